@@ -1,0 +1,76 @@
+#include "Ini.h"
+
+#include <SimpleIni.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+#include "Pfade.h"
+#include "Zahlen.h"
+
+namespace varnelo {
+namespace {
+
+// Cuts to at most maxZeichen characters without splitting a UTF-8 sequence.
+std::string kuerzen(std::string text, int puffer) {
+  if (puffer <= 0) return {};
+  std::size_t maxZeichen = static_cast<std::size_t>(puffer - 1);
+  std::size_t zeichen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (zeichen == maxZeichen) return text.substr(0, i);
+    ++zeichen;
+  }
+  return text;
+}
+
+bool laden(CSimpleIniCaseA& ini, const std::string& pfad) {
+  ini.SetUnicode(true);
+  ini.SetMultiKey(false);
+  return ini.LoadFile(pfad.c_str()) >= 0;
+}
+
+}  // namespace
+
+std::string iniDateiPfad(const std::string& datei) {
+  return istAbsolut(datei) ? datei : programmOrdner() + datei;
+}
+
+std::string iniLesen(const std::string& abschnitt, const std::string& schluessel,
+                     const std::string& vorgabe, int puffer, const std::string& datei) {
+  CSimpleIniCaseA ini;
+  const char* wert = nullptr;
+  if (laden(ini, findeOhneGrossKlein(iniDateiPfad(datei))))
+    wert = ini.GetValue(abschnitt.c_str(), schluessel.c_str(), nullptr);
+  return kuerzen(wert ? std::string(wert) : vorgabe, puffer);
+}
+
+long iniLesenZahl(const std::string& abschnitt, const std::string& schluessel, long vorgabe,
+                  const std::string& datei) {
+  CSimpleIniCaseA ini;
+  if (!laden(ini, findeOhneGrossKlein(iniDateiPfad(datei)))) return vorgabe;
+  const char* wert = ini.GetValue(abschnitt.c_str(), schluessel.c_str(), nullptr);
+  return wert ? leseGanzzahl(wert) : vorgabe;
+}
+
+bool iniSchreiben(const std::string& abschnitt, const std::string& schluessel,
+                  const std::string& wert, const std::string& datei) {
+  const std::string pfad = findeOhneGrossKlein(iniDateiPfad(datei));
+  CSimpleIniCaseA ini;
+  laden(ini, pfad);  // a missing file starts empty
+  if (ini.SetValue(abschnitt.c_str(), schluessel.c_str(), wert.c_str()) < 0) return false;
+  // Write beside the file and rename, so that a failed write never leaves half a file.
+  const std::string neu = pfad + ".neu" + std::to_string(::getpid());
+  if (ini.SaveFile(neu.c_str(), false) < 0) {
+    std::remove(neu.c_str());
+    return false;
+  }
+  std::error_code fehler;
+  std::filesystem::rename(neu, pfad, fehler);
+  if (fehler) std::remove(neu.c_str());
+  return !fehler;
+}
+
+}  // namespace varnelo

@@ -1,0 +1,52 @@
+#include "Meldungen.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "Zeichenketten.h"
+
+namespace varnelo {
+namespace {
+
+class Meldungsfenster : public Meldungsdienst {
+ public:
+  void hinweis(const QString& text, const QString& titel) override {
+    QMessageBox::information(QApplication::activeWindow(), titel, text);
+  }
+  bool frage(const QString& text, const QString& titel) override {
+    QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    return box.exec() == QMessageBox::Yes;
+  }
+  void fehler(const QString& text, const QString& titel) override {
+    QMessageBox::warning(QApplication::activeWindow(), titel, text);
+  }
+};
+
+Meldungsdienst*& eingesetzt() {
+  static Meldungsdienst* dienst = nullptr;
+  return dienst;
+}
+
+}  // namespace
+
+Meldungsdienst& meldungen() {
+  static Meldungsfenster fenster;
+  return eingesetzt() ? *eingesetzt() : fenster;
+}
+
+void setzeMeldungsdienst(Meldungsdienst* dienst) { eingesetzt() = dienst; }
+
+QString hinweisTitel() { return zeichenkette(999); }
+
+void hinweis(int nummer, const QString& einsetzen) {
+  QString text = zeichenkette(nummer);
+  if (!einsetzen.isNull()) text.replace(QLatin1String("%s"), einsetzen);
+  meldungen().hinweis(text, hinweisTitel());
+}
+
+bool frage(int nummer) { return meldungen().frage(zeichenkette(nummer), hinweisTitel()); }
+
+}  // namespace varnelo

@@ -1,0 +1,15 @@
+#pragma once
+// Maps a font description to a QFont at a given device height (the height already scaled to
+// device units; negative = character height, positive = cell height). Escapement is not part
+// of a QFont: the drawing turns the painter instead.
+#include <QFont>
+
+#include "platform/Schriftbeschreibung.h"
+
+namespace varnelo {
+
+QFont zuQFont(const Schriftbeschreibung& schrift, long geraeteHoehe);
+// Face, weight, italic, underline, strike-out and the point size of a dialog's font.
+void ausQFont(const QFont& font, Schriftbeschreibung& schrift);
+
+}  // namespace varnelo

@@ -1,0 +1,43 @@
+#pragma once
+// Rows of Inhalt_Feld in an archive ("D_") or template ("V_") database. A stored label is
+// addressed by its row position. Per field n (index + 1) the row holds Text_n, Type_n, Font_n.
+#include <string>
+#include <vector>
+
+namespace varnelo::storage {
+
+struct Feldattribute {
+  int typ = 0;          // 0 text, 1 picture, 2 year, 3 register series
+  int jahrKurz = 0;
+  int ausrichtung = 0;  // 0 left, 1 centred, 2 right
+  std::string serie;
+  int drehung = 0;
+};
+
+// "%d;%d;%d;%s;%d; " and its reader (split at the first five semicolons). False for a text
+// that is not a valid attribute list (an empty one included): the caller keeps its values.
+std::string attributlisteSchreiben(const Feldattribute& attribute);
+bool attributlisteLesen(const std::string& text, Feldattribute& aus);
+
+struct GespeichertesFeld {
+  std::string text;
+  Feldattribute attribute;
+  std::string schriftliste;  // raw Font_n text
+};
+
+// Writes Type_n, Font_n, Text_n of row p; p = -1 appends a row (marker method). Returns the
+// position of the written row, -1 when the re-run query finds no rows, 0 when p >= 0 and the
+// table is empty.
+int schreibeGespeichertesFeld(const std::string& datei, int feldIndex, int position,
+                              const std::string& text, const Feldattribute& attribute,
+                              const std::string& schriftliste);
+// Reads field j of row p; an empty attribute list leaves aus.attribute untouched.
+bool leseGespeichertesFeld(const std::string& datei, int position, int feldIndex,
+                           GespeichertesFeld& aus);
+bool loescheGespeicherteZeile(const std::string& datei, int position);
+
+// Format templates (Aufkleber_Vorlage).
+int findeVorlage(const std::string& vorlagenDatei, const std::string& name);  // -1: none
+int listeVorlagen(const std::string& vorlagenDatei, std::vector<std::string>& liste);
+
+}  // namespace varnelo::storage

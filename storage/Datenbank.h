@@ -1,0 +1,103 @@
+#pragma once
+// The store primitives: one database file opened for one operation and closed again.
+// Files are SQLite databases encrypted with SQLCipher; every column holds TEXT, rows keep
+// the order in which they were appended, and a row is addressed by its 0-based position in
+// that order.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "storage/Datenbankfehler.h"
+
+struct sqlite3;
+
+namespace varnelo::storage {
+
+enum class Oeffnungsmodus {
+  GeteiltLesen,      // shared read-only
+  GeteiltSchreiben,  // shared read-write
+  Exklusiv,          // fails at once while anyone else has the file open
+};
+
+struct Textspalte {
+  std::string name;
+  int maxLaenge = 255;  // 9 or 255
+};
+
+class Datenbank;
+
+// The rows of one table in natural order, with a current row like a Jet recordset.
+class Ergebnismenge {
+ public:
+  int zeilenAnzahl();          // 0 for an empty table
+  bool leer();
+  bool amEnde() const;         // past the last row (no current row)
+  void ersteZeile();
+  void letzteZeile();
+  void naechsteZeile();        // stops at the end
+  void geheZuPosition(int p);  // first row, then p steps forward, stopping at the end
+  int position() const;        // position of the current row; throws when there is none
+
+  // Throw Datenbankfehler when there is no current row or no such column.
+  std::string lesen(const std::string& spalte) const;
+  void schreiben(const std::string& spalte, const std::string& wert);  // one edit, one commit
+  void loeschen();             // deletes the current row; afterwards there is no current row
+
+  // Appends an empty row and commits it; the current row stays where it was.
+  void anhaengen();
+
+  // First row whose column equals the value (a bound value, never spliced into SQL);
+  // makes it the current row and returns its position.
+  std::optional<int> findeErste(const std::string& spalte, const std::string& wert);
+
+  std::vector<std::string> spalteListen(const std::string& spalte) const;
+
+ private:
+  friend class Datenbank;
+  Ergebnismenge(Datenbank& db, std::string tabelle, bool nurLesen);
+  void neuLaden();
+  Datenbank* db_;
+  std::string tabelle_;
+  bool nurLesen_;
+  std::vector<long long> rowids_;  // natural order
+  int aktuell_ = -1;               // index into rowids_, rowids_.size() = end
+};
+
+class Datenbank {
+ public:
+  // Opens with the database password. A file that is not encrypted opens too.
+  Datenbank(const std::string& pfad, Oeffnungsmodus modus);
+  Datenbank(const std::string& pfad, Oeffnungsmodus modus, const std::string& passwort);
+  ~Datenbank();
+  Datenbank(const Datenbank&) = delete;
+  Datenbank& operator=(const Datenbank&) = delete;
+
+  // "Select * from <table>": throws when the table does not exist.
+  Ergebnismenge abfrage(const std::string& tabelle, bool nurLesen = false);
+  void tabelleErstellen(const std::string& tabelle, const std::vector<Textspalte>& spalten);
+  bool hatTabelle(const std::string& tabelle);
+
+  const std::string& pfad() const { return pfad_; }
+  sqlite3* handle() const { return db_; }
+  bool nurLesen() const { return modus_ == Oeffnungsmodus::GeteiltLesen; }
+
+  // Creates a new, empty database file protected by the given password (empty: none).
+  // Throws when the file exists, the folder is missing or not writable.
+  static void erstellen(const std::string& pfad, const std::string& passwort);
+
+ private:
+  std::string pfad_;
+  Oeffnungsmodus modus_;
+  int sperrDatei_ = -1;
+  sqlite3* db_ = nullptr;
+};
+
+// Opens the file shared read-only and closes it again; false on any engine error.
+bool kannOeffnen(const std::string& pfad);
+
+// Opens the file exclusively with the old password and changes it to the new one.
+void passwortSetzen(const std::string& pfad, const std::string& altesPasswort,
+                    const std::string& neuesPasswort);
+
+}  // namespace varnelo::storage
