@@ -4,12 +4,16 @@
 #include <QHash>
 #include <QTextStream>
 
+// The resources live in a static library: register them explicitly before first use.
+static void registriereRessourcen() { Q_INIT_RESOURCE(varnelo); }
+
 namespace varnelo {
 namespace {
 
 // Lines "number<TAB>text"; "\n" and "\t" in the text stand for line break and tab.
 QHash<int, QString> ladeTabelle() {
   QHash<int, QString> tabelle;
+  registriereRessourcen();
   QFile datei(QStringLiteral(":/varnelo/Zeichenketten.txt"));
   if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) return tabelle;
   QTextStream ein(&datei);
