@@ -27,7 +27,23 @@ struct Textspalte {
 
 class Datenbank;
 
-// The rows of one table in natural order, with a current row like a Jet recordset.
+// Bundles the edits of one open into one commit (bulk writes such as generated data). Without
+// it every write commits on its own. Rolls back unless bestaetigen() was called.
+class Transaktion {
+ public:
+  explicit Transaktion(Datenbank& db);
+  ~Transaktion();
+  Transaktion(const Transaktion&) = delete;
+  Transaktion& operator=(const Transaktion&) = delete;
+  void bestaetigen();
+
+ private:
+  Datenbank* db_;
+  bool offen_ = true;
+};
+
+// The rows of one table in natural order, with a current row like a Jet recordset. The set
+// remembers the rows it found (and those it appended); it must not outlive its Datenbank.
 class Ergebnismenge {
  public:
   int zeilenAnzahl();          // 0 for an empty table
@@ -53,15 +69,23 @@ class Ergebnismenge {
 
   std::vector<std::string> spalteListen(const std::string& spalte) const;
 
+  // The identity of the current row: unlike its position it stays with the row while rows
+  // before it are deleted or others append. geheZuKennung makes that row current again.
+  long long kennung() const;
+  bool geheZuKennung(long long kennung);
+
  private:
   friend class Datenbank;
   Ergebnismenge(Datenbank& db, std::string tabelle, bool nurLesen);
   void neuLaden();
+  long long aktuelleZeile() const;  // rowid of the current row; throws when there is none
+  void pruefeSchreibbar() const;
   Datenbank* db_;
   std::string tabelle_;
   bool nurLesen_;
   std::vector<long long> rowids_;  // natural order
   int aktuell_ = -1;               // index into rowids_, rowids_.size() = end
+  bool geloescht_ = false;         // the current row was deleted; the next move leaves it
 };
 
 class Datenbank {
@@ -77,6 +101,7 @@ class Datenbank {
   Ergebnismenge abfrage(const std::string& tabelle, bool nurLesen = false);
   void tabelleErstellen(const std::string& tabelle, const std::vector<Textspalte>& spalten);
   bool hatTabelle(const std::string& tabelle);
+  Transaktion transaktion() { return Transaktion(*this); }
 
   const std::string& pfad() const { return pfad_; }
   sqlite3* handle() const { return db_; }
@@ -87,10 +112,13 @@ class Datenbank {
   static void erstellen(const std::string& pfad, const std::string& passwort);
 
  private:
+  friend void passwortSetzen(const std::string&, const std::string&, const std::string&);
+  void schliessen();
   std::string pfad_;
   Oeffnungsmodus modus_;
   int sperrDatei_ = -1;
   sqlite3* db_ = nullptr;
+  bool geschuetzt_ = false;  // encrypted with a password (false: a plain SQLite file)
 };
 
 // Opens the file shared read-only and closes it again; false on any engine error.
