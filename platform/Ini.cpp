@@ -1,5 +1,7 @@
 #include "Ini.h"
 
+// Values stay UTF-8 bytes; no character conversion is needed.
+#define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
 #include <cstdio>
@@ -26,7 +28,7 @@ std::string kuerzen(std::string text, int puffer) {
   return text;
 }
 
-bool laden(CSimpleIniCaseA& ini, const std::string& pfad) {
+bool laden(CSimpleIniA& ini, const std::string& pfad) {
   ini.SetUnicode(true);
   ini.SetMultiKey(false);
   return ini.LoadFile(pfad.c_str()) >= 0;
@@ -40,7 +42,7 @@ std::string iniDateiPfad(const std::string& datei) {
 
 std::string iniLesen(const std::string& abschnitt, const std::string& schluessel,
                      const std::string& vorgabe, int puffer, const std::string& datei) {
-  CSimpleIniCaseA ini;
+  CSimpleIniA ini;
   const char* wert = nullptr;
   if (laden(ini, findeOhneGrossKlein(iniDateiPfad(datei))))
     wert = ini.GetValue(abschnitt.c_str(), schluessel.c_str(), nullptr);
@@ -49,7 +51,7 @@ std::string iniLesen(const std::string& abschnitt, const std::string& schluessel
 
 long iniLesenZahl(const std::string& abschnitt, const std::string& schluessel, long vorgabe,
                   const std::string& datei) {
-  CSimpleIniCaseA ini;
+  CSimpleIniA ini;
   if (!laden(ini, findeOhneGrossKlein(iniDateiPfad(datei)))) return vorgabe;
   const char* wert = ini.GetValue(abschnitt.c_str(), schluessel.c_str(), nullptr);
   return wert ? leseGanzzahl(wert) : vorgabe;
@@ -58,7 +60,7 @@ long iniLesenZahl(const std::string& abschnitt, const std::string& schluessel, l
 bool iniSchreiben(const std::string& abschnitt, const std::string& schluessel,
                   const std::string& wert, const std::string& datei) {
   const std::string pfad = findeOhneGrossKlein(iniDateiPfad(datei));
-  CSimpleIniCaseA ini;
+  CSimpleIniA ini;
   laden(ini, pfad);  // a missing file starts empty
   if (ini.SetValue(abschnitt.c_str(), schluessel.c_str(), wert.c_str()) < 0) return false;
   // Write beside the file and rename, so that a failed write never leaves half a file.

@@ -1,0 +1,24 @@
+#include "Anwendung.h"
+
+#include "editor/Anwendungszustand.h"
+#include "platform/Meldungen.h"
+#include "storage/Datenbankfehler.h"
+
+namespace varnelo {
+
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("Varnelo_Server_Demo"));
+  setApplicationVersion(QStringLiteral("1.1.004"));
+  setAttribute(Qt::AA_DontShowIconsInMenus);
+}
+
+bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
+  try {
+    return QApplication::notify(empfaenger, ereignis);
+  } catch (const storage::Datenbankfehler& fehler) {
+    meldungen().fehler(QString::fromUtf8(fehler.what()), QString::fromStdString(anwendung().programmTitel));
+    return false;
+  }
+}
+
+}  // namespace varnelo

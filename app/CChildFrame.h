@@ -1,0 +1,23 @@
+#pragma once
+// The child frame of one label document: it holds the label view and asks the document's
+// closing question before it closes.
+#include <QMdiSubWindow>
+
+namespace varnelo {
+
+class CKelvoView;
+
+class CChildFrame : public QMdiSubWindow {
+  Q_OBJECT
+ public:
+  CChildFrame(CKelvoView* ansicht, QWidget* eltern = nullptr);
+  CKelvoView* ansicht() const { return ansicht_; }
+
+ protected:
+  void closeEvent(QCloseEvent* ereignis) override;
+
+ private:
+  CKelvoView* ansicht_;
+};
+
+}  // namespace varnelo

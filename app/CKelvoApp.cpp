@@ -1,0 +1,412 @@
+#include "CKelvoApp.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QScreen>
+#include <QStyle>
+#include <filesystem>
+#include <system_error>
+
+#include "Befehle.h"
+#include "CChildFrame.h"
+#include "CMainFrame.h"
+#include "Hilfeanzeige.h"
+#include "dialoge/CCHM_Hilfe_remote.h"
+#include "dialoge/CDaten_Verzeichnis.h"
+#include "dialoge/CInfo.h"
+#include "dialoge/Textausrichtung.h"
+#include "editor/Anwendungszustand.h"
+#include "editor/CKelvoView.h"
+#include "editor/CMarkenauswahl.h"
+#include "editor/CNeu.h"
+#include "editor/Hilfeaufruf.h"
+#include "platform/Computername.h"
+#include "platform/Ini.h"
+#include "platform/Meldungen.h"
+#include "platform/Pfade.h"
+#include "platform/Schriftdialog.h"
+#include "platform/Zahlen.h"
+#include "platform/Zeichenketten.h"
+#include "storage/Datenbank.h"
+#include "storage/Formate.h"
+#include "storage/Passwort.h"
+
+namespace varnelo {
+namespace {
+
+namespace b = befehl;
+
+std::string text(long zahl) { return std::to_string(zahl); }
+
+// Reads that may meet an unreadable database at start-up give an empty value.
+template <typename Lesen>
+std::string leseOderLeer(Lesen lesen) {
+  try {
+    return lesen();
+  } catch (const storage::Datenbankfehler&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+CKelvoApp::CKelvoApp() = default;
+CKelvoApp::~CKelvoApp() = default;
+
+std::string CKelvoApp::installationsDatei() const { return anwendung().programmOrdner + "inst.ini"; }
+std::string CKelvoApp::einstellungen() const { return anwendung().einstellungsDatei(); }
+
+bool CKelvoApp::starten() {
+  Anwendungszustand& app = anwendung();
+  // 1-3: open request, program folder, preliminary data directory.
+  app.auftrag.zuruecksetzen();
+  app.programmOrdner = programmOrdner();
+  app.datenVerzeichnis = app.programmOrdner + "DATA/";
+  const std::string passwort = iniLesen("Datenbank", "Passwort", "", iniPuffer, installationsDatei());
+  if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
+
+  // 4: program title from the brand list.
+  app.programmTitel = leseOderLeer([&] { return storage::leseProgrammname(app.markenDatei()); });
+  if (app.programmTitel.empty()) app.programmTitel = zeichenkette(1998).toStdString();
+
+  // 5: the main frame.
+  hauptfenster_ = std::make_unique<CMainFrame>();
+  hauptfenster_->setWindowTitle(QString::fromStdString(app.programmTitel));
+  registriereBefehle();
+  setzeZeigeHilfeThema([](const QString& seite) { zeigeHilfeThema(seite); });
+  setzeHilfeordnerDialog([this] { return CCHM_Hilfe_remote(anwendung().programmOrdner, einstellungen(),
+                                                           computername(), hauptfenster_.get())
+                                             .exec() == QDialog::Accepted; });
+
+  datenVerzeichnisBestimmen();  // 6-7
+  computerOrdnerBestimmen();    // 8
+  // 9-10: no command-line argument has an effect; the template path starts empty.
+  app.auftrag.vorlagenPfad.clear();
+  vorgabenLesen();  // 11
+  hauptfenster_->setzeMarkierungsquelle([this](int nummer) { return markierung(nummer); });  // 12
+  fensterPlatzieren();  // 13
+  hauptfenster_->befehl(b::DatenbankPruefen);  // 14
+  startdokumentOeffnen();  // 15
+  if (app.ersteSchritte == 1) zeigeErsteSchritteThema(QStringLiteral("Erste_Schritte.htm"));  // 16
+  markeBestimmen();  // 17
+  return true;
+}
+
+void CKelvoApp::datenVerzeichnisBestimmen() {
+  Anwendungszustand& app = anwendung();
+  const std::string vorgabe = app.programmOrdner + "DATA/";
+  auto ausInstallation = [&] { return iniLesen("Daten", "Path", "", iniPuffer, installationsDatei()); };
+  auto dialog = [&] {
+    CDaten_Verzeichnis fenster(app.programmOrdner, installationsDatei(), hauptfenster_.get());
+    return fenster.exec() == QDialog::Accepted;
+  };
+
+  std::string pfad = ausInstallation();
+  if (pfad.empty()) {
+    app.datenVerzeichnis = dialog() ? mitTrenner(ausInstallation()) : vorgabe;
+    if (app.datenVerzeichnis.empty()) app.datenVerzeichnis = vorgabe;
+  } else {
+    app.datenVerzeichnis = mitTrenner(pfad);
+  }
+  // The archive check: without register.mdb the data directory is offered once more.
+  if (!dateiExistiert(findeOhneGrossKlein(app.datenVerzeichnis + "register.mdb"))) {
+    if (dialog() && !(pfad = ausInstallation()).empty()) app.datenVerzeichnis = mitTrenner(pfad);
+    else app.datenVerzeichnis = vorgabe;
+  }
+}
+
+void CKelvoApp::computerOrdnerBestimmen() {
+  Anwendungszustand& app = anwendung();
+  std::string name;
+  if (auto gelesen = computername()) name = *gelesen;
+  else {
+    hinweis(1006);
+    name = "Default";
+  }
+  const std::string ordner = app.datenVerzeichnis + name;
+  std::error_code fehler;
+  if (!ordnerExistiert(ordner) && !std::filesystem::create_directory(ordner, fehler)) {
+    hinweis(1008);
+    app.computerOrdner.clear();
+  } else {
+    app.computerOrdner = name + "/";
+  }
+}
+
+void CKelvoApp::vorgabenLesen() {
+  Anwendungszustand& app = anwendung();
+  const std::string datei = einstellungen();
+  auto zahl = [&](const char* abschnitt, const char* schluessel, const char* vorgabe) {
+    return leseGanzzahl(iniLesen(abschnitt, schluessel, vorgabe, iniPuffer, datei));
+  };
+  Textvorgaben& v = app.vorgaben;
+  v.ausrichtung = static_cast<int>(zahl("Default", "Ausrichtung", "0"));
+  v.farbe = zahl("Default", "Color", "0");
+  v.schrift.name = iniLesen("Default", "Font", "Arial", 32, datei);
+  v.schrift.hoehe = zahl("Default", "FontSize", "-16");
+  v.schrift.gewicht = zahl("Default", "FontWeight", "400");
+  v.schrift.kursiv = static_cast<int>(zahl("Default", "FontItalic", "0"));
+  v.schrift.unterstrichen = static_cast<int>(zahl("Default", "FontUnderline", "0"));
+  v.schrift.durchgestrichen = static_cast<int>(zahl("Default", "FontStrikeOut", "0"));
+  v.schrift.abstandUndFamilie = static_cast<int>(zahl("Default", "FontPitchAndFamily", "0"));
+  v.schrift.zeichensatz = static_cast<int>(zahl("Default", "FontCharSet", "0"));
+  app.ersteSchritte = static_cast<int>(zahl("Start", "ErsteSchritte", "1"));
+  app.demoStart = static_cast<int>(zahl("DemoStart", "1685", "1"));
+  if (app.demoStart != 1) {
+    app.formatStart = static_cast<int>(zahl("FormatStart", "Start", "0"));
+    app.formatStartPfad = nativerOrdner(iniLesen("FormatStart", "Path", "0", iniPuffer, datei));
+  }
+}
+
+std::optional<bool> CKelvoApp::markierung(int nummer) const {
+  const Anwendungszustand& app = anwendung();
+  switch (nummer) {
+    case b::AusrichtungLinks: case b::AusrichtungZentriert: case b::AusrichtungRechts:
+      // Any other default alignment leaves the marks as they are.
+      if (app.vorgaben.ausrichtung < 0 || app.vorgaben.ausrichtung > 2) return std::nullopt;
+      return nummer - b::AusrichtungLinks == app.vorgaben.ausrichtung;
+    case b::ErsteSchritteAnzeigen:
+      return app.ersteSchritte == 1;
+    case b::StartMitDemo:
+      return app.demoStart == 1;
+    case b::StartMitFormat:
+      return app.demoStart != 1 && app.formatStart == 1;
+    default:
+      return std::nullopt;
+  }
+}
+
+void CKelvoApp::fensterPlatzieren() {
+  const std::string datei = einstellungen();
+  const long x = leseGanzzahl(iniLesen("Start", "XPos", "0", iniPuffer, datei));
+  const long y = leseGanzzahl(iniLesen("Start", "YPos", "0", iniPuffer, datei));
+  long w = leseGanzzahl(iniLesen("Start", "W", "", iniPuffer, datei));
+  long h = leseGanzzahl(iniLesen("Start", "H", "", iniPuffer, datei));
+  QScreen* schirm = QGuiApplication::primaryScreen();
+  if (w <= 10) w = schirm->geometry().width();
+  if (h <= 10) h = schirm->availableGeometry().height() + hauptfenster_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  hauptfenster_->move(static_cast<int>(x), static_cast<int>(y));
+  hauptfenster_->resize(static_cast<int>(w), static_cast<int>(h));
+  hauptfenster_->show();
+  hauptfenster_->update();
+}
+
+void CKelvoApp::startdokumentOeffnen() {
+  Anwendungszustand& app = anwendung();
+  try {
+    if (app.demoStart == 1) {
+      app.auftrag.formatDatei = app.datenVerzeichnis + "Demostart.mdb";
+      const storage::Bogendaten bogen = storage::leseBogen(app.auftrag.formatDatei);
+      app.auftrag.anzahl = 1;
+      app.auftrag.positionen[0] = 0;
+      app.auftrag.vorlagenPfad.clear();
+      neuesDokument(QString::fromStdString(bogen.name));
+    } else if (app.formatStart == 1) {
+      const std::string format =
+          iniLesen("FormatStart", "Format", "KESTRA 1680 Breit kurz Karton", iniPuffer, einstellungen());
+      const std::string ordner = app.datenVerzeichnis + app.formatStartPfad;
+      std::string name;
+      if (storage::findeSchildtyp(findeOhneGrossKlein(ordner + "Database.mdb"), format, name)) {
+        app.auftrag.zuruecksetzen();
+        app.auftrag.formatDatei = findeOhneGrossKlein(ordner) + name;
+        neuesDokument(QString::fromStdString(format));
+      }
+    }
+  } catch (const storage::Datenbankfehler& fehler) {
+    meldungen().fehler(QString::fromUtf8(fehler.what()), QString::fromStdString(app.programmTitel));
+  }
+}
+
+void CKelvoApp::markeBestimmen() {
+  Anwendungszustand& app = anwendung();
+  const std::string datei = einstellungen();
+  app.marke.text = iniLesen("Default", "Marke_Text", "", iniPuffer, datei);
+  app.marke.verzeichnis = nativerOrdner(iniLesen("Default", "Marke_Verzeichins", "", iniPuffer, datei));
+  app.marke.name = iniLesen("Default", "Marke", "", iniPuffer, datei);
+  if (!app.marke.name.empty()) return;
+
+  const std::string start = leseOderLeer([&] { return storage::leseDefaultStartMarke(app.markenDatei()); });
+  if (!start.empty()) {
+    app.marke = {start, start, start + "/"};
+    iniSchreiben("Default", "Marke_Text", app.marke.text, datei);
+    iniSchreiben("Default", "Marke_Verzeichins", app.marke.verzeichnis, datei);
+    iniSchreiben("Default", "Marke", app.marke.name, datei);
+  } else {
+    markenauswahl();
+  }
+  if (app.marke.name.empty()) app.marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
+}
+
+CKelvoView* CKelvoApp::neuesDokument(const QString& titel) {
+  auto* ansicht = new CKelvoView();
+  auto* kind = new CChildFrame(ansicht);
+  kind->setWindowTitle(titel);
+  hauptfenster_->fuegeKindHinzu(kind);
+  ansicht->erstAktualisierung();
+  return ansicht;
+}
+
+void CKelvoApp::registriereBefehle() {
+  CMainFrame& f = *hauptfenster_;
+  f.registriere(b::DatenbankPruefen, [this] { datenbankPruefen(); });
+  f.registriere(b::Markenauswahl, [this] {
+    datenbankPruefen();
+    aktivesDokumentSpeichern();
+    markenauswahl();
+  });
+  f.registriere(b::NeuesSchild, [this] { neuesSchild(); });
+  f.registriere(b::Oeffnen, [this] {
+    datenbankPruefen();
+    aktivesDokumentSpeichern();
+    if (!hatMarke()) return;
+    // The archive's open dialog takes it from here; a confirmed open empties the template path.
+  });
+  f.registriere(b::Speichern, [this] { aktivesDokumentSpeichern(); });
+  for (int nummer : {b::NeueFormatvorlage, b::FormatvorlageOeffnen}) {
+    f.registriere(nummer, [this] {
+      datenbankPruefen();
+      aktivesDokumentSpeichern();
+    });
+  }
+  f.registriere(b::ErsteSchritteAnzeigen, [this] { ersteSchritteUmschalten(); });
+  f.registriere(b::StartMitDemo, [this] { demoStartUmschalten(); });
+  f.registriere(b::EinstellungChmDateien, [this] { chmDialog(); });
+  f.registriere(b::EinstellungDatenVerzeichnis, [this] { datenVerzeichnisDialog(); });
+  f.registriere(b::Druckerjustierung, [this] { druckerjustierung(); });
+  f.registriere(b::Drucken, [this] { aktivesDokumentSpeichern(); });
+  f.registriere(b::Beenden, [this] { beenden(); });
+  f.registriere(b::StandardSchriftart, [this] { standardSchriftart(); });
+  f.registriere(b::StandardAusrichtung, [this] { standardAusrichtung(); });
+  f.registriere(b::JahreszahlenUpdate, [this] {
+    datenbankPruefen();
+    aktivesDokumentSpeichern();
+    hauptfenster_->befehl(b::Neuzeichnen);
+  });
+  f.registriere(b::RegisterserienDefinieren, [this] { datenbankPruefen(); });
+  f.registriere(b::HilfeInhalt, [] { zeigeHilfeThema(QStringLiteral("Inhalt.htm")); });
+  f.registriere(b::HilfeErstbenutzer, [] { zeigeHilfeThema(QStringLiteral("Erste_Schritte.htm")); });
+  f.registriere(b::Info, [this] { info(); });
+}
+
+void CKelvoApp::datenbankPruefen() {
+  if (!storage::kannOeffnen(anwendung().datenVerzeichnis + "register.mdb"))
+    zeigeHilfeThema(QStringLiteral("Install_jet.htm"));
+}
+
+void CKelvoApp::aktivesDokumentSpeichern() { hauptfenster_->befehl(b::Speichern1999); }
+
+bool CKelvoApp::hatMarke() {
+  if (!anwendung().marke.name.empty()) return true;
+  return markenauswahl() && !anwendung().marke.name.empty();
+}
+
+bool CKelvoApp::markenauswahl() {
+  Anwendungszustand& app = anwendung();
+  CMarkenauswahl dialog(app.marke.name, hauptfenster_.get());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  app.marke = dialog.gewaehlteMarke();
+  const std::string datei = einstellungen();
+  iniSchreiben("Default", "Marke_Text", app.marke.text, datei);
+  iniSchreiben("Default", "Marke_Verzeichins", app.marke.verzeichnis, datei);
+  iniSchreiben("Default", "Marke", app.marke.name, datei);
+  return true;
+}
+
+void CKelvoApp::neuesSchild() {
+  datenbankPruefen();
+  aktivesDokumentSpeichern();
+  if (!hatMarke()) return;
+  CNeu dialog([this](const QString& titel) { neuesDokument(titel); }, hauptfenster_.get());
+  dialog.exec();
+}
+
+void CKelvoApp::ersteSchritteUmschalten() {
+  Anwendungszustand& app = anwendung();
+  app.ersteSchritte = app.ersteSchritte == 1 ? 0 : 1;
+  if (app.ersteSchritte == 1) zeigeErsteSchritteThema(QStringLiteral("Erste_Schritte.htm"));
+  iniSchreiben("Start", "ErsteSchritte", text(app.ersteSchritte), einstellungen());
+}
+
+void CKelvoApp::demoStartUmschalten() {
+  Anwendungszustand& app = anwendung();
+  const std::string datei = einstellungen();
+  if (app.demoStart == 1) {
+    app.demoStart = 0;
+    iniSchreiben("DemoStart", "1685", "0", datei);
+    return;
+  }
+  app.demoStart = 1;
+  iniSchreiben("DemoStart", "1685", "1", datei);
+  if (hauptfenster_) {
+    app.formatStart = 0;
+    iniSchreiben("FormatStart", "Start", "0", datei);
+    iniSchreiben("FormatStart", "Path", "", datei);
+  }
+}
+
+void CKelvoApp::druckerjustierung() {
+  if (hauptfenster_->ansichten().empty()) {
+    hinweis(135);
+    return;
+  }
+  // The calibration printer dialog comes with printer calibration.
+}
+
+void CKelvoApp::standardSchriftart() {
+  Anwendungszustand& app = anwendung();
+  Schriftbeschreibung schrift = app.vorgaben.schrift;
+  long farbe = app.vorgaben.farbe;
+  if (!Schriftdialog::waehlen(schrift, farbe, hauptfenster_.get())) return;
+  app.vorgaben.schrift = schrift;
+  app.vorgaben.farbe = farbe;
+  const std::string datei = einstellungen();
+  iniSchreiben("Default", "Color", text(farbe), datei);
+  iniSchreiben("Default", "Font", schrift.name, datei);
+  iniSchreiben("Default", "FontSize", text(schrift.hoehe), datei);
+  iniSchreiben("Default", "FontWeight", text(schrift.gewicht), datei);
+  iniSchreiben("Default", "FontItalic", text(schrift.kursiv), datei);
+  iniSchreiben("Default", "FontUnderline", text(schrift.unterstrichen), datei);
+  iniSchreiben("Default", "FontStrikeOut", text(schrift.durchgestrichen), datei);
+  iniSchreiben("Default", "FontPitchAndFamily", text(schrift.abstandUndFamilie), datei);
+  iniSchreiben("Default", "FontCharSet", text(schrift.zeichensatz), datei);
+  iniSchreiben("Start", "ErsteSchritte", text(app.ersteSchritte), datei);
+}
+
+void CKelvoApp::standardAusrichtung() {
+  Anwendungszustand& app = anwendung();
+  Textausrichtung dialog(app.vorgaben.ausrichtung, [](const QString& seite) { zeigeHilfeThema(seite); },
+                         hauptfenster_.get());
+  if (dialog.exec() != QDialog::Accepted) return;
+  app.vorgaben.ausrichtung = dialog.ausrichtung();
+  iniSchreiben("Default", "Ausrichtung", text(app.vorgaben.ausrichtung), einstellungen());
+}
+
+void CKelvoApp::datenVerzeichnisDialog() {
+  CDaten_Verzeichnis dialog(anwendung().programmOrdner, installationsDatei(), hauptfenster_.get());
+  if (dialog.exec() == QDialog::Accepted) anwendung().datenVerzeichnis = dialog.datenVerzeichnis();
+}
+
+void CKelvoApp::chmDialog() {
+  CCHM_Hilfe_remote dialog(anwendung().programmOrdner, einstellungen(), computername(), hauptfenster_.get());
+  dialog.exec();
+}
+
+void CKelvoApp::beenden() {
+  const QRect r = hauptfenster_->fensterRechteck();
+  const std::string datei = einstellungen();
+  iniSchreiben("Start", "XPos", text(r.left()), datei);
+  iniSchreiben("Start", "YPos", text(r.top()), datei);
+  iniSchreiben("Start", "W", text(r.width()), datei);
+  iniSchreiben("Start", "H", text(r.height()), datei);
+  hauptfenster_->mdiBereich()->closeAllSubWindows();
+  hauptfenster_->close();
+  QApplication::quit();
+}
+
+void CKelvoApp::info() {
+  CInfo dialog(QString::fromStdString(anwendung().programmTitel), hauptfenster_.get());
+  dialog.exec();
+}
+
+}  // namespace varnelo

@@ -1,0 +1,60 @@
+#pragma once
+// The application object: start-up of the label program and its application commands.
+#include <QString>
+#include <memory>
+#include <string>
+
+namespace varnelo {
+
+class CMainFrame;
+class CKelvoView;
+
+class CKelvoApp {
+ public:
+  CKelvoApp();
+  ~CKelvoApp();
+
+  // Runs the start-up sequence; false ends the process at once.
+  bool starten();
+
+  CMainFrame* hauptfenster() const { return hauptfenster_.get(); }
+
+  // The document template: a new document of the current open request in a child frame,
+  // built at once, titled as given.
+  CKelvoView* neuesDokument(const QString& titel);
+
+ private:
+  void registriereBefehle();
+  void datenVerzeichnisBestimmen();
+  void computerOrdnerBestimmen();
+  void vorgabenLesen();
+  void fensterPlatzieren();
+  void startdokumentOeffnen();
+  void markeBestimmen();
+  std::optional<bool> markierung(int nummer) const;
+
+  // The preambles that recur in the commands.
+  void datenbankPruefen();
+  void aktivesDokumentSpeichern();
+  bool markenauswahl();  // true when a brand was confirmed
+  bool hatMarke();
+
+  void neuesSchild();
+  void ersteSchritteUmschalten();
+  void demoStartUmschalten();
+  void formatStartUmschalten();
+  void druckerjustierung();
+  void standardSchriftart();
+  void standardAusrichtung();
+  void datenVerzeichnisDialog();
+  void chmDialog();
+  void beenden();
+  void info();
+
+  std::string installationsDatei() const;
+  std::string einstellungen() const;
+
+  std::unique_ptr<CMainFrame> hauptfenster_;
+};
+
+}  // namespace varnelo

@@ -1,0 +1,322 @@
+#include "CMainFrame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "Befehle.h"
+#include "CChildFrame.h"
+#include "Hilfeanzeige.h"
+#include "Hilfeseiten.h"
+#include "Menues.h"
+#include "Symbole.h"
+#include "editor/Anwendungszustand.h"
+#include "editor/CKelvoView.h"
+#include "platform/Ini.h"
+#include "platform/Zeichenketten.h"
+
+namespace varnelo {
+namespace {
+
+namespace b = befehl;
+
+bool istMarkierbar(int nummer) {
+  switch (nummer) {
+    case b::AusrichtungLinks: case b::AusrichtungZentriert: case b::AusrichtungRechts:
+    case b::ErsteSchritteAnzeigen: case b::StartMitDemo: case b::StartMitFormat:
+    case b::Vergroessern: case b::JahrKurz: case b::JahrLang:
+    case b::Symbolleiste: case b::Statusleiste:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Status text and tool tip are the first and second part of the command's string.
+void setzeTexte(QAction* aktion, int nummer) {
+  const QStringList teile = zeichenkette(nummer).split(QLatin1Char('\n'));
+  if (!teile.value(0).isEmpty()) aktion->setStatusTip(teile.value(0));
+  if (teile.size() > 1) aktion->setToolTip(teile.value(1));
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(QWidget* eltern) : QMainWindow(eltern) {
+  setObjectName(QStringLiteral("CMainFrame"));
+  setWindowIcon(programmSymbol());
+  mdi_ = new QMdiArea(this);
+  mdi_->setObjectName(QStringLiteral("MDI"));
+  mdi_->setAccessibleName(QStringLiteral("Schilder"));
+  setCentralWidget(mdi_);
+  connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::kindAktiviert);
+
+  baueSymbolleiste();
+  baueStatusleiste();
+  baueTastenkuerzel();
+  zeigeMenue(128);
+
+  registriere(b::Direkthilfe, [this] {
+    direkthilfe_ = true;
+    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+  });
+  registriere(b::Ueberlappend, [this] { mdi_->cascadeSubWindows(); });
+  registriere(b::Nebeneinander, [this] { mdi_->tileSubWindows(); });
+  registriere(b::SymboleAnordnen, [this] { symboleAnordnen(); });
+  registriere(b::NaechsterBereich, [this] { mdi_->activateNextSubWindow(); });
+  registriere(b::VorigerBereich, [this] { mdi_->activatePreviousSubWindow(); });
+  registriere(b::SeiteSchliessen, [this] {
+    if (auto* kind = mdi_->activeSubWindow()) kind->close();
+  });
+  registriere(b::Symbolleiste, [this] { symbolleiste_->setVisible(!symbolleiste_->isVisible()); aktualisiereMarkierungen(); });
+  registriere(b::Statusleiste, [this] { statusBar()->setVisible(!statusBar()->isVisible()); aktualisiereMarkierungen(); });
+  qApp->installEventFilter(this);
+}
+
+CMainFrame::~CMainFrame() {
+  qApp->removeEventFilter(this);
+  // The printer chosen in the print dialog is remembered only while the program runs.
+  iniSchreiben("windows", "device", "", anwendung().einstellungsDatei());
+}
+
+QAction* CMainFrame::neueAktion(int nummer) {
+  auto gefunden = aktionen_.find(nummer);
+  if (gefunden != aktionen_.end()) return gefunden->second;
+  auto* aktion = new QAction(this);
+  aktion->setObjectName(QString::number(nummer));
+  aktion->setData(nummer);
+  aktion->setCheckable(istMarkierbar(nummer));
+  setzeTexte(aktion, nummer);
+  const QIcon symbol = symbolFuerBefehl(nummer);
+  if (!symbol.isNull()) aktion->setIcon(symbol);
+  connect(aktion, &QAction::triggered, this, [this, nummer] { befehl(nummer); });
+  addAction(aktion);
+  aktionen_[nummer] = aktion;
+  return aktion;
+}
+
+QAction* CMainFrame::aktion(int nummer) const {
+  auto gefunden = aktionen_.find(nummer);
+  return gefunden == aktionen_.end() ? nullptr : gefunden->second;
+}
+
+void CMainFrame::baueMenue(const std::vector<Menueeintrag>& eintraege, QWidget* ziel) {
+  for (const Menueeintrag& eintrag : eintraege) {
+    switch (eintrag.art) {
+      case Menueeintrag::Art::Trenner:
+        if (auto* menue = qobject_cast<QMenu*>(ziel)) menue->addSeparator();
+        break;
+      case Menueeintrag::Art::Untermenue: {
+        QMenu* unter = nullptr;
+        if (auto* leiste = qobject_cast<QMenuBar*>(ziel)) unter = leiste->addMenu(eintrag.text);
+        else unter = qobject_cast<QMenu*>(ziel)->addMenu(eintrag.text);
+        baueMenue(eintrag.eintraege, unter);
+        break;
+      }
+      case Menueeintrag::Art::Fensterliste: {
+        auto* menue = qobject_cast<QMenu*>(ziel);
+        menue->addSeparator();
+        connect(menue, &QMenu::aboutToShow, this, [this, menue] { fuelleFensterliste(menue); });
+        break;
+      }
+      case Menueeintrag::Art::Befehl: {
+        QAction* aktion = neueAktion(eintrag.befehl);
+        aktion->setText(eintrag.text);
+        ziel->addAction(aktion);
+        break;
+      }
+    }
+  }
+}
+
+void CMainFrame::fuelleFensterliste(QMenu* menue) {
+  for (QAction* alt : menue->actions())
+    if (alt->property("fensterliste").toBool()) {
+      menue->removeAction(alt);
+      alt->deleteLater();
+    }
+  int nummer = 1;
+  for (QMdiSubWindow* fenster : mdi_->subWindowList()) {
+    auto* eintrag = menue->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(fenster->windowTitle()));
+    eintrag->setProperty("fensterliste", true);
+    eintrag->setCheckable(true);
+    eintrag->setChecked(fenster == mdi_->activeSubWindow());
+    connect(eintrag, &QAction::triggered, this, [this, fenster] { mdi_->setActiveSubWindow(fenster); });
+  }
+}
+
+void CMainFrame::zeigeMenue(int nummer) {
+  if (nummer == aktivesMenue_) return;
+  aktivesMenue_ = nummer;
+  menuBar()->clear();
+  baueMenue(nummer == 129 ? menue129() : menue128(), menuBar());
+  aktualisiereMarkierungen();
+}
+
+void CMainFrame::baueSymbolleiste() {
+  symbolleiste_ = addToolBar(QStringLiteral("Symbolleiste"));
+  symbolleiste_->setObjectName(QStringLiteral("128"));
+  symbolleiste_->setIconSize(QSize(16, 15));
+  symbolleiste_->setMovable(true);
+  symbolleiste_->setAllowedAreas(Qt::AllToolBarAreas);
+  for (int nummer : symbolleiste128()) {
+    if (nummer == 0) symbolleiste_->addSeparator();
+    else symbolleiste_->addAction(neueAktion(nummer));
+  }
+}
+
+void CMainFrame::baueStatusleiste() {
+  auto* leiste = statusBar();
+  auto anzeige = [leiste](int nummer) {
+    auto* feld = new QLabel(zeichenkette(nummer), leiste);
+    feld->setObjectName(QString::number(nummer));
+    feld->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    feld->setEnabled(false);  // shown greyed while the lock key is off
+    leiste->addPermanentWidget(feld);
+    return feld;
+  };
+  feststelltaste_ = anzeige(59137);
+  numTaste_ = anzeige(59138);
+  rollenTaste_ = anzeige(59139);
+  connect(leiste, &QStatusBar::messageChanged, this, [leiste](const QString& text) {
+    if (text.isEmpty()) leiste->showMessage(zeichenkette(57345));
+  });
+  leiste->showMessage(zeichenkette(57345));
+}
+
+void CMainFrame::baueTastenkuerzel() {
+  // Accelerator table 128; menu texts show the keys themselves.
+  const std::vector<std::pair<QKeySequence, int>> tabelle = {
+      {QKeySequence(Qt::CTRL | Qt::Key_J), b::Druckerjustierung},
+      {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O), b::FormatvorlageOeffnen},
+      {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N), b::NeueFormatvorlage},
+      {QKeySequence(Qt::CTRL | Qt::Key_C), b::Kopieren},
+      {QKeySequence(Qt::CTRL | Qt::Key_Insert), b::Kopieren},
+      {QKeySequence(Qt::CTRL | Qt::Key_X), b::Ausschneiden},
+      {QKeySequence(Qt::SHIFT | Qt::Key_Delete), b::Ausschneiden},
+      {QKeySequence(Qt::CTRL | Qt::Key_V), b::Einfuegen},
+      {QKeySequence(Qt::SHIFT | Qt::Key_Insert), b::Einfuegen},
+      {QKeySequence(Qt::CTRL | Qt::Key_N), b::NeuesSchild},
+      {QKeySequence(Qt::CTRL | Qt::Key_O), b::Oeffnen},
+      {QKeySequence(Qt::CTRL | Qt::Key_P), b::Drucken},
+      {QKeySequence(Qt::CTRL | Qt::Key_S), b::Speichern},
+      {QKeySequence(Qt::Key_F6), b::NaechsterBereich},
+      {QKeySequence(Qt::SHIFT | Qt::Key_F6), b::VorigerBereich},
+      {QKeySequence(Qt::ALT | Qt::Key_F4), b::Beenden},
+  };
+  for (const auto& [taste, nummer] : tabelle) {
+    auto* kuerzel = new QShortcut(taste, this);
+    connect(kuerzel, &QShortcut::activated, this, [this, n = nummer] { befehl(n); });
+  }
+}
+
+void CMainFrame::registriere(int nummer, std::function<void()> handler) { handler_[nummer] = std::move(handler); }
+
+void CMainFrame::setzeMarkierungsquelle(std::function<std::optional<bool>(int)> quelle) {
+  markierungsquelle_ = std::move(quelle);
+  aktualisiereMarkierungen();
+}
+
+void CMainFrame::befehl(int nummer) {
+  if (direkthilfe_ && nummer != b::Direkthilfe) {
+    direkthilfe_ = false;
+    QApplication::restoreOverrideCursor();
+    zeigeHilfeThema(hilfeseiteFuerBefehl(static_cast<unsigned>(nummer)));
+    aktualisiereMarkierungen();
+    return;
+  }
+  if (CKelvoView* ansicht = aktiveAnsicht(); ansicht && ansicht->fuehreBefehlAus(nummer)) {
+    aktualisiereMarkierungen();
+    return;
+  }
+  auto gefunden = handler_.find(nummer);
+  if (gefunden != handler_.end()) gefunden->second();
+  aktualisiereMarkierungen();
+}
+
+void CMainFrame::aktualisiereMarkierungen() {
+  CKelvoView* ansicht = aktiveAnsicht();
+  for (auto& [nummer, aktion] : aktionen_) {
+    if (!aktion->isCheckable()) continue;
+    std::optional<bool> zustand;
+    if (nummer == b::Symbolleiste) zustand = symbolleiste_ && !symbolleiste_->isHidden();
+    else if (nummer == b::Statusleiste) zustand = !statusBar()->isHidden();
+    if (!zustand && ansicht) zustand = ansicht->befehlMarkiert(nummer);
+    if (!zustand && markierungsquelle_) zustand = markierungsquelle_(nummer);
+    aktion->setChecked(zustand.value_or(false));
+  }
+}
+
+CKelvoView* CMainFrame::aktiveAnsicht() const {
+  auto* kind = qobject_cast<CChildFrame*>(mdi_->activeSubWindow());
+  if (!kind && !mdi_->subWindowList().isEmpty())
+    kind = qobject_cast<CChildFrame*>(mdi_->subWindowList().constLast());
+  return kind ? kind->ansicht() : nullptr;
+}
+
+std::vector<CKelvoView*> CMainFrame::ansichten() const {
+  std::vector<CKelvoView*> liste;
+  for (QMdiSubWindow* fenster : mdi_->subWindowList())
+    if (auto* kind = qobject_cast<CChildFrame*>(fenster)) liste.push_back(kind->ansicht());
+  return liste;
+}
+
+void CMainFrame::fuegeKindHinzu(CChildFrame* kind) {
+  mdi_->addSubWindow(kind);
+  connect(kind, &QObject::destroyed, this, [this] {
+    if (mdi_->subWindowList().isEmpty()) zeigeMenue(128);
+  });
+  kind->showMaximized();
+  mdi_->setActiveSubWindow(kind);
+  zeigeMenue(129);
+  aktualisiereMarkierungen();
+}
+
+void CMainFrame::kindAktiviert(QMdiSubWindow* fenster) {
+  if (fenster) zeigeMenue(129);
+  aktualisiereMarkierungen();
+}
+
+void CMainFrame::symboleAnordnen() {
+  // Minimised documents line up along the lower edge of the MDI area.
+  int x = 0;
+  for (QMdiSubWindow* fenster : mdi_->subWindowList()) {
+    if (!fenster->isMinimized()) continue;
+    const QSize groesse = fenster->size();
+    fenster->move(x, mdi_->viewport()->height() - groesse.height());
+    x += groesse.width();
+  }
+}
+
+QRect CMainFrame::fensterRechteck() const { return frameGeometry(); }
+
+bool CMainFrame::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::KeyPress) {
+    auto* taste = static_cast<QKeyEvent*>(ereignis);
+    QLabel* anzeige = taste->key() == Qt::Key_CapsLock     ? feststelltaste_
+                      : taste->key() == Qt::Key_NumLock    ? numTaste_
+                      : taste->key() == Qt::Key_ScrollLock ? rollenTaste_
+                                                            : nullptr;
+    if (anzeige && !taste->isAutoRepeat()) anzeige->setEnabled(!anzeige->isEnabled());
+  } else if (direkthilfe_ && ereignis->type() == QEvent::MouseButtonPress) {
+    // A click on something that is no command ends the help mode without a topic; commands
+    // (menu items, tool bar buttons) arrive through befehl().
+    auto* widget = qobject_cast<QWidget*>(objekt);
+    if (widget && !qobject_cast<QMenu*>(widget) && !qobject_cast<QMenuBar*>(widget) &&
+        !qobject_cast<QToolBar*>(widget->parentWidget()) && !qobject_cast<QToolBar*>(widget)) {
+      direkthilfe_ = false;
+      QApplication::restoreOverrideCursor();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+}  // namespace varnelo

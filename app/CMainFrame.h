@@ -1,0 +1,74 @@
+#pragma once
+// The main window: menus 128/129, tool bar 128, status bar, the MDI area with one child frame
+// per label document, and the command routing by number (active view first, then the
+// frame's and the application's handlers), including the context-help mode.
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <optional>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QLabel;
+class QToolBar;
+
+namespace varnelo {
+
+class CChildFrame;
+class CKelvoView;
+struct Menueeintrag;
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit CMainFrame(QWidget* eltern = nullptr);
+  ~CMainFrame() override;
+
+  // The one entry point of every command, whatever sent it.
+  void befehl(int nummer);
+  void registriere(int nummer, std::function<void()> handler);
+  // Check marks of commands that the views do not decide.
+  void setzeMarkierungsquelle(std::function<std::optional<bool>(int)> quelle);
+  void aktualisiereMarkierungen();
+
+  QMdiArea* mdiBereich() const { return mdi_; }
+  CKelvoView* aktiveAnsicht() const;
+  std::vector<CKelvoView*> ansichten() const;
+  void fuegeKindHinzu(CChildFrame* kind);
+
+  bool direkthilfeAktiv() const { return direkthilfe_; }
+  // 128 or 129, the menu shown now.
+  int aktivesMenue() const { return aktivesMenue_; }
+  QAction* aktion(int nummer) const;
+  QToolBar* symbolleiste() const { return symbolleiste_; }
+
+  // The main window's rectangle, as written to section [Start] on exit.
+  QRect fensterRechteck() const;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  QAction* neueAktion(int nummer);
+  void baueMenue(const std::vector<Menueeintrag>& eintraege, QWidget* ziel);
+  void zeigeMenue(int nummer);
+  void baueSymbolleiste();
+  void baueStatusleiste();
+  void baueTastenkuerzel();
+  void kindAktiviert(QMdiSubWindow* fenster);
+  void fuelleFensterliste(QMenu* menue);
+  void symboleAnordnen();
+
+  QMdiArea* mdi_ = nullptr;
+  QToolBar* symbolleiste_ = nullptr;
+  QLabel* feststelltaste_ = nullptr;
+  QLabel* numTaste_ = nullptr;
+  QLabel* rollenTaste_ = nullptr;
+  std::map<int, QAction*> aktionen_;
+  std::map<int, std::function<void()>> handler_;
+  std::function<std::optional<bool>(int)> markierungsquelle_;
+  bool direkthilfe_ = false;
+  int aktivesMenue_ = 0;
+};
+
+}  // namespace varnelo

@@ -1,0 +1,65 @@
+#include "Hilfeanzeige.h"
+
+#include <QApplication>
+
+#include "editor/Anwendungszustand.h"
+#include "platform/Computername.h"
+#include "platform/Hilfefenster.h"
+#include "platform/Ini.h"
+#include "platform/Meldungen.h"
+#include "platform/Netzlaufwerk.h"
+#include "platform/Pfade.h"
+
+namespace varnelo {
+namespace {
+
+std::function<bool()>& hilfeordnerDialog() {
+  static std::function<bool()> dialog;
+  return dialog;
+}
+
+std::string chmPfad(const std::string& einstellungsDatei) {
+  return iniLesen("CHM", "Path", "", iniPufferHilfe, einstellungsDatei);
+}
+
+void zeigeThemaAus(const std::string& dateiname, const QString& seite) {
+  const Anwendungszustand& app = anwendung();
+  Hilfeort ort{app.programmOrdner, app.einstellungsDatei(), app.programmOrdner + "inst.ini",
+               computername(), liegtAufNetzlaufwerk(app.programmOrdner)};
+  auto datei = hilfedateiBestimmen(ort, dateiname, [] {
+    return hilfeordnerDialog() ? hilfeordnerDialog()() : false;
+  });
+  if (!datei) return;
+  if (dateiExistiert(*datei) &&
+      Hilfefenster::zeigeThema(QString::fromStdString(*datei), seite, QApplication::focusWidget()))
+    return;
+  hinweis(3004, QString::fromStdString(*datei));
+}
+
+}  // namespace
+
+std::optional<std::string> hilfedateiBestimmen(const Hilfeort& ort, const std::string& dateiname,
+                                               const std::function<bool()>& ordnerDialog) {
+  if (ort.netzwerkstart) {
+    if (ort.computer) {
+      const std::string eigenerOrdner = iniLesen("CHM", *ort.computer, "", iniPufferHilfe, ort.einstellungsDatei);
+      if (!eigenerOrdner.empty()) {
+        const std::string datei = mitTrenner(eigenerOrdner) + dateiname;
+        if (dateiExistiert(datei)) return datei;
+      } else {
+        const std::string vonSetup = chmPfad(ort.installationsDatei);
+        if (!vonSetup.empty()) iniSchreiben("CHM", "Path", vonSetup, ort.einstellungsDatei);
+      }
+    }
+    if (chmPfad(ort.einstellungsDatei).empty() && !ordnerDialog()) return std::nullopt;
+    return mitTrenner(chmPfad(ort.einstellungsDatei)) + dateiname;
+  }
+  const std::string ordner = chmPfad(ort.einstellungsDatei);
+  return (ordner.empty() ? ort.programmOrdner : mitTrenner(ordner)) + dateiname;
+}
+
+void zeigeHilfeThema(const QString& seite) { zeigeThemaAus(hilfedateiAlle, seite); }
+void zeigeErsteSchritteThema(const QString& seite) { zeigeThemaAus(hilfedateiErsteSchritte, seite); }
+void setzeHilfeordnerDialog(std::function<bool()> dialog) { hilfeordnerDialog() = std::move(dialog); }
+
+}  // namespace varnelo

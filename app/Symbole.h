@@ -1,0 +1,10 @@
+#pragma once
+// The tool bar pictures (16 x 15 pixels), drawn by the program itself.
+#include <QIcon>
+
+namespace varnelo {
+
+QIcon symbolFuerBefehl(int nummer);
+QIcon programmSymbol();
+
+}  // namespace varnelo

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Pfade.h"
+
+using namespace varnelo;
+namespace fs = std::filesystem;
+
+TEST(Pfade, TeileAmLetztenTrenner) {
+  EXPECT_EQ(ordnerTeil("/daten/Kestra/K1680.mdb"), "/daten/Kestra/");
+  EXPECT_EQ(dateiTeil("/daten/Kestra/K1680.mdb"), "K1680.mdb");
+  EXPECT_EQ(dateiTeil("Kestra\\D_K1680.mdb"), "D_K1680.mdb");
+  EXPECT_EQ(ordnerTeil("ohneOrdner.mdb"), "");
+  EXPECT_EQ(mitTrenner("/daten"), "/daten/");
+  EXPECT_EQ(mitTrenner("/daten/"), "/daten/");
+  EXPECT_EQ(mitTrenner(""), "");
+  EXPECT_EQ(nativerOrdner("Kestra\\"), "Kestra/");
+  EXPECT_EQ(ausfuehrbarerDateiname("uinst32PXNss.exe"), "uinst32PXNss");
+  EXPECT_EQ(ausfuehrbarerDateiname("SETUP.EXE"), "SETUP");
+  EXPECT_EQ(ausfuehrbarerDateiname("setup"), "setup");
+}
+
+TEST(Pfade, NamenOhneGrossKleinFinden) {
+  const fs::path ordner = fs::temp_directory_path() / ("varnelo_pfade_" + std::to_string(::getpid()));
+  fs::remove_all(ordner);
+  fs::create_directories(ordner / "Kestra");
+  std::ofstream(ordner / "Kestra" / "Database.mdb") << "x";
+  const std::string basis = ordner.string() + "/";
+  EXPECT_EQ(findeOhneGrossKlein(basis + "KESTRA/Database.mdb"), basis + "Kestra/Database.mdb");
+  EXPECT_EQ(findeOhneGrossKlein(basis + "kestra/DATABASE.MDB"), basis + "Kestra/Database.mdb");
+  EXPECT_EQ(findeOhneGrossKlein(basis + "KESTRA/"), basis + "Kestra/");
+  // Nothing matches: the name comes back unchanged.
+  EXPECT_EQ(findeOhneGrossKlein(basis + "Zweckform/Database.mdb"), basis + "Zweckform/Database.mdb");
+  fs::remove_all(ordner);
+}

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <locale>
+
+#include "platform/Zahlen.h"
+
+using namespace varnelo;
+
+TEST(Zahlen, LesenWieAtoiUndAtof) {
+  struct Fall { const char* text; long ganz; double komma; };
+  const Fall faelle[] = {
+      {"210.0", 210, 210.0}, {"7.5", 7, 7.5},     {"", 0, 0.0},       {"abc", 0, 0.0},
+      {"  -16", -16, -16.0}, {"+3x", 3, 3.0},     {"12abc", 12, 12.0}, {"\t 1e2;", 1, 100.0},
+      {"297.5", 297, 297.5}, {"-", 0, 0.0},       {"0.25mm", 0, 0.25},
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(leseGanzzahl(f.text), f.ganz) << f.text;
+    EXPECT_DOUBLE_EQ(leseKommazahl(f.text), f.komma) << f.text;
+  }
+}
+
+struct KommaAlsTrenner : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
+TEST(Zahlen, SchreibenUnabhaengigVomGebietsschema) {
+  // A German user's locale must not turn 12.5 into 12,5 in the stored files.
+  std::setlocale(LC_ALL, "de_DE.UTF-8");
+  const std::locale vorher = std::locale::global(std::locale(std::locale::classic(), new KommaAlsTrenner));
+  EXPECT_EQ(schreibeMass(5), "5.0");
+  EXPECT_EQ(schreibeMass(12.5), "12.5");
+  EXPECT_EQ(schreibeMass(297), "297.0");
+  EXPECT_EQ(schreibeMass(0), "0.0");
+  EXPECT_EQ(schreibeMass(-1.25), "-1.2");
+  EXPECT_EQ(schreibeGanzzahl(-16), "-16");
+  EXPECT_DOUBLE_EQ(leseKommazahl("12.5"), 12.5);
+  std::locale::global(vorher);
+  std::setlocale(LC_ALL, "C");
+}
