@@ -233,7 +233,11 @@ void CKelvoApp::markeBestimmen() {
     iniSchreiben("Default", "Marke_Verzeichins", app.marke.verzeichnis, datei);
     iniSchreiben("Default", "Marke", app.marke.name, datei);
   } else {
-    markenauswahl();
+    try {
+      markenauswahl();
+    } catch (const storage::Datenbankfehler& fehler) {
+      meldungen().fehler(QString::fromUtf8(fehler.what()), QString::fromStdString(app.programmTitel));
+    }
   }
   if (app.marke.name.empty()) app.marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
 }

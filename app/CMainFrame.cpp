@@ -20,7 +20,9 @@
 #include "Symbole.h"
 #include "editor/Anwendungszustand.h"
 #include "editor/CKelvoView.h"
+#include "storage/Datenbankfehler.h"
 #include "platform/Ini.h"
+#include "platform/Meldungen.h"
 #include "platform/Zeichenketten.h"
 
 namespace varnelo {
@@ -225,20 +227,25 @@ void CMainFrame::setzeMarkierungsquelle(std::function<std::optional<bool>(int)> 
 }
 
 void CMainFrame::befehl(int nummer) {
+  // An engine error abandons the command; its text is shown and the program goes on.
+  try {
+    fuehreAus(nummer);
+  } catch (const storage::Datenbankfehler& fehler) {
+    meldungen().fehler(QString::fromUtf8(fehler.what()), windowTitle());
+  }
+  aktualisiereMarkierungen();
+}
+
+void CMainFrame::fuehreAus(int nummer) {
   if (direkthilfe_ && nummer != b::Direkthilfe) {
     direkthilfe_ = false;
     QApplication::restoreOverrideCursor();
     zeigeHilfeThema(hilfeseiteFuerBefehl(static_cast<unsigned>(nummer)));
-    aktualisiereMarkierungen();
     return;
   }
-  if (CKelvoView* ansicht = aktiveAnsicht(); ansicht && ansicht->fuehreBefehlAus(nummer)) {
-    aktualisiereMarkierungen();
-    return;
-  }
+  if (CKelvoView* ansicht = aktiveAnsicht(); ansicht && ansicht->fuehreBefehlAus(nummer)) return;
   auto gefunden = handler_.find(nummer);
   if (gefunden != handler_.end()) gefunden->second();
-  aktualisiereMarkierungen();
 }
 
 void CMainFrame::aktualisiereMarkierungen() {

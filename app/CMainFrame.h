@@ -49,6 +49,7 @@ class CMainFrame : public QMainWindow {
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
+  void fuehreAus(int nummer);
   QAction* neueAktion(int nummer);
   void baueMenue(const std::vector<Menueeintrag>& eintraege, QWidget* ziel);
   void zeigeMenue(int nummer);

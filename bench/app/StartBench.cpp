@@ -1,0 +1,34 @@
+// Start-up of the label program to a shown main window with the demo document (headless).
+#include <benchmark/benchmark.h>
+
+#include <QMdiArea>
+
+#include "Anwendung.h"
+#include "CKelvoApp.h"
+#include "CMainFrame.h"
+#include "editor/Anwendungszustand.h"
+#include "tests/support/Programmordner.h"
+
+static void StartMitDemodokument(benchmark::State& zustand) {
+  varnelo::test::Programmordner ordner;
+  ordner.setzeDatenPfad();
+  for (auto _ : zustand) {
+    zustand.PauseTiming();
+    varnelo::anwendung() = varnelo::Anwendungszustand{};
+    zustand.ResumeTiming();
+    varnelo::CKelvoApp app;
+    app.starten();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(app.hauptfenster()->mdiBereich()->subWindowList().size());
+  }
+}
+BENCHMARK(StartMitDemodokument)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  varnelo::Anwendung qt(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

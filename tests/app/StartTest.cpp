@@ -1,0 +1,311 @@
+// The label program started for real, headless: start-up sequence, frames and commands.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+#include <filesystem>
+#include <fstream>
+
+#include "Befehle.h"
+#include "CKelvoApp.h"
+#include "CMainFrame.h"
+#include "tests/support/Programmordner.h"
+#include "editor/Anwendungszustand.h"
+#include "platform/Hilfefenster.h"
+#include "platform/Ini.h"
+#include "storage/Datenbank.h"
+#include "storage/Formate.h"
+#include "tests/support/Meldungsrekorder.h"
+
+using namespace varnelo;
+namespace fs = std::filesystem;
+namespace b = befehl;
+
+namespace {
+
+
+class Start : public ::testing::Test {
+ protected:
+  void SetUp() override { ::setenv("VARNELO_COMPUTERNAME", "testpc", 1); }
+  std::string lies(const char* abschnitt, const char* schluessel, const std::string& datei = {}) {
+    return iniLesen(abschnitt, schluessel, "<fehlt>", iniPuffer, datei.empty() ? ordner.einstellungen() : datei);
+  }
+  void setze(const char* abschnitt, const char* schluessel, const char* wert) {
+    fs::create_directories(ordner.daten() + "testpc");
+    iniSchreiben(abschnitt, schluessel, wert, ordner.einstellungen());
+  }
+  int dokumente() { return app.hauptfenster()->mdiBereich()->subWindowList().size(); }
+  QString gezeigteHilfe() {
+    auto* fenster = Hilfefenster::instanz();
+    return fenster ? fs::path(fenster->aktuelleDatei().toStdString()).filename().string().c_str() +
+                         QStringLiteral(":") + fenster->aktuelleSeite()
+                   : QString();
+  }
+
+  test::Programmordner ordner;
+  test::Meldungsrekorder meldungen;
+  CKelvoApp app;
+};
+
+TEST_F(Start, MitDatenverzeichnisOeffnetDemoUndErsteSchritte) {
+  ordner.setzeDatenPfad();
+  ASSERT_TRUE(app.starten());
+
+  EXPECT_TRUE(fs::is_directory(ordner.daten() + "testpc"));
+  EXPECT_EQ(lies("Default", "Marke"), "Kestra");
+  EXPECT_EQ(lies("Default", "Marke_Text"), "Kestra");
+  EXPECT_EQ(lies("Default", "Marke_Verzeichins"), "Kestra/");
+  const std::string titel = storage::leseProgrammname(ordner.daten() + "Marken.mdb");
+  EXPECT_EQ(app.hauptfenster()->windowTitle().toStdString(), titel);
+
+  ASSERT_EQ(dokumente(), 1);
+  const auto bogen = storage::leseBogen(ordner.daten() + "Demostart.mdb");
+  EXPECT_EQ(app.hauptfenster()->mdiBereich()->subWindowList().front()->windowTitle().toStdString(), bogen.name);
+  EXPECT_EQ(app.hauptfenster()->aktivesMenue(), 129);
+  EXPECT_EQ(gezeigteHilfe(), "e1.chm:Erste_Schritte.htm");
+  EXPECT_TRUE(app.hauptfenster()->isVisible());
+  EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join("|").toStdString();
+  EXPECT_TRUE(meldungen.fehlerTexte.isEmpty()) << meldungen.fehlerTexte.join("|").toStdString();
+}
+
+TEST_F(Start, OhneDatenPfadZeigtDenDialogMitDemProgrammordner) {
+  QString gezeigt;
+  test::beiDialog([&](QWidget* dialog) {
+    gezeigt = dialog->findChild<QLabel*>("1093") ? dialog->findChild<QLabel*>("1093")->text()
+                                                  : QStringLiteral("<kein Feld 1093>");
+    dialog->findChild<QAbstractButton*>("2")->click();  // "Einstellung später vornehmen"
+  });
+  ASSERT_TRUE(app.starten());
+  EXPECT_EQ(gezeigt.toStdString(), ordner.pfad() + "DATA/");
+  EXPECT_EQ(anwendung().datenVerzeichnis, ordner.pfad() + "DATA/");
+  EXPECT_EQ(lies("Daten", "Path", ordner.installation()), "<fehlt>");
+  EXPECT_EQ(dokumente(), 1);
+}
+
+TEST_F(Start, KleineFenstermasseWerdenBildschirmgross) {
+  ordner.setzeDatenPfad();
+  setze("Start", "W", "5");
+  setze("Start", "H", "8");
+  setze("Start", "ErsteSchritte", "0");
+  ASSERT_TRUE(app.starten());
+  QScreen* schirm = QGuiApplication::primaryScreen();
+  EXPECT_EQ(app.hauptfenster()->width(), schirm->geometry().width());
+  EXPECT_EQ(app.hauptfenster()->height(),
+            schirm->availableGeometry().height() + app.hauptfenster()->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  EXPECT_EQ(Hilfefenster::instanz(), nullptr);
+}
+
+TEST_F(Start, DemoStartGehtVorFormatStart) {
+  ordner.setzeDatenPfad();
+  setze("DemoStart", "1685", "1");
+  setze("FormatStart", "Start", "1");
+  setze("FormatStart", "Path", "Kestra\\");
+  setze("FormatStart", "Format", "KESTRA 1680 Breit kurz Karton");
+  ASSERT_TRUE(app.starten());
+  ASSERT_EQ(dokumente(), 1);
+  EXPECT_EQ(anwendung().formatStart, 0);  // not even read
+  EXPECT_TRUE(app.hauptfenster()->aktion(b::StartMitDemo)->isChecked());
+}
+
+TEST_F(Start, FormatStartOeffnetDenBevorzugtenSchildtyp) {
+  struct Fall { const char* format; int dokumente; };
+  for (Fall fall : {Fall{"KESTRA 1680 Breit kurz Karton", 1}, Fall{"Gibt es nicht", 0}}) {
+    test::Programmordner eigener;
+    test::Meldungsrekorder eigeneMeldungen;
+    eigener.setzeDatenPfad();
+    fs::create_directories(eigener.daten() + "testpc");
+    for (auto [s, k, w] : {std::tuple{"DemoStart", "1685", "0"}, {"FormatStart", "Start", "1"},
+                           {"FormatStart", "Path", "Kestra\\"}, {"Start", "ErsteSchritte", "0"}})
+      iniSchreiben(s, k, w, eigener.einstellungen());
+    iniSchreiben("FormatStart", "Format", fall.format, eigener.einstellungen());
+    CKelvoApp eigeneApp;
+    ASSERT_TRUE(eigeneApp.starten());
+    const auto fenster = eigeneApp.hauptfenster()->mdiBereich()->subWindowList();
+    EXPECT_EQ(fenster.size(), fall.dokumente) << fall.format;
+    if (!fenster.isEmpty()) EXPECT_EQ(fenster.front()->windowTitle(), QString::fromUtf8(fall.format));
+    EXPECT_TRUE(eigeneMeldungen.texte.isEmpty() && eigeneMeldungen.fehlerTexte.isEmpty()) << fall.format;
+    EXPECT_TRUE(eigeneApp.hauptfenster()->aktion(b::StartMitFormat)->isChecked());
+  }
+}
+
+TEST_F(Start, UnlesbareMarkendateiGibtDenEingebautenTitelUndDieMarkeKestra) {
+  ordner.setzeDatenPfad();
+  std::ofstream(ordner.daten() + "Marken.mdb", std::ios::trunc) << "kein Datenbankinhalt";
+  test::beiDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+  ASSERT_TRUE(app.starten());
+  EXPECT_EQ(app.hauptfenster()->windowTitle(), QStringLiteral("Varnelo Classic für Ordnerrücken"));
+  EXPECT_EQ(anwendung().marke.name, "Kestra");
+  EXPECT_EQ(anwendung().marke.text, "Ordnerrücken von Kestra");
+  EXPECT_EQ(anwendung().marke.verzeichnis, "Kestra/");
+  EXPECT_EQ(lies("Default", "Marke"), "<fehlt>");  // kept in memory only
+}
+
+TEST_F(Start, ComputernameUndComputerordner) {
+  ordner.setzeDatenPfad();
+  ::setenv("VARNELO_COMPUTERNAME", "", 1);  // the name cannot be read
+  ASSERT_TRUE(app.starten());
+  EXPECT_TRUE(meldungen.texte.contains(QStringLiteral("Kann Computernamen nicht identifizieren!")));
+  EXPECT_TRUE(fs::is_directory(ordner.daten() + "Default"));
+  EXPECT_EQ(anwendung().computerOrdner, "Default/");
+}
+
+TEST_F(Start, ComputerordnerNichtAnlegbar) {
+  ordner.setzeDatenPfad();
+  std::ofstream(ordner.daten() + "testpc") << "eine Datei, kein Ordner";
+  ASSERT_TRUE(app.starten());
+  EXPECT_TRUE(meldungen.texte.contains(QStringLiteral("Kann Verzeichnis nicht anlegen!")));
+  EXPECT_EQ(anwendung().einstellungsDatei(), ordner.daten() + "Varnelo_Server_Demo.ini");
+  EXPECT_EQ(iniLesen("Default", "Marke", "", iniPuffer, ordner.daten() + "Varnelo_Server_Demo.ini"), "Kestra");
+}
+
+TEST_F(Start, UnsinnigeEinstellungenWerdenWieZahlenGelesen) {
+  ordner.setzeDatenPfad();
+  setze("Default", "FontSize", "abc");
+  setze("Default", "Ausrichtung", "5");
+  setze("DemoStart", "1685", "x");
+  ASSERT_TRUE(app.starten());
+  EXPECT_EQ(anwendung().vorgaben.schrift.hoehe, 0);
+  EXPECT_EQ(anwendung().vorgaben.ausrichtung, 5);
+  EXPECT_EQ(anwendung().vorgaben.schrift.name, "Arial");
+  EXPECT_EQ(dokumente(), 0);  // "x" reads as 0: no demo start
+  for (int n : {b::AusrichtungLinks, b::AusrichtungZentriert, b::AusrichtungRechts})
+    EXPECT_FALSE(app.hauptfenster()->aktion(n)->isChecked()) << n;
+}
+
+class Befehle : public Start {
+ protected:
+  void SetUp() override {
+    Start::SetUp();
+    ordner.setzeDatenPfad();
+    setze("Start", "ErsteSchritte", "0");
+    ASSERT_TRUE(app.starten());
+  }
+  CMainFrame& f() { return *app.hauptfenster(); }
+};
+
+TEST_F(Befehle, DirekthilfeZeigtDieSeiteDesBefehls) {
+  struct Fall { int befehl; const char* seite; };
+  for (Fall fall : {Fall{b::Schriftart, "Font.htm"}, Fall{b::StandardSchriftart, "Font.htm"},
+                    Fall{b::StartMitDemo, "Inhalt.htm"}, Fall{b::Vergroessern, "Vergrößern.htm"}}) {
+    f().aktion(b::Direkthilfe)->trigger();
+    EXPECT_TRUE(f().direkthilfeAktiv());
+    f().aktion(fall.befehl)->trigger();  // as a click on the tool bar button or menu item
+    EXPECT_FALSE(f().direkthilfeAktiv());
+    EXPECT_EQ(gezeigteHilfe(), QStringLiteral("Varnelo.chm:") + QString::fromUtf8(fall.seite));
+  }
+  // The command itself did not run: the demo start is still on.
+  EXPECT_EQ(anwendung().demoStart, 1);
+}
+
+TEST_F(Befehle, DruckerjustierungOhneDokumentMeldet135) {
+  f().mdiBereich()->closeAllSubWindows();
+  QApplication::processEvents();
+  EXPECT_EQ(f().aktivesMenue(), 128);
+  f().befehl(b::Druckerjustierung);
+  ASSERT_EQ(meldungen.texte.size(), 1);
+  EXPECT_TRUE(meldungen.texte.front().startsWith(QStringLiteral("Für die Justierung Ihres Druckers")));
+}
+
+TEST_F(Befehle, NeuesSchildOhneMarkeUndAbgebrochenerMarkendialog) {
+  anwendung().marke = {};
+  QStringList dialoge;
+  std::function<void(QWidget*)> ablehnen = [&](QWidget* dialog) {
+    dialoge << dialog->windowTitle();
+    static_cast<QDialog*>(dialog)->reject();
+    test::beiDialog(ablehnen);
+  };
+  test::beiDialog(ablehnen);
+  f().befehl(b::NeuesSchild);
+  EXPECT_EQ(dialoge, QStringList{QStringLiteral("Markenauswahl")});
+}
+
+TEST_F(Befehle, DemoStartUmschaltenSchreibtDieSchluessel) {
+  setze("FormatStart", "Start", "1");
+  f().befehl(b::StartMitDemo);
+  EXPECT_EQ(lies("DemoStart", "1685"), "0");
+  EXPECT_FALSE(f().aktion(b::StartMitDemo)->isChecked());
+  f().befehl(b::StartMitDemo);
+  EXPECT_EQ(lies("DemoStart", "1685"), "1");
+  EXPECT_EQ(lies("FormatStart", "Start"), "0");
+  EXPECT_EQ(lies("FormatStart", "Path"), "");
+  EXPECT_TRUE(f().aktion(b::StartMitDemo)->isChecked());
+}
+
+TEST_F(Befehle, ErsteSchritteUmschalten) {
+  f().befehl(b::ErsteSchritteAnzeigen);
+  EXPECT_EQ(lies("Start", "ErsteSchritte"), "1");
+  EXPECT_TRUE(f().aktion(b::ErsteSchritteAnzeigen)->isChecked());
+  EXPECT_EQ(gezeigteHilfe(), "e1.chm:Erste_Schritte.htm");
+  f().befehl(b::ErsteSchritteAnzeigen);
+  EXPECT_EQ(lies("Start", "ErsteSchritte"), "0");
+  EXPECT_FALSE(f().aktion(b::ErsteSchritteAnzeigen)->isChecked());
+}
+
+TEST_F(Befehle, FehlendeHilfedateiMeldet3004) {
+  fs::remove(ordner.pfad() + "Varnelo.chm");
+  f().befehl(b::HilfeInhalt);
+  ASSERT_EQ(meldungen.texte.size(), 1);
+  EXPECT_EQ(meldungen.texte.front().toStdString(),
+            "Die Datei " + ordner.pfad() + "Varnelo.chm ist nicht vorhanden !");
+}
+
+TEST_F(Befehle, DatenbankfehlerBrichtDenBefehlAbUndWirdGezeigt) {
+  std::ofstream(ordner.daten() + "Kestra/Database.mdb", std::ios::trunc) << "beschaedigt";
+  test::beiDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+  f().befehl(b::NeuesSchild);
+  EXPECT_EQ(meldungen.fehlerTexte.size(), 1);
+  EXPECT_TRUE(f().isVisible());
+  QApplication::processEvents();
+}
+
+TEST_F(Befehle, StandardAusrichtungBehaeltUnbekanntenWert) {
+  anwendung().vorgaben.ausrichtung = 5;
+  bool keinerGesetzt = false;
+  test::beiDialog([&](QWidget* dialog) {
+    keinerGesetzt = true;
+    for (const char* n : {"1011", "1012", "1013"})
+      keinerGesetzt = keinerGesetzt && !dialog->findChild<QAbstractButton*>(n)->isChecked();
+    dialog->findChild<QAbstractButton*>("1")->click();
+  });
+  f().befehl(b::StandardAusrichtung);
+  EXPECT_TRUE(keinerGesetzt);
+  EXPECT_EQ(anwendung().vorgaben.ausrichtung, 5);
+  EXPECT_EQ(lies("Default", "Ausrichtung"), "5");
+}
+
+TEST_F(Befehle, BeendenSchreibtDieFensterlage) {
+  f().move(20, 30);
+  f().resize(900, 700);
+  f().befehl(b::Beenden);
+  const QRect r = f().frameGeometry();
+  EXPECT_EQ(lies("Start", "XPos"), std::to_string(r.left()));
+  EXPECT_EQ(lies("Start", "YPos"), std::to_string(r.top()));
+  EXPECT_EQ(lies("Start", "W"), std::to_string(r.width()));
+  EXPECT_EQ(lies("Start", "H"), std::to_string(r.height()));
+  EXPECT_EQ(dokumente(), 0);
+}
+
+TEST_F(Befehle, MenueUndSymbolleisteTragenDieTexte) {
+  EXPECT_EQ(f().aktion(b::NeuesSchild)->text(), QStringLiteral("&Neues Schild erstellen...\tStrg+N"));
+  EXPECT_EQ(f().aktion(b::NeuesSchild)->toolTip(), QStringLiteral("Neues Schild"));
+  EXPECT_EQ(f().aktion(b::WeitereSchilder)->statusTip(), QStringLiteral("Weitere Schilder dieses Types erstellen"));
+  f().mdiBereich()->closeAllSubWindows();
+  QApplication::processEvents();
+  EXPECT_EQ(f().aktion(b::NeuesSchild)->text(), QStringLiteral("&Neues Schild erstellen\tStrg+N"));
+  EXPECT_EQ(f().aktion(b::Beenden)->text(), QStringLiteral("&Beenden\tAlt+F4"));
+  QStringList leiste;
+  for (QAction* a : f().symbolleiste()->actions()) leiste << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+  EXPECT_EQ(leiste.join(' '), QStringLiteral("669 | 32806 675 32808 32807 | 57635 57634 57637 | 32788 | 32789 32790 "
+                                             "32791 | 32793 32797 | 32799 | 32809 32801 | 57664 57669"));
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "tests/support/Programmordner.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <vector>
+#include <cstdlib>
+
+#include "editor/Anwendungszustand.h"
+#include "platform/Ini.h"
+#include "platform/Pfade.h"
+
+namespace fs = std::filesystem;
+
+namespace varnelo::test {
+namespace {
+
+// Watchers that saw no dialog end with the test that set them up.
+std::vector<QPointer<QTimer>>& offeneWaechter() {
+  static std::vector<QPointer<QTimer>> waechter;
+  return waechter;
+}
+
+}  // namespace
+
+Programmordner::Programmordner() {
+  static int zaehler = 0;
+  ordner_ = fs::temp_directory_path() / ("varnelo_app_" + std::to_string(::getpid()) + "_" + std::to_string(++zaehler));
+  fs::remove_all(ordner_);
+  fs::create_directories(ordner_);
+  fs::copy(VARNELO_TEST_DATEN, ordner_ / "DATA", fs::copy_options::recursive);
+  for (const char* hilfe : {"Varnelo.chm", "e1.chm"})
+    fs::copy_file(fs::path(VARNELO_TEST_HILFE) / hilfe, ordner_ / hilfe);
+  setzeProgrammOrdner(ordner_.string());
+  ::setenv("VARNELO_COMPUTERNAME", "testpc", 1);
+  anwendung() = Anwendungszustand{};
+}
+
+Programmordner::~Programmordner() {
+  for (auto& uhr : offeneWaechter()) delete uhr.data();
+  offeneWaechter().clear();
+  setzeProgrammOrdner("");
+  fs::remove_all(ordner_);
+}
+
+void Programmordner::setzeDatenPfad() const { iniSchreiben("Daten", "Path", daten(), installation()); }
+
+void beiDialog(std::function<void(QWidget*)> handler) {
+  auto* uhr = new QTimer();
+  uhr->setInterval(10);
+  QObject::connect(uhr, &QTimer::timeout, [uhr, handler] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      uhr->stop();
+      uhr->deleteLater();
+      handler(dialog);
+    }
+  });
+  offeneWaechter().push_back(uhr);
+  uhr->start();
+}
+
+}  // namespace varnelo::test
