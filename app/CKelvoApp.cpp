@@ -359,9 +359,10 @@ void CKelvoApp::druckerjustierung() {
 
 void CKelvoApp::standardSchriftart() {
   Anwendungszustand& app = anwendung();
-  Schriftbeschreibung schrift = app.vorgaben.schrift;
-  long farbe = app.vorgaben.farbe;
-  if (!Schriftdialog::waehlen(schrift, farbe, hauptfenster_.get())) return;
+  Schriftdialog dialog(app.vorgaben.schrift, app.vorgaben.farbe, hauptfenster_.get());
+  if (dialog.exec() != QDialog::Accepted) return;
+  const Schriftbeschreibung schrift = dialog.schrift();
+  const long farbe = dialog.farbe();
   app.vorgaben.schrift = schrift;
   app.vorgaben.farbe = farbe;
   const std::string datei = einstellungen();

@@ -22,6 +22,8 @@
 #include "editor/Anwendungszustand.h"
 #include "platform/Hilfefenster.h"
 #include "platform/Ini.h"
+#include "platform/Schriftdialog.h"
+#include <QFontDialog>
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "tests/support/Meldungsrekorder.h"
@@ -306,6 +308,31 @@ TEST_F(Befehle, MenueUndSymbolleisteTragenDieTexte) {
   for (QAction* a : f().symbolleiste()->actions()) leiste << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
   EXPECT_EQ(leiste.join(' '), QStringLiteral("669 | 32806 675 32808 32807 | 57635 57634 57637 | 32788 | 32789 32790 "
                                              "32791 | 32793 32797 | 32799 | 32809 32801 | 57664 57669"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Befehle, StandardSchriftartSchreibtAlleSchluesselUndErsteSchritte) {
+  test::beiDialog([](QWidget* dialog) {
+    auto* fenster = static_cast<Schriftdialog*>(dialog);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(12);
+    font.setBold(true);
+    font.setUnderline(true);
+    fenster->schriftauswahl()->setCurrentFont(font);
+    fenster->accept();
+  });
+  f().befehl(b::StandardSchriftart);
+  EXPECT_EQ(lies("Default", "Font"), "DejaVu Sans");
+  EXPECT_EQ(lies("Default", "FontSize"), "-16");
+  EXPECT_EQ(lies("Default", "FontWeight"), "700");
+  EXPECT_EQ(lies("Default", "FontUnderline"), "1");
+  EXPECT_EQ(lies("Default", "FontStrikeOut"), "0");
+  EXPECT_EQ(lies("Default", "Color"), "0");
+  EXPECT_EQ(lies("Start", "ErsteSchritte"), "0");
+  EXPECT_EQ(anwendung().vorgaben.schrift.gewicht, 700);
 }
 
 }  // namespace

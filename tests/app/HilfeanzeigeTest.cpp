@@ -1,0 +1,70 @@
+// Which help file a topic is shown from: program folder, chosen help folder, or, for a program
+// started from a network share, the workstation's own copy.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Hilfeanzeige.h"
+#include "platform/Ini.h"
+
+using namespace varnelo;
+namespace fs = std::filesystem;
+
+class Hilfeort_ : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    basis = fs::temp_directory_path() / ("varnelo_hilfeort_" + std::to_string(::getpid()));
+    fs::remove_all(basis);
+    fs::create_directories(basis / "prog");
+    fs::create_directories(basis / "lokal");
+    ort = {(basis / "prog").string() + "/", (basis / "einst.ini").string(), (basis / "prog/inst.ini").string(),
+           std::string("pc1"), false};
+  }
+  void TearDown() override { fs::remove_all(basis); }
+  std::string bestimme(bool dialogBestaetigt = false) {
+    auto datei = hilfedateiBestimmen(ort, "Varnelo.chm", [&] {
+      ++dialogAufrufe;
+      if (dialogBestaetigt) iniSchreiben("CHM", "Path", (basis / "lokal").string(), ort.einstellungsDatei);
+      return dialogBestaetigt;
+    });
+    return datei.value_or("<nichts>");
+  }
+  fs::path basis;
+  Hilfeort ort;
+  int dialogAufrufe = 0;
+};
+
+TEST_F(Hilfeort_, LokalerStart) {
+  EXPECT_EQ(bestimme(), ort.programmOrdner + "Varnelo.chm");
+  iniSchreiben("CHM", "Path", (basis / "lokal").string(), ort.einstellungsDatei);
+  EXPECT_EQ(bestimme(), (basis / "lokal/Varnelo.chm").string());
+  EXPECT_EQ(dialogAufrufe, 0);
+}
+
+TEST_F(Hilfeort_, NetzwerkstartNimmtDenOrdnerDesComputers) {
+  ort.netzwerkstart = true;
+  std::ofstream(basis / "lokal/Varnelo.chm") << "x";
+  iniSchreiben("CHM", "pc1", (basis / "lokal").string(), ort.einstellungsDatei);
+  EXPECT_EQ(bestimme(), (basis / "lokal/Varnelo.chm").string());
+  EXPECT_EQ(dialogAufrufe, 0);
+}
+
+TEST_F(Hilfeort_, NetzwerkstartUebernimmtDenOrdnerDerInstallation) {
+  ort.netzwerkstart = true;
+  iniSchreiben("CHM", "Path", "/srv/hilfe", ort.installationsDatei);
+  EXPECT_EQ(bestimme(), "/srv/hilfe/Varnelo.chm");
+  EXPECT_EQ(iniLesen("CHM", "Path", "", iniPufferHilfe, ort.einstellungsDatei), "/srv/hilfe");
+  EXPECT_EQ(dialogAufrufe, 0);
+}
+
+TEST_F(Hilfeort_, NetzwerkstartOhneOrdnerFragtNach) {
+  ort.netzwerkstart = true;
+  EXPECT_EQ(bestimme(false), "<nichts>");
+  EXPECT_EQ(bestimme(true), (basis / "lokal/Varnelo.chm").string());
+  EXPECT_EQ(dialogAufrufe, 2);
+  // Without a computer name the per-computer key is neither read nor written.
+  ort.computer.reset();
+  iniSchreiben("CHM", "pc1", "/anderswo", ort.einstellungsDatei);
+  EXPECT_EQ(bestimme(), (basis / "lokal/Varnelo.chm").string());
+}
