@@ -29,9 +29,16 @@ void wirfEnginefehler(sqlite3* db, const std::string& pfad) {
   if (beginntMit(text, "no such table: "))
     throw Datenbankfehler("Die Tabelle \"" + text.substr(15) + "\" gibt es in der Datenbank \"" +
                           pfad + "\" nicht.");
-  if (beginntMit(text, "no such column: "))
-    throw Datenbankfehler("Die Spalte \"" + text.substr(16) + "\" gibt es in der Datenbank \"" +
-                          pfad + "\" nicht.");
+  if (beginntMit(text, "no such column: ")) {
+    // The store names columns as "table"."column".
+    const std::string name = text.substr(16);
+    const std::size_t punkt = name.rfind('.');
+    const std::string ort = punkt == std::string::npos
+                                ? ""
+                                : " der Tabelle \"" + name.substr(0, punkt) + "\"";
+    throw Datenbankfehler("Die Spalte \"" + name.substr(punkt == std::string::npos ? 0 : punkt + 1) +
+                          "\"" + ort + " gibt es in der Datenbank \"" + pfad + "\" nicht.");
+  }
   switch (code) {
     case SQLITE_NOTADB:
       throw Datenbankfehler("Die Datei \"" + pfad +
