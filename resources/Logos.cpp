@@ -1,0 +1,12 @@
+#include "Logos.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE must be expanded outside any namespace.
+static void logosEinbinden() { Q_INIT_RESOURCE(logos); }
+
+namespace varnelo {
+
+void registriereLogos() { logosEinbinden(); }
+
+}  // namespace varnelo
