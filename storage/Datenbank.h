@@ -29,6 +29,13 @@ class Datenbank;
 
 // Bundles the edits of one open into one commit (bulk writes such as generated data). Without
 // it every write commits on its own. Rolls back unless bestaetigen() was called.
+//   Datenbank::erstellen(pfad, datenbankPasswort());
+//   Datenbank db(pfad, Oeffnungsmodus::GeteiltSchreiben);
+//   Transaktion t = db.transaktion();
+//   db.tabelleErstellen("Formate", {{"Name", 255}, {"Bezeichnung", 255}});
+//   Ergebnismenge m = db.abfrage("Formate");
+//   m.anhaengen(); m.letzteZeile(); m.schreiben("Name", "..."); ...
+//   t.bestaetigen();
 class Transaktion {
  public:
   explicit Transaktion(Datenbank& db);
