@@ -1,0 +1,159 @@
+#include "CCHM_Hilfe_remote.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <filesystem>
+#include <system_error>
+
+#include "Ordnerwahl.h"
+#include "platform/Ini.h"
+#include "platform/Meldungen.h"
+#include "platform/Pfade.h"
+
+namespace fs = std::filesystem;
+
+namespace varnelo {
+namespace {
+
+QLabel* text(const QString& inhalt, QWidget* eltern) {
+  auto* t = new QLabel(inhalt, eltern);
+  t->setWordWrap(true);
+  return t;
+}
+
+QLineEdit* adresse(int nummer, const std::string& wert, QWidget* eltern) {
+  auto* feld = new QLineEdit(QString::fromStdString(wert), eltern);
+  feld->setObjectName(QString::number(nummer));
+  feld->setReadOnly(true);
+  feld->setCursorPosition(0);
+  return feld;
+}
+
+QPushButton* knopf(const QString& inhalt, int nummer, QWidget* eltern) {
+  auto* k = new QPushButton(inhalt, eltern);
+  k->setObjectName(QString::number(nummer));
+  k->setAutoDefault(false);
+  return k;
+}
+
+// Replaces the file at the destination. Choosing the program folder itself leaves the help
+// files where they are, which is what the user asked for, not a failure.
+bool kopiereErsetzend(const fs::path& quelle, const fs::path& ziel) {
+  std::error_code fehler;
+  if (fs::equivalent(quelle, ziel, fehler)) return true;
+  fehler.clear();
+  return fs::copy_file(quelle, ziel, fs::copy_options::overwrite_existing, fehler) && !fehler;
+}
+
+}  // namespace
+
+CCHM_Hilfe_remote::CCHM_Hilfe_remote(std::string programmOrdner, std::string einstellungsDatei,
+                                     std::optional<std::string> computer, QWidget* eltern)
+    : QDialog(eltern),
+      programmOrdner_(mitTrenner(std::move(programmOrdner))),
+      einstellungsDatei_(std::move(einstellungsDatei)),
+      computer_(std::move(computer)) {
+  setObjectName(QStringLiteral("161"));
+  setWindowTitle(QStringLiteral("Hilfe"));
+
+  auto* achtung = new QLabel(QStringLiteral("Achtung !"), this);
+  QFont fett = achtung->font();
+  fett.setBold(true);
+  achtung->setFont(fett);
+
+  auto* warnung = text(QStringLiteral(
+      "Sofern Sie das Microsoft Sicherheitsupdate Nr. 896358, Nr. 890175 oder ein vergleichbares "
+      "Microsoft Update eingespielt haben, kann es zu Problemen, bei der Ausführung von CHM "
+      "Hilfedateien, im Netzwerk kommen. Nähere Informationen finden Sie hierzu unter:"), this);
+  auto* link1 = adresse(1094, iniLesen("CHM", "Link1", chmLink1Vorgabe, iniPufferHilfe, einstellungsDatei_), this);
+  auto* link2 = adresse(1095, iniLesen("CHM", "Link2", chmLink2Vorgabe, iniPufferHilfe, einstellungsDatei_), this);
+  auto* oder = text(QStringLiteral("oder"), this);
+  auto* link3 = adresse(1096, iniLesen("CHM", "Link3", chmLink3Vorgabe, iniPufferHilfe, einstellungsDatei_), this);
+  warnung->setBuddy(link1);
+  oder->setBuddy(link3);
+
+  auto* eingriff = text(QStringLiteral(
+      "Das Problem könnte durch einen Eingriff in Ihr Betriebssystem, wie in den oben angeführten "
+      "Links beschrieben, behoben werden."), this);
+  auto* abstand = text(QStringLiteral(
+      "Wir nehmen ausdrücklich Abstand von dieser Lösung und schlagen Ihnen in einem solchen Fall "
+      "vor, die Hilfedateien auf jeweiligen lokalen Rechner (Client) zu kopieren. Die nachfolgende "
+      "Funktionalität ist Ihnen hierbei behilflich."), this);
+
+  auto* kopierenIn = text(QStringLiteral("1. Kopieren in"), this);
+  ordner_ = new QLabel(this);
+  ordner_->setObjectName(QStringLiteral("1093"));
+  ordner_->setFrameShape(QFrame::StyledPanel);
+  ordner_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  ordner_->setTextFormat(Qt::PlainText);
+  ordner_->setText(QString::fromStdString(iniLesen("CHM", "Path", "", iniPufferHilfe, einstellungsDatei_)));
+  auto* durchsuchenKnopf = knopf(QStringLiteral("&Durchsuchen"), 3, this);
+  kopierenIn->setBuddy(durchsuchenKnopf);
+  auto* ordnerZeile = new QHBoxLayout;
+  ordnerZeile->addWidget(ordner_, 1);
+  ordnerZeile->addWidget(durchsuchenKnopf);
+
+  auto* uebernehmenText = text(QStringLiteral("2. CHM-Dateien kopieren und Daten übernehmen"), this);
+  auto* uebernehmenKnopf = knopf(QStringLiteral("CHM-Dateien &übernehmen"), 1, this);
+  uebernehmenKnopf->setDefault(true);
+  auto* spaeterText = text(QStringLiteral(
+      "Nein, ich möchte diese Einstellung zu einem späteren Zeitpunkt im Menü: Datei - Einstellung - "
+      "vornehmen."), this);
+  auto* spaeterKnopf = knopf(QStringLiteral("Einstellung später vornehmen"), 2, this);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(achtung);
+  layout->addWidget(warnung);
+  layout->addWidget(link1);
+  layout->addWidget(link2);
+  layout->addWidget(oder);
+  layout->addWidget(link3);
+  layout->addWidget(eingriff);
+  layout->addWidget(abstand);
+  layout->addSpacing(8);
+  layout->addWidget(kopierenIn);
+  layout->addLayout(ordnerZeile);
+  layout->addWidget(uebernehmenText);
+  layout->addWidget(uebernehmenKnopf, 0, Qt::AlignLeft);
+  layout->addWidget(spaeterText);
+  layout->addWidget(spaeterKnopf, 0, Qt::AlignLeft);
+  setMinimumWidth(560);
+
+  connect(durchsuchenKnopf, &QPushButton::clicked, this, &CCHM_Hilfe_remote::durchsuchen);
+  connect(uebernehmenKnopf, &QPushButton::clicked, this, &CCHM_Hilfe_remote::uebernehmen);
+  connect(spaeterKnopf, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString CCHM_Hilfe_remote::gewaehlterOrdner() const { return ordner_->text(); }
+
+void CCHM_Hilfe_remote::durchsuchen() {
+  const QString gewaehlt = waehleOrdner(this, ordner_->text());
+  if (!gewaehlt.isEmpty()) ordner_->setText(gewaehlt);
+}
+
+void CCHM_Hilfe_remote::uebernehmen() {
+  const std::string ordner = ordner_->text().left(iniPufferHilfe - 1).toStdString();
+  if (ordner.empty()) {
+    hinweis(136);
+    return;
+  }
+  const fs::path ziel(mitTrenner(ordner));
+  // Both files are needed: a folder without the first-steps help would only fail later, when
+  // that help is asked for.
+  const bool ersteSchritte = kopiereErsetzend(programmOrdner_ + "e1.chm", ziel / "e1.chm");
+  const bool alle = kopiereErsetzend(programmOrdner_ + "Varnelo.chm", ziel / "Varnelo.chm");
+  if (!ersteSchritte || !alle) {
+    hinweis(1185);
+    return;
+  }
+  iniSchreiben("CHM", "Path", ordner, einstellungsDatei_);
+  if (computer_) iniSchreiben("CHM", *computer_, ordner, einstellungsDatei_);
+  iniSchreiben("CHM", programmOrdner_, ordner, programmOrdner_ + "User.ini");
+  accept();
+}
+
+}  // namespace varnelo

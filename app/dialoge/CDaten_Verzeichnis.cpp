@@ -1,0 +1,129 @@
+#include "CDaten_Verzeichnis.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Datenbaum.h"
+#include "Ordnerwahl.h"
+#include "platform/Ini.h"
+#include "platform/Meldungen.h"
+#include "platform/Pfade.h"
+
+namespace varnelo {
+namespace {
+
+// The folder text is held like a 512-character buffer.
+constexpr int ordnerPuffer = 512;
+
+QPushButton* knopf(const QString& text, int nummer, QWidget* eltern) {
+  auto* k = new QPushButton(text, eltern);
+  k->setObjectName(QString::number(nummer));
+  k->setAutoDefault(false);
+  return k;
+}
+
+}  // namespace
+
+CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string installationsDatei,
+                                       QWidget* eltern)
+    : QDialog(eltern),
+      programmOrdner_(mitTrenner(std::move(programmOrdner))),
+      installationsDatei_(std::move(installationsDatei)) {
+  setObjectName(QStringLiteral("192"));
+  setWindowTitle(QStringLiteral("Daten-Verzeichnis"));
+
+  auto* hinweisText = new QLabel(
+      QStringLiteral("Stellen Sie hier das Daten-Verzeichins ein, in dem Ihre Daten liegen."), this);
+  hinweisText->setWordWrap(true);
+
+  // The examples show the forms a folder takes here: a mounted share of a file server, or a
+  // folder on this computer.
+  auto* beispiele = new QGridLayout;
+  beispiele->addWidget(new QLabel(QStringLiteral("File-Server:"), this), 0, 0);
+  beispiele->addWidget(new QLabel(QStringLiteral("/mnt/Computername/FreigabeName/Data"), this), 0, 1);
+  beispiele->addWidget(new QLabel(QStringLiteral("Einzel PC:"), this), 1, 0);
+  beispiele->addWidget(new QLabel(QStringLiteral("/Verzeichnisname/Data"), this), 1, 1);
+  beispiele->setColumnStretch(1, 1);
+
+  ordner_ = new QLabel(this);
+  ordner_->setObjectName(QStringLiteral("1093"));
+  ordner_->setFrameShape(QFrame::StyledPanel);
+  ordner_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  ordner_->setTextFormat(Qt::PlainText);
+  auto* durchsuchenKnopf = knopf(QStringLiteral("&Durchsuchen"), 3, this);
+  auto* ordnerZeile = new QHBoxLayout;
+  ordnerZeile->addWidget(ordner_, 1);
+  ordnerZeile->addWidget(durchsuchenKnopf);
+
+  fortschritt_ = new QProgressBar(this);
+  fortschritt_->setObjectName(QStringLiteral("1167"));
+  fortschritt_->setRange(0, 100);
+  fortschritt_->setValue(0);
+  fortschritt_->setTextVisible(false);
+
+  auto* uebernehmenKnopf = knopf(QStringLiteral("&Übernehmen"), 1, this);
+  uebernehmenKnopf->setDefault(true);
+  auto* spaeterKnopf = knopf(QStringLiteral("Einstellung später vornehmen"), 2, this);
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addStretch(1);
+  knoepfe->addWidget(uebernehmenKnopf);
+  knoepfe->addWidget(spaeterKnopf);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(hinweisText);
+  layout->addLayout(beispiele);
+  layout->addLayout(ordnerZeile);
+  layout->addWidget(fortschritt_);
+  layout->addLayout(knoepfe);
+
+  connect(durchsuchenKnopf, &QPushButton::clicked, this, &CDaten_Verzeichnis::durchsuchen);
+  connect(uebernehmenKnopf, &QPushButton::clicked, this, &CDaten_Verzeichnis::uebernehmen);
+  connect(spaeterKnopf, &QPushButton::clicked, this, &QDialog::reject);
+
+  std::string pfad = iniLesen("Daten", "Path", "", iniPuffer, installationsDatei_);
+  if (pfad.empty()) pfad = installierteDaten();
+  ordner_->setText(QString::fromStdString(pfad));
+}
+
+QString CDaten_Verzeichnis::gewaehlterOrdner() const { return ordner_->text(); }
+
+std::string CDaten_Verzeichnis::installierteDaten() const { return programmOrdner_ + "DATA/"; }
+
+void CDaten_Verzeichnis::durchsuchen() {
+  const QString gewaehlt = waehleOrdner(this, ordner_->text());
+  if (!gewaehlt.isEmpty()) ordner_->setText(gewaehlt);
+}
+
+void CDaten_Verzeichnis::uebernehmen() {
+  std::string ordner = ordner_->text().left(ordnerPuffer - 1).toStdString();
+  if (ordner.empty()) {
+    hinweis(136);
+    return;
+  }
+  ordner = mitTrenner(ordner);
+  if (!dateiExistiert(findeOhneGrossKlein(ordner + "register.mdb"))) {
+    if (!frage(1233)) return;
+    kopiereDaten(ordner);
+  }
+  iniSchreiben("Daten", "Path", ordner, installationsDatei_);
+  datenVerzeichnis_ = ordner;
+  accept();
+}
+
+void CDaten_Verzeichnis::kopiereDaten(const std::string& ziel) {
+  const std::string quelle = findeOhneGrossKlein(installierteDaten());
+  fortschritt_->setRange(0, zaehleEintraege(quelle));
+  fortschritt_->setValue(0);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  kopiereDatenbaum(quelle, ziel, [this] {
+    // The bar stops at its end; the steps may outnumber the counted entries.
+    if (fortschritt_->value() < fortschritt_->maximum()) fortschritt_->setValue(fortschritt_->value() + 1);
+  });
+  QApplication::restoreOverrideCursor();
+}
+
+}  // namespace varnelo

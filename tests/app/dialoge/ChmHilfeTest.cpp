@@ -1,0 +1,135 @@
+// The help folder dialog: copying the help files and the keys it writes, on real files.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "Testordner.h"
+#include "app/dialoge/CCHM_Hilfe_remote.h"
+#include "platform/Ini.h"
+#include "platform/Zeichenketten.h"
+#include "tests/support/Meldungsrekorder.h"
+
+namespace varnelo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::leseDatei;
+using test::schreibeDatei;
+
+class ChmHilfeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    programm = ordner.ordner("prog");
+    einstellungen = ordner.ordner("DATA/testrechner") + "Varnelo_Server_Demo.ini";
+    schreibeDatei(programm + "e1.chm", "erste schritte");
+    schreibeDatei(programm + "Varnelo.chm", "alle seiten");
+  }
+
+  std::string lies(const std::string& schluessel, const std::string& datei) {
+    return iniLesen("CHM", schluessel, "<fehlt>", iniPufferHilfe, datei);
+  }
+  QString feld(const CCHM_Hilfe_remote& d, const char* nummer) { return d.findChild<QLineEdit*>(nummer)->text(); }
+  void klicke(CCHM_Hilfe_remote& d, const char* nummer) { d.findChild<QPushButton*>(nummer)->click(); }
+  void waehle(CCHM_Hilfe_remote& d, const std::string& ziel) {
+    test::waehleOrdnerImDialog(QString::fromStdString(ziel));
+    klicke(d, "3");
+  }
+
+  test::Testordner ordner;
+  test::Meldungsrekorder rekorder;
+  std::string programm;
+  std::string einstellungen;
+};
+
+TEST_F(ChmHilfeTest, OpensWithStoredLinksAndFolderOrTheDefaults) {
+  {
+    CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
+    EXPECT_EQ(dialog.windowTitle(), "Hilfe");
+    EXPECT_EQ(feld(dialog, "1094"), chmLink1Vorgabe);
+    EXPECT_EQ(feld(dialog, "1095"), chmLink2Vorgabe);
+    EXPECT_EQ(feld(dialog, "1096"), chmLink3Vorgabe);
+    EXPECT_EQ(dialog.findChild<QLabel*>("1093")->text(), "");
+    for (const char* nummer : {"1094", "1095", "1096"})
+      EXPECT_TRUE(dialog.findChild<QLineEdit*>(nummer)->isReadOnly()) << nummer;
+    EXPECT_EQ(dialog.findChild<QPushButton*>("1")->text(), "CHM-Dateien &übernehmen");
+    EXPECT_EQ(dialog.findChild<QPushButton*>("2")->text(), "Einstellung später vornehmen");
+  }
+  const std::string lang(600, 'x');
+  schreibeDatei(einstellungen, "[chm]\nlink1=https://example.org/eins\nLINK3=" + lang + "\nPath=/hilfe/ört\n");
+  CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
+  EXPECT_EQ(feld(dialog, "1094"), "https://example.org/eins");
+  EXPECT_EQ(feld(dialog, "1095"), chmLink2Vorgabe);
+  EXPECT_EQ(feld(dialog, "1096").size(), 511) << "read with a buffer of 512";
+  EXPECT_EQ(dialog.findChild<QLabel*>("1093")->text(), "/hilfe/ört");
+}
+
+TEST_F(ChmHilfeTest, EmptyFolderIsRefused) {
+  CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
+  dialog.show();
+  klicke(dialog, "1");
+  EXPECT_EQ(rekorder.texte, QStringList{zeichenkette(136)});
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_FALSE(fs::exists(einstellungen));
+  EXPECT_FALSE(fs::exists(programm + "User.ini"));
+}
+
+TEST_F(ChmHilfeTest, CopiesBothFilesAndStoresTheFolder) {
+  struct Fall {
+    const char* name;
+    std::optional<std::string> computer;
+  };
+  for (const Fall& fall : {Fall{"mit_name", "testrechner"}, Fall{"ohne_name", std::nullopt}}) {
+    const std::string ziel = ordner.ordner(std::string("lokal/") + fall.name);
+    schreibeDatei(ziel + "Varnelo.chm", "alte fassung");
+    fs::remove(einstellungen);
+    fs::remove(programm + "User.ini");
+    CCHM_Hilfe_remote dialog(programm, einstellungen, fall.computer);
+    dialog.show();
+    const std::string gewaehlt = ziel.substr(0, ziel.size() - 1);
+    waehle(dialog, ziel);
+    klicke(dialog, "1");
+
+    EXPECT_TRUE(rekorder.texte.isEmpty()) << rekorder.texte.join("|").toStdString();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << fall.name;
+    EXPECT_EQ(leseDatei(ziel + "e1.chm"), "erste schritte");
+    EXPECT_EQ(leseDatei(ziel + "Varnelo.chm"), "alle seiten") << "existing files are replaced";
+    EXPECT_EQ(lies("Path", einstellungen), gewaehlt);
+    EXPECT_EQ(lies("testrechner", einstellungen), fall.computer ? gewaehlt : "<fehlt>");
+    EXPECT_EQ(lies(programm, programm + "User.ini"), gewaehlt);
+  }
+}
+
+TEST_F(ChmHilfeTest, TheProgramFolderItselfIsAcceptedAsHelpFolder) {
+  CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
+  dialog.show();
+  waehle(dialog, programm);
+  klicke(dialog, "1");
+  EXPECT_TRUE(rekorder.texte.isEmpty()) << rekorder.texte.join("|").toStdString();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(leseDatei(programm + "Varnelo.chm"), "alle seiten");
+}
+
+TEST_F(ChmHilfeTest, FailedCopyShowsMessageAndStoresNothing) {
+  for (const char* fehlend : {"Varnelo.chm", "e1.chm"}) {
+    schreibeDatei(programm + "e1.chm", "erste schritte");
+    schreibeDatei(programm + "Varnelo.chm", "alle seiten");
+    fs::remove(programm + fehlend);
+    rekorder.texte.clear();
+    const std::string ziel = ordner.ordner(std::string("ziel_") + fehlend);
+    CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
+    dialog.show();
+    waehle(dialog, ziel);
+    klicke(dialog, "1");
+
+    EXPECT_EQ(rekorder.texte, QStringList{zeichenkette(1185)}) << fehlend;
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(fs::exists(einstellungen));
+    EXPECT_FALSE(fs::exists(programm + "User.ini"));
+    klicke(dialog, "2");
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  }
+}
+
+}  // namespace
+}  // namespace varnelo

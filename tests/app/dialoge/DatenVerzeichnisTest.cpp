@@ -1,0 +1,180 @@
+// The data directory dialog on real folders and a real inst.ini.
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "Testordner.h"
+#include "app/dialoge/CDaten_Verzeichnis.h"
+#include "platform/Ini.h"
+#include "platform/Zeichenketten.h"
+#include "tests/support/Meldungsrekorder.h"
+
+namespace varnelo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::leseDatei;
+using test::schreibeDatei;
+
+class DatenVerzeichnisTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    programm = ordner.ordner("prog");
+    installation = programm + "inst.ini";
+  }
+
+  // The installed data: files and folders with the names the copy rules tell apart.
+  void legeInstallierteDatenAn() {
+    const fs::path daten = programm + "DATA";
+    schreibeDatei(daten / "register.mdb", "register");
+    schreibeDatei(daten / "Marken.mdb", "neue marken");
+    schreibeDatei(daten / "ab", "zu kurz");
+    schreibeDatei(daten / "Kestra" / "Database.mdb", "katalog");
+    schreibeDatei(daten / "Kestra" / "F1.mdb", "format");
+    schreibeDatei(daten / ".versteckt" / "x.mdb", "versteckt");
+    schreibeDatei(daten / "xy" / "innen.mdb", "innen");
+  }
+
+  QString text1093(const CDaten_Verzeichnis& d) { return d.findChild<QLabel*>("1093")->text(); }
+  void klicke(CDaten_Verzeichnis& d, const char* nummer) { d.findChild<QPushButton*>(nummer)->click(); }
+
+  test::Testordner ordner;
+  test::Meldungsrekorder rekorder;
+  std::string programm;
+  std::string installation;
+};
+
+TEST_F(DatenVerzeichnisTest, ShowsStoredPathOrInstalledDataFolder) {
+  struct Fall {
+    const char* inhalt;  // of inst.ini; nullptr = no file
+    std::string erwartet;
+  };
+  const Fall faelle[] = {
+      {nullptr, programm + "DATA/"},
+      {"[Daten]\nPath=\n", programm + "DATA/"},
+      {"[daten]\npath=/srv/varnelo/Data/\n", "/srv/varnelo/Data/"},
+  };
+  for (const auto& fall : faelle) {
+    fs::remove(installation);
+    if (fall.inhalt) schreibeDatei(installation, fall.inhalt);
+    CDaten_Verzeichnis dialog(programm, installation);
+    EXPECT_EQ(text1093(dialog).toStdString(), fall.erwartet) << (fall.inhalt ? fall.inhalt : "no file");
+  }
+  CDaten_Verzeichnis dialog(programm, installation);
+  EXPECT_EQ(dialog.windowTitle(), "Daten-Verzeichnis");
+  EXPECT_EQ(dialog.findChild<QPushButton*>("1")->text(), "&Übernehmen");
+  EXPECT_TRUE(dialog.findChild<QPushButton*>("1")->isDefault());
+  EXPECT_EQ(dialog.findChild<QPushButton*>("2")->text(), "Einstellung später vornehmen");
+  EXPECT_EQ(dialog.findChild<QPushButton*>("3")->text(), "&Durchsuchen");
+  EXPECT_NE(dialog.findChild<QProgressBar*>("1167"), nullptr);
+}
+
+TEST_F(DatenVerzeichnisTest, BrowseReplacesTheFolderOnlyWhenOneIsChosen) {
+  const std::string ziel = ordner.ordner("server/Data");
+  CDaten_Verzeichnis dialog(programm, installation);
+  dialog.show();
+  QString titel;
+  test::waehleOrdnerImDialog(QString::fromStdString(ziel), &titel);
+  klicke(dialog, "3");
+  EXPECT_EQ(titel, zeichenkette(1170));
+  EXPECT_EQ(text1093(dialog).toStdString() + "/", ziel);
+
+  test::brichOrdnerwahlAb();
+  klicke(dialog, "3");
+  EXPECT_EQ(text1093(dialog).toStdString() + "/", ziel);
+}
+
+TEST_F(DatenVerzeichnisTest, FolderWithArchiveIsStoredWithoutQuestion) {
+  // The archive is found whatever the case of its name.
+  for (const char* archiv : {"register.mdb", "Register.MDB"}) {
+    const std::string ziel = ordner.ordner(std::string("mit_") + archiv);
+    schreibeDatei(ziel + archiv, "vorhanden");
+    schreibeDatei(installation, "[Daten]\nPath=\n[CHM]\nPath=/hilfe\n");
+    CDaten_Verzeichnis dialog(programm, installation);
+    dialog.show();
+    std::string ohneTrenner = ziel.substr(0, ziel.size() - 1);
+    test::waehleOrdnerImDialog(QString::fromStdString(ohneTrenner));
+    klicke(dialog, "3");
+    klicke(dialog, "1");
+
+    EXPECT_TRUE(rekorder.texte.isEmpty()) << rekorder.texte.join("|").toStdString();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(iniLesen("Daten", "Path", "", iniPuffer, installation), ziel);
+    EXPECT_EQ(iniLesen("CHM", "Path", "", iniPuffer, installation), "/hilfe");
+    EXPECT_EQ(dialog.datenVerzeichnis(), ziel);
+    EXPECT_EQ(std::distance(fs::directory_iterator(ziel), fs::directory_iterator()), 1) << "nothing copied";
+  }
+}
+
+TEST_F(DatenVerzeichnisTest, EmptyFolderRefusedLeavesEverythingAsItWas) {
+  legeInstallierteDatenAn();
+  const std::string ziel = ordner.ordner("leer");
+  const std::string vorher = "[Daten]\nPath=" + programm + "DATA/\n";
+  schreibeDatei(installation, vorher);
+  CDaten_Verzeichnis dialog(programm, installation);
+  dialog.show();
+  test::waehleOrdnerImDialog(QString::fromStdString(ziel));
+  klicke(dialog, "3");
+  rekorder.antworten = {false};
+  klicke(dialog, "1");
+
+  ASSERT_EQ(rekorder.texte, QStringList{zeichenkette(1233)});
+  EXPECT_EQ(rekorder.titel_.value(0), zeichenkette(999));
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(leseDatei(installation), vorher);
+  EXPECT_TRUE(dialog.datenVerzeichnis().empty());
+  EXPECT_TRUE(fs::is_empty(ziel));
+
+  klicke(dialog, "2");
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_EQ(leseDatei(installation), vorher);
+}
+
+TEST_F(DatenVerzeichnisTest, AgreedCopyFillsTheFolderAndKeepsExistingData) {
+  legeInstallierteDatenAn();
+  const std::string ziel = ordner.ordner("neu");
+  schreibeDatei(ziel + "Marken.mdb", "eigene marken");
+  CDaten_Verzeichnis dialog(programm, installation);
+  dialog.show();
+  test::waehleOrdnerImDialog(QString::fromStdString(ziel));
+  klicke(dialog, "3");
+  rekorder.antworten = {true};
+  klicke(dialog, "1");
+
+  EXPECT_EQ(rekorder.texte, QStringList{zeichenkette(1233)});
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(leseDatei(ziel + "register.mdb"), "register");
+  EXPECT_EQ(leseDatei(ziel + "Marken.mdb"), "eigene marken");
+  EXPECT_EQ(leseDatei(ziel + "Kestra/Database.mdb"), "katalog");
+  EXPECT_EQ(leseDatei(ziel + "Kestra/F1.mdb"), "format");
+  EXPECT_EQ(leseDatei(ziel + "xy/innen.mdb"), "innen");
+  EXPECT_FALSE(fs::exists(ziel + "ab")) << "names of two characters are not copied";
+  EXPECT_FALSE(fs::exists(ziel + ".versteckt")) << "hidden folders are not copied";
+  EXPECT_EQ(iniLesen("Daten", "Path", "", iniPuffer, installation), ziel);
+  EXPECT_EQ(dialog.datenVerzeichnis(), ziel);
+
+  // Range: 6 entries + "." and ".." at the top, Kestra 2 + 2, .versteckt 1 + 2 ("xy" is too
+  // short to be counted into). Steps: 2 top files, 2 + 1 for Kestra, 1 + 1 for xy.
+  auto* fortschritt = dialog.findChild<QProgressBar*>("1167");
+  EXPECT_EQ(fortschritt->maximum(), 15);
+  EXPECT_EQ(fortschritt->value(), 7);
+  EXPECT_FALSE(QApplication::overrideCursor()) << "wait cursor restored";
+}
+
+TEST_F(DatenVerzeichnisTest, CopyIntoAFolderInsideTheInstalledDataEnds) {
+  legeInstallierteDatenAn();
+  const std::string ziel = ordner.ordner("prog/DATA/Kopie");
+  CDaten_Verzeichnis dialog(programm, installation);
+  dialog.show();
+  test::waehleOrdnerImDialog(QString::fromStdString(ziel));
+  klicke(dialog, "3");
+  klicke(dialog, "1");
+
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(leseDatei(ziel + "Kestra/F1.mdb"), "format");
+  EXPECT_FALSE(fs::exists(ziel + "Kopie")) << "the destination is not copied into itself";
+}
+
+}  // namespace
+}  // namespace varnelo

@@ -1,0 +1,30 @@
+// The About box.
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/dialoge/CInfo.h"
+
+namespace varnelo {
+namespace {
+
+TEST(CInfo, ShowsIconTitleAndFileVersion) {
+  QPixmap bild(32, 32);
+  bild.fill(Qt::blue);
+  QApplication::setWindowIcon(QIcon(bild));
+  CInfo info(QStringLiteral("Varnelo Classic für Ordnerrücken"));
+  EXPECT_EQ(info.windowTitle(), "Info");
+  EXPECT_EQ(info.findChild<QLabel*>("308")->text(), "Varnelo Classic für Ordnerrücken");
+  EXPECT_EQ(info.findChild<QLabel*>("310")->text(), "Version");
+  EXPECT_EQ(info.findChild<QLabel*>("409")->text(), "1.1.004");
+  EXPECT_FALSE(info.findChild<QLabel*>("Symbol")->pixmap().isNull());
+  info.show();
+  info.findChild<QPushButton*>("1")->click();
+  EXPECT_EQ(info.result(), QDialog::Accepted);
+  QApplication::setWindowIcon(QIcon());
+}
+
+}  // namespace
+}  // namespace varnelo
