@@ -1,5 +1,6 @@
 #include "Meldungen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
