@@ -307,7 +307,7 @@ bool CKelvoApp::hatMarke() {
 
 bool CKelvoApp::markenauswahl() {
   Anwendungszustand& app = anwendung();
-  CMarkenauswahl dialog(app.marke.name, hauptfenster_.get());
+  CMarkenauswahl dialog(QString::fromStdString(app.marke.name), hauptfenster_.get());
   if (dialog.exec() != QDialog::Accepted) return false;
   app.marke = dialog.gewaehlteMarke();
   const std::string datei = einstellungen();
