@@ -1,0 +1,82 @@
+// Repaint of a zoomed sheet: 21 labels with 5 text fields each into an image of window size.
+// A repaint must stay well below one frame (16 ms).
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+#include "editor/Aufkleberzeichnung.h"
+#include "editor/CKelvoDoc.h"
+
+namespace {
+
+using namespace varnelo;
+
+// A4 sheet with 3 columns x 7 rows of 70 x 42 mm labels, 5 fields each with typical texts.
+std::unique_ptr<CKelvoDoc> bogen() {
+  auto d = std::make_unique<CKelvoDoc>();
+  d->bogen().breite = 210;
+  d->bogen().hoehe = 297;
+  d->bogen().aufkleberAnzahl = 21;
+  const char* texte[] = {"Buchhaltung", "Rechnungen\r\nEingang", "2024", "Ordner 17 von 40",
+                         "Steuerberater Müller & Partner"};
+  for (int i = 0; i < 21; ++i) {
+    AufkleberEintrag& a = d->Aufkleber[i];
+    a.Nummer = i;
+    a.AufkleberAnzahl = 21;
+    a.X = (i % 3) * 70;
+    a.Y = 1 + (i / 3) * 42;
+    a.W = 70;
+    a.H = 42;
+    a.EckeW = a.EckeH = 3;
+    a.FeldAnzahl = 5;
+    a.LogoAnzahl = 1;
+    a.Logos[0].X = 2;
+    a.Logos[0].Y = 2;
+    a.Logos[0].W = 8;
+    a.Logos[0].H = 8;
+    for (int j = 0; j < 5; ++j) {
+      FeldEintrag& f = a.Felder[j];
+      f.Nummer = j;
+      f.X = 12;
+      f.Y = 2 + j * 8;
+      f.W = 55;
+      f.H = 7;
+      f.Text = texte[j];
+      f.Ausrichtung = j % 3;
+      f.Schrift.name = "DejaVu Sans";
+      f.Schrift.hoehe = j == 0 ? -24 : -16;
+    }
+  }
+  return d;
+}
+
+void NeuzeichnenGezoomt(benchmark::State& state) {
+  auto d = bogen();
+  QImage fenster(1280, 800, QImage::Format_RGB32);
+  const double s = 2.0 * fenster.height() / d->bogen().hoehe;
+  for (auto _ : state) {
+    fenster.fill(Qt::white);
+    QPainter maler(&fenster);
+    maler.setBrush(Qt::white);
+    maler.setBackground(Qt::white);
+    maler.setBackgroundMode(Qt::OpaqueMode);
+    zeichneBogen(maler, *d, s, 0, 0, 4, 1);
+    maler.end();
+    benchmark::DoNotOptimize(fenster.constBits());
+  }
+}
+BENCHMARK(NeuzeichnenGezoomt)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

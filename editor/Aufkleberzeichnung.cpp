@@ -1,0 +1,189 @@
+#include "editor/Aufkleberzeichnung.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+
+#include "editor/CKelvoDoc.h"
+#include "editor/Geraeteeinheiten.h"
+#include "editor/Logobilder.h"
+#include "editor/Textsatz.h"
+#include "platform/SchriftQt.h"
+#include "platform/Zeichenketten.h"
+
+namespace varnelo {
+namespace {
+
+const QColor rot(255, 0, 0);
+const QColor gruen(0, 255, 0);
+const QColor blau(0, 0, 255);
+
+QColor farbeAus(long wert) { return QColor(wert & 0xff, (wert >> 8) & 0xff, (wert >> 16) & 0xff); }
+
+// Device rectangle between two corner points in mm; right and bottom lie just outside, as
+// with the rectangles of the label's own geometry.
+QRect eckenRechteck(double s, double x1, double y1, double x2, double y2) {
+  int l = geraet(s, x1), t = geraet(s, y1);
+  return QRect(l, t, geraet(s, x2) - l, geraet(s, y2) - t);
+}
+
+// A stroked outline whose pixels stay inside the rectangle (a 1-unit pen covers one unit
+// more than the size it is given).
+QRect umriss(const QRect& r) { return r.adjusted(0, 0, -1, -1); }
+
+void setzeClip(QPainter& maler, const QRect& r) {
+  maler.setClipRect(r, maler.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
+void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& text,
+                     const QRect& innen, double s) {
+  QFont font = zuQFont(feld.Schrift, schriftGeraeteHoehe(feld.Schrift.hoehe, s));
+  QFontMetrics metrik(font, maler.device());
+  std::array<int, 256> breiten;
+  breiten.fill(-1);
+  Zeichenbreite breite = [&](QChar c) {
+    if (c.unicode() < 256) {
+      int& b = breiten[c.unicode()];
+      if (b < 0) b = metrik.horizontalAdvance(c);
+      return b;
+    }
+    return metrik.horizontalAdvance(c);
+  };
+  Textbox box{innen.left(), innen.top(), innen.width(), innen.height(), feld.Senkrecht == 1,
+              feld.Drehung, feld.Ausrichtung};
+  const int zeilenHoehe = metrik.ascent() + metrik.descent();
+  Textsatz satz = setzeText(text, box, zeilenHoehe, breite);
+  if (satz.zeilen.empty()) return;
+
+  maler.save();
+  setzeClip(maler, satz.clip);
+  maler.setFont(font);
+  maler.setPen(farbeAus(feld.Farbe));
+  const int oberlaenge = metrik.ascent();
+  for (const Textzeile& zeile : satz.zeilen) {
+    if (!box.senkrecht) {
+      maler.drawText(QPoint(zeile.x, zeile.y + oberlaenge), zeile.text);
+      continue;
+    }
+    maler.save();
+    maler.translate(zeile.x, zeile.y);
+    maler.rotate(box.drehung == 0 ? -90 : 90);
+    maler.drawText(QPoint(0, oberlaenge), zeile.text);
+    maler.restore();
+  }
+  maler.restore();
+}
+
+// The hatched marker of a year or register-series field with its caption.
+void zeichneMarker(QPainter& maler, const QRect& r, const QColor& farbe, Qt::BrushStyle schraffur,
+                   const QString& beschriftung, const char* schriftName, long schriftHoehe) {
+  maler.save();
+  maler.setPen(QPen(farbe, 1));
+  maler.setBrush(QBrush(farbe, schraffur));
+  maler.drawRect(umriss(r));
+  setzeClip(maler, r);
+  Schriftbeschreibung beschreibung;
+  beschreibung.name = schriftName;
+  QFont font = zuQFont(beschreibung, schriftHoehe);
+  maler.setFont(font);
+  maler.setPen(Qt::black);
+  QFontMetrics metrik(font, maler.device());
+  maler.drawText(QPoint(r.left() + 1, r.top() + 1 + metrik.ascent()), beschriftung);
+  maler.restore();
+}
+
+}  // namespace
+
+QRect bildRechteck(double s, double fx, double fy, double fw, double fh, int breite, int hoehe,
+                   int ausrichtung) {
+  int links = geraet(s, fx + 1), oben = geraet(s, fy + 1);
+  int bw = geraet(s, fx + fw - 1) - links, bh = geraet(s, fy + fh - 1) - oben;
+  if (bw <= 0 || bh <= 0 || breite <= 0 || hoehe <= 0) return {};
+  // f = 1 / max(breite / bw, hoehe / bh), worked out in whole numbers: in floating point the
+  // side that should fill the box can come out one unit short.
+  const long long b = breite, h = hoehe;
+  int gb, gh;
+  if (b * bh >= h * bw) {
+    gb = bw;
+    gh = static_cast<int>(h * bw / b);
+  } else {
+    gh = bh;
+    gb = static_cast<int>(b * bh / h);
+  }
+  oben += (bh - gh) / 2;
+  if (ausrichtung == 1)
+    links += (bw - gb) / 2;
+  else if (ausrichtung == 2)
+    links += bw - gb;
+  return QRect(links, oben, gb, gh);
+}
+
+void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, int index, double ox, double oy,
+                      double s, int gewaehlterAufkleber, int gewaehltesFeld) {
+  maler.save();
+  const QBrush fuellung = maler.brush();
+  const bool gewaehlt = index == gewaehlterAufkleber;
+
+  QRect rand = eckenRechteck(s, ox, oy, ox + a.W, oy + a.H);
+  maler.setPen(gewaehlt ? QPen(rot, 1, Qt::SolidLine) : QPen(Qt::black, 1, Qt::DashLine));
+  maler.setBrush(fuellung);
+  int ew = geraet(s, a.EckeW), eh = geraet(s, a.EckeH);
+  if (ew > 0 && eh > 0)
+    maler.drawRoundedRect(umriss(rand), ew / 2.0, eh / 2.0);
+  else
+    maler.drawRect(umriss(rand));
+
+  for (int k = 0; k < a.LogoAnzahl && k < maxLogos; ++k) {
+    const LogoEintrag& logo = a.Logos[k];
+    zeichneLogo(maler, eckenRechteck(s, ox + logo.X, oy + logo.Y, ox + logo.X + logo.W, oy + logo.Y + logo.H),
+                logo.Name);
+  }
+
+  for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j) {
+    const FeldEintrag& f = a.Felder[j];
+    const double fx = ox + f.X, fy = oy + f.Y;
+    maler.setPen(QPen(gewaehlt && j == gewaehltesFeld ? gruen : QColor(Qt::black), 1));
+    maler.setBrush(fuellung);
+    maler.drawRect(umriss(eckenRechteck(s, fx, fy, fx + f.W, fy + f.H)));
+
+    const QRect innen(geraet(s, fx + 1), geraet(s, fy + 1), geraet(s, f.W - 2), geraet(s, f.H - 2));
+    const QString text = QString::fromStdString(f.Text);
+    switch (f.Typ) {
+      case FeldTyp::Text:
+        if (!text.isEmpty()) zeichneTextsatz(maler, f, text, innen, s);
+        break;
+      case FeldTyp::Bild:
+        if (!f.BildDaten.isNull()) {
+          QRect ziel = bildRechteck(s, fx, fy, f.W, f.H, f.BildBreite, f.BildHoehe, f.Ausrichtung);
+          if (!ziel.isEmpty()) maler.drawImage(ziel, f.BildDaten);
+        }
+        break;
+      case FeldTyp::Jahreszahl: {
+        zeichneMarker(maler, eckenRechteck(s, fx + 1, fy + 1, fx + f.W - 1, fy + f.H - 1), rot,
+                      Qt::BDiagPattern, zeichenkette(130), "Arial", static_cast<long>(s * -14 / 3));
+        QString jahr = f.JahrKurz == 1 ? text.mid(2) : text;
+        if (!jahr.isEmpty()) zeichneTextsatz(maler, f, jahr, innen, s);
+        break;
+      }
+      case FeldTyp::Registerserie:
+        zeichneMarker(maler, eckenRechteck(s, fx + 1, fy + 1, fx + f.W - 1, fy + f.H - 1), blau,
+                      Qt::FDiagPattern, QString::fromStdString(f.Serie), "Times New Roman",
+                      static_cast<long>(s * -13 / 3));
+        if (!text.isEmpty()) zeichneTextsatz(maler, f, text, innen, s);
+        break;
+    }
+  }
+  maler.restore();
+}
+
+void zeichneBogen(QPainter& maler, const CKelvoDoc& dokument, double s, int hScroll, int vScroll,
+                  int gewaehlterAufkleber, int gewaehltesFeld) {
+  const int anzahl = std::min(dokument.bogen().aufkleberAnzahl, maxAufkleber);
+  for (int i = 0; i < anzahl; ++i) {
+    const AufkleberEintrag& a = dokument.Aufkleber[i];
+    zeichneAufkleber(maler, a, i, a.X - hScroll, a.Y - vScroll, s, gewaehlterAufkleber, gewaehltesFeld);
+  }
+}
+
+}  // namespace varnelo

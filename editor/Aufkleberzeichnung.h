@@ -1,0 +1,31 @@
+#pragma once
+// The label drawing: one label into any painter at any scale, the same for the screen, the
+// preview and the printer. It draws with the painter's current brush (the interiors) and
+// background (behind texts and hatches), which the caller sets: white on screen.
+#include <QRect>
+
+#include "editor/Aufkleber.h"
+
+class QPainter;
+
+namespace varnelo {
+
+class CKelvoDoc;
+
+// origin: the label's top-left corner in mm, already shifted by scrolling; s: device units
+// per millimetre. The outline is red when index is the selected label; the frame of the
+// selected field of that label is green.
+void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& aufkleber, int index,
+                      double ursprungX, double ursprungY, double s, int gewaehlterAufkleber = -1,
+                      int gewaehltesFeld = -1);
+
+// Every label of the document at (X - hScroll, Y - vScroll), as the view shows them.
+void zeichneBogen(QPainter& maler, const CKelvoDoc& dokument, double s, int hScroll, int vScroll,
+                  int gewaehlterAufkleber, int gewaehltesFeld);
+
+// Where a picture of breite x hoehe pixels lands in the field box (fx, fy, fw, fh) in mm:
+// its proportions kept, centred vertically, placed horizontally by the alignment.
+QRect bildRechteck(double s, double fx, double fy, double fw, double fh, int breite, int hoehe,
+                   int ausrichtung);
+
+}  // namespace varnelo

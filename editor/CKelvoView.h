@@ -1,0 +1,83 @@
+#pragma once
+// The label view: one document shown as a picture of its label sheet. The whole sheet
+// height fits the window; zoom doubles the scale and the view scrolls in millimetres with
+// its own rules (the scroll area's own scrolling is not used).
+#include <QAbstractScrollArea>
+#include <memory>
+#include <optional>
+
+#include "editor/CKelvoDoc.h"
+
+namespace varnelo {
+
+class CKelvoView : public QAbstractScrollArea {
+  Q_OBJECT
+ public:
+  explicit CKelvoView(QWidget* eltern = nullptr);
+  CKelvoView(std::unique_ptr<CKelvoDoc> dokument, QWidget* eltern);
+  ~CKelvoView() override;
+
+  // A view with a new, empty document; the caller runs erstAktualisierung() and sets the
+  // title.
+  static CKelvoView* neuesDokument(QWidget* eltern);
+
+  CKelvoDoc& dokument() { return *dokument_; }
+  const CKelvoDoc& dokument() const { return *dokument_; }
+
+  // Builds the document from the open request of the application state; the view draws
+  // from then on.
+  void erstAktualisierung();
+  bool bereit() const { return bereit_; }
+
+  // The document's title (the sheet name); also the view's accessible name. Set by the
+  // caller, or taken over from the title of the frame that holds the view.
+  void setzeTitel(const QString& titel);
+
+  // Commands of the view by number; false for a command the view does not handle.
+  bool fuehreBefehlAus(int befehl);
+  // Check state of a command's menu item and tool bar button; none when the view does not
+  // decide it.
+  std::optional<bool> befehlMarkiert(int befehl) const;
+
+  // The question on closing the document (see CKelvoDoc::schliessenFragen).
+  bool schliessenFragen();
+
+  // Scale in device units per millimetre: window height / sheet height, doubled when zoomed.
+  double massstab() const;
+  bool gezoomt() const { return zoom_; }
+
+  enum class Rollanfrage { ZeileZurueck, ZeileVor, SeiteZurueck, SeiteVor, Daumen, Anfang, Ende, Ziehen };
+  // One scroll request; positions are millimetres, clamped to 0 ... maximum.
+  void rollen(Qt::Orientation richtung, Rollanfrage anfrage, int daumenPosition = 0);
+  int horizontalePosition() const { return hPos_; }
+  int vertikalePosition() const { return vPos_; }
+  int rollMaximum() const { return rollMax_; }
+
+  int gewaehlterAufkleber() const { return gewaehlterAufkleber_; }
+  int gewaehltesFeld() const { return gewaehltesFeld_; }
+  void waehle(int aufkleber, int feld);
+
+ signals:
+  // Check states changed (zoom); the frame refreshes menu and tool bar.
+  void befehlsstatusGeaendert();
+
+ protected:
+  void paintEvent(QPaintEvent* ereignis) override;
+  void scrollContentsBy(int dx, int dy) override;
+  // The frame that holds the view carries the document title; the view follows it.
+  bool event(QEvent* ereignis) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+ private:
+  void zoomen();
+  void verbindeRollbalken(Qt::Orientation richtung);
+  void setzeRollbalken();
+
+  std::unique_ptr<CKelvoDoc> dokument_;
+  bool bereit_ = false;
+  bool zoom_ = false;
+  int hPos_ = 0, vPos_ = 0, rollMax_ = 0;
+  int gewaehlterAufkleber_ = -1, gewaehltesFeld_ = -1;
+};
+
+}  // namespace varnelo

@@ -1,0 +1,9 @@
+#pragma once
+// Millimetres to device units at scale s (device units per millimetre), cut toward zero.
+namespace varnelo {
+
+inline int geraet(double s, double mm) { return static_cast<int>(s * mm); }
+// Label font heights are held in thirds of a millimetre.
+inline long schriftGeraeteHoehe(long hoehe, double s) { return static_cast<long>(hoehe * s / 3); }
+
+}  // namespace varnelo

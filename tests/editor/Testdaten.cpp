@@ -1,0 +1,112 @@
+#include "Testdaten.h"
+
+#include "storage/Datenbank.h"
+#include "storage/Passwort.h"
+
+namespace varnelo::test {
+
+void Datenordner::SetUp() {
+  ASSERT_TRUE(ordner_.isValid());
+  verzeichnis_ = ordner_.path().toStdString() + "/";
+  Anwendungszustand& z = anwendung();
+  z = Anwendungszustand{};
+  z.datenVerzeichnis = verzeichnis_;
+  z.computerOrdner = "";
+  z.vorgaben.schrift.name = "DejaVu Sans";
+  z.vorgaben.schrift.hoehe = -16;
+  z.vorgaben.farbe = 255;
+  z.vorgaben.ausrichtung = 1;
+}
+
+storage::Bogenbeschreibung bogen(const std::string& datei, int aufkleber, int felder, int logos,
+                                 const std::string& logoName) {
+  storage::Bogenbeschreibung b;
+  b.pfad = datei;
+  b.aufkleberAnzahl = aufkleber;
+  b.bogenBreite = 210;
+  b.bogenHoehe = 297;
+  b.bogenName = "Testbogen " + std::to_string(aufkleber);
+  b.felderJeAufkleber = felder;
+  b.logosJeAufkleber = logos;
+  b.aufkleberX = 7.5;
+  b.aufkleberY = 10;
+  b.aufkleberW = 60;
+  b.aufkleberH = 25;
+  b.aufkleberSchrittX = -1;
+  b.aufkleberSchrittY = 1;
+  b.ecke = 3.4;
+  b.feldX = 5;
+  b.feldY = 2;
+  b.feldW = 50;
+  b.feldH = 5;
+  b.feldSchrittY = 1;
+  b.logoX = 1;
+  b.logoY = 1;
+  b.logoW = 3;
+  b.logoH = 3;
+  b.logoName = logoName;
+  return b;
+}
+
+void legeArchivAn(const std::string& datei, int felder) {
+  storage::Datenbank::erstellen(datei, storage::datenbankPasswort());
+  storage::Datenbank db(datei, storage::Oeffnungsmodus::Exklusiv);
+  std::vector<storage::Textspalte> spalten;
+  for (int n = 1; n <= felder; ++n)
+    for (const char* basis : {"Text", "Type", "Font"}) spalten.push_back({std::string(basis) + "_" + std::to_string(n)});
+  spalten.push_back({"Aufkleber_Gruppe"});
+  spalten.push_back({"Aufkleber_Vorlage"});
+  db.tabelleErstellen("Inhalt_Feld", spalten);
+}
+
+void legeKatalogAn(const std::string& datei,
+                   const std::vector<std::pair<std::string, std::string>>& typen) {
+  storage::Datenbank::erstellen(datei, storage::datenbankPasswort());
+  storage::Datenbank db(datei, storage::Oeffnungsmodus::Exklusiv);
+  db.tabelleErstellen("Formate", {{"Name"}, {"Bezeichnung"}});
+  storage::Ergebnismenge m = db.abfrage("Formate");
+  for (const auto& [name, bezeichnung] : typen) {
+    m.anhaengen();
+    m.letzteZeile();
+    m.schreiben("Name", name);
+    m.schreiben("Bezeichnung", bezeichnung);
+  }
+}
+
+void legeMarkenAn(const std::string& datei, const std::vector<std::vector<std::string>>& marken) {
+  storage::Datenbank::erstellen(datei, storage::datenbankPasswort());
+  storage::Datenbank db(datei, storage::Oeffnungsmodus::Exklusiv);
+  db.tabelleErstellen("Marken", {{"Markenname"}, {"Verzeichnis"}, {"Text"}});
+  storage::Ergebnismenge m = db.abfrage("Marken");
+  for (const auto& zeile : marken) {
+    m.anhaengen();
+    m.letzteZeile();
+    m.schreiben("Markenname", zeile.at(0));
+    m.schreiben("Verzeichnis", zeile.at(1));
+    m.schreiben("Text", zeile.at(2));
+  }
+}
+
+int legeVorlageAn(const std::string& vorlagenDatei, const std::string& name) {
+  storage::Datenbank db(vorlagenDatei, storage::Oeffnungsmodus::Exklusiv);
+  storage::Ergebnismenge m = db.abfrage("Inhalt_Feld");
+  m.anhaengen();
+  m.letzteZeile();
+  m.schreiben("Aufkleber_Vorlage", name);
+  return m.position();
+}
+
+int zeilenAnzahl(const std::string& datei, const std::string& tabelle) {
+  storage::Datenbank db(datei, storage::Oeffnungsmodus::GeteiltLesen);
+  return db.abfrage(tabelle, true).zeilenAnzahl();
+}
+
+std::string zelle(const std::string& datei, const std::string& tabelle, int position,
+                  const std::string& spalte) {
+  storage::Datenbank db(datei, storage::Oeffnungsmodus::GeteiltLesen);
+  storage::Ergebnismenge m = db.abfrage(tabelle, true);
+  m.geheZuPosition(position);
+  return m.lesen(spalte);
+}
+
+}  // namespace varnelo::test

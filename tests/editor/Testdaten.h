@@ -1,0 +1,47 @@
+#pragma once
+// A fresh data directory per test with real database files, the application state pointed
+// at it and every message recorded.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/Anwendungszustand.h"
+#include "storage/Erstellung.h"
+#include "tests/support/Meldungsrekorder.h"
+
+namespace varnelo::test {
+
+class Datenordner : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  std::string pfad(const std::string& relativ) const { return verzeichnis_ + relativ; }
+
+  QTemporaryDir ordner_;
+  std::string verzeichnis_;  // ends with "/"
+  Meldungsrekorder meldungen_;
+};
+
+// A sheet format of `aufkleber` labels 60 x 25 mm (corner 3 mm) with `felder` horizontal
+// fields of 50 x 5 mm stacked with 1 mm gaps, and `logos` logo boxes named `logoName`.
+storage::Bogenbeschreibung bogen(const std::string& datei, int aufkleber, int felder,
+                                 int logos = 0, const std::string& logoName = "1680");
+// Table Inhalt_Feld with Text_n/Type_n/Font_n for n = 1..felder, Aufkleber_Gruppe and
+// Aufkleber_Vorlage, in a new protected file.
+void legeArchivAn(const std::string& datei, int felder);
+// Database.mdb of a brand: Formate rows (Name, Bezeichnung).
+void legeKatalogAn(const std::string& datei,
+                   const std::vector<std::pair<std::string, std::string>>& typen);
+// Marken.mdb with rows (Markenname, Verzeichnis, Text).
+void legeMarkenAn(const std::string& datei, const std::vector<std::vector<std::string>>& marken);
+// Appends a template row named `name` and returns its position.
+int legeVorlageAn(const std::string& vorlagenDatei, const std::string& name);
+
+int zeilenAnzahl(const std::string& datei, const std::string& tabelle);
+std::string zelle(const std::string& datei, const std::string& tabelle, int position,
+                  const std::string& spalte);
+
+}  // namespace varnelo::test

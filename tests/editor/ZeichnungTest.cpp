@@ -1,0 +1,262 @@
+// The label drawing, rendered into real images at 4 device units per millimetre.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+
+#include "editor/Aufkleberzeichnung.h"
+#include "editor/Geraeteeinheiten.h"
+#include "editor/Logobilder.h"
+#include "platform/SchriftQt.h"
+
+namespace varnelo {
+namespace {
+
+constexpr double s = 4;
+const QRgb weiss = qRgb(255, 255, 255);
+const QRgb rot = qRgb(255, 0, 0);
+const QRgb gruen = qRgb(0, 255, 0);
+const QRgb blau = qRgb(0, 0, 255);
+const QRgb schwarz = qRgb(0, 0, 0);
+
+// Label 60 x 25 mm at (5, 5) mm: outline from device (20, 20) to (259, 119).
+AufkleberEintrag aufkleber(int ecke = 0) {
+  AufkleberEintrag a;
+  a.W = 60;
+  a.H = 25;
+  a.EckeW = a.EckeH = ecke;
+  a.AufkleberAnzahl = 1;
+  return a;
+}
+
+FeldEintrag& feld(AufkleberEintrag& a, int x, int y, int w, int h, FeldTyp typ = FeldTyp::Text) {
+  FeldEintrag& f = a.Felder[a.FeldAnzahl];
+  f.Nummer = a.FeldAnzahl++;
+  f.X = x;
+  f.Y = y;
+  f.W = w;
+  f.H = h;
+  f.Typ = typ;
+  f.Schrift.name = "DejaVu Sans";
+  f.Schrift.hoehe = -16;
+  return f;
+}
+
+QImage zeichne(const AufkleberEintrag& a, int gewaehlt = -1, int feldGewaehlt = -1,
+               QSize groesse = QSize(300, 160)) {
+  QImage bild(groesse, QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  QPainter maler(&bild);
+  maler.setBrush(Qt::white);
+  maler.setBackground(Qt::white);
+  maler.setBackgroundMode(Qt::OpaqueMode);
+  zeichneAufkleber(maler, a, 0, 5, 5, s, gewaehlt, feldGewaehlt);
+  return bild;
+}
+
+int zaehle(const QImage& bild, const QRect& r, const std::function<bool(QRgb)>& passt) {
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (passt(bild.pixel(x, y))) ++n;
+  return n;
+}
+auto ist(QRgb farbe) {
+  return [farbe](QRgb p) { return (p & 0xffffff) == (farbe & 0xffffff); };
+}
+bool dunkel(QRgb p) { return qGray(p) < 128 && qRed(p) < 128; }
+
+// Bounding box of the dark (text) pixels inside r.
+QRect tinte(const QImage& bild, const QRect& r) {
+  QRect box;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (dunkel(bild.pixel(x, y))) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST(Aufkleberzeichnung, GewaehltesSchildRotDurchgezogenSonstSchwarzGestrichelt) {
+  QImage gewaehlt = zeichne(aufkleber(), 0);
+  const QRect oben(20, 20, 240, 1), unten(20, 119, 240, 1), rechts(259, 20, 1, 100);
+  EXPECT_EQ(zaehle(gewaehlt, oben, ist(rot)), 240);
+  EXPECT_EQ(zaehle(gewaehlt, unten, ist(rot)), 240);
+  EXPECT_EQ(zaehle(gewaehlt, rechts, ist(rot)), 100);
+  // Nothing outside the label's rectangle.
+  EXPECT_EQ(zaehle(gewaehlt, QRect(260, 20, 10, 100), ist(rot)), 0);
+
+  QImage anderes = zeichne(aufkleber(), 3);
+  EXPECT_EQ(zaehle(anderes, oben, ist(rot)), 0);
+  int striche = zaehle(anderes, oben, ist(schwarz));
+  EXPECT_GT(striche, 60);
+  EXPECT_LT(striche, 220) << "the outline of an unselected label is dashed";
+}
+
+TEST(Aufkleberzeichnung, EckenNurMitEckenmass) {
+  EXPECT_EQ(zeichne(aufkleber(0), 0).pixel(20, 20), rot);
+  QImage rund = zeichne(aufkleber(6), 0);
+  EXPECT_EQ(rund.pixel(20, 20), weiss);
+  EXPECT_EQ(rund.pixel(140, 20), rot);
+}
+
+TEST(Aufkleberzeichnung, RahmenDesGewaehltenFeldesGruen) {
+  AufkleberEintrag a = aufkleber();
+  feld(a, 5, 2, 50, 5);
+  feld(a, 5, 10, 50, 5);
+  // Field 0 frame: (40, 28) to (239, 47); field 1 frame starts at y = 60.
+  const QRect oben0(40, 28, 200, 1), oben1(40, 60, 200, 1);
+  QImage bild = zeichne(a, 0, 0);
+  EXPECT_EQ(zaehle(bild, oben0, ist(gruen)), 200);
+  EXPECT_EQ(zaehle(bild, oben1, ist(schwarz)), 200);
+  // The same field index on a label that is not selected stays black.
+  QImage anderes = zeichne(a, 1, 0);
+  EXPECT_EQ(zaehle(anderes, oben0, ist(schwarz)), 200);
+}
+
+TEST(Aufkleberzeichnung, Jahreszahlfeld) {
+  AufkleberEintrag a = aufkleber();
+  FeldEintrag& f = feld(a, 5, 2, 50, 10, FeldTyp::Jahreszahl);
+  // Marker from (11, 8) to (59, 16) mm: device (44, 32) to (236, 64).
+  const QRect marker(44, 32, 192, 32);
+  QImage leer = zeichne(a);
+  EXPECT_EQ(zaehle(leer, QRect(44, 32, 192, 1), ist(rot)), 192) << "red marker frame";
+  // The hatch rises from left to right: a red pixel continues up and to the right.
+  const QRect schraffur(150, 48, 80, 14);
+  int steigend = 0, fallend = 0;
+  for (int y = schraffur.top(); y <= schraffur.bottom(); ++y)
+    for (int x = schraffur.left(); x <= schraffur.right(); ++x)
+      if (leer.pixel(x, y) == rot) {
+        if (leer.pixel(x + 1, y - 1) == rot) ++steigend;
+        if (leer.pixel(x + 1, y + 1) == rot) ++fallend;
+      }
+  EXPECT_GT(steigend, 100);
+  EXPECT_EQ(fallend, 0);
+  // "Jahreszahl-Feld" in black at the marker's top-left corner.
+  QRect beschriftung = tinte(leer, marker.adjusted(1, 1, -1, -1));
+  ASSERT_FALSE(beschriftung.isEmpty());
+  EXPECT_LE(beschriftung.left(), 50);
+  EXPECT_LE(beschriftung.top(), 40);
+  EXPECT_GT(beschriftung.width(), 60);
+
+  // The short year drops the first two characters.
+  f.Text = "2007";
+  f.JahrKurz = 1;
+  QImage kurz = zeichne(a);
+  f.Text = "07";
+  f.JahrKurz = 0;
+  QImage zwei = zeichne(a);
+  f.Text = "2007";
+  QImage lang = zeichne(a);
+  EXPECT_EQ(kurz, zwei);
+  EXPECT_NE(kurz, lang);
+  EXPECT_NE(kurz, leer);
+}
+
+TEST(Aufkleberzeichnung, RegisterserienfeldBlauMitFallenderSchraffur) {
+  AufkleberEintrag a = aufkleber();
+  FeldEintrag& f = feld(a, 5, 2, 50, 10, FeldTyp::Registerserie);
+  f.Serie = "Registerserien,12-teilig";
+  QImage bild = zeichne(a);
+  EXPECT_EQ(zaehle(bild, QRect(44, 32, 192, 1), ist(blau)), 192);
+  int steigend = 0, fallend = 0;
+  for (int y = 48; y < 62; ++y)
+    for (int x = 150; x < 230; ++x)
+      if (bild.pixel(x, y) == blau) {
+        if (bild.pixel(x + 1, y - 1) == blau) ++steigend;
+        if (bild.pixel(x + 1, y + 1) == blau) ++fallend;
+      }
+  EXPECT_GT(fallend, 100);
+  EXPECT_EQ(steigend, 0);
+  EXPECT_FALSE(tinte(bild, QRect(45, 33, 190, 30)).isEmpty()) << "series name written";
+}
+
+TEST(Aufkleberzeichnung, BildBehaeltSeitenverhaeltnis) {
+  AufkleberEintrag a = aufkleber();
+  a.W = 60;
+  a.H = 40;
+  FeldEintrag& f = feld(a, 5, 2, 30, 30, FeldTyp::Bild);
+  f.BildDaten = QImage(400, 100, QImage::Format_RGB32);
+  f.BildDaten.fill(QColor(0, 0, 255));
+  f.BildBreite = 400;
+  f.BildHoehe = 100;
+  // Box (11, 8) to (39, 36) mm: device left 44, top 32, 112 x 112.
+  EXPECT_EQ(bildRechteck(s, 10, 7, 30, 30, 400, 100, 0), QRect(44, 32 + 42, 112, 28));
+  EXPECT_EQ(bildRechteck(s, 10, 7, 30, 30, 100, 400, 0), QRect(44, 32, 28, 112));
+  EXPECT_EQ(bildRechteck(s, 10, 7, 30, 30, 100, 400, 1), QRect(44 + 42, 32, 28, 112));
+  EXPECT_EQ(bildRechteck(s, 10, 7, 30, 30, 100, 400, 2), QRect(44 + 84, 32, 28, 112));
+
+  QImage bild = zeichne(a, -1, -1, QSize(300, 220));
+  QRect blauesFeld;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x)
+      if (bild.pixel(x, y) == blau) blauesFeld |= QRect(x, y, 1, 1);
+  EXPECT_EQ(blauesFeld, QRect(44, 74, 112, 28));
+
+  f.BildDaten = QImage();  // a picture that could not be loaded: an empty frame
+  EXPECT_EQ(zaehle(zeichne(a, -1, -1, QSize(300, 220)), QRect(44, 32, 112, 112), ist(blau)), 0);
+}
+
+TEST(Aufkleberzeichnung, LogoOhneNamenSchwarzUnbekanntesLogoNichts) {
+  AufkleberEintrag a = aufkleber();
+  a.LogoAnzahl = 3;
+  a.Logos[0] = LogoEintrag{0, 1, 1, 3, 3, 1, 0, "", {}, 0, 0};
+  a.Logos[1] = LogoEintrag{1, 10, 1, 3, 3, 1, 0, "77", {}, 0, 0};
+  a.Logos[2] = LogoEintrag{2, 20, 1, 12, 4, 1, 0, "1680", {}, 0, 0};
+  QImage bild = zeichne(a);
+  // Logo 0: device (24, 24) to (36, 36); logo 1: (60, 24) to (72, 36).
+  EXPECT_EQ(zaehle(bild, QRect(24, 24, 12, 12), ist(schwarz)), 144);
+  EXPECT_EQ(zaehle(bild, QRect(60, 24, 12, 12), ist(weiss)), 144);
+  // Built-in logo 1680 stretched over (100, 24) to (148, 40), and nothing outside.
+  const QRect box(100, 24, 48, 16);
+  EXPECT_GT(zaehle(bild, box, [](QRgb p) { return (p & 0xffffff) != 0xffffff; }), 48 * 16 / 10);
+  EXPECT_EQ(zaehle(bild, QRect(100, 41, 48, 10), [](QRgb p) { return (p & 0xffffff) != 0xffffff; }), 0);
+  EXPECT_TRUE(istEingebautesLogo("1680"));
+  EXPECT_TRUE(istEingebautesLogo("6099"));
+  EXPECT_FALSE(istEingebautesLogo("77"));
+}
+
+// Real text in DejaVu Sans: three lines stand on the inner box's lower edge.
+TEST(Aufkleberzeichnung, DreiZeilenStehenAufDerUnterkante) {
+  AufkleberEintrag a = aufkleber();
+  a.H = 35;
+  FeldEintrag& f = feld(a, 5, 2, 50, 30);
+  f.Text = "Ag\nAg\nAg";
+  // Inner box: (44, 32), 192 x 112; its lower edge is y = 144.
+  QImage bild = zeichne(a, -1, -1, QSize(300, 200));
+  QRect text = tinte(bild, QRect(44, 32, 192, 112));
+  ASSERT_FALSE(text.isEmpty());
+  EXPECT_LE(text.bottom(), 143);
+  EXPECT_GE(text.bottom(), 138);
+  EXPECT_LE(text.left(), 46);
+  const QFontMetrics m(zuQFont(f.Schrift, schriftGeraeteHoehe(-16, s)));
+  EXPECT_NEAR(text.top(), 144 - 3 * (m.ascent() + m.descent()) + (m.ascent() - m.capHeight()), 3);
+}
+
+// A centred vertical field reading upwards: the two lines are centred across the box and each
+// along its height.
+TEST(Aufkleberzeichnung, SenkrechtZentriertAufwaerts) {
+  AufkleberEintrag a = aufkleber();
+  a.W = 30;
+  a.H = 65;
+  FeldEintrag& f = feld(a, 1, 2, 20, 60);
+  f.Senkrecht = 1;
+  f.Ausrichtung = 1;
+  f.Text = "MMMM\nMMMM";
+  // Inner box: (28, 32), 72 x 232; centre (64, 148).
+  QImage bild = zeichne(a, -1, -1, QSize(200, 300));
+  QRect text = tinte(bild, QRect(28, 32, 72, 232));
+  ASSERT_FALSE(text.isEmpty());
+  EXPECT_NEAR(text.center().y(), 148, 2);
+  EXPECT_NEAR(text.center().x(), 64, 5);
+  EXPECT_GT(text.height(), text.width()) << "the text runs along the height";
+
+  // Reading downwards mirrors the block: the same box, turned by 180 degrees.
+  f.Drehung = 1;
+  QRect abwaerts = tinte(zeichne(a, -1, -1, QSize(200, 300)), QRect(28, 32, 72, 232));
+  EXPECT_NEAR(abwaerts.center().y(), 148, 2);
+  EXPECT_NEAR(abwaerts.center().x(), 64, 5);
+}
+
+}  // namespace
+}  // namespace varnelo
