@@ -50,7 +50,7 @@ void leseRaster(const Quelle& q, Schildtyp& typ) {
   double abstandX = mass(q, a, "AbstandX"), abstandY = mass(q, a, "AbstandY");
   if (breite <= 0 || hoehe <= 0) q.fehler(a, "Breite", "Schildgröße fehlt");
   typ.ecke = mass(q, a, "Ecke");
-  if (typ.ecke > std::min(breite, hoehe)) q.fehler(a, "Ecke", "größer als das Schild");
+  if (2 * typ.ecke > std::min(breite, hoehe)) q.fehler(a, "Ecke", "größer als das halbe Schild");
   typ.art = static_cast<int>(q.ganzzahl(a, "Art"));
   for (long z = 0; z < zeilen; ++z)
     for (long s = 0; s < spalten; ++s) {
