@@ -17,7 +17,6 @@
 #include "Registerserien.h"
 #include "Schildtyp.h"
 #include "Tabellen.h"
-#include "storage/Datenbankfehler.h"
 
 namespace fs = std::filesystem;
 using namespace varnelo::daten;
