@@ -17,6 +17,8 @@ void CChildFrame::closeEvent(QCloseEvent* ereignis) {
   // The only question on closing is whether unsaved labels are stored; closing goes on.
   ansicht_->dokument().schliessenFragen();
   ereignis->accept();
+  geschlossen_ = true;
+  emit wurdeGeschlossen();
 }
 
 }  // namespace varnelo

@@ -12,12 +12,17 @@ class CChildFrame : public QMdiSubWindow {
  public:
   CChildFrame(CKelvoView* ansicht, QWidget* eltern = nullptr);
   CKelvoView* ansicht() const { return ansicht_; }
+  bool geschlossen() const { return geschlossen_; }
+
+ signals:
+  void wurdeGeschlossen();
 
  protected:
   void closeEvent(QCloseEvent* ereignis) override;
 
  private:
   CKelvoView* ansicht_;
+  bool geschlossen_ = false;
 };
 
 }  // namespace varnelo

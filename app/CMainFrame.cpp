@@ -84,6 +84,9 @@ CMainFrame::CMainFrame(QWidget* eltern) : QMainWindow(eltern) {
 
 CMainFrame::~CMainFrame() {
   qApp->removeEventFilter(this);
+  // The children go before the frame's QObject part; they must not call back into it.
+  mdi_->disconnect(this);
+  for (QMdiSubWindow* fenster : mdi_->subWindowList()) fenster->disconnect(this);
   // The printer chosen in the print dialog is remembered only while the program runs.
   iniSchreiben("windows", "device", "", anwendung().einstellungsDatei());
 }
@@ -145,7 +148,7 @@ void CMainFrame::fuelleFensterliste(QMenu* menue) {
       alt->deleteLater();
     }
   int nummer = 1;
-  for (QMdiSubWindow* fenster : mdi_->subWindowList()) {
+  for (QMdiSubWindow* fenster : offeneFenster()) {
     auto* eintrag = menue->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(fenster->windowTitle()));
     eintrag->setProperty("fensterliste", true);
     eintrag->setCheckable(true);
@@ -261,33 +264,41 @@ void CMainFrame::aktualisiereMarkierungen() {
   }
 }
 
+QList<QMdiSubWindow*> CMainFrame::offeneFenster() const {
+  // A closed child frame stays in the list until it is deleted later.
+  QList<QMdiSubWindow*> offen;
+  for (QMdiSubWindow* fenster : mdi_->subWindowList()) {
+    auto* kind = qobject_cast<CChildFrame*>(fenster);
+    if (kind && !kind->geschlossen()) offen << fenster;
+  }
+  return offen;
+}
+
 CKelvoView* CMainFrame::aktiveAnsicht() const {
-  auto* kind = qobject_cast<CChildFrame*>(mdi_->activeSubWindow());
-  if (!kind && !mdi_->subWindowList().isEmpty())
-    kind = qobject_cast<CChildFrame*>(mdi_->subWindowList().constLast());
+  const QList<QMdiSubWindow*> offen = offeneFenster();
+  auto* kind = offen.contains(mdi_->activeSubWindow()) ? qobject_cast<CChildFrame*>(mdi_->activeSubWindow()) : nullptr;
+  if (!kind && !offen.isEmpty()) kind = qobject_cast<CChildFrame*>(offen.constLast());
   return kind ? kind->ansicht() : nullptr;
 }
 
 std::vector<CKelvoView*> CMainFrame::ansichten() const {
   std::vector<CKelvoView*> liste;
-  for (QMdiSubWindow* fenster : mdi_->subWindowList())
+  for (QMdiSubWindow* fenster : offeneFenster())
     if (auto* kind = qobject_cast<CChildFrame*>(fenster)) liste.push_back(kind->ansicht());
   return liste;
 }
 
 void CMainFrame::fuegeKindHinzu(CChildFrame* kind) {
   mdi_->addSubWindow(kind);
-  connect(kind, &QObject::destroyed, this, [this] {
-    if (mdi_->subWindowList().isEmpty()) zeigeMenue(128);
-  });
+  connect(kind, &CChildFrame::wurdeGeschlossen, this, [this] { kindAktiviert(nullptr); });
   kind->showMaximized();
   mdi_->setActiveSubWindow(kind);
   zeigeMenue(129);
   aktualisiereMarkierungen();
 }
 
-void CMainFrame::kindAktiviert(QMdiSubWindow* fenster) {
-  if (fenster) zeigeMenue(129);
+void CMainFrame::kindAktiviert(QMdiSubWindow*) {
+  zeigeMenue(offeneFenster().isEmpty() ? 128 : 129);
   aktualisiereMarkierungen();
 }
 
@@ -300,6 +311,12 @@ void CMainFrame::symboleAnordnen() {
     fenster->move(x, mdi_->viewport()->height() - groesse.height());
     x += groesse.width();
   }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* ereignis) {
+  // Every document asks its closing question; closing goes on whatever the answers.
+  mdi_->closeAllSubWindows();
+  ereignis->accept();
 }
 
 QRect CMainFrame::fensterRechteck() const { return frameGeometry(); }

@@ -34,6 +34,8 @@ class CMainFrame : public QMainWindow {
   QMdiArea* mdiBereich() const { return mdi_; }
   CKelvoView* aktiveAnsicht() const;
   std::vector<CKelvoView*> ansichten() const;
+  // The child frames that are not closed.
+  QList<QMdiSubWindow*> offeneFenster() const;
   void fuegeKindHinzu(CChildFrame* kind);
 
   bool direkthilfeAktiv() const { return direkthilfe_; }
@@ -47,6 +49,7 @@ class CMainFrame : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void closeEvent(QCloseEvent* ereignis) override;
 
  private:
   void fuehreAus(int nummer);

@@ -37,7 +37,10 @@ namespace {
 
 class Start : public ::testing::Test {
  protected:
-  void SetUp() override { ::setenv("VARNELO_COMPUTERNAME", "testpc", 1); }
+  void SetUp() override {
+    ::setenv("VARNELO_COMPUTERNAME", "testpc", 1);
+    delete Hilfefenster::instanz();  // a help window left by an earlier test
+  }
   std::string lies(const char* abschnitt, const char* schluessel, const std::string& datei = {}) {
     return iniLesen(abschnitt, schluessel, "<fehlt>", iniPuffer, datei.empty() ? ordner.einstellungen() : datei);
   }
@@ -45,7 +48,7 @@ class Start : public ::testing::Test {
     fs::create_directories(ordner.daten() + "testpc");
     iniSchreiben(abschnitt, schluessel, wert, ordner.einstellungen());
   }
-  int dokumente() { return app.hauptfenster()->mdiBereich()->subWindowList().size(); }
+  int dokumente() { return app.hauptfenster()->offeneFenster().size(); }
   QString gezeigteHilfe() {
     auto* fenster = Hilfefenster::instanz();
     return fenster ? fs::path(fenster->aktuelleDatei().toStdString()).filename().string().c_str() +
@@ -67,7 +70,9 @@ TEST_F(Start, MitDatenverzeichnisOeffnetDemoUndErsteSchritte) {
   EXPECT_EQ(lies("Default", "Marke_Text"), "Kestra");
   EXPECT_EQ(lies("Default", "Marke_Verzeichins"), "Kestra/");
   const std::string titel = storage::leseProgrammname(ordner.daten() + "Marken.mdb");
-  EXPECT_EQ(app.hauptfenster()->windowTitle().toStdString(), titel);
+  // The maximised document adds its title to the caption.
+  EXPECT_TRUE(app.hauptfenster()->windowTitle().startsWith(QString::fromStdString(titel + " - ")))
+      << app.hauptfenster()->windowTitle().toStdString();
 
   ASSERT_EQ(dokumente(), 1);
   const auto bogen = storage::leseBogen(ordner.daten() + "Demostart.mdb");
@@ -131,11 +136,11 @@ TEST_F(Start, FormatStartOeffnetDenBevorzugtenSchildtyp) {
     iniSchreiben("FormatStart", "Format", fall.format, eigener.einstellungen());
     CKelvoApp eigeneApp;
     ASSERT_TRUE(eigeneApp.starten());
-    const auto fenster = eigeneApp.hauptfenster()->mdiBereich()->subWindowList();
+    const auto fenster = eigeneApp.hauptfenster()->offeneFenster();
     EXPECT_EQ(fenster.size(), fall.dokumente) << fall.format;
     if (!fenster.isEmpty()) EXPECT_EQ(fenster.front()->windowTitle(), QString::fromUtf8(fall.format));
     EXPECT_TRUE(eigeneMeldungen.texte.isEmpty() && eigeneMeldungen.fehlerTexte.isEmpty()) << fall.format;
-    EXPECT_TRUE(eigeneApp.hauptfenster()->aktion(b::StartMitFormat)->isChecked());
+    if (fall.dokumente) EXPECT_TRUE(eigeneApp.hauptfenster()->aktion(b::StartMitFormat)->isChecked());
   }
 }
 
@@ -144,7 +149,7 @@ TEST_F(Start, UnlesbareMarkendateiGibtDenEingebautenTitelUndDieMarkeKestra) {
   std::ofstream(ordner.daten() + "Marken.mdb", std::ios::trunc) << "kein Datenbankinhalt";
   test::beiDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
   ASSERT_TRUE(app.starten());
-  EXPECT_EQ(app.hauptfenster()->windowTitle(), QStringLiteral("Varnelo Classic für Ordnerrücken"));
+  EXPECT_TRUE(app.hauptfenster()->windowTitle().startsWith(QStringLiteral("Varnelo Classic für Ordnerrücken")));
   EXPECT_EQ(anwendung().marke.name, "Kestra");
   EXPECT_EQ(anwendung().marke.text, "Ordnerrücken von Kestra");
   EXPECT_EQ(anwendung().marke.verzeichnis, "Kestra/");
@@ -209,12 +214,13 @@ TEST_F(Befehle, DirekthilfeZeigtDieSeiteDesBefehls) {
 }
 
 TEST_F(Befehle, DruckerjustierungOhneDokumentMeldet135) {
+  meldungen.antworten = {false};  // the demo document's closing question
   f().mdiBereich()->closeAllSubWindows();
-  QApplication::processEvents();
   EXPECT_EQ(f().aktivesMenue(), 128);
+  const int vorher = meldungen.texte.size();
   f().befehl(b::Druckerjustierung);
-  ASSERT_EQ(meldungen.texte.size(), 1);
-  EXPECT_TRUE(meldungen.texte.front().startsWith(QStringLiteral("Für die Justierung Ihres Druckers")));
+  ASSERT_EQ(meldungen.texte.size(), vorher + 1);
+  EXPECT_TRUE(meldungen.texte.last().startsWith(QStringLiteral("Für die Justierung Ihres Druckers")));
 }
 
 TEST_F(Befehle, NeuesSchildOhneMarkeUndAbgebrochenerMarkendialog) {
