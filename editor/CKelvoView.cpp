@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "editor/Ansichtzugang.h"
@@ -173,6 +174,19 @@ bool CKelvoView::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (objekt == parentWidget() && ereignis->type() == QEvent::WindowTitleChange)
     setzeTitel(parentWidget()->windowTitle());
   return QAbstractScrollArea::eventFilter(objekt, ereignis);
+}
+
+void CKelvoView::wheelEvent(QWheelEvent* ereignis) {
+  const QPoint delta = ereignis->angleDelta();
+  const bool quer = delta.x() != 0 || (ereignis->modifiers() & Qt::ShiftModifier);
+  const int wert = delta.x() != 0 ? delta.x() : delta.y();
+  if (wert == 0) return;
+  int mm = wert * 3 / 120;
+  if (mm == 0) mm = wert > 0 ? 1 : -1;
+  const Qt::Orientation richtung = quer ? Qt::Horizontal : Qt::Vertical;
+  const int position = quer ? hPos_ : vPos_;
+  rollen(richtung, Rollanfrage::Daumen, position - mm);
+  ereignis->accept();
 }
 
 void CKelvoView::scrollContentsBy(int, int) {

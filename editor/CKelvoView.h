@@ -64,6 +64,8 @@ class CKelvoView : public QAbstractScrollArea {
  protected:
   void paintEvent(QPaintEvent* ereignis) override;
   void scrollContentsBy(int dx, int dy) override;
+  // The wheel scrolls 3 mm per notch through the view's own positions (Shift: sideways).
+  void wheelEvent(QWheelEvent* ereignis) override;
   // The frame that holds the view carries the document title; the view follows it.
   bool event(QEvent* ereignis) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;

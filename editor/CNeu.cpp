@@ -99,7 +99,7 @@ void CNeu::typGewaehlt() {
   try {
     std::string name = gewaehlterTypName();
     if (!name.empty()) {
-      const std::string vorlagen = findeOhneGrossKlein(markenOrdner() + "V_" + name);
+      const std::string vorlagen = findeOhneGrossKlein(vorlagenPfad(markenOrdner() + name));
       std::vector<std::string> namen;
       if (dateiExistiert(vorlagen) && storage::listeVorlagen(vorlagen, namen) > 0) {
         for (const std::string& n : namen) vorlagen_->addItem(QString::fromStdString(n));
@@ -134,7 +134,7 @@ void CNeu::bestaetigen() {
     if (name.empty()) return;
     const std::string format = findeOhneGrossKlein(markenOrdner() + name);
     if (mitVorlage) {
-      const std::string vorlagen = findeOhneGrossKlein(markenOrdner() + "V_" + name);
+      const std::string vorlagen = findeOhneGrossKlein(vorlagenPfad(format));
       if (!dateiExistiert(vorlagen)) return;
       const int position = storage::findeVorlage(vorlagen, vorlagen_->currentText().toStdString());
       if (position < 0) return;

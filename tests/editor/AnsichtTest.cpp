@@ -1,5 +1,7 @@
 // The label view: scale, zoom, its own scrolling, commands and what it shows.
 #include <QAccessible>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
@@ -103,6 +105,26 @@ TEST_F(Ansicht, RollenInMillimeternMitGrenzen) {
   EXPECT_EQ(ansicht_->horizontalScrollBar()->value(), 37);
   ansicht_->rollen(Qt::Horizontal, CKelvoView::Rollanfrage::Ziehen, 90);
   EXPECT_EQ(ansicht_->horizontalePosition(), 37) << "dragging alone does not scroll";
+}
+
+TEST_F(Ansicht, MausradRolltDreiMillimeterJeRaste) {
+  ansicht_->erstAktualisierung();
+  ansicht_->fuehreBefehlAus(zoom);
+  auto rad = [&](QPoint winkel, Qt::KeyboardModifiers tasten = Qt::NoModifier) {
+    QWheelEvent e(QPointF(50, 50), QPointF(50, 50), QPoint(), winkel, Qt::NoButton, tasten,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(ansicht_->viewport(), &e);
+  };
+  rad(QPoint(0, -240));
+  EXPECT_EQ(ansicht_->vertikalePosition(), 6);
+  EXPECT_EQ(senkrecht()->value(), 6);
+  rad(QPoint(0, 120));
+  EXPECT_EQ(ansicht_->vertikalePosition(), 3);
+  rad(QPoint(0, 1200));
+  EXPECT_EQ(ansicht_->vertikalePosition(), 0);
+  rad(QPoint(0, -120), Qt::ShiftModifier);
+  EXPECT_EQ(ansicht_->horizontalePosition(), 3);
+  EXPECT_EQ(ansicht_->vertikalePosition(), 0);
 }
 
 TEST_F(Ansicht, OhneZoomRolltNichts) {
