@@ -98,6 +98,21 @@ TEST_F(Start, OhneDatenPfadZeigtDenDialogMitDemProgrammordner) {
   EXPECT_EQ(dokumente(), 1);
 }
 
+TEST_F(Start, DatenPfadOhneArchivZeigtDenDialogNochEinmal) {
+  iniSchreiben("Daten", "Path", ordner.pfad() + "gibt_es_nicht", ordner.installation());
+  int gezeigt = 0;
+  test::beiDialog([&](QWidget* dialog) {
+    ++gezeigt;
+    dialog->findChild<QAbstractButton*>("2")->click();  // "Einstellung später vornehmen"
+  });
+  ASSERT_TRUE(app.starten());
+  EXPECT_EQ(gezeigt, 1);
+  EXPECT_EQ(anwendung().datenVerzeichnis, ordner.pfad() + "DATA/");
+  EXPECT_EQ(lies("Daten", "Path", ordner.installation()), ordner.pfad() + "gibt_es_nicht");
+  EXPECT_EQ(dokumente(), 1);
+  EXPECT_TRUE(meldungen.fehlerTexte.isEmpty()) << meldungen.fehlerTexte.join("|").toStdString();
+}
+
 TEST_F(Start, KleineFenstermasseWerdenBildschirmgross) {
   ordner.setzeDatenPfad();
   setze("Start", "W", "5");
@@ -138,9 +153,13 @@ TEST_F(Start, FormatStartOeffnetDenBevorzugtenSchildtyp) {
     ASSERT_TRUE(eigeneApp.starten());
     const auto fenster = eigeneApp.hauptfenster()->offeneFenster();
     EXPECT_EQ(fenster.size(), fall.dokumente) << fall.format;
-    if (!fenster.isEmpty()) EXPECT_EQ(fenster.front()->windowTitle(), QString::fromUtf8(fall.format));
+    if (!fenster.isEmpty()) {
+      EXPECT_EQ(fenster.front()->windowTitle(), QString::fromUtf8(fall.format));
+    }
     EXPECT_TRUE(eigeneMeldungen.texte.isEmpty() && eigeneMeldungen.fehlerTexte.isEmpty()) << fall.format;
-    if (fall.dokumente) EXPECT_TRUE(eigeneApp.hauptfenster()->aktion(b::StartMitFormat)->isChecked());
+    if (fall.dokumente) {
+      EXPECT_TRUE(eigeneApp.hauptfenster()->aktion(b::StartMitFormat)->isChecked());
+    }
   }
 }
 
