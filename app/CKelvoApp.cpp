@@ -206,8 +206,14 @@ void CKelvoApp::startdokumentOeffnen() {
       const std::string format =
           iniLesen("FormatStart", "Format", "KESTRA 1680 Breit kurz Karton", iniPuffer, einstellungen());
       const std::string ordner = app.datenVerzeichnis + app.formatStartPfad;
-      std::string name;
-      if (storage::findeSchildtyp(findeOhneGrossKlein(ordner + "Database.mdb"), format, name)) {
+      // An unreadable brand catalogue finds nothing, like a missing name: no document opens.
+      const std::string name = leseOderLeer([&] {
+        std::string gefunden;
+        return storage::findeSchildtyp(findeOhneGrossKlein(ordner + "Database.mdb"), format, gefunden)
+                   ? gefunden
+                   : std::string();
+      });
+      if (!name.empty()) {
         app.auftrag.zuruecksetzen();
         app.auftrag.formatDatei = findeOhneGrossKlein(ordner) + name;
         neuesDokument(QString::fromStdString(format));
@@ -254,11 +260,7 @@ CKelvoView* CKelvoApp::neuesDokument(const QString& titel) {
 void CKelvoApp::registriereBefehle() {
   CMainFrame& f = *hauptfenster_;
   f.registriere(b::DatenbankPruefen, [this] { datenbankPruefen(); });
-  f.registriere(b::Markenauswahl, [this] {
-    datenbankPruefen();
-    aktivesDokumentSpeichern();
-    markenauswahl();
-  });
+  f.registriere(b::Markenauswahl, [this] { markenauswahlBefehl(); });
   f.registriere(b::NeuesSchild, [this] { neuesSchild(); });
   f.registriere(b::Oeffnen, [this] {
     datenbankPruefen();
@@ -300,9 +302,16 @@ void CKelvoApp::datenbankPruefen() {
 
 void CKelvoApp::aktivesDokumentSpeichern() { hauptfenster_->befehl(b::Speichern1999); }
 
+bool CKelvoApp::markenauswahlBefehl() {
+  datenbankPruefen();
+  aktivesDokumentSpeichern();
+  return markenauswahl();
+}
+
 bool CKelvoApp::hatMarke() {
+  // Without a brand the whole brand command runs first, its own checks included.
   if (!anwendung().marke.name.empty()) return true;
-  return markenauswahl() && !anwendung().marke.name.empty();
+  return markenauswahlBefehl() && !anwendung().marke.name.empty();
 }
 
 bool CKelvoApp::markenauswahl() {

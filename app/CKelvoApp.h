@@ -37,7 +37,8 @@ class CKelvoApp {
   void datenbankPruefen();
   void aktivesDokumentSpeichern();
   bool markenauswahl();  // true when a brand was confirmed
-  bool hatMarke();
+  bool markenauswahlBefehl();  // command 669: the checks, then the brand selection
+  bool hatMarke();  // runs command 669 when no brand is chosen; false when still none
 
   void neuesSchild();
   void ersteSchritteUmschalten();

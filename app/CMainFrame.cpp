@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "Befehle.h"
 #include "CChildFrame.h"
@@ -42,11 +43,15 @@ bool istMarkierbar(int nummer) {
   }
 }
 
+// Marks an action whose string has no tool tip part; Qt would show its text instead.
+const char* const ohneTipp = "ohneTipp";
+
 // Status text and tool tip are the first and second part of the command's string.
 void setzeTexte(QAction* aktion, int nummer) {
   const QStringList teile = zeichenkette(nummer).split(QLatin1Char('\n'));
   if (!teile.value(0).isEmpty()) aktion->setStatusTip(teile.value(0));
   if (teile.size() > 1) aktion->setToolTip(teile.value(1));
+  aktion->setProperty(ohneTipp, teile.size() < 2);
 }
 
 }  // namespace
@@ -214,10 +219,12 @@ void CMainFrame::baueTastenkuerzel() {
       {QKeySequence(Qt::CTRL | Qt::Key_S), b::Speichern},
       {QKeySequence(Qt::Key_F6), b::NaechsterBereich},
       {QKeySequence(Qt::SHIFT | Qt::Key_F6), b::VorigerBereich},
-      {QKeySequence(Qt::ALT | Qt::Key_F4), b::Beenden},
   };
+  // Alt+F4 is not in the table: it closes the window like any other close, which does not
+  // store the window placement; only "&Beenden" does.
   for (const auto& [taste, nummer] : tabelle) {
     auto* kuerzel = new QShortcut(taste, this);
+    kuerzel->setObjectName(QString::number(nummer));
     connect(kuerzel, &QShortcut::activated, this, [this, n = nummer] { befehl(n); });
   }
 }
@@ -240,7 +247,8 @@ void CMainFrame::befehl(int nummer) {
 }
 
 void CMainFrame::fuehreAus(int nummer) {
-  if (direkthilfe_ && nummer != b::Direkthilfe) {
+  // In help mode every command shows its page instead of running, the context help itself too.
+  if (direkthilfe_) {
     direkthilfe_ = false;
     QApplication::restoreOverrideCursor();
     zeigeHilfeThema(hilfeseiteFuerBefehl(static_cast<unsigned>(nummer)));
@@ -319,7 +327,10 @@ void CMainFrame::closeEvent(QCloseEvent* ereignis) {
   ereignis->accept();
 }
 
-QRect CMainFrame::fensterRechteck() const { return frameGeometry(); }
+// The position of the frame and the size of the window inside it: these are what move() and
+// resize() take at start-up, so the window opens again exactly as it was left. (The outer size
+// would let it grow by its decorations with every start.)
+QRect CMainFrame::fensterRechteck() const { return QRect(pos(), size()); }
 
 bool CMainFrame::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (ereignis->type() == QEvent::KeyPress) {
@@ -329,6 +340,9 @@ bool CMainFrame::eventFilter(QObject* objekt, QEvent* ereignis) {
                       : taste->key() == Qt::Key_ScrollLock ? rollenTaste_
                                                             : nullptr;
     if (anzeige && !taste->isAutoRepeat()) anzeige->setEnabled(!anzeige->isEnabled());
+  } else if (ereignis->type() == QEvent::ToolTip) {
+    auto* knopf = qobject_cast<QToolButton*>(objekt);
+    if (knopf && knopf->defaultAction() && knopf->defaultAction()->property(ohneTipp).toBool()) return true;
   } else if (direkthilfe_ && ereignis->type() == QEvent::MouseButtonPress) {
     // A click on something that is no command ends the help mode without a topic; commands
     // (menu items, tool bar buttons) arrive through befehl().

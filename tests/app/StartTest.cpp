@@ -10,6 +10,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QStyle>
 #include <QToolBar>
 #include <filesystem>
@@ -139,11 +142,14 @@ TEST_F(Start, DemoStartGehtVorFormatStart) {
 }
 
 TEST_F(Start, FormatStartOeffnetDenBevorzugtenSchildtyp) {
-  struct Fall { const char* format; int dokumente; };
-  for (Fall fall : {Fall{"KESTRA 1680 Breit kurz Karton", 1}, Fall{"Gibt es nicht", 0}}) {
+  struct Fall { const char* format; int dokumente; bool katalogKaputt = false; };
+  for (Fall fall : {Fall{"KESTRA 1680 Breit kurz Karton", 1}, Fall{"Gibt es nicht", 0},
+                    Fall{"KESTRA 1680 Breit kurz Karton", 0, true}}) {
     test::Programmordner eigener;
     test::Meldungsrekorder eigeneMeldungen;
     eigener.setzeDatenPfad();
+    // An unreadable brand catalogue finds no label type: no document and no message either.
+    if (fall.katalogKaputt) std::ofstream(eigener.daten() + "Kestra/Database.mdb", std::ios::trunc) << "kaputt";
     fs::create_directories(eigener.daten() + "testpc");
     for (auto [s, k, w] : {std::tuple{"DemoStart", "1685", "0"}, {"FormatStart", "Start", "1"},
                            {"FormatStart", "Path", "Kestra\\"}, {"Start", "ErsteSchritte", "0"}})
@@ -156,7 +162,8 @@ TEST_F(Start, FormatStartOeffnetDenBevorzugtenSchildtyp) {
     if (!fenster.isEmpty()) {
       EXPECT_EQ(fenster.front()->windowTitle(), QString::fromUtf8(fall.format));
     }
-    EXPECT_TRUE(eigeneMeldungen.texte.isEmpty() && eigeneMeldungen.fehlerTexte.isEmpty()) << fall.format;
+    EXPECT_TRUE(eigeneMeldungen.texte.isEmpty() && eigeneMeldungen.fehlerTexte.isEmpty())
+        << fall.format << eigeneMeldungen.fehlerTexte.join("|").toStdString();
     if (fall.dokumente) {
       EXPECT_TRUE(eigeneApp.hauptfenster()->aktion(b::StartMitFormat)->isChecked());
     }
@@ -221,7 +228,8 @@ class Befehle : public Start {
 TEST_F(Befehle, DirekthilfeZeigtDieSeiteDesBefehls) {
   struct Fall { int befehl; const char* seite; };
   for (Fall fall : {Fall{b::Schriftart, "Font.htm"}, Fall{b::StandardSchriftart, "Font.htm"},
-                    Fall{b::StartMitDemo, "Inhalt.htm"}, Fall{b::Vergroessern, "Vergrößern.htm"}}) {
+                    Fall{b::StartMitDemo, "Inhalt.htm"}, Fall{b::Vergroessern, "Vergrößern.htm"},
+                    Fall{b::Direkthilfe, "DirektHilfe.htm"}}) {
     f().aktion(b::Direkthilfe)->trigger();
     EXPECT_TRUE(f().direkthilfeAktiv());
     f().aktion(fall.befehl)->trigger();  // as a click on the tool bar button or menu item
@@ -313,12 +321,64 @@ TEST_F(Befehle, BeendenSchreibtDieFensterlage) {
   f().move(20, 30);
   f().resize(900, 700);
   f().befehl(b::Beenden);
-  const QRect r = f().frameGeometry();
-  EXPECT_EQ(lies("Start", "XPos"), std::to_string(r.left()));
-  EXPECT_EQ(lies("Start", "YPos"), std::to_string(r.top()));
-  EXPECT_EQ(lies("Start", "W"), std::to_string(r.width()));
-  EXPECT_EQ(lies("Start", "H"), std::to_string(r.height()));
+  // The frame's position and the size inside the frame: what the next start gives back to
+  // move() and resize().
+  EXPECT_EQ(lies("Start", "XPos"), std::to_string(f().pos().x()));
+  EXPECT_EQ(lies("Start", "YPos"), std::to_string(f().pos().y()));
+  EXPECT_EQ(lies("Start", "W"), "900");
+  EXPECT_EQ(lies("Start", "H"), "700");
   EXPECT_EQ(dokumente(), 0);
+
+  CKelvoApp naechste;
+  ASSERT_TRUE(naechste.starten());
+  EXPECT_EQ(naechste.hauptfenster()->pos(), f().pos());
+  EXPECT_EQ(naechste.hauptfenster()->size(), QSize(900, 700));
+}
+
+TEST_F(Befehle, TastenkuerzelSindDieDerTabelle128) {
+  QStringList tabelle;
+  for (QShortcut* kuerzel : f().findChildren<QShortcut*>())
+    tabelle << kuerzel->key().toString(QKeySequence::PortableText) + QStringLiteral("=") + kuerzel->objectName();
+  tabelle.sort();
+  // Alt+F4 is no accelerator: closing the window that way does not store its placement.
+  QStringList erwartet = {"Ctrl+J=32783",      "Ctrl+Alt+O=32781",   "Ctrl+Alt+N=32780",    "Ctrl+C=57634",
+                          "Ctrl+Ins=57634",    "Ctrl+X=57635",       "Shift+Del=57635",     "Ctrl+V=57637",
+                          "Shift+Ins=57637",   "Ctrl+N=32806",       "Ctrl+O=32808",        "Ctrl+P=32809",
+                          "Ctrl+S=32807",      "F6=57680",           "Shift+F6=57681"};
+  erwartet.sort();
+  EXPECT_EQ(tabelle, erwartet);
+}
+
+TEST_F(Befehle, SymbolleisteZeigtNurTippsAusDerZeichenkette) {
+  auto tipp = [&](int nummer) {
+    QWidget* knopf = f().symbolleiste()->widgetForAction(f().aktion(nummer));
+    QHelpEvent ereignis(QEvent::ToolTip, QPoint(2, 2), knopf->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(knopf, &ereignis);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  // String 675 has no second part: its button has no tip, although the menu names it. (A tip
+  // once shown fades out later, so the button without a tip comes first.)
+  EXPECT_EQ(f().aktion(b::WeitereSchilder)->text(), QStringLiteral("Weitere Schilder dieses Types erstellen"));
+  EXPECT_EQ(tipp(b::WeitereSchilder), QString());
+  EXPECT_EQ(tipp(b::NeuesSchild), QStringLiteral("Neues Schild"));
+  QToolTip::hideText();
+}
+
+TEST_F(Befehle, OhneMarkeLaeuftDerGanzeMarkenbefehlVorDemNeuenSchild) {
+  // [Demo] Save = 1: every store of the demo document asks before its label is stored, so the
+  // number of questions tells how often the document was stored.
+  setze("Demo", "Save", "1");
+  anwendung().marke = {};
+  meldungen.antworten = {false, false, false, false};
+  std::function<void(QWidget*)> ablehnen = [&](QWidget* dialog) {
+    static_cast<QDialog*>(dialog)->reject();
+    test::beiDialog(ablehnen);
+  };
+  test::beiDialog(ablehnen);
+  f().befehl(b::NeuesSchild);
+  // Once by the new-label command, once more by the brand command it runs first.
+  EXPECT_EQ(meldungen.texte.count(QStringLiteral("Möchten Sie Demodaten abspeichern ?")), 2)
+      << meldungen.texte.join("|").toStdString();
 }
 
 TEST_F(Befehle, MenueUndSymbolleisteTragenDieTexte) {
