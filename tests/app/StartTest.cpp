@@ -335,6 +335,18 @@ TEST_F(Befehle, BeendenSchreibtDieFensterlage) {
   EXPECT_EQ(naechste.hauptfenster()->size(), QSize(900, 700));
 }
 
+TEST_F(Start, DerGewaehlteDruckerGiltNurBisZumProgrammende) {
+  ordner.setzeDatenPfad();
+  setze("Start", "ErsteSchritte", "0");
+  {
+    CKelvoApp lauf;
+    ASSERT_TRUE(lauf.starten());
+    iniSchreiben("windows", "device", "Buero,HP LaserJet,ipp://drucker/ipp", ordner.einstellungen());
+    meldungen.antworten = {false};  // the demo document's closing question
+  }
+  EXPECT_EQ(lies("windows", "device"), "");
+}
+
 TEST_F(Befehle, TastenkuerzelSindDieDerTabelle128) {
   QStringList tabelle;
   for (QShortcut* kuerzel : f().findChildren<QShortcut*>())
