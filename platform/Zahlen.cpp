@@ -12,15 +12,23 @@ std::string_view ohneFuehrendeLeerzeichen(std::string_view text) {
   return text.substr(i);
 }
 
+// Takes one optional sign. from_chars accepts a minus itself, so a second sign ("--5", "-+5")
+// must end the number here, as atoi/atof end it: such a text reads as 0.
+bool vorzeichen(std::string_view& text, bool& negativ) {
+  negativ = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negativ = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  return text.empty() || (text[0] != '+' && text[0] != '-');
+}
+
 }  // namespace
 
 long leseGanzzahl(std::string_view text) {
   text = ohneFuehrendeLeerzeichen(text);
   bool negativ = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negativ = text[0] == '-';
-    text.remove_prefix(1);
-  }
+  if (!vorzeichen(text, negativ)) return 0;
   long wert = 0;
   // from_chars stops at the first non-digit, which is exactly the atoi prefix rule.
   auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
@@ -32,10 +40,7 @@ long leseGanzzahl(std::string_view text) {
 double leseKommazahl(std::string_view text) {
   text = ohneFuehrendeLeerzeichen(text);
   bool negativ = false;
-  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
-    negativ = text[0] == '-';
-    text.remove_prefix(1);
-  }
+  if (!vorzeichen(text, negativ)) return 0;
   double wert = 0;
   auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert,
                                         std::chars_format::general);
