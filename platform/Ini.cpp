@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Pfade.h"
@@ -30,7 +31,9 @@ std::string kuerzen(std::string text, int puffer) {
 
 bool laden(CSimpleIniA& ini, const std::string& pfad) {
   ini.SetUnicode(true);
-  ini.SetMultiKey(false);
+  // Kept as loaded, so that a key given twice reads as its first occurrence, as the Windows
+  // profile functions read it (SimpleIni would otherwise keep the last one).
+  ini.SetMultiKey(true);
   return ini.LoadFile(pfad.c_str()) >= 0;
 }
 
@@ -61,14 +64,22 @@ bool iniSchreiben(const std::string& abschnitt, const std::string& schluessel,
                   const std::string& wert, const std::string& datei) {
   const std::string pfad = findeOhneGrossKlein(iniDateiPfad(datei));
   CSimpleIniA ini;
-  laden(ini, pfad);  // a missing file starts empty
-  if (ini.SetValue(abschnitt.c_str(), schluessel.c_str(), wert.c_str()) < 0) return false;
+  struct stat alt {};
+  const bool vorhanden = ::stat(pfad.c_str(), &alt) == 0;
+  // A missing file starts empty; one that exists but cannot be read must not be replaced by a
+  // file that holds nothing but this key.
+  if (!laden(ini, pfad) && vorhanden) return false;
+  if (ini.SetValue(abschnitt.c_str(), schluessel.c_str(), wert.c_str(), nullptr, true) < 0)
+    return false;
   // Write beside the file and rename, so that a failed write never leaves half a file.
   const std::string neu = pfad + ".neu" + std::to_string(::getpid());
   if (ini.SaveFile(neu.c_str(), false) < 0) {
     std::remove(neu.c_str());
     return false;
   }
+  // The new file takes the old one's permissions: a settings file that the users of a
+  // workstation share stays writable for all of them.
+  if (vorhanden) ::chmod(neu.c_str(), alt.st_mode & 07777);
   std::error_code fehler;
   std::filesystem::rename(neu, pfad, fehler);
   if (fehler) std::remove(neu.c_str());

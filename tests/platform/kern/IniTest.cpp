@@ -79,6 +79,27 @@ TEST_F(IniTest, RelativeNamenGeltenImProgrammordner) {
   setzeProgrammOrdner("");
 }
 
+TEST_F(IniTest, DoppelterSchluesselGiltMitDemErsten) {
+  schreibeDatei("[Demo]\nSave=1\nSAVE=0\n[demo]\nSave=0\n");
+  EXPECT_EQ(iniLesen("Demo", "Save", "", iniPuffer, datei), "1");
+  EXPECT_EQ(iniLesenZahl("Demo", "Save", 7, datei), 1);
+  // Writing leaves the key once, with the new value.
+  ASSERT_TRUE(iniSchreiben("Demo", "Save", "2", datei));
+  EXPECT_EQ(iniLesen("Demo", "Save", "", iniPuffer, datei), "2");
+  EXPECT_EQ(inhalt().find("0"), std::string::npos);
+}
+
+TEST_F(IniTest, SchreibenBehaeltDieRechteDerDatei) {
+  // Users of one workstation share its settings file; a write must not take it from the others.
+  schreibeDatei("[Start]\nXPos=0\n");
+  fs::permissions(datei, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+  const fs::perms vorher = fs::status(datei).permissions();
+  ASSERT_TRUE(iniSchreiben("Start", "XPos", "12", datei));
+  EXPECT_EQ(fs::status(datei).permissions(), vorher);
+  EXPECT_EQ(iniLesen("Start", "XPos", "", iniPuffer, datei), "12");
+}
+
 TEST_F(IniTest, UnbeschreibbareDateiMeldetFehlschlag) {
   EXPECT_FALSE(iniSchreiben("A", "B", "C", (ordner / "fehlt" / "x.ini").string()));
 }
