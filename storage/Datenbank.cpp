@@ -109,9 +109,10 @@ void Datenbank::tabelleErstellen(const std::string& tabelle,
   std::string sql = "CREATE TABLE " + bezeichner(tabelle) + " (";
   for (std::size_t i = 0; i < spalten.size(); ++i) {
     if (i) sql += ", ";
-    // VARCHAR(n) keeps the column's length with the table; its affinity is TEXT.
+    // VARCHAR(n) keeps the column's length with the table; its affinity is TEXT. A value is
+    // not required (NULL is allowed and reads as the empty text); a new row holds ''.
     sql += bezeichner(spalten[i].name) + " VARCHAR(" + std::to_string(spalten[i].maxLaenge) +
-           ") NOT NULL DEFAULT ''";
+           ") DEFAULT ''";
   }
   sql += ")";
   ausfuehren(db_, sql, pfad_);

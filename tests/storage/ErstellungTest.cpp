@@ -125,11 +125,16 @@ TEST_F(ErstellungTest, FormatdatenbankIstGeschuetzt) {
   EXPECT_EQ(sqlcipher(b.pfad, "PRAGMA key='" + datenbankPasswort() + "'; SELECT Bogen_W FROM Bogen;"),
             "210.0\n");
   EXPECT_THAT(sqlcipher(b.pfad, "SELECT Bogen_W FROM Bogen;"), HasSubstr("not a database"));
-  // The lengths of the columns stay with the table.
-  EXPECT_THAT(sqlcipher(b.pfad, "PRAGMA key='" + datenbankPasswort() + "'; PRAGMA table_info(Bogen);"),
-              HasSubstr("0|Aufkleber_Anzahl|VARCHAR(9)|1|''|0"));
-  EXPECT_THAT(sqlcipher(b.pfad, "PRAGMA key='" + datenbankPasswort() + "'; PRAGMA table_info(Bogen);"),
-              HasSubstr("3|Bogen_Name|VARCHAR(255)|1|''|0"));
+  // The lengths of the columns stay with the table; a value is not required, the default is ''.
+  const std::string spalten =
+      sqlcipher(b.pfad, "PRAGMA key='" + datenbankPasswort() + "'; PRAGMA table_info(Bogen);");
+  EXPECT_THAT(spalten, HasSubstr("0|Aufkleber_Anzahl|VARCHAR(9)|0|''|0"));
+  EXPECT_THAT(spalten, HasSubstr("3|Bogen_Name|VARCHAR(255)|0|''|0"));
+  // Another client may clear a value to NULL; the store reads it as the empty text.
+  EXPECT_EQ(sqlcipher(b.pfad, "PRAGMA key='" + datenbankPasswort() +
+                                  "'; UPDATE Bogen SET Bogen_Name = NULL; SELECT count(*) FROM Bogen;"),
+            "1\n");
+  EXPECT_EQ(leseBogen(b.pfad).name, "");
 }
 
 TEST_F(ErstellungTest, VorhandeneDateiBleibtUnberuehrt) {
