@@ -61,15 +61,25 @@ void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& te
   maler.setFont(font);
   maler.setPen(farbeAus(feld.Farbe));
   const int oberlaenge = metrik.ascent();
+  // Each character stands at the sum of the widths before it, the widths the layout placed
+  // the line by; drawn as one string, kerning would pull the line short of its alignment.
+  auto zeichneZeile = [&](int x, int y, const QString& zeile) {
+    for (qsizetype i = 0; i < zeile.size();) {
+      const qsizetype laenge = zeile[i].isHighSurrogate() && i + 1 < zeile.size() ? 2 : 1;
+      maler.drawText(QPoint(x, y), zeile.mid(i, laenge));
+      for (qsizetype k = i; k < i + laenge; ++k) x += breite(zeile[k]);
+      i += laenge;
+    }
+  };
   for (const Textzeile& zeile : satz.zeilen) {
     if (!box.senkrecht) {
-      maler.drawText(QPoint(zeile.x, zeile.y + oberlaenge), zeile.text);
+      zeichneZeile(zeile.x, zeile.y + oberlaenge, zeile.text);
       continue;
     }
     maler.save();
     maler.translate(zeile.x, zeile.y);
     maler.rotate(box.drehung == 0 ? -90 : 90);
-    maler.drawText(QPoint(0, oberlaenge), zeile.text);
+    zeichneZeile(0, oberlaenge, zeile.text);
     maler.restore();
   }
   maler.restore();

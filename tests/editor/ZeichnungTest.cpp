@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <cstring>
 #include <functional>
 
 #include "editor/Aufkleberzeichnung.h"
@@ -231,6 +232,31 @@ TEST(Aufkleberzeichnung, DreiZeilenStehenAufDerUnterkante) {
   EXPECT_LE(text.left(), 46);
   const QFontMetrics m(zuQFont(f.Schrift, schriftGeraeteHoehe(-16, s)));
   EXPECT_NEAR(text.top(), 144 - 3 * (m.ascent() + m.descent()) + (m.ascent() - m.capHeight()), 3);
+}
+
+// The layout measures a line as the sum of its characters' widths; the drawn line must take
+// exactly that room, so kerning pairs ("AV", "To") may not pull it together. Right-aligned, a
+// line ends at L + Wd - 6, whatever the letters.
+TEST(Aufkleberzeichnung, ZeilenNehmenDieSummeDerZeichenbreiten) {
+  AufkleberEintrag a = aufkleber();
+  FeldEintrag& f = feld(a, 5, 2, 50, 20);
+  f.Schrift.hoehe = -30;
+  f.Ausrichtung = 2;
+  // Inner box: (44, 32), 192 x 72; the line ends at 44 + 192 - 6 = 230.
+  const QRect innen(44, 32, 192, 72);
+  const QFont font = zuQFont(f.Schrift, schriftGeraeteHoehe(f.Schrift.hoehe, s));
+  for (const char* text : {"AVAVAV", "To Ty", "HHHHHH"}) {
+    SCOPED_TRACE(text);
+    f.Text = text;
+    QImage bild = zeichne(a);
+    QFontMetrics m(font, &bild);
+    int summe = 0;
+    for (QChar c : QString::fromUtf8(text)) summe += m.horizontalAdvance(c);
+    const QRect t = tinte(bild, innen);
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_NEAR(t.right(), 230 - m.rightBearing(QChar::fromLatin1(text[std::strlen(text) - 1])), 2);
+    EXPECT_NEAR(t.left(), 230 - summe + m.leftBearing(QChar::fromLatin1(text[0])), 2);
+  }
 }
 
 // A centred vertical field reading upwards: the two lines are centred across the box and each
