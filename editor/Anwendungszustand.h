@@ -38,7 +38,8 @@ struct Anwendungszustand {
 
   // Data directory + computer folder + settings file name.
   std::string einstellungsDatei() const { return datenVerzeichnis + computerOrdner + einstellungsDateiName; }
-  std::string markenDatei() const { return datenVerzeichnis + "Marken.mdb"; }
+  // The brand list; a data directory copied with other letter case still finds it.
+  std::string markenDatei() const;
   std::string katalogDatei() const { return datenVerzeichnis + marke.verzeichnis + "Database.mdb"; }
 };
 

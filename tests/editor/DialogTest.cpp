@@ -82,6 +82,20 @@ TEST_F(Markenauswahl, OhneAuswahlMeldung1184UndVerzeichnisMitSchraegstrich) {
   EXPECT_EQ(marke.text, "Ordnerrücken von Zweckform");
 }
 
+// A data directory copied with other letter case ("MARKEN.MDB") keeps its brands: the list
+// is read from that file, and no second, default one is created beside it.
+TEST_F(Markenauswahl, MarkenlisteInAndererSchreibweise) {
+  legeMarkenAn(pfad("MARKEN.MDB"), {{"Eigene", "Eigene\\", "Ordnerrücken, eigene"}});
+  CMarkenauswahl dialog(QStringLiteral("Eigene"));
+  EXPECT_FALSE(dateiExistiert(pfad("Marken.mdb")));
+  auto* liste = control<QListWidget>(dialog, "1165");
+  ASSERT_EQ(liste->count(), 1);
+  control<QPushButton>(dialog, "1")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.gewaehlteMarke().verzeichnis, "Eigene/");
+  EXPECT_EQ(dialog.gewaehlteMarke().text, "Ordnerrücken, eigene");
+}
+
 TEST_F(Markenauswahl, KnoepfeBeschriftungUndHilfe) {
   CMarkenauswahl dialog(QString{});
   auto* liste = control<QListWidget>(dialog, "1165");
