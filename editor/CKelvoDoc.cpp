@@ -2,18 +2,13 @@
 
 #include <QString>
 
-#include "editor/Schriftliste.h"
+#include "editor/Datenbankpfade.h"
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo {
-
-namespace {
-// The demo sheet is recognised by its file name, exactly as it is installed.
-bool istDemoDatei(const std::string& formatDatei) { return dateiTeil(formatDatei) == "Demostart.mdb"; }
-}  // namespace
 
 CKelvoDoc::CKelvoDoc() = default;
 

@@ -17,4 +17,6 @@ std::string formatPfadAusVorlage(const std::string& vorlagenDatei) {
   return ordnerTeil(vorlagenDatei) + (datei.size() > 2 ? datei.substr(2) : std::string());
 }
 
+bool istDemoDatei(const std::string& formatDatei) { return dateiTeil(formatDatei) == "Demostart.mdb"; }
+
 }  // namespace varnelo

@@ -10,5 +10,7 @@ std::string vorlagenPfad(const std::string& formatDatei);
 // The format database that belongs to a template (or archive) database: the file name
 // without its first two characters.
 std::string formatPfadAusVorlage(const std::string& vorlagenDatei);
+// Labels of the demo sheet carry its file name "Demostart.mdb", exactly as it is installed.
+bool istDemoDatei(const std::string& formatDatei);
 
 }  // namespace varnelo

@@ -1,6 +1,7 @@
 // The store command: every label with contents owns one row of Inhalt_Feld in the archive
 // database; a label stored for the first time gets its row from its first field's write.
 #include "editor/CKelvoDoc.h"
+#include "editor/Datenbankpfade.h"
 #include "editor/Schriftliste.h"
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
@@ -15,7 +16,7 @@ void CKelvoDoc::speichern(bool frageFlag, const Anwendungszustand& zustand) {
   for (int i = 0; i < anzahl; ++i) {
     AufkleberEintrag& aufkleber = Aufkleber[i];
     if (!aufkleber.hatInhalt()) continue;
-    if (dateiTeil(aufkleber.FormatDatei) == "Demostart.mdb") {
+    if (istDemoDatei(aufkleber.FormatDatei)) {
       std::string speichern =
           iniLesen("Demo", "Save", "0", iniPuffer, zustand.einstellungsDatei());
       if (leseGanzzahl(speichern) != 0 && frageFlag && !frage(1186)) continue;
