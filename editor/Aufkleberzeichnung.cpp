@@ -63,7 +63,13 @@ void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& te
   const int oberlaenge = metrik.ascent();
   // Each character stands at the sum of the widths before it, the widths the layout placed
   // the line by; drawn as one string, kerning would pull the line short of its alignment.
-  auto zeichneZeile = [&](int x, int y, const QString& zeile) {
+  // An opaque background goes under the whole line first, so that no letter's cell covers
+  // the part of its neighbour that reaches into it.
+  const bool deckend = maler.backgroundMode() == Qt::OpaqueMode;
+  maler.setBackgroundMode(Qt::TransparentMode);
+  auto zeichneZeile = [&](int x, int y, const Textzeile& z) {
+    const QString& zeile = z.text;
+    if (deckend) maler.fillRect(QRect(x, y - oberlaenge, z.breite, zeilenHoehe), maler.background());
     for (qsizetype i = 0; i < zeile.size();) {
       const qsizetype laenge = zeile[i].isHighSurrogate() && i + 1 < zeile.size() ? 2 : 1;
       maler.drawText(QPoint(x, y), zeile.mid(i, laenge));
@@ -73,13 +79,13 @@ void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& te
   };
   for (const Textzeile& zeile : satz.zeilen) {
     if (!box.senkrecht) {
-      zeichneZeile(zeile.x, zeile.y + oberlaenge, zeile.text);
+      zeichneZeile(zeile.x, zeile.y + oberlaenge, zeile);
       continue;
     }
     maler.save();
     maler.translate(zeile.x, zeile.y);
     maler.rotate(box.drehung == 0 ? -90 : 90);
-    zeichneZeile(0, oberlaenge, zeile.text);
+    zeichneZeile(0, oberlaenge, zeile);
     maler.restore();
   }
   maler.restore();

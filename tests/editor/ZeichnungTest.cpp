@@ -259,6 +259,26 @@ TEST(Aufkleberzeichnung, ZeilenNehmenDieSummeDerZeichenbreiten) {
   }
 }
 
+// On the screen's opaque background a line is laid on white as a whole: a slanted letter
+// that reaches into its neighbour's cell keeps its stroke there.
+TEST(Aufkleberzeichnung, HintergrundLoeschtKeineUeberhaengendenBuchstaben) {
+  AufkleberEintrag a = aufkleber();
+  FeldEintrag& f = feld(a, 5, 2, 50, 20);
+  f.Schrift.hoehe = -30;
+  f.Schrift.kursiv = 1;
+  f.Text = "ffff jjjj";
+  QImage deckend = zeichne(a);
+  QImage durchsichtig(deckend.size(), QImage::Format_RGB32);
+  durchsichtig.fill(Qt::white);
+  {
+    QPainter maler(&durchsichtig);
+    maler.setBrush(Qt::white);
+    zeichneAufkleber(maler, a, 0, 5, 5, s);
+  }
+  const QRect innen(44, 32, 192, 72);
+  EXPECT_EQ(zaehle(deckend, innen, dunkel), zaehle(durchsichtig, innen, dunkel));
+}
+
 // A centred vertical field reading upwards: the two lines are centred across the box and each
 // along its height.
 TEST(Aufkleberzeichnung, SenkrechtZentriertAufwaerts) {
