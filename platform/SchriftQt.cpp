@@ -8,7 +8,9 @@ namespace varnelo {
 QFont zuQFont(const Schriftbeschreibung& schrift, long geraeteHoehe) {
   QFont font(QString::fromStdString(schrift.name));
   font.setStyleStrategy(QFont::PreferDefault);
-  font.setWeight(static_cast<QFont::Weight>(std::clamp<long>(schrift.gewicht / 10 * 10, 100, 900)));
+  // Weight 0 means "don't care": the normal weight, not the thinnest.
+  const long gewicht = schrift.gewicht <= 0 ? 400 : std::clamp<long>(schrift.gewicht / 10 * 10, 100, 900);
+  font.setWeight(static_cast<QFont::Weight>(gewicht));
   font.setItalic(schrift.kursiv != 0);
   font.setUnderline(schrift.unterstrichen != 0);
   font.setStrikeOut(schrift.durchgestrichen != 0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/Schriftliste.h"
+#include "platform/SchriftQt.h"
 
 namespace varnelo {
 namespace {
@@ -94,6 +95,24 @@ TEST(Schriftliste, SchriftnameHoechstens31Zeichen) {
   EXPECT_EQ(s.name, std::string(31, 'x'));
   schriftlisteLesen(std::string(35, 'o') + "ä;0;-16;400;0;0;0;0; ", s, farbe);
   EXPECT_EQ(s.name, std::string(31, 'o'));
+}
+
+}  // namespace
+}  // namespace varnelo
+
+namespace varnelo {
+namespace {
+
+// A weight read from junk settings is 0 ("don't care") and must draw normal, not thin.
+TEST(SchriftQt, GewichtWirdZurQtStaerke) {
+  struct Fall { long gewicht; int qt; };
+  for (Fall fall : {Fall{0, QFont::Normal}, Fall{-5, QFont::Normal}, Fall{50, QFont::Thin},
+                    Fall{400, QFont::Normal}, Fall{700, QFont::Bold}, Fall{1000, QFont::Black}}) {
+    Schriftbeschreibung s;
+    s.name = "Arial";
+    s.gewicht = fall.gewicht;
+    EXPECT_EQ(zuQFont(s, -16).weight(), fall.qt) << fall.gewicht;
+  }
 }
 
 }  // namespace
