@@ -1,5 +1,7 @@
 #include "Pfade.h"
 
+#include "platform/Textvergleich.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -12,13 +14,6 @@ namespace {
 std::string& gesetzterProgrammOrdner() {
   static std::string ordner;
   return ordner;
-}
-
-bool gleichOhneGrossKlein(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
 }
 
 }  // namespace

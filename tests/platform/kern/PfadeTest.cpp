@@ -31,6 +31,9 @@ TEST(Pfade, NamenOhneGrossKleinFinden) {
   EXPECT_EQ(findeOhneGrossKlein(basis + "KESTRA/Database.mdb"), basis + "Kestra/Database.mdb");
   EXPECT_EQ(findeOhneGrossKlein(basis + "kestra/DATABASE.MDB"), basis + "Kestra/Database.mdb");
   EXPECT_EQ(findeOhneGrossKlein(basis + "KESTRA/"), basis + "Kestra/");
+  // A brand folder with umlauts, as users name their own brands.
+  fs::create_directories(ordner / "Müller Büro");
+  EXPECT_EQ(findeOhneGrossKlein(basis + "MÜLLER BÜRO/"), basis + "Müller Büro/");
   // Nothing matches: the name comes back unchanged.
   EXPECT_EQ(findeOhneGrossKlein(basis + "Zweckform/Database.mdb"), basis + "Zweckform/Database.mdb");
   fs::remove_all(ordner);

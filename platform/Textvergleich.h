@@ -1,0 +1,15 @@
+#pragma once
+// Text comparison without regard to case for UTF-8 text: ASCII and every letter of code
+// page 1252, umlauts included, so that "MÜLLER" and "müller" are the same name.
+#include <string_view>
+
+namespace varnelo {
+
+// <0, 0, >0 like strcmp, on the lower-case form of both texts.
+int vergleicheOhneGrossKlein(std::string_view a, std::string_view b);
+
+inline bool gleichOhneGrossKlein(std::string_view a, std::string_view b) {
+  return vergleicheOhneGrossKlein(a, b) == 0;
+}
+
+}  // namespace varnelo
