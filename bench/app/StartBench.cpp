@@ -7,14 +7,18 @@
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
 #include "editor/Anwendungszustand.h"
+#include "storage/Schluessel.h"
 #include "tests/support/Programmordner.h"
 
+// kalt = 1: every start derives the database key again, as the first start of a process does.
 static void StartMitDemodokument(benchmark::State& zustand) {
+  const bool kalt = zustand.range(0) != 0;
   varnelo::test::Programmordner ordner;
   ordner.setzeDatenPfad();
   for (auto _ : zustand) {
     zustand.PauseTiming();
     varnelo::anwendung() = varnelo::Anwendungszustand{};
+    if (kalt) varnelo::storage::leereSchluesselspeicher();
     zustand.ResumeTiming();
     varnelo::CKelvoApp app;
     app.starten();
@@ -22,7 +26,7 @@ static void StartMitDemodokument(benchmark::State& zustand) {
     benchmark::DoNotOptimize(app.hauptfenster()->mdiBereich()->subWindowList().size());
   }
 }
-BENCHMARK(StartMitDemodokument)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(StartMitDemodokument)->ArgName("kalt")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
