@@ -1,5 +1,9 @@
 #include "Anwendung.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include "editor/Anwendungszustand.h"
 #include "platform/Meldungen.h"
 #include "storage/Datenbankfehler.h"
@@ -10,6 +14,11 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Varnelo_Server_Demo"));
   setApplicationVersion(QStringLiteral("1.1.004"));
   setAttribute(Qt::AA_DontShowIconsInMenus);
+  // The program speaks German whatever the desktop's language: Qt's own dialog parts too.
+  auto* qtTexte = new QTranslator(this);
+  if (qtTexte->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(qtTexte);
 }
 
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {

@@ -3,7 +3,9 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,6 +72,13 @@ Schriftdialog::Schriftdialog(const Schriftbeschreibung& schrift, long farbe, QWi
   auswahl_->setWindowFlags(Qt::Widget);
   QFont start = zuQFont(schrift, schrift.hoehe == 0 ? -16 : schrift.hoehe);
   start.setPointSizeF(punkte(schrift.hoehe));
+  // A face that is not installed (Arial on most Linux desktops) shows as the family it is
+  // drawn with; the stored face stays unless the user picks another one.
+  if (!QFontDatabase::families().contains(start.family(), Qt::CaseInsensitive))
+    start.setFamily(QFontInfo(start).family());
+  // The selection finds the style by its name; without one it would look for the translated
+  // "Fett" among the font's own style names and show a bold font as regular.
+  start.setStyleName(QFontInfo(start).styleName());
   auswahl_->setCurrentFont(start);
   auswahl_->setVisible(true);
   anfangsFont_ = auswahl_->currentFont();

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -411,13 +413,32 @@ TEST_F(Befehle, MenueUndSymbolleisteTragenDieTexte) {
 
 namespace {
 
+// With Qt's German texts the selection must still show a stored bold italic font as such.
+TEST_F(Befehle, StandardSchriftartZeigtDenGespeichertenSchnitt) {
+  anwendung().vorgaben.schrift.name = "DejaVu Sans";
+  anwendung().vorgaben.schrift.gewicht = 700;
+  anwendung().vorgaben.schrift.kursiv = 1;
+  QFont gezeigt;
+  test::beiDialog([&](QWidget* dialog) {
+    gezeigt = static_cast<Schriftdialog*>(dialog)->schriftauswahl()->currentFont();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  f().befehl(b::StandardSchriftart);
+  EXPECT_EQ(gezeigt.family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(gezeigt.weight(), QFont::Bold);
+  EXPECT_TRUE(gezeigt.italic());
+}
+
 TEST_F(Befehle, StandardSchriftartSchreibtAlleSchluesselUndErsteSchritte) {
-  test::beiDialog([](QWidget* dialog) {
+  QStringList gruppen;
+  test::beiDialog([&](QWidget* dialog) {
     auto* fenster = static_cast<Schriftdialog*>(dialog);
+    for (auto* gruppe : fenster->findChildren<QGroupBox*>()) gruppen << gruppe->title();
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(12);
     font.setBold(true);
     font.setUnderline(true);
+    font.setStyleName(QFontInfo(font).styleName());  // as a click on the style in the list
     fenster->schriftauswahl()->setCurrentFont(font);
     fenster->accept();
   });
@@ -430,6 +451,8 @@ TEST_F(Befehle, StandardSchriftartSchreibtAlleSchluesselUndErsteSchritte) {
   EXPECT_EQ(lies("Default", "Color"), "0");
   EXPECT_EQ(lies("Start", "ErsteSchritte"), "0");
   EXPECT_EQ(anwendung().vorgaben.schrift.gewicht, 700);
+  // Qt's part of the dialog speaks German too.
+  EXPECT_TRUE(gruppen.contains(QStringLiteral("Effekte"))) << gruppen.join("|").toStdString();
 }
 
 }  // namespace

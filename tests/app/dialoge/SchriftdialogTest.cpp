@@ -4,7 +4,9 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +76,26 @@ TEST(Schriftdialog, ChangesReplaceOnlyTheirValues) {
   erwartet.unterstrichen = 1;
   EXPECT_EQ(dialog.schrift(), erwartet);
   EXPECT_EQ(dialog.farbe(), 0x0000FF);
+}
+
+// The stored default face "Arial" is no installed family here: the selection shows the family
+// it is drawn with, and a change of size alone keeps the stored face.
+TEST(Schriftdialog, FehlendeSchriftZeigtDieGezeichneteFamilie) {
+  Schriftbeschreibung arial = ungewoehnlich();
+  arial.name = "Arial";
+  const QString gezeichnet = QFontInfo(QFont(QStringLiteral("Arial"))).family();
+  if (QFontDatabase::families().contains(QStringLiteral("Arial"), Qt::CaseInsensitive))
+    GTEST_SKIP() << "Arial is installed";
+  Schriftdialog dialog(arial, 0);
+  dialog.show();
+  auto* auswahl = dialog.schriftauswahl();
+  EXPECT_EQ(auswahl->currentFont().family(), gezeichnet);
+  QFont groesser = auswahl->currentFont();
+  groesser.setPointSize(20);
+  auswahl->setCurrentFont(groesser);
+  ok(dialog);
+  EXPECT_EQ(dialog.schrift().name, "Arial");
+  EXPECT_EQ(dialog.schrift().hoehe, -27);
 }
 
 TEST(Schriftdialog, MoreColoursTakesTheChosenColour) {
