@@ -14,6 +14,7 @@
 #include "Hilfeanzeige.h"
 #include "dialoge/CCHM_Hilfe_remote.h"
 #include "dialoge/CDaten_Verzeichnis.h"
+#include "Symbole.h"
 #include "dialoge/CInfo.h"
 #include "dialoge/Textausrichtung.h"
 #include "editor/Anwendungszustand.h"
@@ -419,7 +420,7 @@ void CKelvoApp::beenden() {
 }
 
 void CKelvoApp::info() {
-  CInfo dialog(QString::fromStdString(anwendung().programmTitel), hauptfenster_.get());
+  CInfo dialog(QString::fromStdString(anwendung().programmTitel), hauptfenster_.get(), programmSymbol());
   dialog.exec();
 }
 

@@ -413,6 +413,19 @@ TEST_F(Befehle, MenueUndSymbolleisteTragenDieTexte) {
 
 namespace {
 
+TEST_F(Befehle, InfoZeigtSymbolTitelUndVersion) {
+  QStringList texte;
+  bool symbol = false;
+  test::beiDialog([&](QWidget* dialog) {
+    for (const char* feld : {"308", "310", "409"}) texte << dialog->findChild<QLabel*>(feld)->text();
+    symbol = !dialog->findChild<QLabel*>("Symbol")->pixmap().isNull();
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  f().befehl(b::Info);
+  EXPECT_EQ(texte, QStringList({QString::fromStdString(anwendung().programmTitel), "Version", "1.1.004"}));
+  EXPECT_TRUE(symbol);
+}
+
 // With Qt's German texts the selection must still show a stored bold italic font as such.
 TEST_F(Befehle, StandardSchriftartZeigtDenGespeichertenSchnitt) {
   anwendung().vorgaben.schrift.name = "DejaVu Sans";
