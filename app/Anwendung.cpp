@@ -14,9 +14,12 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Varnelo_Server_Demo"));
   setApplicationVersion(QStringLiteral("1.1.004"));
   setAttribute(Qt::AA_DontShowIconsInMenus);
-  // The program speaks German whatever the desktop's language: Qt's own dialog parts too.
+  // The program speaks German whatever the desktop's language: Qt's own dialog parts, dates
+  // and numbers too. Stored values never depend on it (see platform/Zahlen).
+  const QLocale deutsch(QLocale::German, QLocale::Germany);
+  QLocale::setDefault(deutsch);
   auto* qtTexte = new QTranslator(this);
-  if (qtTexte->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+  if (qtTexte->load(deutsch, QStringLiteral("qtbase"),
                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     installTranslator(qtTexte);
 }
