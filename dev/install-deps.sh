@@ -9,6 +9,7 @@ packages=(
   libsqlcipher-dev sqlcipher libssl-dev
   libsimpleini-dev
   libchm-dev fp-utils
+  libgraphicsmagick++1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
   fonts-dejavu-core fonts-liberation

@@ -1,0 +1,12 @@
+#pragma once
+// Picture files of label fields (BMP, JPEG, TIFF, PCX, and PNG and GIF as users expect),
+// read by GraphicsMagick into a QImage at 24 bits per pixel, or with alpha where the file has it.
+#include <QImage>
+#include <string>
+
+namespace varnelo {
+
+// A null image when the file is missing, unreadable or no picture of those formats.
+QImage leseBilddatei(const std::string& pfad);
+
+}  // namespace varnelo
