@@ -28,7 +28,7 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   try {
     return QApplication::notify(empfaenger, ereignis);
   } catch (const storage::Datenbankfehler& fehler) {
-    meldungen().fehler(QString::fromUtf8(fehler.what()), QString::fromStdString(anwendung().programmTitel));
+    zeigeFehler(fehler, QString::fromStdString(anwendung().programmTitel));
     return false;
   }
 }

@@ -221,7 +221,7 @@ void CKelvoApp::startdokumentOeffnen() {
       }
     }
   } catch (const storage::Datenbankfehler& fehler) {
-    meldungen().fehler(QString::fromUtf8(fehler.what()), QString::fromStdString(app.programmTitel));
+    zeigeFehler(fehler, QString::fromStdString(app.programmTitel));
   }
 }
 
@@ -243,7 +243,7 @@ void CKelvoApp::markeBestimmen() {
     try {
       markenauswahl();
     } catch (const storage::Datenbankfehler& fehler) {
-      meldungen().fehler(QString::fromUtf8(fehler.what()), QString::fromStdString(app.programmTitel));
+      zeigeFehler(fehler, QString::fromStdString(app.programmTitel));
     }
   }
   if (app.marke.name.empty()) app.marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};

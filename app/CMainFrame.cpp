@@ -241,7 +241,7 @@ void CMainFrame::befehl(int nummer) {
   try {
     fuehreAus(nummer);
   } catch (const storage::Datenbankfehler& fehler) {
-    meldungen().fehler(QString::fromUtf8(fehler.what()), windowTitle());
+    zeigeFehler(fehler, windowTitle());
   }
   aktualisiereMarkierungen();
 }

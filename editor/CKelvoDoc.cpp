@@ -23,7 +23,7 @@ bool CKelvoDoc::speichernMitMeldung(bool frageFlag) {
     speichern(frageFlag);
     return true;
   } catch (const storage::Datenbankfehler& fehler) {
-    meldungen().fehler(QString::fromStdString(fehler.what()), hinweisTitel());
+    zeigeFehler(fehler);
     return false;
   }
 }

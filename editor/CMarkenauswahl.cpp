@@ -42,7 +42,7 @@ void CMarkenauswahl::fuellen(const QString& aktuelleMarke) {
     if (!dateiExistiert(datei)) storage::erstelleMarkendatenbank(datei);
     storage::listeMarken(datei, marken);
   } catch (const storage::Datenbankfehler& fehler) {
-    meldungen().fehler(QString::fromStdString(fehler.what()), hinweisTitel());
+    zeigeFehler(fehler);
   }
   for (const std::string& marke : marken) {
     QString name = QString::fromStdString(marke);
@@ -63,7 +63,7 @@ void CMarkenauswahl::bestaetigen() {
   try {
     storage::findeMarke(anwendung().markenDatei(), marke.name, marke.verzeichnis, marke.text);
   } catch (const storage::Datenbankfehler& fehler) {
-    meldungen().fehler(QString::fromStdString(fehler.what()), hinweisTitel());
+    zeigeFehler(fehler);
     return;
   }
   marke.verzeichnis = mitTrenner(nativerOrdner(marke.verzeichnis));

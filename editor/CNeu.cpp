@@ -20,13 +20,6 @@
 #include "storage/Formate.h"
 
 namespace varnelo {
-namespace {
-
-void zeigeFehler(const storage::Datenbankfehler& fehler) {
-  meldungen().fehler(QString::fromStdString(fehler.what()), hinweisTitel());
-}
-
-}  // namespace
 
 CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
     : QDialog(eltern), neuesDokument_(std::move(neuesDokument)) {

@@ -186,7 +186,7 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
     leeren();
     auftrag.vorlagenPfad.clear();
     auftrag.modus = Oeffnungsmodus::Normal;
-    meldungen().fehler(QString::fromStdString(fehler.what()), hinweisTitel());
+    zeigeFehler(fehler);
     return;
   }
 

@@ -50,4 +50,8 @@ void hinweis(int nummer, const QString& einsetzen) {
 
 bool frage(int nummer) { return meldungen().frage(zeichenkette(nummer), hinweisTitel()); }
 
+void zeigeFehler(const std::exception& fehler, const QString& titel) {
+  meldungen().fehler(QString::fromUtf8(fehler.what()), titel);
+}
+
 }  // namespace varnelo

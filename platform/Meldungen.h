@@ -2,6 +2,7 @@
 // Every message to the user goes through one message service: message boxes in the program,
 // a recorder with scripted answers in tests.
 #include <QString>
+#include <exception>
 
 class QWidget;
 
@@ -26,5 +27,7 @@ void setzeMeldungsdienst(Meldungsdienst* dienst);  // nullptr restores the messa
 void hinweis(int nummer, const QString& einsetzen = {});
 bool frage(int nummer);
 QString hinweisTitel();
+// An engine error with the engine's own text (carried in what()).
+void zeigeFehler(const std::exception& fehler, const QString& titel = hinweisTitel());
 
 }  // namespace varnelo
