@@ -8,6 +8,14 @@ std::string Anwendungszustand::markenDatei() const {
   return findeOhneGrossKlein(datenVerzeichnis + "Marken.mdb");
 }
 
+std::string Anwendungszustand::markenOrdner() const {
+  return findeOhneGrossKlein(datenVerzeichnis + mitTrenner(nativerOrdner(marke.verzeichnis)));
+}
+
+std::string Anwendungszustand::katalogDatei() const {
+  return findeOhneGrossKlein(markenOrdner() + "Database.mdb");
+}
+
 Anwendungszustand& anwendung() {
   static Anwendungszustand zustand;
   return zustand;

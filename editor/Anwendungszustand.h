@@ -40,7 +40,9 @@ struct Anwendungszustand {
   std::string einstellungsDatei() const { return datenVerzeichnis + computerOrdner + einstellungsDateiName; }
   // The brand list; a data directory copied with other letter case still finds it.
   std::string markenDatei() const;
-  std::string katalogDatei() const { return datenVerzeichnis + marke.verzeichnis + "Database.mdb"; }
+  // The folder of the current brand and its catalogue of label types, found the same way.
+  std::string markenOrdner() const;
+  std::string katalogDatei() const;
 };
 
 // The one instance of the running program.

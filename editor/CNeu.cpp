@@ -54,7 +54,7 @@ CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
                                   [] { rufeHilfeThema(QStringLiteral("Neu.htm")); }));
 
   // A brand without a catalogue simply offers no types; OK then asks for one.
-  const std::string katalog = findeOhneGrossKlein(markenOrdner() + "Database.mdb");
+  const std::string katalog = anwendung().katalogDatei();
   std::vector<std::string> typen;
   if (dateiExistiert(katalog)) {
     try {
@@ -72,17 +72,12 @@ CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
           [this](bool gesetzt) { vorlagen_->setEnabled(gesetzt); });
 }
 
-std::string CNeu::markenOrdner() const {
-  const Anwendungszustand& z = anwendung();
-  return findeOhneGrossKlein(z.datenVerzeichnis + mitTrenner(nativerOrdner(z.marke.verzeichnis)));
-}
-
 std::string CNeu::gewaehlterTypName() {
   const QList<QListWidgetItem*> gewaehlt = typen_->selectedItems();
   if (gewaehlt.isEmpty()) return {};
   std::string name;
-  const std::string katalog = findeOhneGrossKlein(markenOrdner() + "Database.mdb");
-  if (!storage::findeSchildtyp(katalog, gewaehlt.first()->text().toStdString(), name)) return {};
+  const std::string typ = gewaehlt.first()->text().toStdString();
+  if (!storage::findeSchildtyp(anwendung().katalogDatei(), typ, name)) return {};
   return name;
 }
 
@@ -92,7 +87,7 @@ void CNeu::typGewaehlt() {
   try {
     std::string name = gewaehlterTypName();
     if (!name.empty()) {
-      const std::string vorlagen = findeOhneGrossKlein(vorlagenPfad(markenOrdner() + name));
+      const std::string vorlagen = findeOhneGrossKlein(vorlagenPfad(anwendung().markenOrdner() + name));
       std::vector<std::string> namen;
       if (dateiExistiert(vorlagen) && storage::listeVorlagen(vorlagen, namen) > 0) {
         for (const std::string& n : namen) vorlagen_->addItem(QString::fromStdString(n));
@@ -125,7 +120,7 @@ void CNeu::bestaetigen() {
   try {
     const std::string name = gewaehlterTypName();
     if (name.empty()) return;
-    const std::string format = findeOhneGrossKlein(markenOrdner() + name);
+    const std::string format = findeOhneGrossKlein(z.markenOrdner() + name);
     if (mitVorlage) {
       const std::string vorlagen = findeOhneGrossKlein(vorlagenPfad(format));
       if (!dateiExistiert(vorlagen)) return;

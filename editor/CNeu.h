@@ -27,7 +27,6 @@ class CNeu : public QDialog {
 
  private:
   void typGewaehlt();
-  std::string markenOrdner() const;
   // Name (file of the format database) of the selected type; empty when none is found.
   std::string gewaehlterTypName();
 
