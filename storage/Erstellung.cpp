@@ -21,7 +21,7 @@ struct Schritt {
   }
 };
 
-void fuelleBogen(Datenbank& db, const Bogenbeschreibung& b) {
+void fuelleBogen(Datenbank& db, const Formatinhalt& f) {
   db.tabelleErstellen("Bogen", {{"Aufkleber_Anzahl", kurz}, {"Bogen_W", kurz},
                                 {"Bogen_H", kurz}, {"Bogen_Name", lang},
                                 {"Bogen_ArikelNr", lang}, {"Bogen_Ausrichtung", lang},
@@ -29,70 +29,92 @@ void fuelleBogen(Datenbank& db, const Bogenbeschreibung& b) {
   Ergebnismenge m = db.abfrage("Bogen");
   m.anhaengen();
   m.ersteZeile();
-  m.schreiben("Aufkleber_Anzahl", schreibeGanzzahl(b.aufkleberAnzahl));
-  m.schreiben("Bogen_W", schreibeMass(b.bogenBreite));
-  m.schreiben("Bogen_H", schreibeMass(b.bogenHoehe));
-  m.schreiben("Bogen_Name", b.bogenName);
-  m.schreiben("Bogen_ArikelNr", b.artikelNummer);
-  m.schreiben("Bogen_Ausrichtung", schreibeGanzzahl(b.ausrichtung));
-  m.schreiben("Bogen_Farbe", schreibeGanzzahl(b.farbe));
+  m.schreiben("Aufkleber_Anzahl", schreibeGanzzahl(static_cast<long>(f.aufkleber.size())));
+  m.schreiben("Bogen_W", schreibeMass(f.bogenBreite));
+  m.schreiben("Bogen_H", schreibeMass(f.bogenHoehe));
+  m.schreiben("Bogen_Name", f.bogenName);
+  m.schreiben("Bogen_ArikelNr", f.artikelNummer);
+  m.schreiben("Bogen_Ausrichtung", schreibeGanzzahl(f.ausrichtung));
+  m.schreiben("Bogen_Farbe", schreibeGanzzahl(f.farbe));
 }
 
-void fuelleAufkleber(Datenbank& db, const Bogenbeschreibung& b) {
+void fuelleAufkleber(Datenbank& db, const Formatinhalt& f) {
   db.tabelleErstellen("Aufkleber", {{"Feld_Anzahl", kurz}, {"Anzahl_Logos", kurz},
                                     {"Aufkleber_X", kurz}, {"Aufkleber_Y", kurz},
                                     {"Aufkleber_W", kurz}, {"Aufkleber_H", kurz},
                                     {"Aufkleber_Type", kurz}, {"Aufkleber_Feld_Type", lang},
                                     {"Aufkleber_Ecke", kurz}});
   Ergebnismenge m = db.abfrage("Aufkleber");
-  Schritt s{b.aufkleberX, b.aufkleberY};
-  for (int i = 0; i < b.aufkleberAnzahl; ++i) {
+  for (const Aufkleberlage& a : f.aufkleber) {
     m.anhaengen();
     m.letzteZeile();
-    m.schreiben("Feld_Anzahl", schreibeGanzzahl(b.felderJeAufkleber));
-    m.schreiben("Anzahl_Logos", schreibeGanzzahl(b.logosJeAufkleber));
-    m.schreiben("Aufkleber_X", schreibeMass(s.x));
-    m.schreiben("Aufkleber_Y", schreibeMass(s.y));
-    m.schreiben("Aufkleber_W", schreibeMass(b.aufkleberW));
-    m.schreiben("Aufkleber_H", schreibeMass(b.aufkleberH));
-    m.schreiben("Aufkleber_Type", schreibeGanzzahl(b.aufkleberTyp));
+    m.schreiben("Feld_Anzahl", schreibeGanzzahl(static_cast<long>(f.felder.size())));
+    m.schreiben("Anzahl_Logos", schreibeGanzzahl(static_cast<long>(f.logos.size())));
+    m.schreiben("Aufkleber_X", schreibeMass(a.x));
+    m.schreiben("Aufkleber_Y", schreibeMass(a.y));
+    m.schreiben("Aufkleber_W", schreibeMass(a.w));
+    m.schreiben("Aufkleber_H", schreibeMass(a.h));
+    m.schreiben("Aufkleber_Type", schreibeGanzzahl(f.aufkleberTyp));
     m.schreiben("Aufkleber_Feld_Type", "Feld");
-    m.schreiben("Aufkleber_Ecke", schreibeMass(b.ecke));
-    s.weiter(b.aufkleberW, b.aufkleberH, b.aufkleberSchrittX, b.aufkleberSchrittY);
+    m.schreiben("Aufkleber_Ecke", schreibeMass(f.ecke));
   }
 }
 
-void fuelleLogos(Datenbank& db, const Bogenbeschreibung& b) {
+void fuelleLogos(Datenbank& db, const Formatinhalt& f) {
   db.tabelleErstellen("Logos", {{"Aufkleber_Logo_X", kurz}, {"Aufkleber_Logo_Y", kurz},
                                 {"Aufkleber_Logo_W", kurz}, {"Aufkleber_Logo_H", kurz},
                                 {"Aufkleber_Name", lang}, {"Aufkleber_Bild", lang}});
   Ergebnismenge m = db.abfrage("Logos");
-  for (int i = 0; i < b.logosJeAufkleber; ++i) {
+  for (const Logobox& l : f.logos) {
     m.anhaengen();
     m.letzteZeile();
-    m.schreiben("Aufkleber_Logo_X", schreibeMass(b.logoX));
-    m.schreiben("Aufkleber_Logo_Y", schreibeMass(b.logoY));
-    m.schreiben("Aufkleber_Logo_W", schreibeMass(b.logoW));
-    m.schreiben("Aufkleber_Logo_H", schreibeMass(b.logoH));
-    m.schreiben("Aufkleber_Name", b.logoName);
+    m.schreiben("Aufkleber_Logo_X", schreibeMass(l.x));
+    m.schreiben("Aufkleber_Logo_Y", schreibeMass(l.y));
+    m.schreiben("Aufkleber_Logo_W", schreibeMass(l.w));
+    m.schreiben("Aufkleber_Logo_H", schreibeMass(l.h));
+    m.schreiben("Aufkleber_Name", l.name);
   }
 }
 
-void fuelleFelder(Datenbank& db, const Bogenbeschreibung& b) {
+void fuelleFelder(Datenbank& db, const Formatinhalt& f) {
   db.tabelleErstellen("Feld", {{"Feld_X", kurz}, {"Feld_Y", kurz}, {"Feld_W", kurz},
                                {"Feld_H", kurz}, {"Feld_Eigenschaften", kurz}});
   Ergebnismenge m = db.abfrage("Feld");
-  Schritt s{b.feldX, b.feldY};
-  for (int i = 0; i < b.felderJeAufkleber; ++i) {
+  for (const Feldbox& box : f.felder) {
     m.anhaengen();
     m.letzteZeile();
-    m.schreiben("Feld_X", schreibeMass(s.x));
-    m.schreiben("Feld_Y", schreibeMass(s.y));
-    m.schreiben("Feld_W", schreibeMass(b.feldW));
-    m.schreiben("Feld_H", schreibeMass(b.feldH));
-    m.schreiben("Feld_Eigenschaften", schreibeGanzzahl(b.feldEigenschaften));
-    s.weiter(b.feldW, b.feldH, b.feldSchrittX, b.feldSchrittY);
+    m.schreiben("Feld_X", schreibeMass(box.x));
+    m.schreiben("Feld_Y", schreibeMass(box.y));
+    m.schreiben("Feld_W", schreibeMass(box.w));
+    m.schreiben("Feld_H", schreibeMass(box.h));
+    m.schreiben("Feld_Eigenschaften", schreibeGanzzahl(box.eigenschaften));
   }
+}
+
+// The compact description laid out: labels and fields along their line, one logo box repeated.
+Formatinhalt ausgelegt(const Bogenbeschreibung& b) {
+  Formatinhalt f;
+  f.ausrichtung = b.ausrichtung;
+  f.farbe = b.farbe;
+  f.bogenBreite = b.bogenBreite;
+  f.bogenHoehe = b.bogenHoehe;
+  f.bogenName = b.bogenName;
+  f.artikelNummer = b.artikelNummer;
+  f.aufkleberTyp = b.aufkleberTyp;
+  f.ecke = b.ecke;
+  Schritt s{b.aufkleberX, b.aufkleberY};
+  for (int i = 0; i < b.aufkleberAnzahl; ++i) {
+    f.aufkleber.push_back({s.x, s.y, b.aufkleberW, b.aufkleberH});
+    s.weiter(b.aufkleberW, b.aufkleberH, b.aufkleberSchrittX, b.aufkleberSchrittY);
+  }
+  Schritt t{b.feldX, b.feldY};
+  for (int i = 0; i < b.felderJeAufkleber; ++i) {
+    f.felder.push_back({t.x, t.y, b.feldW, b.feldH, b.feldEigenschaften});
+    t.weiter(b.feldW, b.feldH, b.feldSchrittX, b.feldSchrittY);
+  }
+  for (int i = 0; i < b.logosJeAufkleber; ++i)
+    f.logos.push_back({b.logoX, b.logoY, b.logoW, b.logoH, b.logoName});
+  return f;
 }
 
 // A file that could not be finished is removed: a half-built format must never look usable.
@@ -109,16 +131,21 @@ void erstelleVollstaendig(const std::string& pfad, Fuellen fuellen) {
 
 }  // namespace
 
+void schreibeFormattabellen(Datenbank& db, const Formatinhalt& inhalt) {
+  fuelleBogen(db, inhalt);
+  fuelleAufkleber(db, inhalt);
+  fuelleLogos(db, inhalt);
+  fuelleFelder(db, inhalt);
+}
+
 void erstelleFormatdatenbank(const Bogenbeschreibung& b) {
+  const Formatinhalt inhalt = ausgelegt(b);
   erstelleVollstaendig(b.pfad, [&] {
     {
       Datenbank db(b.pfad, Oeffnungsmodus::GeteiltSchreiben, "");
       // The new file is nobody else's yet: one commit instead of one per column.
       Transaktion t = db.transaktion();
-      fuelleBogen(db, b);
-      fuelleAufkleber(db, b);
-      fuelleLogos(db, b);
-      fuelleFelder(db, b);
+      schreibeFormattabellen(db, inhalt);
       t.bestaetigen();
     }
     passwortSetzen(b.pfad, "", datenbankPasswort());

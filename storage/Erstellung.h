@@ -1,8 +1,13 @@
 #pragma once
 // Creation of the database files that the label program writes itself.
 #include <string>
+#include <vector>
+
+#include "storage/Formate.h"
 
 namespace varnelo::storage {
+
+class Datenbank;
 
 // Compact description of a sheet format: one label position with the steps to the next,
 // one field box with its steps, one logo box. A negative step means "no step".
@@ -24,6 +29,28 @@ struct Bogenbeschreibung {
   double logoX = 0, logoY = 0, logoW = 0, logoH = 0;
   std::string logoName;
 };
+
+struct Aufkleberlage {
+  double x = 0, y = 0, w = 0, h = 0;
+};
+
+// A sheet format as its tables hold it: the sheet, every label position, and the field and
+// logo boxes that every label of the sheet shares.
+struct Formatinhalt {
+  int ausrichtung = 0;
+  long farbe = 16777215;
+  double bogenBreite = 0, bogenHoehe = 0;
+  std::string bogenName, artikelNummer;
+  std::vector<Aufkleberlage> aufkleber;  // sheet order
+  int aufkleberTyp = 0;
+  double ecke = 0;
+  std::vector<Feldbox> felder;
+  std::vector<Logobox> logos;
+};
+
+// Creates the tables Bogen, Aufkleber, Logos, Feld in a database that has none of them yet
+// and fills them. The one layout of a format database, for the program and for installed data.
+void schreibeFormattabellen(Datenbank& db, const Formatinhalt& inhalt);
 
 // Tables Bogen, Aufkleber, Logos, Feld; protected by the database password afterwards.
 void erstelleFormatdatenbank(const Bogenbeschreibung& beschreibung);

@@ -2,66 +2,34 @@
 
 #include "Tabellen.h"
 #include "platform/Zahlen.h"
+#include "storage/Erstellung.h"
 
 namespace varnelo::daten {
 namespace {
 
-using storage::Textspalte;
-
-std::string m(double wert) { return schreibeMass(wert); }
-std::string z(long wert) { return schreibeGanzzahl(wert); }
-
-std::string spalte(const char* basis, int n) { return basis + std::string("_") + z(n); }
+std::string spalte(const char* basis, int n) {
+  return basis + std::string("_") + schreibeGanzzahl(n);
+}
 
 }  // namespace
 
 void schreibeFormatdatenbank(const std::string& pfad, const Schildtyp& typ,
                              const std::string& bogenName) {
+  storage::Formatinhalt f;
+  f.ausrichtung = typ.ausrichtung;
+  f.farbe = typ.farbe;
+  f.bogenBreite = typ.bogenBreite;
+  f.bogenHoehe = typ.bogenHoehe;
+  f.bogenName = bogenName;
+  f.artikelNummer = typ.artikelNummer;
+  for (const Box& a : typ.aufkleber) f.aufkleber.push_back({a.x, a.y, a.w, a.h});
+  f.aufkleberTyp = typ.art;
+  f.ecke = typ.ecke;
+  for (const Feld& feld : typ.felder)
+    f.felder.push_back({feld.box.x, feld.box.y, feld.box.w, feld.box.h, feld.eigenschaften});
+  for (const Logo& l : typ.logos) f.logos.push_back({l.box.x, l.box.y, l.box.w, l.box.h, l.name});
   NeueDatenbank db(pfad);
-  // Tables, columns and their lengths as the label program itself creates a format database.
-  db.tabelle("Bogen", {{"Aufkleber_Anzahl", 9}, {"Bogen_W", 9}, {"Bogen_H", 9},
-                       {"Bogen_Name", 255}, {"Bogen_ArikelNr", 255},
-                       {"Bogen_Ausrichtung", 255}, {"Bogen_Farbe", 255}});
-  db.zeile("Bogen", {{"Aufkleber_Anzahl", z(static_cast<long>(typ.aufkleber.size()))},
-                     {"Bogen_W", m(typ.bogenBreite)},
-                     {"Bogen_H", m(typ.bogenHoehe)},
-                     {"Bogen_Name", bogenName},
-                     {"Bogen_ArikelNr", typ.artikelNummer},
-                     {"Bogen_Ausrichtung", z(typ.ausrichtung)},
-                     {"Bogen_Farbe", z(typ.farbe)}});
-
-  db.tabelle("Aufkleber", {{"Feld_Anzahl", 9}, {"Anzahl_Logos", 9}, {"Aufkleber_X", 9},
-                           {"Aufkleber_Y", 9}, {"Aufkleber_W", 9}, {"Aufkleber_H", 9},
-                           {"Aufkleber_Type", 9}, {"Aufkleber_Feld_Type", 255},
-                           {"Aufkleber_Ecke", 9}});
-  for (const Box& a : typ.aufkleber)
-    db.zeile("Aufkleber", {{"Feld_Anzahl", z(static_cast<long>(typ.felder.size()))},
-                           {"Anzahl_Logos", z(static_cast<long>(typ.logos.size()))},
-                           {"Aufkleber_X", m(a.x)},
-                           {"Aufkleber_Y", m(a.y)},
-                           {"Aufkleber_W", m(a.w)},
-                           {"Aufkleber_H", m(a.h)},
-                           {"Aufkleber_Type", z(typ.art)},
-                           {"Aufkleber_Feld_Type", "Feld"},
-                           {"Aufkleber_Ecke", m(typ.ecke)}});
-
-  db.tabelle("Logos", {{"Aufkleber_Logo_X", 9}, {"Aufkleber_Logo_Y", 9}, {"Aufkleber_Logo_W", 9},
-                       {"Aufkleber_Logo_H", 9}, {"Aufkleber_Name", 255}, {"Aufkleber_Bild", 255}});
-  for (const Logo& l : typ.logos)
-    db.zeile("Logos", {{"Aufkleber_Logo_X", m(l.box.x)},
-                       {"Aufkleber_Logo_Y", m(l.box.y)},
-                       {"Aufkleber_Logo_W", m(l.box.w)},
-                       {"Aufkleber_Logo_H", m(l.box.h)},
-                       {"Aufkleber_Name", l.name}});
-
-  db.tabelle("Feld", {{"Feld_X", 9}, {"Feld_Y", 9}, {"Feld_W", 9}, {"Feld_H", 9},
-                      {"Feld_Eigenschaften", 9}});
-  for (const Feld& f : typ.felder)
-    db.zeile("Feld", {{"Feld_X", m(f.box.x)},
-                      {"Feld_Y", m(f.box.y)},
-                      {"Feld_W", m(f.box.w)},
-                      {"Feld_H", m(f.box.h)},
-                      {"Feld_Eigenschaften", z(f.eigenschaften)}});
+  storage::schreibeFormattabellen(db.datenbank(), f);
 }
 
 void schreibeArchiv(const std::string& pfad, int feldAnzahl,

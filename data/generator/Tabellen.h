@@ -17,6 +17,7 @@ class NeueDatenbank {
   void tabelle(const std::string& name, const std::vector<storage::Textspalte>& spalten);
   // Appends one row and writes its columns in the order given.
   void zeile(const std::string& tabelle, const Zeile& werte);
+  storage::Datenbank& datenbank() { return db_; }
 
  private:
   storage::Datenbank db_;
