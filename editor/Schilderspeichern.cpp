@@ -6,7 +6,6 @@
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
-#include "platform/Zahlen.h"
 #include "storage/Archiv.h"
 
 namespace varnelo {
@@ -17,9 +16,8 @@ void CKelvoDoc::speichern(bool frageFlag, const Anwendungszustand& zustand) {
     AufkleberEintrag& aufkleber = Aufkleber[i];
     if (!aufkleber.hatInhalt()) continue;
     if (istDemoDatei(aufkleber.FormatDatei)) {
-      std::string speichern =
-          iniLesen("Demo", "Save", "0", iniPuffer, zustand.einstellungsDatei());
-      if (leseGanzzahl(speichern) != 0 && frageFlag && !frage(1186)) continue;
+      const bool nachfragen = iniLesenZahl("Demo", "Save", 0, zustand.einstellungsDatei()) != 0;
+      if (nachfragen && frageFlag && !frage(1186)) continue;
     }
     for (int k = 0; k < aufkleber.FeldAnzahl && k < maxFelder; ++k) {
       const FeldEintrag& feld = aufkleber.Felder[k];
