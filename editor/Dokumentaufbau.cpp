@@ -7,6 +7,7 @@
 #include "editor/Bildladen.h"
 #include "editor/CKelvoDoc.h"
 #include "editor/Datenbankpfade.h"
+#include "editor/Feldattribute.h"
 #include "editor/Schriftliste.h"
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
@@ -171,7 +172,8 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
       for (int j = 0; j < a.FeldAnzahl; ++j) {
         FeldEintrag& f = a.Felder[j];
         storage::GespeichertesFeld g;
-        g.attribute = {static_cast<int>(f.Typ), f.JahrKurz, f.Ausrichtung, f.Serie, f.Drehung};
+        // An empty stored attribute list keeps what the field holds.
+        g.attribute = feldattribute(f);
         const bool gelesen = leseFeldinhalt(quelle, position, j, g);
         if (auftrag.modus == Oeffnungsmodus::NeueVorlage) {
           a.IstVorlage = 1;

@@ -2,6 +2,7 @@
 // database; a label stored for the first time gets its row from its first field's write.
 #include "editor/CKelvoDoc.h"
 #include "editor/Datenbankpfade.h"
+#include "editor/Feldattribute.h"
 #include "editor/Schriftliste.h"
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
@@ -21,10 +22,8 @@ void CKelvoDoc::speichern(bool frageFlag, const Anwendungszustand& zustand) {
     }
     for (int k = 0; k < aufkleber.FeldAnzahl && k < maxFelder; ++k) {
       const FeldEintrag& feld = aufkleber.Felder[k];
-      storage::Feldattribute attribute{static_cast<int>(feld.Typ), feld.JahrKurz,
-                                       feld.Ausrichtung, feld.Serie, feld.Drehung};
       aufkleber.ArchivNummer = storage::schreibeGespeichertesFeld(
-          bogen_.archivDatei, k, aufkleber.ArchivNummer, feld.Text, attribute,
+          bogen_.archivDatei, k, aufkleber.ArchivNummer, feld.Text, feldattribute(feld),
           schriftlisteSchreiben(feld.Schrift, feld.Farbe));
     }
   }
