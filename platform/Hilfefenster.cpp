@@ -166,10 +166,9 @@ void Hilfefenster::zeige(ChmDatei datei, const QString& seite, const QString& an
 }
 
 void Hilfefenster::zeigeInhalt() {
-  QString start = datei_.startseite();
-  if (start.isEmpty() || !datei_.hatObjekt(start)) start = QStringLiteral("Inhalt.htm");
-  if (!datei_.hatObjekt(start)) return;
-  anzeige_->setSource(seitenUrl(datei_.gespeicherterName(start)));
+  QString start = datei_.gespeicherterName(datei_.startseite());
+  if (start.isEmpty()) start = datei_.gespeicherterName(QStringLiteral("Inhalt.htm"));
+  if (!start.isEmpty()) anzeige_->setSource(seitenUrl(start));
 }
 
 void Hilfefenster::folgeVerweis(const QUrl& ziel) {
