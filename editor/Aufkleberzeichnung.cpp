@@ -113,8 +113,9 @@ void zeichneMarker(QPainter& maler, const QRect& r, const QColor& farbe, Qt::Bru
 
 QRect bildRechteck(double s, double fx, double fy, double fw, double fh, int breite, int hoehe,
                    int ausrichtung) {
-  int links = geraet(s, fx + 1), oben = geraet(s, fy + 1);
-  int bw = geraet(s, fx + fw - 1) - links, bh = geraet(s, fy + fh - 1) - oben;
+  const QRect rahmen = eckenRechteck(s, fx + 1, fy + 1, fx + fw - 1, fy + fh - 1);
+  int links = rahmen.left(), oben = rahmen.top();
+  const int bw = rahmen.width(), bh = rahmen.height();
   if (bw <= 0 || bh <= 0 || breite <= 0 || hoehe <= 0) return {};
   // f = 1 / max(breite / bw, hoehe / bh), worked out in whole numbers: in floating point the
   // side that should fill the box can come out one unit short.
@@ -164,6 +165,8 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, int index, dou
     maler.drawRect(umriss(eckenRechteck(s, fx, fy, fx + f.W, fy + f.H)));
 
     const QRect innen(geraet(s, fx + 1), geraet(s, fy + 1), geraet(s, f.W - 2), geraet(s, f.H - 2));
+    // The markers of year and series fields fill the frame one millimetre inside the box.
+    const QRect markerRahmen = eckenRechteck(s, fx + 1, fy + 1, fx + f.W - 1, fy + f.H - 1);
     const QString text = QString::fromStdString(f.Text);
     switch (f.Typ) {
       case FeldTyp::Text:
@@ -176,16 +179,15 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, int index, dou
         }
         break;
       case FeldTyp::Jahreszahl: {
-        zeichneMarker(maler, eckenRechteck(s, fx + 1, fy + 1, fx + f.W - 1, fy + f.H - 1), rot,
-                      Qt::BDiagPattern, zeichenkette(130), "Arial", static_cast<long>(s * -14 / 3));
+        zeichneMarker(maler, markerRahmen, rot, Qt::BDiagPattern, zeichenkette(130), "Arial",
+                      static_cast<long>(s * -14 / 3));
         QString jahr = f.JahrKurz == 1 ? text.mid(2) : text;
         if (!jahr.isEmpty()) zeichneTextsatz(maler, f, jahr, innen, s);
         break;
       }
       case FeldTyp::Registerserie:
-        zeichneMarker(maler, eckenRechteck(s, fx + 1, fy + 1, fx + f.W - 1, fy + f.H - 1), blau,
-                      Qt::FDiagPattern, QString::fromStdString(f.Serie), "Times New Roman",
-                      static_cast<long>(s * -13 / 3));
+        zeichneMarker(maler, markerRahmen, blau, Qt::FDiagPattern, QString::fromStdString(f.Serie),
+                      "Times New Roman", static_cast<long>(s * -13 / 3));
         if (!text.isEmpty()) zeichneTextsatz(maler, f, text, innen, s);
         break;
     }
