@@ -36,10 +36,14 @@ CKelvoView::CKelvoView(std::unique_ptr<CKelvoDoc> dokument, QWidget* eltern)
   setzeRollbalken();
   setAccessibleName(QStringLiteral("Schildbogen"));
   setFocusPolicy(Qt::StrongFocus);
-  if (QWidget* rahmen = parentWidget()) {
-    rahmen->installEventFilter(this);
-    if (!rahmen->windowTitle().isEmpty()) setzeTitel(rahmen->windowTitle());
-  }
+  folgeRahmen();
+}
+
+void CKelvoView::folgeRahmen() {
+  QWidget* rahmen = parentWidget();
+  if (!rahmen) return;
+  rahmen->installEventFilter(this);
+  if (!rahmen->windowTitle().isEmpty()) setzeTitel(rahmen->windowTitle());
 }
 
 CKelvoView::~CKelvoView() = default;
@@ -163,10 +167,7 @@ void CKelvoView::rollen(Qt::Orientation richtung, Rollanfrage anfrage, int daume
 bool CKelvoView::event(QEvent* ereignis) {
   if (ereignis->type() == QEvent::ParentAboutToChange && parentWidget())
     parentWidget()->removeEventFilter(this);
-  if (ereignis->type() == QEvent::ParentChange && parentWidget()) {
-    parentWidget()->installEventFilter(this);
-    if (!parentWidget()->windowTitle().isEmpty()) setzeTitel(parentWidget()->windowTitle());
-  }
+  if (ereignis->type() == QEvent::ParentChange) folgeRahmen();
   return QAbstractScrollArea::event(ereignis);
 }
 

@@ -72,6 +72,8 @@ class CKelvoView : public QAbstractScrollArea {
 
  private:
   void zoomen();
+  // Watches the frame that holds the view and takes over its title when it has one.
+  void folgeRahmen();
   void verbindeRollbalken(Qt::Orientation richtung);
   void setzeRollbalken();
 
