@@ -1,7 +1,6 @@
 #include "editor/CMarkenauswahl.h"
 
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -27,7 +26,7 @@ CMarkenauswahl::CMarkenauswahl(const QString& aktuelleMarke, QWidget* eltern) : 
   liste_->setObjectName(QStringLiteral("1165"));
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
   beschrifte(beschriftung, liste_);
-  liste_->viewport()->installEventFilter(this);
+  okBeiDoppelklick(liste_, [this] { bestaetigen(); });
   layout->addWidget(beschriftung);
   layout->addWidget(liste_);
   layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
@@ -69,15 +68,6 @@ void CMarkenauswahl::bestaetigen() {
   marke.verzeichnis = mitTrenner(nativerOrdner(marke.verzeichnis));
   ergebnis_ = marke;
   accept();
-}
-
-bool CMarkenauswahl::eventFilter(QObject* objekt, QEvent* ereignis) {
-  // A double click anywhere in the list acts as OK, even where no entry is.
-  if (objekt == liste_->viewport() && ereignis->type() == QEvent::MouseButtonDblClick) {
-    bestaetigen();
-    return true;
-  }
-  return QDialog::eventFilter(objekt, ereignis);
 }
 
 }  // namespace varnelo

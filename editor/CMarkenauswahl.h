@@ -20,9 +20,6 @@ class CMarkenauswahl : public QDialog {
   // OK and a double click in the list.
   void bestaetigen();
 
- protected:
-  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
  private:
   void fuellen(const QString& aktuelleMarke);
   QListWidget* liste_;

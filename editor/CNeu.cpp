@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -36,7 +35,7 @@ CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
   typen_->setObjectName(QStringLiteral("1000"));
   typen_->setSelectionMode(QAbstractItemView::SingleSelection);
   beschrifte(typBeschriftung, typen_);
-  typen_->viewport()->installEventFilter(this);
+  okBeiDoppelklick(typen_, [this] { bestaetigen(); });
   layout->addWidget(typBeschriftung);
   layout->addWidget(typen_);
 
@@ -141,14 +140,6 @@ void CNeu::bestaetigen() {
   }
   if (neuesDokument_) neuesDokument_(titel);
   accept();
-}
-
-bool CNeu::eventFilter(QObject* objekt, QEvent* ereignis) {
-  if (objekt == typen_->viewport() && ereignis->type() == QEvent::MouseButtonDblClick) {
-    bestaetigen();
-    return true;
-  }
-  return QDialog::eventFilter(objekt, ereignis);
 }
 
 }  // namespace varnelo

@@ -22,9 +22,6 @@ class CNeu : public QDialog {
   // OK and a double click in the list.
   void bestaetigen();
 
- protected:
-  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
  private:
   void typGewaehlt();
   // Name (file of the format database) of the selected type; empty when none is found.

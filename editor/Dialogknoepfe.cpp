@@ -1,10 +1,31 @@
 #include "editor/Dialogknoepfe.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 
 namespace varnelo {
+namespace {
+
+class Doppelklick : public QObject {
+ public:
+  Doppelklick(QObject* eltern, std::function<void()> ok) : QObject(eltern), ok_(std::move(ok)) {}
+
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::MouseButtonDblClick) {
+      ok_();
+      return true;
+    }
+    return QObject::eventFilter(objekt, ereignis);
+  }
+
+ private:
+  std::function<void()> ok_;
+};
+
+}  // namespace
 
 QWidget* dialogknoepfe(QDialog* dialog, std::function<void()> ok, std::function<void()> hilfe) {
   auto* zeile = new QWidget(dialog);
@@ -25,6 +46,10 @@ QWidget* dialogknoepfe(QDialog* dialog, std::function<void()> ok, std::function<
   QObject::connect(schliessen, &QPushButton::clicked, dialog, &QDialog::reject);
   QObject::connect(hilfeKnopf, &QPushButton::clicked, dialog, [hilfe = std::move(hilfe)] { hilfe(); });
   return zeile;
+}
+
+void okBeiDoppelklick(QAbstractItemView* liste, std::function<void()> ok) {
+  liste->viewport()->installEventFilter(new Doppelklick(liste, std::move(ok)));
 }
 
 }  // namespace varnelo
