@@ -236,9 +236,7 @@ void CKelvoApp::markeBestimmen() {
   const std::string start = leseOderLeer([&] { return storage::leseDefaultStartMarke(app.markenDatei()); });
   if (!start.empty()) {
     app.marke = {start, start, start + "/"};
-    iniSchreiben("Default", "Marke_Text", app.marke.text, datei);
-    iniSchreiben("Default", "Marke_Verzeichins", app.marke.verzeichnis, datei);
-    iniSchreiben("Default", "Marke", app.marke.name, datei);
+    markeSpeichern();
   } else {
     try {
       markenauswahl();
@@ -320,11 +318,16 @@ bool CKelvoApp::markenauswahl() {
   CMarkenauswahl dialog(QString::fromStdString(app.marke.name), hauptfenster_.get());
   if (dialog.exec() != QDialog::Accepted) return false;
   app.marke = dialog.gewaehlteMarke();
-  const std::string datei = einstellungen();
-  iniSchreiben("Default", "Marke_Text", app.marke.text, datei);
-  iniSchreiben("Default", "Marke_Verzeichins", app.marke.verzeichnis, datei);
-  iniSchreiben("Default", "Marke", app.marke.name, datei);
+  markeSpeichern();
   return true;
+}
+
+void CKelvoApp::markeSpeichern() const {
+  const Marke& marke = anwendung().marke;
+  const std::string datei = einstellungen();
+  iniSchreiben("Default", "Marke_Text", marke.text, datei);
+  iniSchreiben("Default", "Marke_Verzeichins", marke.verzeichnis, datei);
+  iniSchreiben("Default", "Marke", marke.name, datei);
 }
 
 void CKelvoApp::neuesSchild() {

@@ -37,6 +37,7 @@ class CKelvoApp {
   void datenbankPruefen();
   void aktivesDokumentSpeichern();
   bool markenauswahl();  // true when a brand was confirmed
+  void markeSpeichern() const;  // the current brand into section [Default]
   bool markenauswahlBefehl();  // command 669: the checks, then the brand selection
   bool hatMarke();  // runs command 669 when no brand is chosen; false when still none
 
