@@ -76,9 +76,7 @@ bool CKelvoApp::starten() {
   hauptfenster_->setWindowTitle(QString::fromStdString(app.programmTitel));
   registriereBefehle();
   setzeZeigeHilfeThema([](const QString& seite) { zeigeHilfeThema(seite); });
-  setzeHilfeordnerDialog([this] { return CCHM_Hilfe_remote(anwendung().programmOrdner, einstellungen(),
-                                                           computername(), hauptfenster_.get())
-                                             .exec() == QDialog::Accepted; });
+  setzeHilfeordnerDialog([this] { return chmDialog(); });
 
   datenVerzeichnisBestimmen();  // 6-7
   computerOrdnerBestimmen();    // 8
@@ -405,9 +403,9 @@ void CKelvoApp::datenVerzeichnisDialog() {
   if (dialog.exec() == QDialog::Accepted) anwendung().datenVerzeichnis = dialog.datenVerzeichnis();
 }
 
-void CKelvoApp::chmDialog() {
+bool CKelvoApp::chmDialog() {
   CCHM_Hilfe_remote dialog(anwendung().programmOrdner, einstellungen(), computername(), hauptfenster_.get());
-  dialog.exec();
+  return dialog.exec() == QDialog::Accepted;
 }
 
 void CKelvoApp::beenden() {

@@ -49,7 +49,7 @@ class CKelvoApp {
   void standardSchriftart();
   void standardAusrichtung();
   void datenVerzeichnisDialog();
-  void chmDialog();
+  bool chmDialog();  // true when the help folder was taken over
   void beenden();
   void info();
 
