@@ -38,8 +38,6 @@ namespace {
 
 namespace b = befehl;
 
-std::string text(long zahl) { return std::to_string(zahl); }
-
 // Reads that may meet an unreadable database at start-up give an empty value.
 template <typename Lesen>
 std::string leseOderLeer(Lesen lesen) {
@@ -136,24 +134,24 @@ void CKelvoApp::computerOrdnerBestimmen() {
 void CKelvoApp::vorgabenLesen() {
   Anwendungszustand& app = anwendung();
   const std::string datei = einstellungen();
-  auto zahl = [&](const char* abschnitt, const char* schluessel, const char* vorgabe) {
-    return leseGanzzahl(iniLesen(abschnitt, schluessel, vorgabe, iniPuffer, datei));
+  auto zahl = [&](const char* abschnitt, const char* schluessel, long vorgabe) {
+    return iniLesenZahl(abschnitt, schluessel, vorgabe, datei);
   };
   Textvorgaben& v = app.vorgaben;
-  v.ausrichtung = static_cast<int>(zahl("Default", "Ausrichtung", "0"));
-  v.farbe = zahl("Default", "Color", "0");
+  v.ausrichtung = static_cast<int>(zahl("Default", "Ausrichtung", 0));
+  v.farbe = zahl("Default", "Color", 0);
   v.schrift.name = iniLesen("Default", "Font", "Arial", 32, datei);
-  v.schrift.hoehe = zahl("Default", "FontSize", "-16");
-  v.schrift.gewicht = zahl("Default", "FontWeight", "400");
-  v.schrift.kursiv = static_cast<int>(zahl("Default", "FontItalic", "0"));
-  v.schrift.unterstrichen = static_cast<int>(zahl("Default", "FontUnderline", "0"));
-  v.schrift.durchgestrichen = static_cast<int>(zahl("Default", "FontStrikeOut", "0"));
-  v.schrift.abstandUndFamilie = static_cast<int>(zahl("Default", "FontPitchAndFamily", "0"));
-  v.schrift.zeichensatz = static_cast<int>(zahl("Default", "FontCharSet", "0"));
-  app.ersteSchritte = static_cast<int>(zahl("Start", "ErsteSchritte", "1"));
-  app.demoStart = static_cast<int>(zahl("DemoStart", "1685", "1"));
+  v.schrift.hoehe = zahl("Default", "FontSize", -16);
+  v.schrift.gewicht = zahl("Default", "FontWeight", 400);
+  v.schrift.kursiv = static_cast<int>(zahl("Default", "FontItalic", 0));
+  v.schrift.unterstrichen = static_cast<int>(zahl("Default", "FontUnderline", 0));
+  v.schrift.durchgestrichen = static_cast<int>(zahl("Default", "FontStrikeOut", 0));
+  v.schrift.abstandUndFamilie = static_cast<int>(zahl("Default", "FontPitchAndFamily", 0));
+  v.schrift.zeichensatz = static_cast<int>(zahl("Default", "FontCharSet", 0));
+  app.ersteSchritte = static_cast<int>(zahl("Start", "ErsteSchritte", 1));
+  app.demoStart = static_cast<int>(zahl("DemoStart", "1685", 1));
   if (app.demoStart != 1) {
-    app.formatStart = static_cast<int>(zahl("FormatStart", "Start", "0"));
+    app.formatStart = static_cast<int>(zahl("FormatStart", "Start", 0));
     app.formatStartPfad = nativerOrdner(iniLesen("FormatStart", "Path", "0", iniPuffer, datei));
   }
 }
@@ -178,10 +176,10 @@ std::optional<bool> CKelvoApp::markierung(int nummer) const {
 
 void CKelvoApp::fensterPlatzieren() {
   const std::string datei = einstellungen();
-  const long x = leseGanzzahl(iniLesen("Start", "XPos", "0", iniPuffer, datei));
-  const long y = leseGanzzahl(iniLesen("Start", "YPos", "0", iniPuffer, datei));
-  long w = leseGanzzahl(iniLesen("Start", "W", "", iniPuffer, datei));
-  long h = leseGanzzahl(iniLesen("Start", "H", "", iniPuffer, datei));
+  const long x = iniLesenZahl("Start", "XPos", 0, datei);
+  const long y = iniLesenZahl("Start", "YPos", 0, datei);
+  long w = iniLesenZahl("Start", "W", 0, datei);
+  long h = iniLesenZahl("Start", "H", 0, datei);
   QScreen* schirm = QGuiApplication::primaryScreen();
   if (w <= 10) w = schirm->geometry().width();
   if (h <= 10) h = schirm->availableGeometry().height() + hauptfenster_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
@@ -340,7 +338,7 @@ void CKelvoApp::ersteSchritteUmschalten() {
   Anwendungszustand& app = anwendung();
   app.ersteSchritte = app.ersteSchritte == 1 ? 0 : 1;
   if (app.ersteSchritte == 1) zeigeErsteSchritteThema(QStringLiteral("Erste_Schritte.htm"));
-  iniSchreiben("Start", "ErsteSchritte", text(app.ersteSchritte), einstellungen());
+  iniSchreiben("Start", "ErsteSchritte", schreibeGanzzahl(app.ersteSchritte), einstellungen());
 }
 
 void CKelvoApp::demoStartUmschalten() {
@@ -377,16 +375,16 @@ void CKelvoApp::standardSchriftart() {
   app.vorgaben.schrift = schrift;
   app.vorgaben.farbe = farbe;
   const std::string datei = einstellungen();
-  iniSchreiben("Default", "Color", text(farbe), datei);
+  iniSchreiben("Default", "Color", schreibeGanzzahl(farbe), datei);
   iniSchreiben("Default", "Font", schrift.name, datei);
-  iniSchreiben("Default", "FontSize", text(schrift.hoehe), datei);
-  iniSchreiben("Default", "FontWeight", text(schrift.gewicht), datei);
-  iniSchreiben("Default", "FontItalic", text(schrift.kursiv), datei);
-  iniSchreiben("Default", "FontUnderline", text(schrift.unterstrichen), datei);
-  iniSchreiben("Default", "FontStrikeOut", text(schrift.durchgestrichen), datei);
-  iniSchreiben("Default", "FontPitchAndFamily", text(schrift.abstandUndFamilie), datei);
-  iniSchreiben("Default", "FontCharSet", text(schrift.zeichensatz), datei);
-  iniSchreiben("Start", "ErsteSchritte", text(app.ersteSchritte), datei);
+  iniSchreiben("Default", "FontSize", schreibeGanzzahl(schrift.hoehe), datei);
+  iniSchreiben("Default", "FontWeight", schreibeGanzzahl(schrift.gewicht), datei);
+  iniSchreiben("Default", "FontItalic", schreibeGanzzahl(schrift.kursiv), datei);
+  iniSchreiben("Default", "FontUnderline", schreibeGanzzahl(schrift.unterstrichen), datei);
+  iniSchreiben("Default", "FontStrikeOut", schreibeGanzzahl(schrift.durchgestrichen), datei);
+  iniSchreiben("Default", "FontPitchAndFamily", schreibeGanzzahl(schrift.abstandUndFamilie), datei);
+  iniSchreiben("Default", "FontCharSet", schreibeGanzzahl(schrift.zeichensatz), datei);
+  iniSchreiben("Start", "ErsteSchritte", schreibeGanzzahl(app.ersteSchritte), datei);
 }
 
 void CKelvoApp::standardAusrichtung() {
@@ -395,7 +393,7 @@ void CKelvoApp::standardAusrichtung() {
                          hauptfenster_.get());
   if (dialog.exec() != QDialog::Accepted) return;
   app.vorgaben.ausrichtung = dialog.ausrichtung();
-  iniSchreiben("Default", "Ausrichtung", text(app.vorgaben.ausrichtung), einstellungen());
+  iniSchreiben("Default", "Ausrichtung", schreibeGanzzahl(app.vorgaben.ausrichtung), einstellungen());
 }
 
 void CKelvoApp::datenVerzeichnisDialog() {
@@ -411,10 +409,10 @@ bool CKelvoApp::chmDialog() {
 void CKelvoApp::beenden() {
   const QRect r = hauptfenster_->fensterRechteck();
   const std::string datei = einstellungen();
-  iniSchreiben("Start", "XPos", text(r.left()), datei);
-  iniSchreiben("Start", "YPos", text(r.top()), datei);
-  iniSchreiben("Start", "W", text(r.width()), datei);
-  iniSchreiben("Start", "H", text(r.height()), datei);
+  iniSchreiben("Start", "XPos", schreibeGanzzahl(r.left()), datei);
+  iniSchreiben("Start", "YPos", schreibeGanzzahl(r.top()), datei);
+  iniSchreiben("Start", "W", schreibeGanzzahl(r.width()), datei);
+  iniSchreiben("Start", "H", schreibeGanzzahl(r.height()), datei);
   hauptfenster_->mdiBereich()->closeAllSubWindows();
   hauptfenster_->close();
   QApplication::quit();
