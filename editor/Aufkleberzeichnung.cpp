@@ -19,8 +19,6 @@ const QColor rot(255, 0, 0);
 const QColor gruen(0, 255, 0);
 const QColor blau(0, 0, 255);
 
-QColor farbeAus(long wert) { return QColor(wert & 0xff, (wert >> 8) & 0xff, (wert >> 16) & 0xff); }
-
 // Device rectangle between two corner points in mm; right and bottom lie just outside, as
 // with the rectangles of the label's own geometry.
 QRect eckenRechteck(double s, double x1, double y1, double x2, double y2) {
@@ -59,7 +57,7 @@ void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& te
   maler.save();
   setzeClip(maler, satz.clip);
   maler.setFont(font);
-  maler.setPen(farbeAus(feld.Farbe));
+  maler.setPen(farbeAlsQColor(feld.Farbe));
   const int oberlaenge = metrik.ascent();
   // Each character stands at the sum of the widths before it, the widths the layout placed
   // the line by; drawn as one string, kerning would pull the line short of its alignment.

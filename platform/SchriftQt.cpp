@@ -42,4 +42,14 @@ void ausQFont(const QFont& font, Schriftbeschreibung& schrift) {
   if (font.pointSizeF() > 0) schrift.hoehe = hoeheAusPunkten(font.pointSizeF());
 }
 
+QColor farbeAlsQColor(long farbe) {
+  return QColor(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
+                static_cast<int>((farbe >> 16) & 0xFF));
+}
+
+long farbeAusQColor(const QColor& farbe) {
+  return static_cast<long>(farbe.red()) | (static_cast<long>(farbe.green()) << 8) |
+         (static_cast<long>(farbe.blue()) << 16);
+}
+
 }  // namespace varnelo

@@ -53,16 +53,6 @@ double punkte(long hoehe) { return hoehe == 0 ? 12.0 : punkteAusHoehe(hoehe); }
 
 }  // namespace
 
-QColor farbeAlsQColor(long farbe) {
-  return QColor(static_cast<int>(farbe & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
-                static_cast<int>((farbe >> 16) & 0xFF));
-}
-
-long farbeAusQColor(const QColor& farbe) {
-  return static_cast<long>(farbe.red()) | (static_cast<long>(farbe.green()) << 8) |
-         (static_cast<long>(farbe.blue()) << 16);
-}
-
 Schriftdialog::Schriftdialog(const Schriftbeschreibung& schrift, long farbe, QWidget* eltern)
     : QDialog(eltern), eingabe_(schrift) {
   setWindowTitle(QStringLiteral("Schriftart"));

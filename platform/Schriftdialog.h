@@ -12,10 +12,6 @@ class QFontDialog;
 
 namespace varnelo {
 
-// Colours are held as 0x00BBGGRR.
-QColor farbeAlsQColor(long farbe);
-long farbeAusQColor(const QColor& farbe);
-
 class Schriftdialog : public QDialog {
   Q_OBJECT
 
