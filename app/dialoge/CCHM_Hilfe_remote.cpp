@@ -1,7 +1,6 @@
 #include "CCHM_Hilfe_remote.h"
 
 #include <QFont>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,13 +30,6 @@ QLineEdit* adresse(int nummer, const std::string& wert, QWidget* eltern) {
   feld->setReadOnly(true);
   feld->setCursorPosition(0);
   return feld;
-}
-
-QPushButton* knopf(const QString& inhalt, int nummer, QWidget* eltern) {
-  auto* k = new QPushButton(inhalt, eltern);
-  k->setObjectName(QString::number(nummer));
-  k->setAutoDefault(false);
-  return k;
 }
 
 // Replaces the file at the destination. Choosing the program folder itself leaves the help
@@ -85,25 +77,18 @@ CCHM_Hilfe_remote::CCHM_Hilfe_remote(std::string programmOrdner, std::string ein
       "Funktionalität ist Ihnen hierbei behilflich."), this);
 
   auto* kopierenIn = text(QStringLiteral("1. Kopieren in"), this);
-  ordner_ = new QLabel(this);
-  ordner_->setObjectName(QStringLiteral("1093"));
-  ordner_->setFrameShape(QFrame::StyledPanel);
-  ordner_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  ordner_->setTextFormat(Qt::PlainText);
+  const Ordnerzeile ordnerZeile = baueOrdnerzeile(this);
+  ordner_ = ordnerZeile.ordner;
   ordner_->setText(QString::fromStdString(iniLesen("CHM", "Path", "", iniPufferHilfe, einstellungsDatei_)));
-  auto* durchsuchenKnopf = knopf(QStringLiteral("&Durchsuchen"), 3, this);
-  kopierenIn->setBuddy(durchsuchenKnopf);
-  auto* ordnerZeile = new QHBoxLayout;
-  ordnerZeile->addWidget(ordner_, 1);
-  ordnerZeile->addWidget(durchsuchenKnopf);
+  kopierenIn->setBuddy(ordnerZeile.durchsuchen);
 
   auto* uebernehmenText = text(QStringLiteral("2. CHM-Dateien kopieren und Daten übernehmen"), this);
-  auto* uebernehmenKnopf = knopf(QStringLiteral("CHM-Dateien &übernehmen"), 1, this);
+  auto* uebernehmenKnopf = einstellungsknopf(QStringLiteral("CHM-Dateien &übernehmen"), 1, this);
   uebernehmenKnopf->setDefault(true);
   auto* spaeterText = text(QStringLiteral(
       "Nein, ich möchte diese Einstellung zu einem späteren Zeitpunkt im Menü: Datei - Einstellung - "
       "vornehmen."), this);
-  auto* spaeterKnopf = knopf(QStringLiteral("Einstellung später vornehmen"), 2, this);
+  auto* spaeterKnopf = einstellungsknopf(QStringLiteral("Einstellung später vornehmen"), 2, this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(achtung);
@@ -116,24 +101,18 @@ CCHM_Hilfe_remote::CCHM_Hilfe_remote(std::string programmOrdner, std::string ein
   layout->addWidget(abstand);
   layout->addSpacing(8);
   layout->addWidget(kopierenIn);
-  layout->addLayout(ordnerZeile);
+  layout->addLayout(ordnerZeile.zeile);
   layout->addWidget(uebernehmenText);
   layout->addWidget(uebernehmenKnopf, 0, Qt::AlignLeft);
   layout->addWidget(spaeterText);
   layout->addWidget(spaeterKnopf, 0, Qt::AlignLeft);
   setMinimumWidth(560);
 
-  connect(durchsuchenKnopf, &QPushButton::clicked, this, &CCHM_Hilfe_remote::durchsuchen);
   connect(uebernehmenKnopf, &QPushButton::clicked, this, &CCHM_Hilfe_remote::uebernehmen);
   connect(spaeterKnopf, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString CCHM_Hilfe_remote::gewaehlterOrdner() const { return ordner_->text(); }
-
-void CCHM_Hilfe_remote::durchsuchen() {
-  const QString gewaehlt = waehleOrdner(this, ordner_->text());
-  if (!gewaehlt.isEmpty()) ordner_->setText(gewaehlt);
-}
 
 void CCHM_Hilfe_remote::uebernehmen() {
   const std::string ordner = ordner_->text().left(iniPufferHilfe - 1).toStdString();

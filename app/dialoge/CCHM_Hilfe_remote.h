@@ -30,7 +30,6 @@ class CCHM_Hilfe_remote : public QDialog {
   QString gewaehlterOrdner() const;
 
  private:
-  void durchsuchen();
   void uebernehmen();
 
   std::string programmOrdner_;

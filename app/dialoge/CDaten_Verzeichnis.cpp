@@ -19,13 +19,6 @@ namespace {
 // The folder text is held like a 512-character buffer.
 constexpr int ordnerPuffer = 512;
 
-QPushButton* knopf(const QString& text, int nummer, QWidget* eltern) {
-  auto* k = new QPushButton(text, eltern);
-  k->setObjectName(QString::number(nummer));
-  k->setAutoDefault(false);
-  return k;
-}
-
 }  // namespace
 
 CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string installationsDatei,
@@ -49,15 +42,8 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   beispiele->addWidget(new QLabel(QStringLiteral("/Verzeichnisname/Data"), this), 1, 1);
   beispiele->setColumnStretch(1, 1);
 
-  ordner_ = new QLabel(this);
-  ordner_->setObjectName(QStringLiteral("1093"));
-  ordner_->setFrameShape(QFrame::StyledPanel);
-  ordner_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  ordner_->setTextFormat(Qt::PlainText);
-  auto* durchsuchenKnopf = knopf(QStringLiteral("&Durchsuchen"), 3, this);
-  auto* ordnerZeile = new QHBoxLayout;
-  ordnerZeile->addWidget(ordner_, 1);
-  ordnerZeile->addWidget(durchsuchenKnopf);
+  const Ordnerzeile ordnerZeile = baueOrdnerzeile(this);
+  ordner_ = ordnerZeile.ordner;
 
   fortschritt_ = new QProgressBar(this);
   fortschritt_->setObjectName(QStringLiteral("1167"));
@@ -65,9 +51,9 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   fortschritt_->setValue(0);
   fortschritt_->setTextVisible(false);
 
-  auto* uebernehmenKnopf = knopf(QStringLiteral("&Übernehmen"), 1, this);
+  auto* uebernehmenKnopf = einstellungsknopf(QStringLiteral("&Übernehmen"), 1, this);
   uebernehmenKnopf->setDefault(true);
-  auto* spaeterKnopf = knopf(QStringLiteral("Einstellung später vornehmen"), 2, this);
+  auto* spaeterKnopf = einstellungsknopf(QStringLiteral("Einstellung später vornehmen"), 2, this);
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addStretch(1);
   knoepfe->addWidget(uebernehmenKnopf);
@@ -76,11 +62,10 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(hinweisText);
   layout->addLayout(beispiele);
-  layout->addLayout(ordnerZeile);
+  layout->addLayout(ordnerZeile.zeile);
   layout->addWidget(fortschritt_);
   layout->addLayout(knoepfe);
 
-  connect(durchsuchenKnopf, &QPushButton::clicked, this, &CDaten_Verzeichnis::durchsuchen);
   connect(uebernehmenKnopf, &QPushButton::clicked, this, &CDaten_Verzeichnis::uebernehmen);
   connect(spaeterKnopf, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -92,11 +77,6 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
 QString CDaten_Verzeichnis::gewaehlterOrdner() const { return ordner_->text(); }
 
 std::string CDaten_Verzeichnis::installierteDaten() const { return programmOrdner_ + "DATA/"; }
-
-void CDaten_Verzeichnis::durchsuchen() {
-  const QString gewaehlt = waehleOrdner(this, ordner_->text());
-  if (!gewaehlt.isEmpty()) ordner_->setText(gewaehlt);
-}
 
 void CDaten_Verzeichnis::uebernehmen() {
   std::string ordner = ordner_->text().left(ordnerPuffer - 1).toStdString();

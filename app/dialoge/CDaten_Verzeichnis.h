@@ -25,7 +25,6 @@ class CDaten_Verzeichnis : public QDialog {
   QString gewaehlterOrdner() const;
 
  private:
-  void durchsuchen();
   void uebernehmen();
   std::string installierteDaten() const;
   void kopiereDaten(const std::string& ziel);

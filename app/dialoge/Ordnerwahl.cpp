@@ -1,6 +1,9 @@
 #include "Ordnerwahl.h"
 
 #include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 
 #include "platform/Zeichenketten.h"
 
@@ -12,6 +15,30 @@ QString waehleOrdner(QWidget* eltern, const QString& start) {
   dialog.setOption(QFileDialog::ShowDirsOnly);
   if (dialog.exec() != QDialog::Accepted) return {};
   return dialog.selectedFiles().value(0);
+}
+
+QPushButton* einstellungsknopf(const QString& text, int nummer, QWidget* eltern) {
+  auto* knopf = new QPushButton(text, eltern);
+  knopf->setObjectName(QString::number(nummer));
+  knopf->setAutoDefault(false);
+  return knopf;
+}
+
+Ordnerzeile baueOrdnerzeile(QWidget* dialog) {
+  auto* ordner = new QLabel(dialog);
+  ordner->setObjectName(QStringLiteral("1093"));
+  ordner->setFrameShape(QFrame::StyledPanel);
+  ordner->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  ordner->setTextFormat(Qt::PlainText);
+  auto* durchsuchen = einstellungsknopf(QStringLiteral("&Durchsuchen"), 3, dialog);
+  QObject::connect(durchsuchen, &QPushButton::clicked, ordner, [dialog, ordner] {
+    const QString gewaehlt = waehleOrdner(dialog, ordner->text());
+    if (!gewaehlt.isEmpty()) ordner->setText(gewaehlt);
+  });
+  auto* zeile = new QHBoxLayout;
+  zeile->addWidget(ordner, 1);
+  zeile->addWidget(durchsuchen);
+  return {zeile, ordner, durchsuchen};
 }
 
 }  // namespace varnelo
