@@ -43,15 +43,13 @@ namespace {
 class Start : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("VARNELO_COMPUTERNAME", "testpc", 1);
     delete Hilfefenster::instanz();  // a help window left by an earlier test
   }
   std::string lies(const char* abschnitt, const char* schluessel, const std::string& datei = {}) {
     return iniLesen(abschnitt, schluessel, "<fehlt>", iniPuffer, datei.empty() ? ordner.einstellungen() : datei);
   }
   void setze(const char* abschnitt, const char* schluessel, const char* wert) {
-    fs::create_directories(ordner.daten() + "testpc");
-    iniSchreiben(abschnitt, schluessel, wert, ordner.einstellungen());
+    ordner.setzeEinstellung(abschnitt, schluessel, wert);
   }
   int dokumente() { return app.hauptfenster()->offeneFenster().size(); }
   QString gezeigteHilfe() {
@@ -152,11 +150,10 @@ TEST_F(Start, FormatStartOeffnetDenBevorzugtenSchildtyp) {
     eigener.setzeDatenPfad();
     // An unreadable brand catalogue finds no label type: no document and no message either.
     if (fall.katalogKaputt) std::ofstream(eigener.daten() + "Kestra/Database.mdb", std::ios::trunc) << "kaputt";
-    fs::create_directories(eigener.daten() + "testpc");
     for (auto [s, k, w] : {std::tuple{"DemoStart", "1685", "0"}, {"FormatStart", "Start", "1"},
-                           {"FormatStart", "Path", "Kestra\\"}, {"Start", "ErsteSchritte", "0"}})
-      iniSchreiben(s, k, w, eigener.einstellungen());
-    iniSchreiben("FormatStart", "Format", fall.format, eigener.einstellungen());
+                           {"FormatStart", "Path", "Kestra\\"}, {"Start", "ErsteSchritte", "0"},
+                           {"FormatStart", "Format", fall.format}})
+      eigener.setzeEinstellung(s, k, w);
     CKelvoApp eigeneApp;
     ASSERT_TRUE(eigeneApp.starten());
     const auto fenster = eigeneApp.hauptfenster()->offeneFenster();

@@ -44,6 +44,12 @@ Programmordner::~Programmordner() {
 
 void Programmordner::setzeDatenPfad() const { iniSchreiben("Daten", "Path", daten(), installation()); }
 
+void Programmordner::setzeEinstellung(const std::string& abschnitt, const std::string& schluessel,
+                                      const std::string& wert) const {
+  fs::create_directories(fs::path(einstellungen()).parent_path());
+  iniSchreiben(abschnitt, schluessel, wert, einstellungen());
+}
+
 void beiDialog(std::function<void(QWidget*)> handler) {
   auto* uhr = new QTimer();
   uhr->setInterval(10);

@@ -20,6 +20,9 @@ class Programmordner {
   std::string einstellungen() const { return daten() + "testpc/Varnelo_Server_Demo.ini"; }
   std::string installation() const { return pfad() + "inst.ini"; }
   void setzeDatenPfad() const;  // [Daten] Path = DATA/ of this folder
+  // A key of the settings file; its computer folder is created first.
+  void setzeEinstellung(const std::string& abschnitt, const std::string& schluessel,
+                        const std::string& wert) const;
 
  private:
   std::filesystem::path ordner_;
