@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "Hilfeanzeige.h"
 #include "platform/Ini.h"
+#include "tests/support/Testdateien.h"
 
 using namespace varnelo;
 namespace fs = std::filesystem;
@@ -14,14 +14,10 @@ namespace fs = std::filesystem;
 class Hilfeort_ : public ::testing::Test {
  protected:
   void SetUp() override {
-    basis = fs::temp_directory_path() / ("varnelo_hilfeort_" + std::to_string(::getpid()));
-    fs::remove_all(basis);
-    fs::create_directories(basis / "prog");
-    fs::create_directories(basis / "lokal");
-    ort = {(basis / "prog").string() + "/", (basis / "einst.ini").string(), (basis / "prog/inst.ini").string(),
+    ordner.ordner("lokal");
+    ort = {ordner.ordner("prog"), (basis / "einst.ini").string(), (basis / "prog/inst.ini").string(),
            std::string("pc1"), false};
   }
-  void TearDown() override { fs::remove_all(basis); }
   std::string bestimme(bool dialogBestaetigt = false) {
     auto datei = hilfedateiBestimmen(ort, "Varnelo.chm", [&] {
       ++dialogAufrufe;
@@ -30,7 +26,8 @@ class Hilfeort_ : public ::testing::Test {
     });
     return datei.value_or("<nichts>");
   }
-  fs::path basis;
+  test::Testordner ordner;
+  const fs::path basis = ordner.wurzel;
   Hilfeort ort;
   int dialogAufrufe = 0;
 };
@@ -44,7 +41,7 @@ TEST_F(Hilfeort_, LokalerStart) {
 
 TEST_F(Hilfeort_, NetzwerkstartNimmtDenOrdnerDesComputers) {
   ort.netzwerkstart = true;
-  std::ofstream(basis / "lokal/Varnelo.chm") << "x";
+  test::schreibeDatei(basis / "lokal/Varnelo.chm", "x");
   iniSchreiben("CHM", "pc1", (basis / "lokal").string(), ort.einstellungsDatei);
   EXPECT_EQ(bestimme(), (basis / "lokal/Varnelo.chm").string());
   EXPECT_EQ(dialogAufrufe, 0);

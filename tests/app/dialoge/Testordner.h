@@ -1,39 +1,14 @@
 #pragma once
-// Temp folders with real files, and a way to answer the folder selection like a user.
+// Answers to the folder selection, given as a user would give them.
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <string>
+
+#include "tests/support/Testdateien.h"
 
 namespace varnelo::test {
-
-inline void schreibeDatei(const std::filesystem::path& pfad, const std::string& inhalt) {
-  std::filesystem::create_directories(pfad.parent_path());
-  std::ofstream(pfad, std::ios::binary) << inhalt;
-}
-
-inline std::string leseDatei(const std::filesystem::path& pfad) {
-  std::ifstream ein(pfad, std::ios::binary);
-  std::stringstream inhalt;
-  inhalt << ein.rdbuf();
-  return inhalt.str();
-}
-
-struct Testordner {
-  QTemporaryDir tmp;
-  std::filesystem::path wurzel{tmp.path().toStdString()};
-  // A folder below the temp folder, created, with a trailing "/".
-  std::string ordner(const std::string& name) const {
-    std::filesystem::create_directories(wurzel / name);
-    return (wurzel / name).string() + "/";
-  }
-};
 
 // Answers the next folder selection with `ordner` once it is open, as a user typing the
 // folder into its name field; records the selection's title.
