@@ -53,7 +53,6 @@ std::string leseOderLeer(Lesen lesen) {
 CKelvoApp::CKelvoApp() = default;
 CKelvoApp::~CKelvoApp() = default;
 
-std::string CKelvoApp::installationsDatei() const { return anwendung().programmOrdner + "inst.ini"; }
 std::string CKelvoApp::einstellungen() const { return anwendung().einstellungsDatei(); }
 
 bool CKelvoApp::starten() {
@@ -62,7 +61,7 @@ bool CKelvoApp::starten() {
   app.auftrag.zuruecksetzen();
   app.programmOrdner = programmOrdner();
   app.datenVerzeichnis = app.programmOrdner + "DATA/";
-  const std::string passwort = iniLesen("Datenbank", "Passwort", "", iniPuffer, installationsDatei());
+  const std::string passwort = iniLesen("Datenbank", "Passwort", "", iniPuffer, anwendung().installationsDatei());
   if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
 
   // 4: program title from the brand list.
@@ -93,9 +92,9 @@ bool CKelvoApp::starten() {
 void CKelvoApp::datenVerzeichnisBestimmen() {
   Anwendungszustand& app = anwendung();
   const std::string vorgabe = app.programmOrdner + "DATA/";
-  auto ausInstallation = [&] { return iniLesen("Daten", "Path", "", iniPuffer, installationsDatei()); };
+  auto ausInstallation = [&] { return iniLesen("Daten", "Path", "", iniPuffer, anwendung().installationsDatei()); };
   auto dialog = [&] {
-    CDaten_Verzeichnis fenster(app.programmOrdner, installationsDatei(), hauptfenster_.get());
+    CDaten_Verzeichnis fenster(app.programmOrdner, anwendung().installationsDatei(), hauptfenster_.get());
     return fenster.exec() == QDialog::Accepted;
   };
 
@@ -397,7 +396,7 @@ void CKelvoApp::standardAusrichtung() {
 }
 
 void CKelvoApp::datenVerzeichnisDialog() {
-  CDaten_Verzeichnis dialog(anwendung().programmOrdner, installationsDatei(), hauptfenster_.get());
+  CDaten_Verzeichnis dialog(anwendung().programmOrdner, anwendung().installationsDatei(), hauptfenster_.get());
   if (dialog.exec() == QDialog::Accepted) anwendung().datenVerzeichnis = dialog.datenVerzeichnis();
 }
 

@@ -53,7 +53,6 @@ class CKelvoApp {
   void beenden();
   void info();
 
-  std::string installationsDatei() const;
   std::string einstellungen() const;
 
   std::unique_ptr<CMainFrame> hauptfenster_;

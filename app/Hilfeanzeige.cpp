@@ -24,7 +24,7 @@ std::string chmPfad(const std::string& einstellungsDatei) {
 
 void zeigeThemaAus(const std::string& dateiname, const QString& seite) {
   const Anwendungszustand& app = anwendung();
-  Hilfeort ort{app.programmOrdner, app.einstellungsDatei(), app.programmOrdner + "inst.ini",
+  Hilfeort ort{app.programmOrdner, app.einstellungsDatei(), app.installationsDatei(),
                computername(), liegtAufNetzlaufwerk(app.programmOrdner)};
   auto datei = hilfedateiBestimmen(ort, dateiname, [] {
     return hilfeordnerDialog() ? hilfeordnerDialog()() : false;
