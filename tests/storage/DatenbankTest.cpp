@@ -26,7 +26,7 @@ std::string fehlertext(const std::function<void()>& aktion) {
 
 TEST_F(DatenbankTest, OeffnenMeldetEnginefehler) {
   legeDateiAn(pfad("gut.mdb"), "T", {"A"}, {{"eins"}});
-  const std::string gut = dateiInhalt(pfad("gut.mdb"));
+  const std::string gut = leseDatei(pfad("gut.mdb"));
   schreibeDatei(pfad("leer.mdb"), "");
   schreibeDatei(pfad("abgeschnitten.mdb"), gut.substr(0, 700));
   schreibeDatei(pfad("text.mdb"), std::string(4096, 'x'));
@@ -223,9 +223,9 @@ TEST_F(DatenbankTest, TransaktionOhneBestaetigungSchreibtNichts) {
 
 TEST_F(DatenbankTest, ErstellenUeberschreibtNichts) {
   legeDateiAn(pfad("a.mdb"), "T", {"A"}, {{"r0"}});
-  const std::string vorher = dateiInhalt(pfad("a.mdb"));
+  const std::string vorher = leseDatei(pfad("a.mdb"));
   EXPECT_THAT(fehlertext([&] { Datenbank::erstellen(pfad("a.mdb"), ""); }), HasSubstr("existiert bereits"));
-  EXPECT_EQ(dateiInhalt(pfad("a.mdb")), vorher);
+  EXPECT_EQ(leseDatei(pfad("a.mdb")), vorher);
   EXPECT_THAT(fehlertext([&] { Datenbank::erstellen(pfad("fehlt/a.mdb"), ""); }),
               HasSubstr("wurde nicht gefunden"));
 }

@@ -141,9 +141,9 @@ TEST_F(ErstellungTest, VorhandeneDateiBleibtUnberuehrt) {
   const Bogenbeschreibung b = beschreibung();
   schreibeDatei(b.pfad, "nicht meins");
   EXPECT_THROW(erstelleFormatdatenbank(b), Datenbankfehler);
-  EXPECT_EQ(dateiInhalt(b.pfad), "nicht meins");
+  EXPECT_EQ(leseDatei(b.pfad), "nicht meins");
   EXPECT_THROW(erstelleMarkendatenbank(b.pfad), Datenbankfehler);
-  EXPECT_EQ(dateiInhalt(b.pfad), "nicht meins");
+  EXPECT_EQ(leseDatei(b.pfad), "nicht meins");
   Bogenbeschreibung ohneOrdner = b;
   ohneOrdner.pfad = pfad("fehlt/V_Format.mdb");
   EXPECT_THROW(erstelleFormatdatenbank(ohneOrdner), Datenbankfehler);

@@ -32,8 +32,8 @@ TEST_F(PasswortTest, ErstellteDateiOeffnetImClientNurMitPasswort) {
   EXPECT_THAT(sqlcipher(pfad("a.mdb"), mitSchluessel("q2w7e4t9%o", "SELECT Markenname FROM Marken;")),
               HasSubstr("not a database"));
   // Nothing of the content is readable in the file itself.
-  EXPECT_THAT(dateiInhalt(pfad("a.mdb")), Not(HasSubstr("Kestra")));
-  EXPECT_THAT(dateiInhalt(pfad("a.mdb")), Not(HasSubstr("SQLite format 3")));
+  EXPECT_THAT(leseDatei(pfad("a.mdb")), Not(HasSubstr("Kestra")));
+  EXPECT_THAT(leseDatei(pfad("a.mdb")), Not(HasSubstr("SQLite format 3")));
 }
 
 TEST_F(PasswortTest, DateiDesClientsOeffnetMitPasswort) {
@@ -50,13 +50,13 @@ TEST_F(PasswortTest, NeueDateienTeilenDasSalz) {
   leereSchluesselspeicher();
   Datenbank::erstellen(pfad("a.mdb"), datenbankPasswort());
   Datenbank::erstellen(pfad("b.mdb"), datenbankPasswort());
-  const std::string a = dateiInhalt(pfad("a.mdb")).substr(0, 16);
-  EXPECT_EQ(dateiInhalt(pfad("b.mdb")).substr(0, 16), a);
+  const std::string a = leseDatei(pfad("a.mdb")).substr(0, 16);
+  EXPECT_EQ(leseDatei(pfad("b.mdb")).substr(0, 16), a);
   // After a cold start the first file opened supplies the salt for the next new one.
   leereSchluesselspeicher();
   { Datenbank db(pfad("a.mdb"), Oeffnungsmodus::GeteiltLesen); }
   Datenbank::erstellen(pfad("c.mdb"), datenbankPasswort());
-  EXPECT_EQ(dateiInhalt(pfad("c.mdb")).substr(0, 16), a);
+  EXPECT_EQ(leseDatei(pfad("c.mdb")).substr(0, 16), a);
   EXPECT_THAT(sqlcipher(pfad("c.mdb"), mitSchluessel(datenbankPasswort(), "PRAGMA user_version;")), "0\n");
 }
 

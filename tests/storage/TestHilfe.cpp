@@ -4,8 +4,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "storage/Passwort.h"
 
@@ -18,17 +16,6 @@ void Ordnertest::SetUp() {
 }
 
 void Ordnertest::TearDown() { std::filesystem::remove_all(ordner_); }
-
-std::string dateiInhalt(const std::string& datei) {
-  std::ifstream ein(datei, std::ios::binary);
-  std::stringstream s;
-  s << ein.rdbuf();
-  return s.str();
-}
-
-void schreibeDatei(const std::string& datei, const std::string& inhalt) {
-  std::ofstream(datei, std::ios::binary) << inhalt;
-}
 
 std::string sqlcipher(const std::string& datei, const std::string& sql) {
   const std::string skript = datei + ".sql";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "storage/Datenbank.h"
+#include "tests/support/Dateien.h"
 
 namespace varnelo::storage::test {
 
@@ -36,7 +37,7 @@ std::vector<std::string> spalteVon(const std::string& datei, const std::string& 
 // An archive database with Text_n/Type_n/Font_n for n = 1..felder and the two closing columns.
 void legeArchivAn(const std::string& datei, int felder, const Zeilen& texte1 = {});
 
-std::string dateiInhalt(const std::string& datei);
-void schreibeDatei(const std::string& datei, const std::string& inhalt);
+using varnelo::test::leseDatei;
+using varnelo::test::schreibeDatei;
 
 }  // namespace varnelo::storage::test

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/Bilddatei.h"
+#include "tests/support/Dateien.h"
 
 namespace fs = std::filesystem;
 
@@ -35,7 +35,7 @@ class Bilddatei : public ::testing::Test {
   }
   std::string textdatei(const std::string& name, const std::string& inhalt) {
     const std::string pfad = (ordner_ / name).string();
-    std::ofstream(pfad, std::ios::binary) << inhalt;
+    test::schreibeDatei(pfad, inhalt);
     return pfad;
   }
 

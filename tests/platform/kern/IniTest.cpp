@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Ini.h"
 #include "platform/Pfade.h"
+#include "tests/support/Dateien.h"
 
 using namespace varnelo;
 namespace fs = std::filesystem;
@@ -20,13 +19,8 @@ class IniTest : public ::testing::Test {
     datei = (ordner / "Varnelo_Server_Demo.ini").string();
   }
   void TearDown() override { fs::remove_all(ordner); }
-  void schreibeDatei(const std::string& inhalt) { std::ofstream(datei) << inhalt; }
-  std::string inhalt() {
-    std::ifstream ein(datei);
-    std::stringstream s;
-    s << ein.rdbuf();
-    return s.str();
-  }
+  void schreibeDatei(const std::string& inhalt) { test::schreibeDatei(datei, inhalt); }
+  std::string inhalt() { return test::leseDatei(datei); }
   fs::path ordner;
   std::string datei;
 };
