@@ -58,8 +58,18 @@ struct AufkleberEintrag {
   std::string FormatName;   // Bogen_Name of the label type
   std::string FormatDatei;  // full path of the format database
   int ArchivNummer = -1;    // row in Inhalt_Feld of the archive; -1 never stored
+  // The row's hidden identity, learnt when the row was last read or written (0: not known).
+  // Rows deleted on another workstation shift every position behind them; the identity
+  // still finds this label's own row.
+  long long ArchivKennung = 0;
   std::string Gruppen;      // "A;B;"
   int IstVorlage = 0;       // 1: holds a format template, not a real label
+
+  // The label owns no archive row (again): storing gives it a new one.
+  void alsNeuesSchild() {
+    ArchivNummer = -1;
+    ArchivKennung = 0;
+  }
 
   // True when some field in use holds text.
   bool hatInhalt() const {

@@ -36,14 +36,11 @@ bool CKelvoDoc::schliessenFragen() {
     if (Aufkleber[i].ArchivNummer == -1 && Aufkleber[i].hatInhalt()) neueInhalte = true;
   if (!neueInhalte) return true;
 
-  const std::string einstellungen = anwendung().einstellungsDatei();
   if (istDemoDatei(Aufkleber[0].FormatDatei)) {
-    // Once the user agreed to keep the demo labels, closing asks no more.
-    if (iniLesenZahl("Demo", "Save", 0, einstellungen) != 0) return true;
-    if (!frage(1186)) return true;
-    if (!speichernMitMeldung(true)) return false;
-    iniSchreiben("Demo", "Save", "1", einstellungen);
-    return true;
+    // One question for the whole sheet; after Yes (or once the user agreed before) the store
+    // asks nothing more.
+    if (!demoFrage(true, anwendung())) return true;
+    return speichernMitMeldung(true);
   }
   if (!frage(1187)) return true;
   return speichernMitMeldung(true);

@@ -48,6 +48,9 @@ class CKelvoDoc {
   // errors (Datenbankfehler) are thrown to the caller; fields written before stay written.
   void speichern(bool frageFlag, const Anwendungszustand& zustand);
   void speichern(bool frageFlag) { speichern(frageFlag, anwendung()); }
+  // True when a demo label may be stored: asks 1186 while the user has never agreed to keep
+  // the demo labels (and the question flag is set); Yes is remembered in [Demo] Save.
+  bool demoFrage(bool frageFlag, const Anwendungszustand& zustand);
   // The store command as a user command: an engine error is shown; false then.
   bool speichernMitMeldung(bool frageFlag);
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "editor/Bildladen.h"
 #include "editor/CKelvoDoc.h"
@@ -60,7 +61,7 @@ void leseGeometrie(AufkleberEintrag& a, int i, int anzahl, const std::string& fo
   a.FeldAnzahl = std::clamp(pos.feldAnzahl, 0, maxFelder);
   a.FormatName = bogenName;
   a.FormatDatei = formatDatei;
-  a.ArchivNummer = -1;
+  a.alsNeuesSchild();
   for (int j = 0; j < a.FeldAnzahl; ++j) {
     const storage::Feldbox& box = zeilen.feld(j);
     FeldEintrag& f = a.Felder[j];
@@ -90,12 +91,17 @@ void leseGeometrie(AufkleberEintrag& a, int i, int anzahl, const std::string& fo
   }
 }
 
-// Reads field j of a stored row into the field. A record that cannot be read leaves the field
-// empty; that is no reason to bother the user.
-bool leseFeldinhalt(const std::string& quelle, int position, int j, storage::GespeichertesFeld& g) {
+// Reads the stored row of a label, one open for all its fields. A record that cannot be read
+// leaves its fields empty; that is no reason to bother the user.
+bool leseZeile(const std::string& quelle, int position, const AufkleberEintrag& a,
+               storage::Archivzeile& zeile, std::vector<bool>& gelesen) {
+  // An empty stored attribute list keeps what the field holds.
+  zeile.felder.resize(static_cast<std::size_t>(a.FeldAnzahl));
+  for (int j = 0; j < a.FeldAnzahl; ++j) zeile.felder[j].attribute = feldattribute(a.Felder[j]);
   try {
-    return storage::leseGespeichertesFeld(quelle, position, j, g);
+    return storage::leseAufkleber(quelle, position, a.FeldAnzahl, zeile, gelesen);
   } catch (const storage::Datenbankfehler&) {
+    gelesen.assign(static_cast<std::size_t>(a.FeldAnzahl), false);
     return false;
   }
 }
@@ -167,21 +173,22 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
       const int position = vorlage.empty() ? auftrag.positionen[i] : auftrag.positionen[0];
       if (position < 0) continue;
       const std::string& quelle = vorlage.empty() ? bogen_.archivDatei : vorlage;
+      storage::Archivzeile zeile;
+      std::vector<bool> gelesen;
+      const bool gefunden = leseZeile(quelle, position, a, zeile, gelesen);
       // A label filled from a template is a new label, whatever kind its fields are.
       a.ArchivNummer = vorlage.empty() ? position : -1;
+      a.ArchivKennung = vorlage.empty() && gefunden ? zeile.kennung : 0;
       for (int j = 0; j < a.FeldAnzahl; ++j) {
         FeldEintrag& f = a.Felder[j];
-        storage::GespeichertesFeld g;
-        // An empty stored attribute list keeps what the field holds.
-        g.attribute = feldattribute(f);
-        const bool gelesen = leseFeldinhalt(quelle, position, j, g);
+        storage::GespeichertesFeld& g = zeile.felder[j];
         if (auftrag.modus == Oeffnungsmodus::NeueVorlage) {
           a.IstVorlage = 1;
           g.attribute.ausrichtung = bogen_.vorgaben.ausrichtung;
           f.Ausrichtung = bogen_.vorgaben.ausrichtung;
           auftrag.modus = Oeffnungsmodus::Normal;
         }
-        if (gelesen) uebernehmeInhalt(f, g);
+        if (gelesen[j]) uebernehmeInhalt(f, g);
       }
     }
   } catch (const storage::Datenbankfehler& fehler) {
@@ -201,7 +208,7 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
       bogen_.archivDatei = archivPfad(ziel);
       // The demo positions name rows of the demo archive; in the Kestra archive they would
       // name other people's labels, so the demo labels are stored there as new labels.
-      for (int i = 0; i < bogen_.aufkleberAnzahl; ++i) Aufkleber[i].ArchivNummer = -1;
+      for (int i = 0; i < bogen_.aufkleberAnzahl; ++i) Aufkleber[i].alsNeuesSchild();
     }
   }
   auftrag.vorlagenPfad.clear();

@@ -95,6 +95,13 @@ std::string Anweisung::text(int spalte) const {
 
 long long Anweisung::zahl(int spalte) const { return sqlite3_column_int64(stmt_, spalte); }
 
+int Anweisung::spaltenAnzahl() const { return sqlite3_column_count(stmt_); }
+
+std::string Anweisung::spaltenName(int spalte) const {
+  const char* name = sqlite3_column_name(stmt_, spalte);
+  return name ? name : "";
+}
+
 void ausfuehren(sqlite3* db, const std::string& sql, const std::string& pfad) {
   Anweisung a(db, sql, pfad);
   while (a.schritt()) {

@@ -29,6 +29,8 @@ class Anweisung {
   // A NULL reads as the empty text.
   std::string text(int spalte) const;
   long long zahl(int spalte) const;
+  int spaltenAnzahl() const;
+  std::string spaltenName(int spalte) const;
 
  private:
   sqlite3* db_;

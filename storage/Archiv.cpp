@@ -1,5 +1,11 @@
 #include "storage/Archiv.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "storage/Anweisung.h"
 #include "platform/Zahlen.h"
 #include "storage/Datenbank.h"
 
@@ -34,6 +40,99 @@ bool attributlisteLesen(const std::string& text, Feldattribute& aus) {
   aus.ausrichtung = static_cast<int>(leseGanzzahl(teile[2]));
   aus.serie = teile[3];
   aus.drehung = static_cast<int>(leseGanzzahl(teile[4]));
+  return true;
+}
+
+namespace {
+
+// Type_n, Font_n, Text_n of one field, in the order the store has always written them.
+void feldwerte(std::vector<std::pair<std::string, std::string>>& werte, int feldIndex,
+               const GespeichertesFeld& feld) {
+  werte.emplace_back(spalte("Type", feldIndex), attributlisteSchreiben(feld.attribute));
+  werte.emplace_back(spalte("Font", feldIndex), feld.schriftliste);
+  werte.emplace_back(spalte("Text", feldIndex), feld.text);
+}
+
+// Makes the label's own row current: by its identity when known, else by its position.
+// False when the label has no row (any more): it is then stored as a new label.
+bool findeEigeneZeile(Ergebnismenge& m, const Archivzeile& z) {
+  if (z.position < 0) return false;
+  if (z.kennung != 0) return m.geheZuKennung(z.kennung);
+  if (z.position >= m.zeilenAnzahl()) return false;
+  m.geheZuPosition(z.position);
+  return true;
+}
+
+void schreibeEinenAufkleber(Ergebnismenge& m, Archivzeile& z) {
+  if (!findeEigeneZeile(m, z)) {
+    // The marker goes into the first field's attribute column and is overwritten below in
+    // the same transaction; the row is found again by its identity, never by the marker.
+    m.anhaengen();
+    m.letzteZeile();
+    m.schreiben(spalte("Type", 0), marker);
+  }
+  std::vector<std::pair<std::string, std::string>> werte;
+  for (std::size_t j = 0; j < z.felder.size(); ++j) feldwerte(werte, static_cast<int>(j), z.felder[j]);
+  m.schreiben(werte);
+}
+
+}  // namespace
+
+void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen) {
+  if (zeilen.empty()) return;
+  Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
+  Transaktion t = db.transaktion();
+  Ergebnismenge m = db.abfrage(tabelle);
+  struct Ergebnis {
+    int position;
+    long long kennung;
+  };
+  std::vector<Ergebnis> ergebnisse;
+  std::optional<Datenbankfehler> fehler;
+  for (Archivzeile* z : zeilen) {
+    ausfuehren(db.handle(), "SAVEPOINT aufkleber", datei);
+    try {
+      schreibeEinenAufkleber(m, *z);
+      ergebnisse.push_back({m.position(), m.kennung()});
+      ausfuehren(db.handle(), "RELEASE aufkleber", datei);
+    } catch (const Datenbankfehler& f) {
+      sqlite3_exec(db.handle(), "ROLLBACK TO aufkleber; RELEASE aufkleber", nullptr, nullptr, nullptr);
+      fehler = f;
+      break;
+    }
+  }
+  t.bestaetigen();
+  // Only what is committed may show in the labels.
+  for (std::size_t i = 0; i < ergebnisse.size(); ++i) {
+    zeilen[i]->position = ergebnisse[i].position;
+    zeilen[i]->kennung = ergebnisse[i].kennung;
+  }
+  if (fehler) throw *fehler;
+}
+
+bool leseAufkleber(const std::string& datei, int position, int feldAnzahl, Archivzeile& aus,
+                   std::vector<bool>& gelesen) {
+  Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
+  Ergebnismenge m = db.abfrage(tabelle, true);
+  gelesen.assign(static_cast<std::size_t>(std::max(feldAnzahl, 0)), false);
+  if (m.leer() || position < 0 || position >= m.zeilenAnzahl()) return false;
+  m.geheZuPosition(position);
+  aus.position = position;
+  aus.kennung = m.kennung();
+  aus.felder.resize(gelesen.size());
+  const std::map<std::string, std::string> werte = m.zeileLesen();
+  for (int j = 0; j < feldAnzahl; ++j) {
+    const auto text = werte.find(spalte("Text", j));
+    const auto typ = werte.find(spalte("Type", j));
+    const auto schrift = werte.find(spalte("Font", j));
+    // A field the archive has no columns for stays as it is.
+    if (text == werte.end() || typ == werte.end() || schrift == werte.end()) continue;
+    GespeichertesFeld& feld = aus.felder[static_cast<std::size_t>(j)];
+    attributlisteLesen(typ->second, feld.attribute);
+    feld.text = text->second;
+    feld.schriftliste = schrift->second;
+    gelesen[static_cast<std::size_t>(j)] = true;
+  }
   return true;
 }
 

@@ -36,6 +36,30 @@ bool leseGespeichertesFeld(const std::string& datei, int position, int feldIndex
                            GespeichertesFeld& aus);
 bool loescheGespeicherteZeile(const std::string& datei, int position);
 
+// One label as its row holds it. The position is what the label document keeps as its
+// archive number; the identity (0: not known) stays with the row while other workstations
+// delete rows before it, so a store always finds the label's own row again.
+struct Archivzeile {
+  int position = -1;
+  long long kennung = 0;
+  std::vector<GespeichertesFeld> felder;  // index = field index
+};
+
+// Writes the labels into Inhalt_Feld in one open and one transaction; each label is written
+// whole or not at all. A label with position -1 gets a new row (marker method, located by its
+// own identity); a label whose row was deleted meanwhile, or whose position names no row, gets
+// a new row too rather than someone else's. Position and identity of every written label are
+// updated. On an engine error the labels before the failing one stay written (and updated),
+// the failing one and those after it are untouched, and the error is thrown.
+void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen);
+
+// Reads fields 0 .. feldAnzahl-1 of row p with the row's identity. gelesen[j] tells whether
+// field j could be read (an archive without the columns of a field leaves it unread); an empty
+// attribute list leaves that field's attributes untouched. False when the table is empty or p
+// names no row.
+bool leseAufkleber(const std::string& datei, int position, int feldAnzahl, Archivzeile& aus,
+                   std::vector<bool>& gelesen);
+
 // Format templates (Aufkleber_Vorlage).
 int findeVorlage(const std::string& vorlagenDatei, const std::string& name);  // -1: none
 int listeVorlagen(const std::string& vorlagenDatei, std::vector<std::string>& liste);

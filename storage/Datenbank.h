@@ -3,9 +3,11 @@
 // Files are SQLite databases encrypted with SQLCipher; every column holds TEXT, rows keep
 // the order in which they were appended, and a row is addressed by its 0-based position in
 // that order.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "storage/Datenbankfehler.h"
@@ -64,10 +66,15 @@ class Ergebnismenge {
 
   // Throw Datenbankfehler when there is no current row or no such column.
   std::string lesen(const std::string& spalte) const;
+  // Every column of the current row, by column name, in one read.
+  std::map<std::string, std::string> zeileLesen() const;
   void schreiben(const std::string& spalte, const std::string& wert);  // one edit, one commit
+  // Several columns of the current row in one edit (column, value).
+  void schreiben(const std::vector<std::pair<std::string, std::string>>& werte);
   void loeschen();             // deletes the current row; afterwards there is no current row
 
-  // Appends an empty row and commits it; the current row stays where it was.
+  // Appends an empty row and commits it; the current row stays where it was. The new row's
+  // identity is one that no row of the file has ever had, deleted ones included.
   void anhaengen();
 
   // First row whose column equals the value (a bound value, never spliced into SQL);

@@ -90,6 +90,19 @@ std::string Ergebnismenge::lesen(const std::string& spalte) const {
   return a.text(0);
 }
 
+std::map<std::string, std::string> Ergebnismenge::zeileLesen() const {
+  const long long zeile = aktuelleZeile();
+  Anweisung a(db_->handle(), "SELECT * FROM " + bezeichner(tabelle_) + " WHERE rowid = ?1",
+              db_->pfad());
+  a.binde(1, zeile);
+  if (!a.schritt())
+    throw Datenbankfehler("Der Datensatz der Tabelle \"" + tabelle_ + "\" in \"" + db_->pfad() +
+                          "\" wurde inzwischen gelöscht.");
+  std::map<std::string, std::string> werte;
+  for (int i = 0; i < a.spaltenAnzahl(); ++i) werte.emplace(a.spaltenName(i), a.text(i));
+  return werte;
+}
+
 void Ergebnismenge::schreiben(const std::string& spalte, const std::string& wert) {
   pruefeSchreibbar();
   const long long zeile = aktuelleZeile();
@@ -118,10 +131,60 @@ void Ergebnismenge::loeschen() {
 void Ergebnismenge::anhaengen() {
   pruefeSchreibbar();
   const bool warAmEnde = amEnde();
-  ausfuehren(db_->handle(), "INSERT INTO " + bezeichner(tabelle_) + " DEFAULT VALUES",
-             db_->pfad());
-  rowids_.push_back(sqlite3_last_insert_rowid(db_->handle()));
+  // SQLite hands the rowid of a deleted last row to the next row appended. A label kept open
+  // on another workstation would then take the newcomer for its own row; so every file
+  // remembers the highest identity it ever gave out (in its user version) and never gives
+  // one out twice. Insert and mark succeed or fail together.
+  sqlite3* db = db_->handle();
+  // Outside a transaction the write lock is taken before the read, as in Transaktion: a
+  // deferred read-then-write would fail at once against a competing writer.
+  const bool eigeneTransaktion = sqlite3_get_autocommit(db) != 0;
+  ausfuehren(db, eigeneTransaktion ? "BEGIN IMMEDIATE" : "SAVEPOINT anhaengen", db_->pfad());
+  try {
+    long long hoechste = 0;
+    {
+      Anweisung a(db, "PRAGMA user_version", db_->pfad());
+      if (a.schritt()) hoechste = a.zahl(0);
+    }
+    {
+      Anweisung a(db, "SELECT max(rowid) FROM " + bezeichner(tabelle_), db_->pfad());
+      if (a.schritt()) hoechste = std::max(hoechste, a.zahl(0));
+    }
+    const long long neu = hoechste + 1;
+    Anweisung einfuegen(db, "INSERT INTO " + bezeichner(tabelle_) + " (rowid) VALUES (?1)",
+                        db_->pfad());
+    einfuegen.binde(1, neu);
+    einfuegen.schritt();
+    // The user version is a 32-bit header field; beyond it the table's own maximum serves.
+    if (neu <= 0x7fffffff)
+      ausfuehren(db, "PRAGMA user_version = " + std::to_string(neu), db_->pfad());
+    ausfuehren(db, eigeneTransaktion ? "COMMIT" : "RELEASE anhaengen", db_->pfad());
+    rowids_.push_back(neu);
+  } catch (...) {
+    sqlite3_exec(db, eigeneTransaktion ? "ROLLBACK" : "ROLLBACK TO anhaengen; RELEASE anhaengen",
+                 nullptr, nullptr, nullptr);
+    throw;
+  }
   if (warAmEnde) aktuell_ = static_cast<int>(rowids_.size());
+}
+
+void Ergebnismenge::schreiben(const std::vector<std::pair<std::string, std::string>>& werte) {
+  if (werte.empty()) return;
+  pruefeSchreibbar();
+  const long long zeile = aktuelleZeile();
+  std::string sql = "UPDATE " + bezeichner(tabelle_) + " SET ";
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    if (i) sql += ", ";
+    sql += bezeichner(werte[i].first) + " = ?" + std::to_string(i + 1);
+  }
+  sql += " WHERE rowid = ?" + std::to_string(werte.size() + 1);
+  Anweisung a(db_->handle(), sql, db_->pfad());
+  for (std::size_t i = 0; i < werte.size(); ++i) a.binde(static_cast<int>(i + 1), werte[i].second);
+  a.binde(static_cast<int>(werte.size() + 1), zeile);
+  a.schritt();
+  if (sqlite3_changes(db_->handle()) == 0)
+    throw Datenbankfehler("Der Datensatz der Tabelle \"" + tabelle_ + "\" in \"" + db_->pfad() +
+                          "\" wurde inzwischen gelöscht.");
 }
 
 std::optional<int> Ergebnismenge::findeErste(const std::string& spalte, const std::string& wert) {

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/Zahlen.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
@@ -150,6 +153,44 @@ void erstelleFormatdatenbank(const Bogenbeschreibung& b) {
     }
     passwortSetzen(b.pfad, "", datenbankPasswort());
   });
+}
+
+std::vector<Textspalte> inhaltFeldSpalten(int feldAnzahl) {
+  std::vector<Textspalte> spalten;
+  for (int n = 1; n <= feldAnzahl; ++n)
+    for (const char* basis : {"Text", "Type", "Font"})
+      spalten.push_back({std::string(basis) + "_" + schreibeGanzzahl(n), lang});
+  spalten.push_back({"Aufkleber_Gruppe", lang});
+  spalten.push_back({"Aufkleber_Vorlage", lang});
+  return spalten;
+}
+
+void erstelleInhaltstabelle(Datenbank& db, int feldAnzahl) {
+  db.tabelleErstellen("Inhalt_Feld", inhaltFeldSpalten(feldAnzahl));
+}
+
+bool erstelleArchivdatenbank(const std::string& pfad, int feldAnzahl) {
+  // Built under a name of its own, then linked to its real name: link() never replaces a
+  // file, so of two workstations creating it at once exactly one wins and nobody sees a file
+  // without its table.
+  const std::string neu = pfad + ".neu." + std::to_string(getpid());
+  unlink(neu.c_str());
+  erstelleVollstaendig(neu, [&] {
+    {
+      Datenbank db(neu, Oeffnungsmodus::GeteiltSchreiben, "");
+      Transaktion t = db.transaktion();
+      erstelleInhaltstabelle(db, feldAnzahl);
+      t.bestaetigen();
+    }
+    passwortSetzen(neu, "", datenbankPasswort());
+  });
+  const bool angelegt = link(neu.c_str(), pfad.c_str()) == 0;
+  const int fehler = errno;
+  unlink(neu.c_str());
+  if (!angelegt && fehler != EEXIST)
+    throw Datenbankfehler("Die Datei \"" + pfad + "\" kann nicht angelegt werden: " +
+                          std::strerror(fehler));
+  return angelegt;
 }
 
 void erstelleMarkendatenbank(const std::string& pfad) {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "storage/Datenbank.h"
 #include "storage/Formate.h"
 
 namespace varnelo::storage {
 
-class Datenbank;
 
 // Compact description of a sheet format: one label position with the steps to the next,
 // one field box with its steps, one logo box. A negative step means "no step".
@@ -51,6 +51,17 @@ struct Formatinhalt {
 // Creates the tables Bogen, Aufkleber, Logos, Feld in a database that has none of them yet
 // and fills them. The one layout of a format database, for the program and for installed data.
 void schreibeFormattabellen(Datenbank& db, const Formatinhalt& inhalt);
+
+// The columns of Inhalt_Feld for labels of feldAnzahl fields: Text_n, Type_n, Font_n for
+// n = 1 .. feldAnzahl, then Aufkleber_Gruppe and Aufkleber_Vorlage. The one layout of an
+// archive or template table, for the program and for installed data.
+std::vector<Textspalte> inhaltFeldSpalten(int feldAnzahl);
+void erstelleInhaltstabelle(Datenbank& db, int feldAnzahl);
+
+// A new archive database with an empty Inhalt_Feld, protected by the database password. The
+// file appears complete or not at all, so another workstation never opens it half-built. When
+// someone else created it first, theirs is kept and this returns false.
+bool erstelleArchivdatenbank(const std::string& pfad, int feldAnzahl);
 
 // Tables Bogen, Aufkleber, Logos, Feld; protected by the database password afterwards.
 void erstelleFormatdatenbank(const Bogenbeschreibung& beschreibung);

@@ -34,16 +34,8 @@ void schreibeFormatdatenbank(const std::string& pfad, const Schildtyp& typ,
 
 void schreibeArchiv(const std::string& pfad, int feldAnzahl,
                     const std::vector<GespeichertesSchild>& schilder) {
-  std::vector<std::string> namen;
-  for (int n = 1; n <= feldAnzahl; ++n) {
-    namen.push_back(spalte("Text", n));
-    namen.push_back(spalte("Type", n));
-    namen.push_back(spalte("Font", n));
-  }
-  namen.push_back("Aufkleber_Gruppe");
-  namen.push_back("Aufkleber_Vorlage");
   NeueDatenbank db(pfad);
-  db.tabelle("Inhalt_Feld", textspalten(namen));
+  db.tabelle("Inhalt_Feld", storage::inhaltFeldSpalten(feldAnzahl));
   for (const GespeichertesSchild& s : schilder) {
     // Type_n, Font_n, Text_n per field: the order in which the label program stores a field.
     Zeile werte;

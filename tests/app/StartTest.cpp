@@ -376,9 +376,9 @@ TEST_F(Befehle, SymbolleisteZeigtNurTippsAusDerZeichenkette) {
 }
 
 TEST_F(Befehle, OhneMarkeLaeuftDerGanzeMarkenbefehlVorDemNeuenSchild) {
-  // [Demo] Save = 1: every store of the demo document asks before its label is stored, so the
-  // number of questions tells how often the document was stored.
-  setze("Demo", "Save", "1");
+  // [Demo] Save = 0 and No to every question: every store of the demo document asks before its
+  // label is stored, so the number of questions tells how often the document was stored.
+  setze("Demo", "Save", "0");
   anwendung().marke = {};
   meldungen.antworten = {false, false, false, false};
   std::function<void(QWidget*)> ablehnen = [&](QWidget* dialog) {

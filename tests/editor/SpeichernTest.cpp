@@ -7,8 +7,10 @@
 #include "editor/CKelvoDoc.h"
 #include "editor/Datenbankpfade.h"
 #include "platform/Ini.h"
+#include "platform/Pfade.h"
 #include "platform/Zeichenketten.h"
 #include "storage/Archiv.h"
+#include "tests/support/Dateien.h"
 
 namespace varnelo::test {
 namespace {
@@ -78,7 +80,7 @@ TEST_F(Speichern, NeuesSchildBekommtEineZeileUndWirdDannUeberschrieben) {
   EXPECT_TRUE(meldungen_.texte.isEmpty());
 }
 
-TEST_F(Speichern, DemoschilderFragenNurMitGesetztemSaveUndFrageFlag) {
+TEST_F(Speichern, DemoschilderFragenBisZumErstenJaUndNurMitFrageFlag) {
   struct Fall {
     const char* save;
     bool frageFlag;
@@ -86,9 +88,12 @@ TEST_F(Speichern, DemoschilderFragenNurMitGesetztemSaveUndFrageFlag) {
     int fragen, zeilen;
   };
   const Fall faelle[] = {
-      {"1", true, {false, true}, 2, 1},  // asked per label; No skips only that label
-      {"1", false, {}, 0, 2},
-      {"0", true, {}, 0, 2},
+      // Never agreed yet: asked per label; No skips only that label, Yes stores it and is
+      // remembered, so the labels after it are stored without a question.
+      {"0", true, {false, true}, 2, 1},
+      {"0", true, {true}, 1, 2},
+      {"0", false, {}, 0, 2},  // clearing a field stores without asking
+      {"1", true, {}, 0, 2},   // agreed once: stored without asking
   };
   int lauf = 0;
   for (const Fall& f : faelle) {
@@ -107,6 +112,18 @@ TEST_F(Speichern, DemoschilderFragenNurMitGesetztemSaveUndFrageFlag) {
     EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), f.zeilen);
     ++lauf;
   }
+}
+
+TEST_F(Speichern, FehlendesArchivWirdMitDenSpaltenDesSchildtypsAngelegt) {
+  auto d = dokument("Format.mdb", 3, false);
+  ASSERT_FALSE(dateiExistiert(archiv(*d)));
+  d->Aufkleber[2].Felder[2].Text = "Steuer";
+  d->speichern(true);
+  EXPECT_TRUE(meldungen_.fehlerTexte.isEmpty());
+  EXPECT_EQ(d->Aufkleber[2].ArchivNummer, 0);
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Text_3"), "Steuer");
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Aufkleber_Gruppe"), "");
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Aufkleber_Vorlage"), "");
 }
 
 TEST_F(Speichern, SchliessenFragtNurBeiNieGespeichertenInhalten) {
@@ -133,7 +150,7 @@ TEST_F(Speichern, SchliessenFragtNurBeiNieGespeichertenInhalten) {
   EXPECT_TRUE(meldungen_.texte.isEmpty());
 }
 
-TEST_F(Speichern, DemodokumentFragtBeimSchliessenNurBisZumErstenJa) {
+TEST_F(Speichern, DemodokumentFragtBeimSchliessenEinmalBisZumErstenJa) {
   auto d = dokument("Demostart.mdb");
   d->Aufkleber[1].Felder[0].Text = "Demo";
   meldungen_.antworten = {true};
@@ -143,7 +160,7 @@ TEST_F(Speichern, DemodokumentFragtBeimSchliessenNurBisZumErstenJa) {
   EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 1);
   EXPECT_EQ(demoWert(), "1");
 
-  // A second demo document after that Yes: no question, nothing stored.
+  // A second demo document after that Yes: no question, and its labels are stored, not lost.
   meldungen_.texte.clear();
   auto zweites = std::make_unique<CKelvoDoc>();
   anwendung().auftrag.formatDatei = pfad("Demostart.mdb");
@@ -151,7 +168,8 @@ TEST_F(Speichern, DemodokumentFragtBeimSchliessenNurBisZumErstenJa) {
   zweites->Aufkleber[0].Felder[0].Text = "noch ein Demo";
   EXPECT_TRUE(zweites->schliessenFragen());
   EXPECT_TRUE(meldungen_.texte.isEmpty());
-  EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 1);
+  EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 2);
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 1, "Text_1"), "noch ein Demo");
 }
 
 TEST_F(Speichern, DemoNeinSpeichertNichtUndMerktNichts) {
@@ -167,6 +185,7 @@ TEST_F(Speichern, DemoNeinSpeichertNichtUndMerktNichts) {
 // state and closing is refused, so that the typed labels are not lost with the window.
 TEST_F(Speichern, FehlerBeimSpeichernWirdGemeldetUndVerhindertDasSchliessen) {
   auto d = dokument("Format.mdb", 3, false);
+  schreibeDatei(archiv(*d), std::string(4096, 'x'));  // no database
   d->Aufkleber[0].Felder[0].Text = "Ordner";
   EXPECT_FALSE(d->speichernMitMeldung(true));
   ASSERT_EQ(meldungen_.fehlerTexte.size(), 1);

@@ -51,12 +51,7 @@ storage::Bogenbeschreibung bogen(const std::string& datei, int aufkleber, int fe
 void legeArchivAn(const std::string& datei, int felder) {
   storage::Datenbank::erstellen(datei, storage::datenbankPasswort());
   storage::Datenbank db(datei, storage::Oeffnungsmodus::Exklusiv);
-  std::vector<storage::Textspalte> spalten;
-  for (int n = 1; n <= felder; ++n)
-    for (const char* basis : {"Text", "Type", "Font"}) spalten.push_back({std::string(basis) + "_" + std::to_string(n)});
-  spalten.push_back({"Aufkleber_Gruppe"});
-  spalten.push_back({"Aufkleber_Vorlage"});
-  db.tabelleErstellen("Inhalt_Feld", spalten);
+  storage::erstelleInhaltstabelle(db, felder);
 }
 
 void legeKatalogAn(const std::string& datei,

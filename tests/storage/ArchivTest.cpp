@@ -1,6 +1,10 @@
 // Rows of Inhalt_Feld: attribute lists, stored fields by the marker method, deletes, templates.
 #include "TestHilfe.h"
+#include <filesystem>
+
 #include "storage/Archiv.h"
+#include "storage/Erstellung.h"
+#include "storage/Passwort.h"
 
 namespace varnelo::storage::test {
 namespace {
@@ -110,6 +114,92 @@ TEST_F(ArchivTest, LoeschenVerschiebtSpaetereZeilen) {
   EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_1"), (Texte{"r1", "r3", "r4"}));
   EXPECT_THROW(loescheGespeicherteZeile(archiv_, 3), Datenbankfehler);
   EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_1").size(), 3u);
+}
+
+// Labels as the store command writes them: whole rows in one transaction, found again by
+// their identity.
+class Schildzeilen : public ArchivTest {
+ protected:
+  static Archivzeile schild(const std::string& text, int felder = 2) {
+    Archivzeile z;
+    for (int j = 0; j < felder; ++j)
+      z.felder.push_back({text + "/" + std::to_string(j + 1), {}, "Arial;0;-16;400;0;0;0;0; "});
+    return z;
+  }
+  void schreibe(std::vector<Archivzeile*> zeilen) { schreibeAufkleber(archiv_, zeilen); }
+};
+
+TEST_F(Schildzeilen, NeueSchilderBekommenJeEineZeileUndFindenSieWieder) {
+  legeArchivAn(archiv_, 2, {{"alt"}});
+  Archivzeile a = schild("A"), b = schild("B");
+  schreibe({&a, &b});
+  EXPECT_EQ(a.position, 1);
+  EXPECT_EQ(b.position, 2);
+  EXPECT_NE(a.kennung, 0);
+  EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_2"), (Texte{"", "A/2", "B/2"}));
+  EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Type_1"), (Texte{"", "0;0;0;;0; ", "0;0;0;;0; "}));
+
+  Archivzeile gelesen;
+  std::vector<bool> da;
+  ASSERT_TRUE(leseAufkleber(archiv_, 2, 3, gelesen, da));
+  EXPECT_EQ(gelesen.kennung, b.kennung);
+  EXPECT_EQ(da, (std::vector<bool>{true, true, false})) << "the archive has no third field";
+  EXPECT_EQ(gelesen.felder[1].text, "B/2");
+  EXPECT_EQ(gelesen.felder[0].schriftliste, "Arial;0;-16;400;0;0;0;0; ");
+  EXPECT_FALSE(leseAufkleber(archiv_, 3, 2, gelesen, da));
+}
+
+// Another workstation deletes rows in front of an open label, or the label's own row, and
+// appends new ones. A store then writes the label's own row wherever it moved, or a new row
+// when its row is gone, and never anybody else's.
+TEST_F(Schildzeilen, LoeschenAnDererArbeitsplaetzeLenktNieInFremdeZeilen) {
+  legeArchivAn(archiv_, 2, {{"r0"}, {"r1"}});
+  Archivzeile a = schild("A"), b = schild("B");
+  schreibe({&a, &b});  // rows 2 and 3
+  ASSERT_TRUE(loescheGespeicherteZeile(archiv_, 0));
+  a.felder[0].text = "A neu";
+  schreibe({&a});
+  EXPECT_EQ(a.position, 1) << "moved forward by the delete";
+  EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_1"), (Texte{"r1", "A neu", "B/1"}));
+
+  // B's row (the last one) goes; someone appends a label that SQLite would give B's old rowid.
+  ASSERT_TRUE(loescheGespeicherteZeile(archiv_, 2));
+  Archivzeile fremd = schild("fremd");
+  schreibe({&fremd});
+  EXPECT_NE(fremd.kennung, b.kennung);
+  b.felder[0].text = "B neu";
+  schreibe({&b});
+  EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_1"), (Texte{"r1", "A neu", "fremd/1", "B neu"}));
+  EXPECT_EQ(b.position, 3);
+
+  // A label that only knows a position beyond the table gets a new row as well.
+  Archivzeile ohneKennung = schild("C");
+  ohneKennung.position = 17;
+  schreibe({&ohneKennung});
+  EXPECT_EQ(ohneKennung.position, 4);
+}
+
+TEST_F(Schildzeilen, EinSchildWirdGanzOderGarNichtGeschrieben) {
+  legeArchivAn(archiv_, 2);
+  Archivzeile a = schild("A"), zuBreit = schild("X", 3), c = schild("C");
+  EXPECT_THROW(schreibe({&a, &zuBreit, &c}), Datenbankfehler);
+  // The label before the error is stored; the failing one left no row, not even a marker;
+  // the one after it was not touched.
+  EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_1"), Texte{"A/1"});
+  EXPECT_EQ(a.position, 0);
+  EXPECT_EQ(zuBreit.position, -1);
+  EXPECT_EQ(c.position, -1);
+}
+
+TEST_F(Schildzeilen, FehlendesArchivWirdVollstaendigAngelegt) {
+  EXPECT_TRUE(erstelleArchivdatenbank(archiv_, 2));
+  EXPECT_FALSE(erstelleArchivdatenbank(archiv_, 5)) << "someone else's file is kept";
+  EXPECT_THAT(sqlcipher(archiv_, "PRAGMA key='" + datenbankPasswort() + "'; PRAGMA table_info(Inhalt_Feld);"),
+              ::testing::AllOf(::testing::HasSubstr("Font_2"), ::testing::HasSubstr("Aufkleber_Vorlage"),
+                               ::testing::Not(::testing::HasSubstr("Text_3"))));
+  int dateien = 0;
+  for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(ordner_)) ++dateien;
+  EXPECT_EQ(dateien, 1) << "no file left from building it";
 }
 
 TEST_F(ArchivTest, Vorlagen) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "storage/Erstellung.h"
 #include "storage/Passwort.h"
 
 namespace varnelo::storage::test {
@@ -62,11 +63,7 @@ std::vector<std::string> spalteVon(const std::string& datei, const std::string& 
 
 void legeArchivAn(const std::string& datei, int felder, const Zeilen& texte1) {
   std::vector<std::string> spalten;
-  for (int n = 1; n <= felder; ++n)
-    for (const char* basis : {"Text", "Type", "Font"})
-      spalten.push_back(std::string(basis) + "_" + std::to_string(n));
-  spalten.push_back("Aufkleber_Gruppe");
-  spalten.push_back("Aufkleber_Vorlage");
+  for (const Textspalte& s : inhaltFeldSpalten(felder)) spalten.push_back(s.name);
   legeDateiAn(datei, "Inhalt_Feld", spalten, texte1);
 }
 
