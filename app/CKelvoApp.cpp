@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "Befehle.h"
+#include "editor/Befehle.h"
 #include "CChildFrame.h"
 #include "CMainFrame.h"
 #include "Hilfeanzeige.h"

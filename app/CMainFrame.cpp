@@ -13,7 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "Befehle.h"
+#include "editor/Befehle.h"
 #include "CChildFrame.h"
 #include "Hilfeanzeige.h"
 #include "Hilfeseiten.h"

@@ -1,6 +1,6 @@
 #include "Menues.h"
 
-#include "Befehle.h"
+#include "editor/Befehle.h"
 
 namespace varnelo {
 namespace {

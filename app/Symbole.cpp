@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "Befehle.h"
+#include "editor/Befehle.h"
 #include "Menues.h"
 
 namespace varnelo {

@@ -1,6 +1,7 @@
 #include "editor/CKelvoView.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -8,13 +9,12 @@
 
 #include "editor/Ansichtzugang.h"
 #include "editor/Aufkleberzeichnung.h"
+#include "editor/Befehle.h"
+#include "editor/CEditEx.h"
 
 namespace varnelo {
 namespace {
 
-constexpr int befehlSpeichern = 1999;
-constexpr int befehlNeuzeichnen = 3999;
-constexpr int befehlVergroessern = 32801;
 constexpr int zoomRollMaximum = 200;  // mm in both directions while zoomed
 
 }  // namespace
@@ -52,6 +52,7 @@ CKelvoView* CKelvoView::neuesDokument(QWidget* eltern) { return new CKelvoView(e
 
 void CKelvoView::erstAktualisierung() {
   dokument_->aufbauen();
+  ausrichtung_ = dokument_->bogen().vorgaben.ausrichtung;
   bereit_ = true;
   if (!dokument_->titel().empty()) setzeTitel(QString::fromStdString(dokument_->titel()));
   viewport()->update();
@@ -77,30 +78,14 @@ void CKelvoView::waehle(int aufkleber, int feld) {
   viewport()->update();
 }
 
-bool CKelvoView::fuehreBefehlAus(int befehl) {
-  switch (befehl) {
-    case befehlVergroessern:
-      zoomen();
-      return true;
-    case befehlNeuzeichnen:
-      viewport()->update();
-      return true;
-    case befehlSpeichern:
-      dokument_->speichernMitMeldung(true);
-      return true;
-    default:
-      return false;
-  }
+bool CKelvoView::schliessenFragen() {
+  // What is typed into the open editor belongs to the labels being asked about.
+  editorUebernehmen();
+  return dokument_->schliessenFragen();
 }
-
-std::optional<bool> CKelvoView::befehlMarkiert(int befehl) const {
-  if (befehl == befehlVergroessern) return zoom_;
-  return std::nullopt;
-}
-
-bool CKelvoView::schliessenFragen() { return dokument_->schliessenFragen(); }
 
 void CKelvoView::zoomen() {
+  if (editor_) editorUebernehmen();
   zoom_ = !zoom_;
   rollMax_ = zoom_ ? zoomRollMaximum : 0;
   hPos_ = vPos_ = 0;
@@ -158,6 +143,7 @@ void CKelvoView::rollen(Qt::Orientation richtung, Rollanfrage anfrage, int daume
   }
   neu = std::clamp(neu, 0, rollMax_);
   if (neu == position) return;
+  if (editor_) editorUebernehmen();
   position = neu;
   QScrollBar* balken = richtung == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
   balken->setValue(position);
@@ -165,6 +151,13 @@ void CKelvoView::rollen(Qt::Orientation richtung, Rollanfrage anfrage, int daume
 }
 
 bool CKelvoView::event(QEvent* ereignis) {
+  // Tab typed into the view goes to the next field instead of moving the focus.
+  if (ereignis->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Tab &&
+      static_cast<QKeyEvent*>(ereignis)->modifiers() == Qt::NoModifier) {
+    fuehreBefehlAus(befehl::NaechstesFeld);
+    return true;
+  }
   if (ereignis->type() == QEvent::ParentAboutToChange && parentWidget())
     parentWidget()->removeEventFilter(this);
   if (ereignis->type() == QEvent::ParentChange) folgeRahmen();

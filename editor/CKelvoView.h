@@ -10,6 +10,8 @@
 
 namespace varnelo {
 
+class CEditEx;
+
 class CKelvoView : public QAbstractScrollArea {
   Q_OBJECT
  public:
@@ -57,12 +59,28 @@ class CKelvoView : public QAbstractScrollArea {
   int gewaehltesFeld() const { return gewaehltesFeld_; }
   void waehle(int aufkleber, int feld);
 
+  // A click at a point of the viewport: selects the label and field under it, and opens the
+  // editor over a text field (committing an open editor first).
+  void klicke(QPoint punkt);
+  // The in-place editor while it is open (nullptr otherwise).
+  CEditEx* editor() const { return editor_; }
+  int editierterAufkleber() const { return editierterAufkleber_; }
+  int editiertesFeld() const { return editiertesFeld_; }
+  // Takes the editor's text into its field and closes it; closing without commit drops it.
+  void editorUebernehmen();
+  void editorSchliessen();
+  // The alignment that cleared fields take and the marks show; the year form of the marks.
+  int aktuelleAusrichtung() const { return ausrichtung_; }
+  int jahrFormat() const { return jahrFormat_; }
+
  signals:
   // Check states changed (zoom); the frame refreshes menu and tool bar.
   void befehlsstatusGeaendert();
 
  protected:
   void paintEvent(QPaintEvent* ereignis) override;
+  void mousePressEvent(QMouseEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
   void scrollContentsBy(int dx, int dy) override;
   // The wheel scrolls 3 mm per notch through the view's own positions (Shift: sideways).
   void wheelEvent(QWheelEvent* ereignis) override;
@@ -72,6 +90,28 @@ class CKelvoView : public QAbstractScrollArea {
 
  private:
   void zoomen();
+  // The editor over field j of label i, filled with the field's text, all of it selected.
+  void oeffneEditor(int aufkleber, int feld);
+  void platziereEditor();
+  void naechstesFeld();
+  // The field the commands act on: the edited one while the editor is open, else the
+  // selected one (nullptr for none).
+  FeldEintrag* gewaehltesFeldEintrag();
+  // The view's commands, grouped by what they change.
+  bool ausrichtungSetzen(int ausrichtung);
+  void schriftart();
+  void jahreszahlUmschalten();
+  void jahrFormatSetzen(int format);
+  void zwischenablage(int befehl);
+  void schildKopieren();
+  void schildEinfuegen();
+  void schildLeeren();
+  void feldKopieren();
+  void feldEinfuegen();
+  void feldLeeren();
+  void drehen180();
+  void formatStartUmschalten();
+  void neuzeichnen();
   // Watches the frame that holds the view and takes over its title when it has one.
   void folgeRahmen();
   void verbindeRollbalken(Qt::Orientation richtung);
@@ -82,6 +122,11 @@ class CKelvoView : public QAbstractScrollArea {
   bool zoom_ = false;
   int hPos_ = 0, vPos_ = 0, rollMax_ = 0;
   int gewaehlterAufkleber_ = -1, gewaehltesFeld_ = -1;
+  CEditEx* editor_ = nullptr;
+  int editierterAufkleber_ = -1, editiertesFeld_ = -1;
+  int kopierterAufkleber_ = -1, kopiertesFeld_ = -1;
+  int ausrichtung_ = 0;
+  int jahrFormat_ = 0;
 };
 
 }  // namespace varnelo

@@ -20,7 +20,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Befehle.h"
+#include "editor/Befehle.h"
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
 #include "tests/support/Programmordner.h"

@@ -73,7 +73,8 @@ TEST_F(Ansicht, MassstabUndZoom) {
   EXPECT_EQ(ansicht_->rollMaximum(), 0);
   EXPECT_EQ(ansicht_->vertikalePosition(), 0);
   EXPECT_FALSE(ansicht_->befehlMarkiert(zoom).value());
-  EXPECT_FALSE(ansicht_->befehlMarkiert(32789).has_value());
+  // The alignment marks are the view's own: its current alignment.
+  EXPECT_EQ(ansicht_->befehlMarkiert(32789 + ansicht_->aktuelleAusrichtung()), std::optional<bool>(true));
 }
 
 TEST_F(Ansicht, RollenInMillimeternMitGrenzen) {

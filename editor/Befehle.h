@@ -1,6 +1,6 @@
 #pragma once
-// Command numbers of the label program. Menus, tool bar, accelerators and context help all
-// address a command by its number.
+// Command numbers of the label program, shared by the view and the application. Menus, tool
+// bar, accelerators and context help all address a command by its number.
 
 namespace varnelo::befehl {
 

@@ -1,0 +1,42 @@
+#pragma once
+// The in-place editor of a text field: a multi-line edit box with its own font, text colour
+// and background, laid over the field. Texts go in and out with the stored line breaks
+// (CR LF). An optional character filter maps every typed or pasted character (0 refuses it
+// with a beep); without a filter the Tab key asks for the next field instead of typing a tab.
+#include <QTextEdit>
+#include <functional>
+#include <string>
+
+namespace varnelo {
+
+class CEditEx : public QTextEdit {
+  Q_OBJECT
+ public:
+  using Zeichenfilter = std::function<QChar(QChar)>;
+
+  explicit CEditEx(QWidget* eltern = nullptr);
+
+  void setzeText(const std::string& text);  // CR LF, CR or LF
+  std::string text() const;                 // lines joined with CR LF
+
+  void setzeSchrift(const QFont& schrift);
+  void setzeTextfarbe(const QColor& farbe);
+  void setzeHintergrund(const QColor& farbe);
+  void setzeAusrichtung(int ausrichtung);  // 0 left, 1 centred, 2 right
+  void setzeFilter(Zeichenfilter filter) { filter_ = std::move(filter); }
+
+ signals:
+  void naechstesFeld();
+
+ protected:
+  void keyPressEvent(QKeyEvent* ereignis) override;
+  bool canInsertFromMimeData(const QMimeData* quelle) const override;
+  void insertFromMimeData(const QMimeData* quelle) override;
+
+ private:
+  void setzeFarbe(QPalette::ColorRole rolle, const QColor& farbe);
+  QString gefiltert(const QString& text) const;  // refused characters dropped
+  Zeichenfilter filter_;
+};
+
+}  // namespace varnelo

@@ -1,0 +1,136 @@
+// The label view's selection and its in-place editor: clicks, opening the editor over a text
+// field, committing or dropping its text, Tab to the next field.
+#include <QMouseEvent>
+
+#include "editor/Befehle.h"
+#include "editor/CEditEx.h"
+#include "editor/CKelvoView.h"
+#include "editor/Geraeteeinheiten.h"
+#include "platform/SchriftQt.h"
+
+namespace varnelo {
+namespace {
+
+// Strict on both sides, in device units cut as the drawing cuts them.
+bool getroffen(double s, int punkt, int rollen, int anfang, int laenge) {
+  const int p = punkt + geraet(s, rollen);
+  return geraet(s, anfang) < p && p < geraet(s, anfang + laenge);
+}
+
+}  // namespace
+
+void CKelvoView::mousePressEvent(QMouseEvent* ereignis) {
+  if (ereignis->button() == Qt::LeftButton) klicke(ereignis->position().toPoint());
+  QAbstractScrollArea::mousePressEvent(ereignis);
+}
+
+void CKelvoView::resizeEvent(QResizeEvent* ereignis) {
+  // The scale follows the window; an open editor would sit at the old scale.
+  if (editor_) editorUebernehmen();
+  QAbstractScrollArea::resizeEvent(ereignis);
+}
+
+void CKelvoView::klicke(QPoint punkt) {
+  gewaehlterAufkleber_ = gewaehltesFeld_ = -1;
+  if (editor_) editorUebernehmen();
+  const double s = massstab();
+  CKelvoDoc& d = *dokument_;
+  const int anzahl = std::min(d.bogen().aufkleberAnzahl, maxAufkleber);
+  for (int i = 0; i < anzahl && s > 0; ++i) {
+    const AufkleberEintrag& a = d.Aufkleber[i];
+    if (!getroffen(s, punkt.x(), hPos_, a.X, a.W) || !getroffen(s, punkt.y(), vPos_, a.Y, a.H))
+      continue;
+    gewaehlterAufkleber_ = i;
+    for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j) {
+      const FeldEintrag& f = a.Felder[j];
+      if (!getroffen(s, punkt.x(), hPos_, a.X + f.X, f.W) ||
+          !getroffen(s, punkt.y(), vPos_, a.Y + f.Y, f.H))
+        continue;
+      gewaehltesFeld_ = j;
+      editierterAufkleber_ = i;
+      editiertesFeld_ = j;
+      if (f.Typ == FeldTyp::Text) oeffneEditor(i, j);
+      break;
+    }
+    break;
+  }
+  viewport()->update();
+  emit befehlsstatusGeaendert();
+}
+
+void CKelvoView::oeffneEditor(int aufkleber, int feld) {
+  if (editor_) editorSchliessen();
+  editierterAufkleber_ = aufkleber;
+  editiertesFeld_ = feld;
+  const FeldEintrag& f = dokument_->Aufkleber[aufkleber].Felder[feld];
+  editor_ = new CEditEx(viewport());
+  editor_->setAccessibleName(QStringLiteral("Schild %1, Feld %2").arg(aufkleber + 1).arg(feld + 1));
+  connect(editor_, &CEditEx::naechstesFeld, this, [this] { fuehreBefehlAus(befehl::NaechstesFeld); });
+  editor_->setzeText(f.Text);
+  platziereEditor();
+  editor_->selectAll();
+  editor_->show();
+  editor_->setFocus();
+  // The marks show the alignment of the field being edited.
+  ausrichtung_ = f.Ausrichtung;
+  emit befehlsstatusGeaendert();
+}
+
+void CKelvoView::platziereEditor() {
+  if (!editor_) return;
+  const AufkleberEintrag& a = dokument_->Aufkleber[editierterAufkleber_];
+  const FeldEintrag& f = a.Felder[editiertesFeld_];
+  const double s = massstab();
+  const int links = geraet(s, a.X + f.X) - 1 - geraet(s, hPos_);
+  const int oben = geraet(s, a.Y + f.Y) - 1 - geraet(s, vPos_);
+  // A vertical field is edited across: the box takes its width from the field's height.
+  const bool senkrecht = f.Senkrecht == 1;
+  const int breite = static_cast<int>(s * (senkrecht ? f.H : f.W) + 0.5) + 2;
+  const int hoehe = static_cast<int>(s * (senkrecht ? f.W : f.H) + 0.5) + 2;
+  editor_->setGeometry(links, oben, breite, hoehe);
+  editor_->setzeSchrift(zuQFont(f.Schrift, schriftGeraeteHoehe(f.Schrift.hoehe, s)));
+  editor_->setzeTextfarbe(farbeAlsQColor(f.Farbe));
+  editor_->setzeAusrichtung(f.Ausrichtung);
+}
+
+void CKelvoView::editorUebernehmen() {
+  if (!editor_) return;
+  dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_].Text = editor_->text();
+  editorSchliessen();
+}
+
+void CKelvoView::editorSchliessen() {
+  if (!editor_) return;
+  CEditEx* alt = editor_;
+  editor_ = nullptr;
+  // Deleted later: the editor may be the sender of the Tab that closes it.
+  alt->hide();
+  alt->deleteLater();
+  setFocus();
+  viewport()->update();
+}
+
+void CKelvoView::naechstesFeld() {
+  if (editierterAufkleber_ < 0 || editiertesFeld_ < 0) return;
+  if (editor_) {
+    editorUebernehmen();
+    gewaehltesFeld_ = -1;
+  }
+  const AufkleberEintrag& a = dokument_->Aufkleber[editierterAufkleber_];
+  int naechstes = editiertesFeld_ + 1;
+  if (naechstes >= a.FeldAnzahl) naechstes = 0;
+  if (naechstes >= a.FeldAnzahl) return;  // a label without fields
+  gewaehlterAufkleber_ = editierterAufkleber_;
+  gewaehltesFeld_ = naechstes;
+  editiertesFeld_ = naechstes;
+  if (a.Felder[naechstes].Typ == FeldTyp::Text) oeffneEditor(editierterAufkleber_, naechstes);
+  viewport()->update();
+}
+
+FeldEintrag* CKelvoView::gewaehltesFeldEintrag() {
+  if (editor_) return &dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_];
+  if (gewaehlterAufkleber_ < 0 || gewaehltesFeld_ < 0) return nullptr;
+  return &dokument_->Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_];
+}
+
+}  // namespace varnelo

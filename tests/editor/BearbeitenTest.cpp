@@ -1,0 +1,357 @@
+// Editing in the label view: clicks and the in-place editor, the field and label commands with
+// their refusals, the font dialog, and the store that clearing a field makes.
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "Testdaten.h"
+#include "editor/Befehle.h"
+#include "editor/CEditEx.h"
+#include "editor/CKelvoView.h"
+#include "editor/Datenbankpfade.h"
+#include "platform/Schriftdialog.h"
+#include "platform/Zeichenketten.h"
+
+namespace varnelo::test {
+namespace {
+
+namespace b = befehl;
+
+class Bearbeiten : public Datenordner {
+ protected:
+  void SetUp() override {
+    Datenordner::SetUp();
+    format_ = pfad("Format.mdb");
+    storage::erstelleFormatdatenbank(bogen(format_, 4, 3));
+    legeArchivAn(archivPfad(format_), 3);
+    anwendung().auftrag.zuruecksetzen();
+    anwendung().auftrag.formatDatei = format_;
+    ansicht_ = std::make_unique<CKelvoView>();
+    ansicht_->setFrameShape(QFrame::NoFrame);
+    ansicht_->resize(400, 600);
+    ansicht_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht_.get()));
+    ansicht_->erstAktualisierung();
+  }
+  // Labels lie at (7, 10 + 26 i) mm, fields at (5, 2 + 6 j) mm inside, 50 x 5 mm.
+  QPoint mitte(int i, int j) const {
+    const double s = ansicht_->massstab();
+    return QPoint(int(s * 37), int(s * (10 + 26 * i + 2 + 6 * j + 2.5)));
+  }
+  QPoint randDesSchilds(int i) const {
+    const double s = ansicht_->massstab();
+    return QPoint(int(s * 9), int(s * (10 + 26 * i + 20)));
+  }
+  // Typed characters as the keyboard delivers them (umlauts too).
+  void tippe(const QString& text) {
+    for (QChar c : text) {
+      QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(ansicht_->editor(), &taste);
+    }
+  }
+  bool befehl(int nummer) { return ansicht_->fuehreBefehlAus(nummer); }
+  FeldEintrag& feld(int i, int j) { return ansicht_->dokument().Aufkleber[i].Felder[j]; }
+  QString text(int nummer) { return zeichenkette(nummer); }
+  QStringList meldungen() {
+    QStringList t = meldungen_.texte;
+    meldungen_.texte.clear();
+    return t;
+  }
+
+  std::string format_;
+  std::unique_ptr<CKelvoView> ansicht_;
+};
+
+TEST_F(Bearbeiten, KlickOeffnetDenEditorUeberDemFeldUndDerNaechsteKlickUebernimmt) {
+  ansicht_->klicke(mitte(1, 2));
+  EXPECT_EQ(ansicht_->gewaehlterAufkleber(), 1);
+  EXPECT_EQ(ansicht_->gewaehltesFeld(), 2);
+  CEditEx* editor = ansicht_->editor();
+  ASSERT_NE(editor, nullptr);
+  const double s = ansicht_->massstab();
+  // Left and top one unit outside the field, width and height two units more than it.
+  EXPECT_EQ(editor->geometry(), QRect(int(s * 12) - 1, int(s * 50) - 1, int(s * 50 + 0.5) + 2, int(s * 5 + 0.5) + 2));
+  EXPECT_EQ(editor->accessibleName(), QStringLiteral("Schild 2, Feld 3"));
+
+  tippe(QStringLiteral("Steuern ä"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  tippe(QStringLiteral("2025"));
+  ansicht_->klicke(mitte(3, 0));  // another label: the text lands first
+  EXPECT_EQ(feld(1, 2).Text, "Steuern ä\r\n2025");
+  EXPECT_EQ(ansicht_->gewaehlterAufkleber(), 3);
+
+  // A click beside every field selects only the label and commits what was typed.
+  tippe(QStringLiteral("Akte"));
+  ansicht_->klicke(randDesSchilds(3));
+  EXPECT_EQ(ansicht_->editor(), nullptr);
+  EXPECT_EQ(feld(3, 0).Text, "Akte");
+  EXPECT_EQ(ansicht_->gewaehlterAufkleber(), 3);
+  EXPECT_EQ(ansicht_->gewaehltesFeld(), -1);
+
+  // The editor opens on the stored text (its line breaks included), all of it selected.
+  ansicht_->klicke(mitte(1, 2));
+  EXPECT_EQ(ansicht_->editor()->toPlainText(), QStringLiteral("Steuern ä\n2025"));
+  EXPECT_EQ(ansicht_->editor()->textCursor().selectedText().size(), 14);
+}
+
+TEST_F(Bearbeiten, TabGehtZumNaechstenFeldUndNachDemLetztenZumErsten) {
+  feld(0, 1).Typ = FeldTyp::Jahreszahl;
+  feld(0, 1).Text = "2024";
+  ansicht_->klicke(mitte(0, 0));
+  tippe(QStringLiteral("eins"));
+  QTest::keyClick(ansicht_->editor(), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(feld(0, 0).Text, "eins");
+  // A year field is only selected: no editor, the Tab typed into the view goes on.
+  EXPECT_EQ(ansicht_->editor(), nullptr);
+  EXPECT_EQ(ansicht_->gewaehltesFeld(), 1);
+  QTest::keyClick(ansicht_.get(), Qt::Key_Tab);
+  ASSERT_NE(ansicht_->editor(), nullptr);
+  EXPECT_EQ(ansicht_->editiertesFeld(), 2);
+  tippe(QStringLiteral("drei"));
+  QTest::keyClick(ansicht_->editor(), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(feld(0, 2).Text, "drei");
+  EXPECT_EQ(ansicht_->editiertesFeld(), 0);
+  EXPECT_EQ(ansicht_->editor()->toPlainText(), QStringLiteral("eins"));
+}
+
+TEST_F(Bearbeiten, AbgelehnteBefehleZeigenIhreMeldungUndAendernNichts) {
+  struct Fall {
+    const char* name;
+    std::function<void()> vorher;
+    int befehl;
+    int meldung;
+  };
+  auto nichts = [] {};
+  auto schild = [&] { ansicht_->klicke(randDesSchilds(0)); };
+  auto textfeld = [&] {
+    ansicht_->klicke(mitte(0, 0));
+    ansicht_->editorUebernehmen();
+    ansicht_->waehle(0, 0);
+  };
+  const Fall faelle[] = {
+      {"Jahreszahl ohne Feld", nichts, b::Jahreszahl, 1163},
+      {"kurz ohne Jahresfeld", textfeld, b::JahrKurz, 1002},
+      {"lang ohne Auswahl", nichts, b::JahrLang, 1002},
+      {"Kopieren ohne Editor", schild, b::Kopieren, 1163},
+      {"Schild kopieren ohne Schild", nichts, b::SchildKopieren, 1165},
+      {"Schild einfügen ohne Kopie", schild, b::SchildEinfuegen, 1167},
+      {"Schild leeren ohne Schild", nichts, b::SchildLeeren, 1165},
+      {"Feld kopieren ohne Feld", schild, b::FeldKopieren, 1181},
+      {"Feld einfügen ohne Kopie", textfeld, b::FeldEinfuegen, 1182},
+      {"Feld leeren ohne Feld", schild, b::FeldLeeren, 1181},
+      {"Drehen ohne Schild", nichts, b::Drehen180, 1163},
+      {"Drehen waagrechtes Feld", textfeld, b::Drehen180, 1091},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ansicht_->waehle(-1, -1);
+    f.vorher();
+    meldungen();
+    EXPECT_TRUE(befehl(f.befehl));
+    EXPECT_EQ(meldungen(), QStringList{text(f.meldung)});
+  }
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(feld(i, j).Typ, FeldTyp::Text);
+  EXPECT_EQ(zeilenAnzahl(archivPfad(format_), "Inhalt_Feld"), 0);
+}
+
+TEST_F(Bearbeiten, SchildKopierenEinfuegenUndLeeren) {
+  feld(0, 0).Text = "Verträge";
+  feld(0, 1).Typ = FeldTyp::Jahreszahl;
+  feld(0, 1).Text = "2023";
+  feld(0, 2).Ausrichtung = 2;
+  ansicht_->dokument().Aufkleber[2].ArchivNummer = 7;
+  ansicht_->klicke(randDesSchilds(0));
+  befehl(b::SchildKopieren);
+  EXPECT_TRUE(befehl(b::SchildEinfuegen));
+  EXPECT_EQ(meldungen(), QStringList{text(1166)}) << "not onto itself";
+
+  // The copy is taken when inserting: a later change of the source goes along.
+  feld(0, 0).Text = "Verträge 2";
+  ansicht_->klicke(randDesSchilds(2));
+  befehl(b::SchildEinfuegen);
+  EXPECT_EQ(feld(2, 0).Text, "Verträge 2");
+  EXPECT_EQ(feld(2, 1).Typ, FeldTyp::Jahreszahl);
+  EXPECT_EQ(feld(2, 2).Ausrichtung, 2);
+  EXPECT_EQ(ansicht_->dokument().Aufkleber[2].ArchivNummer, -1) << "a new label";
+  EXPECT_EQ(feld(2, 0).Y, 2) << "the boxes stay the label's own";
+
+  ansicht_->waehle(0, -1);
+  befehl(b::AusrichtungRechts);  // the current alignment, which cleared fields take
+  ansicht_->dokument().Aufkleber[0].ArchivNummer = 3;
+  befehl(b::SchildLeeren);
+  const AufkleberEintrag& a = ansicht_->dokument().Aufkleber[0];
+  EXPECT_EQ(a.ArchivNummer, -1);
+  for (int j = 0; j < 3; ++j) {
+    EXPECT_EQ(a.Felder[j].Text, "");
+    EXPECT_EQ(a.Felder[j].Typ, FeldTyp::Text);
+    EXPECT_EQ(a.Felder[j].Ausrichtung, 2);
+    EXPECT_EQ(a.Felder[j].Schrift.name, "DejaVu Sans");
+    EXPECT_EQ(a.Felder[j].Farbe, 255);
+  }
+}
+
+TEST_F(Bearbeiten, FeldKopierenEinfuegenUndLeerenSpeichertSofort) {
+  feld(1, 0).Text = "Quelle";
+  feld(1, 0).Farbe = 0x00ff00;
+  feld(1, 0).Ausrichtung = 2;
+  ansicht_->waehle(1, 0);
+  befehl(b::FeldKopieren);
+  // Field copy followed by label insert: the label of the copied field is inserted.
+  ansicht_->waehle(3, -1);
+  befehl(b::SchildEinfuegen);
+  EXPECT_EQ(feld(3, 0).Text, "Quelle");
+
+  // Typing, then inserting a field: the typed text is lost.
+  ansicht_->klicke(mitte(2, 1));
+  tippe(QStringLiteral("verworfen"));
+  befehl(b::FeldEinfuegen);
+  EXPECT_EQ(ansicht_->editor(), nullptr);
+  EXPECT_EQ(feld(2, 1).Text, "Quelle");
+  EXPECT_EQ(feld(2, 1).Farbe, 0x00ff00);
+  EXPECT_EQ(feld(2, 1).Ausrichtung, 2);
+  EXPECT_EQ(feld(2, 1).Y, 8);
+
+  // Clearing a field stores the document at once, without any question.
+  ansicht_->waehle(2, 1);
+  befehl(b::FeldLeeren);
+  EXPECT_EQ(feld(2, 1).Text, "");
+  EXPECT_TRUE(meldungen().isEmpty());
+  const std::string archiv = archivPfad(format_);
+  EXPECT_EQ(zeilenAnzahl(archiv, "Inhalt_Feld"), 2) << "labels 1 and 3 have text";
+  EXPECT_EQ(zelle(archiv, "Inhalt_Feld", 0, "Text_1"), "Quelle");
+}
+
+TEST_F(Bearbeiten, JahreszahlfeldKurzLangUndZurueck) {
+  ansicht_->klicke(mitte(0, 2));
+  tippe(QStringLiteral("wird zur Jahreszahl"));
+  feld(0, 0).Typ = FeldTyp::Jahreszahl;  // a label has one year field at most
+  feld(0, 0).Text = "1999";
+  befehl(b::Jahreszahl);
+  EXPECT_EQ(ansicht_->editor(), nullptr);
+  EXPECT_EQ(feld(0, 2).Typ, FeldTyp::Jahreszahl);
+  EXPECT_EQ(feld(0, 2).Text, std::to_string(QDate::currentDate().year()));
+  EXPECT_EQ(feld(0, 0).Typ, FeldTyp::Text);
+  EXPECT_EQ(feld(0, 0).Text, "");
+
+  // A click on a year field selects it; no editor opens.
+  ansicht_->klicke(mitte(0, 2));
+  EXPECT_EQ(ansicht_->editor(), nullptr);
+  EXPECT_EQ(ansicht_->gewaehltesFeld(), 2);
+  const std::pair<int, int> folge[] = {{b::JahrKurz, 1}, {b::JahrLang, 0}, {b::JahrKurz, 1}, {b::JahrKurz, 1}};
+  for (auto [nummer, kurz] : folge) {
+    befehl(nummer);
+    EXPECT_EQ(feld(0, 2).JahrKurz, kurz);
+    EXPECT_EQ(ansicht_->befehlMarkiert(b::JahrKurz), std::optional<bool>(kurz == 1));
+    EXPECT_EQ(ansicht_->befehlMarkiert(b::JahrLang), std::optional<bool>(kurz == 0));
+  }
+  befehl(b::Jahreszahl);
+  EXPECT_EQ(feld(0, 2).Typ, FeldTyp::Text);
+  EXPECT_EQ(feld(0, 2).Text, "");
+  EXPECT_EQ(ansicht_->gewaehltesFeld(), -1);
+  EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(Bearbeiten, AusrichtungImEditorBeimSchildUndBeimSonderfeld) {
+  ansicht_->klicke(mitte(0, 0));
+  tippe(QStringLiteral("bleibt im Editor"));
+  befehl(b::AusrichtungRechts);
+  ASSERT_NE(ansicht_->editor(), nullptr) << "re-created, not committed";
+  EXPECT_EQ(ansicht_->editor()->toPlainText(), QStringLiteral("bleibt im Editor"));
+  EXPECT_EQ(feld(0, 0).Ausrichtung, 2);
+  EXPECT_EQ(feld(0, 0).Text, "");
+  EXPECT_EQ(ansicht_->befehlMarkiert(b::AusrichtungRechts), std::optional<bool>(true));
+  EXPECT_EQ(ansicht_->befehlMarkiert(b::AusrichtungLinks), std::optional<bool>(false));
+
+  ansicht_->klicke(randDesSchilds(1));
+  befehl(b::AusrichtungLinks);
+  for (int j = 0; j < 3; ++j) EXPECT_EQ(feld(1, j).Ausrichtung, 0);
+
+  // A selected text field without the editor is left alone; a year field takes it.
+  feld(2, 1).Typ = FeldTyp::Jahreszahl;
+  ansicht_->waehle(2, 0);
+  befehl(b::AusrichtungRechts);
+  EXPECT_EQ(feld(2, 0).Ausrichtung, 1);
+  ansicht_->waehle(2, 1);
+  befehl(b::AusrichtungRechts);
+  EXPECT_EQ(feld(2, 1).Ausrichtung, 2);
+}
+
+TEST_F(Bearbeiten, DrehenNurSenkrechteFelder) {
+  for (int i = 0; i < 4; ++i) feld(i, 1).Senkrecht = 1;
+  ansicht_->waehle(0, -1);
+  befehl(b::Drehen180);
+  EXPECT_EQ(feld(0, 1).Drehung, 1);
+  EXPECT_EQ(feld(0, 0).Drehung, 0);
+  ansicht_->waehle(0, 1);
+  befehl(b::Drehen180);
+  EXPECT_EQ(feld(0, 1).Drehung, 0);
+  // In the editor of a vertical field; the box lies across (width from the height).
+  ansicht_->klicke(mitte(1, 1));
+  const double s = ansicht_->massstab();
+  EXPECT_EQ(ansicht_->editor()->width(), int(s * 5 + 0.5) + 2);
+  befehl(b::Drehen180);
+  EXPECT_EQ(feld(1, 1).Drehung, 1);
+  EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(Bearbeiten, SchriftOhneAuswahlAnAllenFeldernUndAlsVorgabe) {
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<Schriftdialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPointSize(20);
+    font.setBold(true);
+    dialog->schriftauswahl()->setCurrentFont(font);
+    dialog->accept();
+  });
+  befehl(b::Schriftart);
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_EQ(feld(i, j).Schrift.name, "DejaVu Serif");
+      EXPECT_EQ(feld(i, j).Schrift.gewicht, 700);
+    }
+  EXPECT_EQ(ansicht_->dokument().bogen().vorgaben.schrift.name, "DejaVu Serif");
+  // The view's default is what a cleared label takes from now on.
+  ansicht_->waehle(0, -1);
+  befehl(b::SchildLeeren);
+  EXPECT_EQ(feld(0, 0).Schrift.hoehe, feld(3, 2).Schrift.hoehe);
+}
+
+TEST_F(Bearbeiten, ZwischenablageImEditor) {
+  ansicht_->klicke(mitte(0, 0));
+  tippe(QStringLiteral("Kopie"));
+  ansicht_->editor()->selectAll();
+  befehl(b::Kopieren);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Kopie"));
+  ansicht_->klicke(mitte(0, 1));
+  befehl(b::Einfuegen);
+  befehl(b::Einfuegen);
+  ansicht_->klicke(mitte(0, 2));
+  EXPECT_EQ(feld(0, 1).Text, "KopieKopie");
+  tippe(QStringLiteral("weg"));
+  ansicht_->editor()->selectAll();
+  befehl(b::Ausschneiden);
+  ansicht_->editorUebernehmen();
+  EXPECT_EQ(feld(0, 2).Text, "");
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("weg"));
+}
+
+TEST_F(Bearbeiten, SpeichernUebernimmtDenOffenenEditor) {
+  ansicht_->klicke(mitte(2, 0));
+  tippe(QStringLiteral("Personal"));
+  befehl(b::Speichern1999);
+  EXPECT_EQ(ansicht_->editor(), nullptr);
+  EXPECT_EQ(zelle(archivPfad(format_), "Inhalt_Feld", 0, "Text_1"), "Personal");
+  EXPECT_EQ(ansicht_->dokument().Aufkleber[2].ArchivNummer, 0);
+}
+
+}  // namespace
+}  // namespace varnelo::test
