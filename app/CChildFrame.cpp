@@ -14,8 +14,14 @@ CChildFrame::CChildFrame(CKelvoView* ansicht, QWidget* eltern) : QMdiSubWindow(e
 }
 
 void CChildFrame::closeEvent(QCloseEvent* ereignis) {
+  // A closed frame lingers until it is deleted; closing it again (the main window closes
+  // whatever the quit command has just closed) must not ask a second time.
+  if (geschlossen_) {
+    ereignis->accept();
+    return;
+  }
   // The only question on closing is whether unsaved labels are stored; closing goes on.
-  ansicht_->dokument().schliessenFragen();
+  ansicht_->schliessenFragen();
   ereignis->accept();
   geschlossen_ = true;
   emit wurdeGeschlossen();

@@ -22,6 +22,7 @@
 #include "editor/CMarkenauswahl.h"
 #include "editor/CNeu.h"
 #include "editor/Hilfeaufruf.h"
+#include "editor/WeitereSchilder.h"
 #include "platform/Computername.h"
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
@@ -106,7 +107,7 @@ void CKelvoApp::datenVerzeichnisBestimmen() {
     app.datenVerzeichnis = mitTrenner(pfad);
   }
   // The archive check: without register.mdb the data directory is offered once more.
-  if (!dateiExistiert(findeOhneGrossKlein(app.datenVerzeichnis + "register.mdb"))) {
+  if (!dateiExistiert(app.registerDatei())) {
     if (dialog() && !(pfad = ausInstallation()).empty()) app.datenVerzeichnis = mitTrenner(pfad);
     else app.datenVerzeichnis = vorgabe;
   }
@@ -263,6 +264,10 @@ void CKelvoApp::registriereBefehle() {
     // The archive's open dialog takes it from here; a confirmed open empties the template path.
   });
   f.registriere(b::Speichern, [this] { aktivesDokumentSpeichern(); });
+  f.registriere(b::WeitereSchilder, [this] {
+    if (CKelvoView* aktiv = hauptfenster_->aktiveAnsicht())
+      weitereSchilderErstellen(*aktiv, [this](const QString& titel) { return neuesDokument(titel); });
+  });
   for (int nummer : {b::NeueFormatvorlage, b::FormatvorlageOeffnen}) {
     f.registriere(nummer, [this] {
       datenbankPruefen();
@@ -290,7 +295,7 @@ void CKelvoApp::registriereBefehle() {
 }
 
 void CKelvoApp::datenbankPruefen() {
-  if (!storage::kannOeffnen(anwendung().datenVerzeichnis + "register.mdb"))
+  if (!storage::kannOeffnen(anwendung().registerDatei()))
     zeigeHilfeThema(QStringLiteral("Install_jet.htm"));
 }
 

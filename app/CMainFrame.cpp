@@ -54,6 +54,18 @@ void setzeTexte(QAction* aktion, int nummer) {
   aktion->setProperty(ohneTipp, teile.size() < 2);
 }
 
+// What a screen reader says for a tool bar button: the menu text without its accelerator
+// mark and shortcut part, or the tool tip of a command that has no menu item.
+QString klarerName(const QAction* aktion) {
+  QString text = aktion->text().section(QLatin1Char('\t'), 0, 0);
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  text = text.trimmed();
+  if (text.endsWith(QStringLiteral("..."))) text.chop(3);
+  if (text.isEmpty()) text = aktion->toolTip();
+  if (text.isEmpty()) text = aktion->statusTip();
+  return text.trimmed();
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(QWidget* eltern) : QMainWindow(eltern) {
@@ -177,9 +189,19 @@ void CMainFrame::baueSymbolleiste() {
   symbolleiste_->setMovable(true);
   symbolleiste_->setAllowedAreas(Qt::AllToolBarAreas);
   for (int nummer : symbolleiste128()) {
-    if (nummer == 0) symbolleiste_->addSeparator();
-    else symbolleiste_->addAction(neueAktion(nummer));
+    if (nummer == 0) {
+      symbolleiste_->addSeparator();
+      continue;
+    }
+    QAction* aktion = neueAktion(nummer);
+    symbolleiste_->addAction(aktion);
+    if (QWidget* knopf = symbolleiste_->widgetForAction(aktion)) knopf->setAccessibleName(klarerName(aktion));
   }
+  // The menus set the texts later (and change with the document menu): names follow them.
+  for (QAction* aktion : symbolleiste_->actions())
+    connect(aktion, &QAction::changed, this, [this, aktion] {
+      if (QWidget* knopf = symbolleiste_->widgetForAction(aktion)) knopf->setAccessibleName(klarerName(aktion));
+    });
 }
 
 void CMainFrame::baueStatusleiste() {
@@ -299,6 +321,8 @@ std::vector<CKelvoView*> CMainFrame::ansichten() const {
 void CMainFrame::fuegeKindHinzu(CChildFrame* kind) {
   mdi_->addSubWindow(kind);
   connect(kind, &CChildFrame::wurdeGeschlossen, this, [this] { kindAktiviert(nullptr); });
+  // Marks that the view changes by itself (a click into a field, Tab) show at once.
+  connect(kind->ansicht(), &CKelvoView::befehlsstatusGeaendert, this, &CMainFrame::aktualisiereMarkierungen);
   kind->showMaximized();
   mdi_->setActiveSubWindow(kind);
   zeigeMenue(129);

@@ -30,10 +30,15 @@ void zeigeThemaAus(const std::string& dateiname, const QString& seite) {
     return hilfeordnerDialog() ? hilfeordnerDialog()() : false;
   });
   if (!datei) return;
-  if (dateiExistiert(*datei) &&
-      Hilfefenster::zeigeThema(QString::fromStdString(*datei), seite, QApplication::focusWidget()))
+  const QString pfad = QString::fromStdString(*datei);
+  if (!dateiExistiert(*datei)) {
+    hinweis(3004, pfad);
     return;
-  hinweis(3004, QString::fromStdString(*datei));
+  }
+  if (Hilfefenster::zeigeThema(pfad, seite, QApplication::focusWidget())) return;
+  // The file is there: say whether it cannot be read or lacks the page.
+  if (!Hilfefenster::istHilfedatei(pfad)) hinweis(3005, pfad);
+  else hinweis(3006, {seite, pfad});
 }
 
 }  // namespace

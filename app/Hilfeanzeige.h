@@ -25,7 +25,8 @@ struct Hilfeort {
 std::optional<std::string> hilfedateiBestimmen(const Hilfeort& ort, const std::string& dateiname,
                                                const std::function<bool()>& ordnerDialog);
 
-// Shows topic `seite` of the file; message 3004 with the full path when the file is missing.
+// Shows topic `seite` of the file; message 3004 with the full path when the file is missing,
+// 3005 when it cannot be read as a help file, 3006 when it lacks the page.
 void zeigeHilfeThema(const QString& seite);         // "Varnelo.chm"
 void zeigeErsteSchritteThema(const QString& seite);  // "e1.chm"
 

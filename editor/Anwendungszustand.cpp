@@ -16,6 +16,10 @@ std::string Anwendungszustand::katalogDatei() const {
   return findeOhneGrossKlein(markenOrdner() + "Database.mdb");
 }
 
+std::string Anwendungszustand::registerDatei() const {
+  return findeOhneGrossKlein(datenVerzeichnis + "register.mdb");
+}
+
 Anwendungszustand& anwendung() {
   static Anwendungszustand zustand;
   return zustand;

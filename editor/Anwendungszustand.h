@@ -45,6 +45,8 @@ struct Anwendungszustand {
   // The folder of the current brand and its catalogue of label types, found the same way.
   std::string markenOrdner() const;
   std::string katalogDatei() const;
+  // The register database of the data directory, found without regard to letter case.
+  std::string registerDatei() const;
 };
 
 // The one instance of the running program.

@@ -110,6 +110,11 @@ bool Hilfefenster::zeigeThema(const QString& chmPfad, const QString& seite, QWid
   return true;
 }
 
+bool Hilfefenster::istHilfedatei(const QString& chmPfad) {
+  ChmDatei datei;
+  return datei.oeffne(chmPfad);
+}
+
 Hilfefenster::Hilfefenster(QWidget* besitzer) : QMainWindow(besitzer, Qt::Window) {
   setObjectName(QStringLiteral("Hilfefenster"));
   setWindowTitle(QStringLiteral("Hilfe"));

@@ -48,6 +48,18 @@ void hinweis(int nummer, const QString& einsetzen) {
   meldungen().hinweis(text, hinweisTitel());
 }
 
+void hinweis(int nummer, const QStringList& einsetzen) {
+  QString text = zeichenkette(nummer);
+  qsizetype ab = 0;
+  for (const QString& wert : einsetzen) {
+    const qsizetype stelle = text.indexOf(QLatin1String("%s"), ab);
+    if (stelle < 0) break;
+    text.replace(stelle, 2, wert);
+    ab = stelle + wert.size();
+  }
+  meldungen().hinweis(text, hinweisTitel());
+}
+
 bool frage(int nummer) { return meldungen().frage(zeichenkette(nummer), hinweisTitel()); }
 
 void zeigeFehler(const std::exception& fehler, const QString& titel) {

@@ -2,6 +2,7 @@
 // Every message to the user goes through one message service: message boxes in the program,
 // a recorder with scripted answers in tests.
 #include <QString>
+#include <QStringList>
 #include <exception>
 
 class QWidget;
@@ -25,6 +26,8 @@ void setzeMeldungsdienst(Meldungsdienst* dienst);  // nullptr restores the messa
 
 // Message string nummer (with "%s" filled in when given) under caption string 999 "Hinweis".
 void hinweis(int nummer, const QString& einsetzen = {});
+// The values fill the message's "%s" places in order.
+void hinweis(int nummer, const QStringList& einsetzen);
 bool frage(int nummer);
 QString hinweisTitel();
 // An engine error with the engine's own text (carried in what()).

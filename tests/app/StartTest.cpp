@@ -32,6 +32,7 @@
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "tests/support/Meldungsrekorder.h"
+#include "Programmtest.h"
 
 using namespace varnelo;
 namespace fs = std::filesystem;
@@ -39,30 +40,6 @@ namespace b = befehl;
 
 namespace {
 
-
-class Start : public ::testing::Test {
- protected:
-  void SetUp() override {
-    delete Hilfefenster::instanz();  // a help window left by an earlier test
-  }
-  std::string lies(const char* abschnitt, const char* schluessel, const std::string& datei = {}) {
-    return iniLesen(abschnitt, schluessel, "<fehlt>", iniPuffer, datei.empty() ? ordner.einstellungen() : datei);
-  }
-  void setze(const char* abschnitt, const char* schluessel, const char* wert) {
-    ordner.setzeEinstellung(abschnitt, schluessel, wert);
-  }
-  int dokumente() { return app.hauptfenster()->offeneFenster().size(); }
-  QString gezeigteHilfe() {
-    auto* fenster = Hilfefenster::instanz();
-    return fenster ? fs::path(fenster->aktuelleDatei().toStdString()).filename().string().c_str() +
-                         QStringLiteral(":") + fenster->aktuelleSeite()
-                   : QString();
-  }
-
-  test::Programmordner ordner;
-  test::Meldungsrekorder meldungen;
-  CKelvoApp app;
-};
 
 TEST_F(Start, MitDatenverzeichnisOeffnetDemoUndErsteSchritte) {
   ordner.setzeDatenPfad();
@@ -212,17 +189,6 @@ TEST_F(Start, UnsinnigeEinstellungenWerdenWieZahlenGelesen) {
   for (int n : {b::AusrichtungLinks, b::AusrichtungZentriert, b::AusrichtungRechts})
     EXPECT_FALSE(app.hauptfenster()->aktion(n)->isChecked()) << n;
 }
-
-class Befehle : public Start {
- protected:
-  void SetUp() override {
-    Start::SetUp();
-    ordner.setzeDatenPfad();
-    setze("Start", "ErsteSchritte", "0");
-    ASSERT_TRUE(app.starten());
-  }
-  CMainFrame& f() { return *app.hauptfenster(); }
-};
 
 TEST_F(Befehle, DirekthilfeZeigtDieSeiteDesBefehls) {
   struct Fall { int befehl; const char* seite; };
