@@ -42,7 +42,7 @@ class ChmHilfeTest : public ::testing::Test {
   std::string einstellungen;
 };
 
-TEST_F(ChmHilfeTest, OpensWithStoredLinksAndFolderOrTheDefaults) {
+TEST_F(ChmHilfeTest, OeffnetMitGespeichertenVerweisenUndOrdnerOderDenVorgaben) {
   {
     CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
     EXPECT_EQ(dialog.windowTitle(), "Hilfe");
@@ -64,7 +64,7 @@ TEST_F(ChmHilfeTest, OpensWithStoredLinksAndFolderOrTheDefaults) {
   EXPECT_EQ(dialog.findChild<QLabel*>("1093")->text(), "/hilfe/ört");
 }
 
-TEST_F(ChmHilfeTest, EmptyFolderIsRefused) {
+TEST_F(ChmHilfeTest, LeererOrdnerWirdAbgelehnt) {
   CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
   dialog.show();
   klicke(dialog, "1");
@@ -74,7 +74,7 @@ TEST_F(ChmHilfeTest, EmptyFolderIsRefused) {
   EXPECT_FALSE(fs::exists(programm + "User.ini"));
 }
 
-TEST_F(ChmHilfeTest, CopiesBothFilesAndStoresTheFolder) {
+TEST_F(ChmHilfeTest, KopiertBeideDateienUndSpeichertDenOrdner) {
   struct Fall {
     const char* name;
     std::optional<std::string> computer;
@@ -100,7 +100,7 @@ TEST_F(ChmHilfeTest, CopiesBothFilesAndStoresTheFolder) {
   }
 }
 
-TEST_F(ChmHilfeTest, TheProgramFolderItselfIsAcceptedAsHelpFolder) {
+TEST_F(ChmHilfeTest, DerProgrammordnerSelbstGiltAlsHilfeordner) {
   CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
   dialog.show();
   waehle(dialog, programm);
@@ -110,7 +110,7 @@ TEST_F(ChmHilfeTest, TheProgramFolderItselfIsAcceptedAsHelpFolder) {
   EXPECT_EQ(leseDatei(programm + "Varnelo.chm"), "alle seiten");
 }
 
-TEST_F(ChmHilfeTest, FailedCopyShowsMessageAndStoresNothing) {
+TEST_F(ChmHilfeTest, FehlgeschlageneKopieMeldetUndSpeichertNichts) {
   for (const char* fehlend : {"Varnelo.chm", "e1.chm"}) {
     schreibeDatei(programm + "e1.chm", "erste schritte");
     schreibeDatei(programm + "Varnelo.chm", "alle seiten");

@@ -45,7 +45,7 @@ class DatenVerzeichnisTest : public ::testing::Test {
   std::string installation;
 };
 
-TEST_F(DatenVerzeichnisTest, ShowsStoredPathOrInstalledDataFolder) {
+TEST_F(DatenVerzeichnisTest, ZeigtGespeichertenPfadOderDenInstalliertenDatenordner) {
   struct Fall {
     const char* inhalt;  // of inst.ini; nullptr = no file
     std::string erwartet;
@@ -70,7 +70,7 @@ TEST_F(DatenVerzeichnisTest, ShowsStoredPathOrInstalledDataFolder) {
   EXPECT_NE(dialog.findChild<QProgressBar*>("1167"), nullptr);
 }
 
-TEST_F(DatenVerzeichnisTest, BrowseReplacesTheFolderOnlyWhenOneIsChosen) {
+TEST_F(DatenVerzeichnisTest, DurchsuchenErsetztDenOrdnerNurWennEinerGewaehltWird) {
   const std::string ziel = ordner.ordner("server/Data");
   CDaten_Verzeichnis dialog(programm, installation);
   dialog.show();
@@ -85,7 +85,7 @@ TEST_F(DatenVerzeichnisTest, BrowseReplacesTheFolderOnlyWhenOneIsChosen) {
   EXPECT_EQ(text1093(dialog).toStdString() + "/", ziel);
 }
 
-TEST_F(DatenVerzeichnisTest, FolderWithArchiveIsStoredWithoutQuestion) {
+TEST_F(DatenVerzeichnisTest, OrdnerMitArchivWirdOhneFrageGespeichert) {
   // The archive is found whatever the case of its name.
   for (const char* archiv : {"register.mdb", "Register.MDB"}) {
     const std::string ziel = ordner.ordner(std::string("mit_") + archiv);
@@ -107,7 +107,7 @@ TEST_F(DatenVerzeichnisTest, FolderWithArchiveIsStoredWithoutQuestion) {
   }
 }
 
-TEST_F(DatenVerzeichnisTest, EmptyFolderRefusedLeavesEverythingAsItWas) {
+TEST_F(DatenVerzeichnisTest, AbgelehnterLeererOrdnerLaesstAllesWieEsWar) {
   legeInstallierteDatenAn();
   const std::string ziel = ordner.ordner("leer");
   const std::string vorher = "[Daten]\nPath=" + programm + "DATA/\n";
@@ -131,7 +131,7 @@ TEST_F(DatenVerzeichnisTest, EmptyFolderRefusedLeavesEverythingAsItWas) {
   EXPECT_EQ(leseDatei(installation), vorher);
 }
 
-TEST_F(DatenVerzeichnisTest, AgreedCopyFillsTheFolderAndKeepsExistingData) {
+TEST_F(DatenVerzeichnisTest, ZugestimmteKopieFuelltDenOrdnerUndBehaeltVorhandeneDaten) {
   legeInstallierteDatenAn();
   const std::string ziel = ordner.ordner("neu");
   schreibeDatei(ziel + "Marken.mdb", "eigene marken");
@@ -162,7 +162,7 @@ TEST_F(DatenVerzeichnisTest, AgreedCopyFillsTheFolderAndKeepsExistingData) {
   EXPECT_FALSE(QApplication::overrideCursor()) << "wait cursor restored";
 }
 
-TEST_F(DatenVerzeichnisTest, CopyIntoAFolderInsideTheInstalledDataEnds) {
+TEST_F(DatenVerzeichnisTest, KopieInEinenOrdnerInnerhalbDerInstalliertenDatenEndet) {
   legeInstallierteDatenAn();
   const std::string ziel = ordner.ordner("prog/DATA/Kopie");
   CDaten_Verzeichnis dialog(programm, installation);

@@ -10,7 +10,7 @@
 namespace varnelo {
 namespace {
 
-TEST(CInfo, ShowsIconTitleAndFileVersion) {
+TEST(CInfo, ZeigtSymbolTitelUndDateiversion) {
   QPixmap bild(32, 32);
   bild.fill(Qt::blue);
   QApplication::setWindowIcon(QIcon(bild));

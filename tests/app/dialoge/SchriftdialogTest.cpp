@@ -39,7 +39,7 @@ void ok(Schriftdialog& d) { d.findChild<QDialogButtonBox*>()->button(QDialogButt
 
 int index(const QComboBox* farben, const QString& name) { return farben->findText(name); }
 
-TEST(Schriftdialog, UntouchedDialogGivesBackTheInput) {
+TEST(Schriftdialog, UnberuehrterDialogGibtDieEingabeZurueck) {
   struct Fall {
     Schriftbeschreibung schrift;
     long farbe;
@@ -58,7 +58,7 @@ TEST(Schriftdialog, UntouchedDialogGivesBackTheInput) {
   }
 }
 
-TEST(Schriftdialog, ChangesReplaceOnlyTheirValues) {
+TEST(Schriftdialog, AenderungenErsetzenNurIhreWerte) {
   Schriftdialog dialog(ungewoehnlich(), 0x123456);
   dialog.show();
   auto* auswahl = dialog.schriftauswahl();
@@ -98,7 +98,7 @@ TEST(Schriftdialog, FehlendeSchriftZeigtDieGezeichneteFamilie) {
   EXPECT_EQ(dialog.schrift().hoehe, -27);
 }
 
-TEST(Schriftdialog, MoreColoursTakesTheChosenColour) {
+TEST(Schriftdialog, WeitereFarbenNimmtDieGewaehlteFarbe) {
   Schriftdialog dialog(ungewoehnlich(), 0);
   dialog.show();
   auto* farben = dialog.farbauswahl();
@@ -129,7 +129,7 @@ TEST(Schriftdialog, MoreColoursTakesTheChosenColour) {
   EXPECT_EQ(dialog.farbe(), 0x563412);
 }
 
-TEST(Schriftdialog, CancelAndEscapeCloseTheWholeDialog) {
+TEST(Schriftdialog, AbbrechenUndEscapeSchliessenDenGanzenDialog) {
   {
     Schriftdialog dialog(ungewoehnlich(), 0);
     dialog.show();

@@ -12,7 +12,7 @@ namespace {
 QRadioButton* option(const Textausrichtung& d, const char* nummer) { return d.findChild<QRadioButton*>(nummer); }
 QPushButton* knopf(const Textausrichtung& d, const char* nummer) { return d.findChild<QPushButton*>(nummer); }
 
-TEST(Textausrichtung, OpensWithTheButtonOfTheValueAndOkKeepsIt) {
+TEST(Textausrichtung, OeffnetMitDemKnopfDesWertsUndOkBehaeltIhn) {
   struct Fall {
     int wert;
     const char* gesetzt;  // nullptr: none
@@ -29,7 +29,7 @@ TEST(Textausrichtung, OpensWithTheButtonOfTheValueAndOkKeepsIt) {
   }
 }
 
-TEST(Textausrichtung, ClickedButtonGivesItsValueAndClearsTheOthers) {
+TEST(Textausrichtung, GeklickterKnopfGibtSeinenWertUndLoestDieAnderen) {
   Textausrichtung dialog(5, {});
   dialog.show();
   QTest::mouseClick(option(dialog, "1012"), Qt::LeftButton);
@@ -44,7 +44,7 @@ TEST(Textausrichtung, ClickedButtonGivesItsValueAndClearsTheOthers) {
   EXPECT_EQ(dialog.ausrichtung(), 1);
 }
 
-TEST(Textausrichtung, CloseChangesNothingAndHelpShowsItsTopic) {
+TEST(Textausrichtung, SchliessenAendertNichtsUndHilfeZeigtIhrThema) {
   QStringList themen;
   Textausrichtung dialog(0, [&](const QString& thema) { themen << thema; });
   EXPECT_EQ(dialog.windowTitle(), "Standardeinstellungen - Textausrichtung");
