@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test headless.
+# Builds everything and runs every test headless: once as built for use, and once more in a
+# second build folder under AddressSanitizer and UndefinedBehaviorSanitizer, so that memory
+# faults and undefined behaviour fail the run. VARNELO_OHNE_SANITIZER=1 skips the second run.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/dev/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$top/build"
 ctest --output-on-failure -j"$(nproc)" --timeout 300
+
+[ "${VARNELO_OHNE_SANITIZER:-0}" = 1 ] && exit 0
+cmake -S "$top" -B "$top/build-san" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNELO_SANITIZER=ON \
+  -DVARNELO_BENCH=OFF >/dev/null
+cmake --build "$top/build-san" -j"$(nproc)"
+# Leaks are not checked: the font and display libraries keep their caches until exit.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd "$top/build-san"
+ctest --output-on-failure -j"$(nproc)" --timeout 600

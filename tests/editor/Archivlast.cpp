@@ -1,0 +1,121 @@
+// A workstation of the archive load tests, as a process of its own. Modes:
+//   schreiben DATEN FORMAT NAME RUNDEN  every round a new sheet: all labels typed, stored,
+//                                       typed over, stored again (computer folder NAME)
+//   loeschen ARCHIV ANZAHL              deletes ANZAHL rows whose Text_1 starts with "Opfer"
+//   endlos DATEN FORMAT NAME            stores the whole sheet again and again with a new
+//                                       generation in every field; prints "gespeichert G"
+// A store that finds the file taken by a delete is tried again, as a user would.
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "editor/CKelvoDoc.h"
+#include "storage/Archiv.h"
+#include "storage/Datenbank.h"
+#include "storage/Datenbankfehler.h"
+
+namespace {
+
+using namespace varnelo;
+
+std::unique_ptr<CKelvoDoc> neuerBogen(const std::string& format) {
+  Oeffnungsauftrag& auftrag = anwendung().auftrag;
+  auftrag.zuruecksetzen();
+  auftrag.anzahl = 0;
+  auftrag.formatDatei = format;
+  auto d = std::make_unique<CKelvoDoc>();
+  d->aufbauen();
+  return d;
+}
+
+void fuelle(CKelvoDoc& d, const std::string& vorne, const std::string& hinten) {
+  for (int i = 0; i < d.aufkleberAnzahl(); ++i)
+    for (int j = 0; j < d.Aufkleber[i].FeldAnzahl; ++j)
+      d.Aufkleber[i].Felder[j].Text = vorne + "-S" + std::to_string(i) + "-F" + std::to_string(j) + hinten;
+}
+
+void speichernBisEsGeht(CKelvoDoc& d) {
+  for (;;) {
+    try {
+      d.speichern(false);
+      return;
+    } catch (const storage::Datenbankfehler&) {
+      usleep(1000);
+    }
+  }
+}
+
+void arbeitsplatz(const std::string& daten, const std::string& name) {
+  Anwendungszustand& app = anwendung();
+  app.datenVerzeichnis = daten;
+  app.computerOrdner = name + "/";
+  std::filesystem::create_directories(daten + name);
+}
+
+int schreiben(const std::string& format, const std::string& name, int runden) {
+  for (int r = 0; r < runden; ++r) {
+    auto d = neuerBogen(format);
+    const std::string vorne = name + "-R" + std::to_string(r);
+    fuelle(*d, vorne, "-v1");
+    speichernBisEsGeht(*d);
+    usleep(10000);  // typing over the labels, while others delete rows in front of them
+    fuelle(*d, vorne, "-v2");
+    speichernBisEsGeht(*d);
+    usleep(10000);
+  }
+  return 0;
+}
+
+int loeschen(const std::string& archiv, int anzahl) {
+  while (anzahl > 0) {
+    try {
+      std::vector<std::string> texte;
+      {
+        storage::Datenbank db(archiv, storage::Oeffnungsmodus::GeteiltLesen);
+        texte = db.abfrage("Inhalt_Feld", true).spalteListen("Text_1");
+      }
+      int position = -1;
+      for (std::size_t p = 0; p < texte.size(); ++p)
+        if (texte[p].rfind("Opfer", 0) == 0) {
+          position = static_cast<int>(p);
+          break;
+        }
+      if (position < 0) return 1;
+      // Only this process deletes, and appends go behind: the position still names the row.
+      if (storage::loescheGespeicherteZeile(archiv, position)) --anzahl;
+      usleep(2000);  // deletes spread over the time the others store
+    } catch (const storage::Datenbankfehler&) {
+      usleep(500);
+    }
+  }
+  return 0;
+}
+
+int endlos(const std::string& format) {
+  auto d = neuerBogen(format);
+  for (long generation = 0;; ++generation) {
+    fuelle(*d, "G" + std::to_string(generation), "");
+    speichernBisEsGeht(*d);
+    std::cout << "gespeichert " << generation << std::endl;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string art = argc > 1 ? argv[1] : "";
+  if (art == "schreiben" && argc == 6) {
+    arbeitsplatz(argv[2], argv[4]);
+    return schreiben(argv[3], argv[4], std::stoi(argv[5]));
+  }
+  if (art == "loeschen" && argc == 4) return loeschen(argv[2], std::stoi(argv[3]));
+  if (art == "endlos" && argc == 5) {
+    arbeitsplatz(argv[2], argv[4]);
+    return endlos(argv[3]);
+  }
+  std::cerr << "Aufruf: schreiben|loeschen|endlos ..." << std::endl;
+  return 2;
+}
