@@ -1,0 +1,105 @@
+// Storing a sheet into its archive: 21 labels x 5 fields (a typical A4 sheet) and the largest
+// sheet, 99 labels x 55 fields, as the store command writes them (one open, one transaction),
+// first as new labels and then again over their rows. "Einzeln" is the cost of writing every
+// field on its own (one open and three commits per field) for comparison.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <memory>
+
+#include "editor/CKelvoDoc.h"
+#include "editor/Datenbankpfade.h"
+#include "editor/Feldattribute.h"
+#include "editor/Schriftliste.h"
+#include "storage/Archiv.h"
+#include "storage/Erstellung.h"
+
+namespace {
+
+using namespace varnelo;
+
+struct Bogen {
+  QTemporaryDir ordner;
+  std::string format, archiv;
+  std::unique_ptr<CKelvoDoc> dokument;
+
+  Bogen(int schilder, int felder) {
+    format = ordner.path().toStdString() + "/Format.mdb";
+    archiv = archivPfad(format);
+    storage::Bogenbeschreibung b;
+    b.pfad = format;
+    b.aufkleberAnzahl = schilder;
+    b.bogenBreite = 210;
+    b.bogenHoehe = 297;
+    b.bogenName = "Messbogen";
+    b.felderJeAufkleber = felder;
+    b.aufkleberW = 60;
+    b.aufkleberH = 25;
+    b.aufkleberSchrittY = 0;
+    b.feldW = 50;
+    b.feldH = 5;
+    b.feldSchrittY = 0;
+    storage::erstelleFormatdatenbank(b);
+    Anwendungszustand& app = anwendung();
+    app.datenVerzeichnis = ordner.path().toStdString() + "/";
+    app.auftrag.zuruecksetzen();
+    app.auftrag.anzahl = 0;
+    app.auftrag.formatDatei = format;
+    dokument = std::make_unique<CKelvoDoc>();
+    dokument->aufbauen();
+    for (int i = 0; i < schilder; ++i)
+      for (int j = 0; j < felder; ++j)
+        dokument->Aufkleber[i].Felder[j].Text = "Rechnungen " + std::to_string(i) + "/" + std::to_string(j);
+  }
+  void neuesArchiv() {
+    std::filesystem::remove(archiv);
+    storage::erstelleArchivdatenbank(archiv, dokument->bogen().felderJeAufkleber);
+    for (int i = 0; i < dokument->aufkleberAnzahl(); ++i) dokument->Aufkleber[i].alsNeuesSchild();
+  }
+};
+
+void Neu(benchmark::State& state) {
+  Bogen bogen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    bogen.neuesArchiv();
+    state.ResumeTiming();
+    bogen.dokument->speichern(false);
+  }
+}
+
+void Ueberschreiben(benchmark::State& state) {
+  Bogen bogen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  bogen.neuesArchiv();
+  bogen.dokument->speichern(false);
+  for (auto _ : state) bogen.dokument->speichern(false);
+}
+
+// The per-field way: every field opens the archive and commits its three columns one by one.
+void Einzeln(benchmark::State& state) {
+  Bogen bogen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    bogen.neuesArchiv();
+    state.ResumeTiming();
+    CKelvoDoc& d = *bogen.dokument;
+    for (int i = 0; i < d.aufkleberAnzahl(); ++i) {
+      AufkleberEintrag& a = d.Aufkleber[i];
+      for (int k = 0; k < a.FeldAnzahl; ++k) {
+        const FeldEintrag& f = a.Felder[k];
+        a.ArchivNummer = storage::schreibeGespeichertesFeld(bogen.archiv, k, a.ArchivNummer, f.Text, feldattribute(f),
+                                                            schriftlisteSchreiben(f.Schrift, f.Farbe));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+BENCHMARK(Neu)->Args({21, 5})->Args({99, 55})->Unit(benchmark::kMillisecond);
+BENCHMARK(Ueberschreiben)->Args({21, 5})->Args({99, 55})->Unit(benchmark::kMillisecond);
+// The largest sheet takes about 40 s this way: one round only.
+BENCHMARK(Einzeln)->Args({21, 5})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Einzeln)->Args({99, 55})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_MAIN();
