@@ -1,0 +1,37 @@
+#!/usr/bin/python3
+# Drives the running label program through AT-SPI: "at.py dump" prints what a screen reader
+# sees, "at.py press NAME [ROLE]" presses the named control (a button, a menu item).
+import sys, time, pyatspi
+def app():
+    d = pyatspi.Registry.getDesktop(0)
+    for a in d:
+        if a and a.name and 'Varnelo' in a.name: return a
+    return None
+def walk(n, tiefe=0, maxtiefe=12, out=None):
+    if n is None or tiefe > maxtiefe: return
+    try:
+        out.append((tiefe, n))
+        for c in n: walk(c, tiefe+1, maxtiefe, out)
+    except Exception: pass
+def alle():
+    out=[]; walk(app(), 0, 14, out); return out
+def finde(name, rolle=None):
+    for t,n in alle():
+        try:
+            if n.name == name and (rolle is None or n.getRoleName() == rolle): return n
+        except Exception: pass
+    return None
+def tue(n, aktion=0):
+    n.queryAction().doAction(aktion)
+cmd = sys.argv[1]
+if cmd == 'dump':
+    for t,n in alle():
+        try:
+            st = n.getState()
+            if st.contains(pyatspi.STATE_SHOWING) or t < 3:
+                print('  '*t + f'[{n.getRoleName()}] {n.name!r}')
+        except Exception as e: pass
+elif cmd == 'press':
+    n = finde(sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else None)
+    if not n: print('nicht gefunden'); sys.exit(1)
+    tue(n); print('ok')
