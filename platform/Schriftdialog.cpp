@@ -5,6 +5,8 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,6 +53,27 @@ QIcon farbfeld(long farbe) {
 // Points of a height; height 0 (the font mapper's default) shows as 12 points.
 double punkte(long hoehe) { return hoehe == 0 ? 12.0 : punkteAusHoehe(hoehe); }
 
+// Qt's font selection names only some of its fields for screen readers: the face and style
+// lists and the edit fields above them stay nameless. Each takes the text of the label at the
+// head of its column.
+void benenneAuswahlfelder(QFontDialog* auswahl) {
+  auto* raster = qobject_cast<QGridLayout*>(auswahl->layout());
+  if (!raster) return;
+  for (QLabel* beschriftung : auswahl->findChildren<QLabel*>()) {
+    if (!beschriftung->buddy()) continue;
+    const int index = raster->indexOf(beschriftung);
+    if (index < 0) continue;
+    int zeile, spalte, zeilen, spalten;
+    raster->getItemPosition(index, &zeile, &spalte, &zeilen, &spalten);
+    const QString name = beschriftung->text().remove(QLatin1Char('&'));
+    for (int unter = zeile + 1; unter <= zeile + 2 && unter < raster->rowCount(); ++unter) {
+      QLayoutItem* eintrag = raster->itemAtPosition(unter, spalte);
+      QWidget* feld = eintrag ? eintrag->widget() : nullptr;
+      if (feld && feld->accessibleName().isEmpty()) feld->setAccessibleName(name);
+    }
+  }
+}
+
 }  // namespace
 
 Schriftdialog::Schriftdialog(const Schriftbeschreibung& schrift, long farbe, QWidget* eltern)
@@ -71,6 +94,7 @@ Schriftdialog::Schriftdialog(const Schriftbeschreibung& schrift, long farbe, QWi
   start.setStyleName(QFontInfo(start).styleName());
   auswahl_->setCurrentFont(start);
   auswahl_->setVisible(true);
+  benenneAuswahlfelder(auswahl_);
   anfangsFont_ = auswahl_->currentFont();
   // Escape inside the embedded selection must close the whole dialog, not hide the selection.
   connect(auswahl_, &QDialog::rejected, this, &QDialog::reject);

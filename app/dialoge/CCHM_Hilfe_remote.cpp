@@ -67,6 +67,8 @@ CCHM_Hilfe_remote::CCHM_Hilfe_remote(std::string programmOrdner, std::string ein
   auto* link3 = adresse(1096, iniLesen("CHM", "Link3", chmLink3Vorgabe, iniPufferHilfe, einstellungsDatei_), this);
   warnung->setBuddy(link1);
   oder->setBuddy(link3);
+  // The second address follows the first without a text of its own.
+  link2->setAccessibleName(QStringLiteral("Weitere Informationen"));
 
   auto* eingriff = text(QStringLiteral(
       "Das Problem könnte durch einen Eingriff in Ihr Betriebssystem, wie in den oben angeführten "

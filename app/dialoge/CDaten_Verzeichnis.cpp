@@ -50,6 +50,7 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   fortschritt_->setRange(0, 100);
   fortschritt_->setValue(0);
   fortschritt_->setTextVisible(false);
+  fortschritt_->setAccessibleName(QStringLiteral("Fortschritt des Kopierens"));
 
   auto* uebernehmenKnopf = einstellungsknopf(QStringLiteral("&Übernehmen"), 1, this);
   uebernehmenKnopf->setDefault(true);

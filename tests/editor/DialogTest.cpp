@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "Testdaten.h"
+#include "tests/support/Zugaenglichkeit.h"
 #include "editor/CMarkenauswahl.h"
 #include "editor/CNeu.h"
 #include "editor/Hilfeaufruf.h"
@@ -216,6 +217,15 @@ TEST_F(NeuesSchild, MarkeOhneKatalogZeigtKeineTypen) {
   EXPECT_EQ(meldungen_.texte, QStringList{zeichenkette(1158)});
   control<QPushButton>(dialog, "1038")->click();
   EXPECT_EQ(seiten_, QStringList{QStringLiteral("Neu.htm")});
+}
+
+TEST_F(NeuesSchild, JedesBedienelementHatEinenKlarenNamen) {
+  CNeu neu(merke());
+  CMarkenauswahl marken(QStringLiteral("Kestra"));
+  for (QDialog* dialog : std::initializer_list<QDialog*>{&neu, &marken}) {
+    dialog->show();
+    EXPECT_EQ(ohneKlarenNamen(dialog).join(QStringLiteral(" | ")).toStdString(), "") << dialog->windowTitle().toStdString();
+  }
 }
 
 }  // namespace
