@@ -110,6 +110,8 @@ class CKelvoView : public QAbstractScrollArea {
   void feldEinfuegen();
   void feldLeeren();
   void drehen180();
+  void grafikEinfuegen();
+  void grafikLoeschen();
   void formatStartUmschalten();
   void neuzeichnen();
   // Watches the frame that holds the view and takes over its title when it has one.

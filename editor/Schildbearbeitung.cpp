@@ -62,9 +62,13 @@ void feldEinfuegen(const FeldEintrag& quelle, FeldEintrag& ziel) {
   eigenesBild(ziel);
 }
 
-void feldLeeren(FeldEintrag& feld) {
+void bildEntfernen(FeldEintrag& feld) {
   alsLeeresTextfeld(feld);
   bildFreigeben(feld);
+}
+
+void feldLeeren(FeldEintrag& feld) {
+  bildEntfernen(feld);
   feld.Drehung = 0;
 }
 

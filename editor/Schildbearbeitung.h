@@ -20,6 +20,8 @@ void feldEinfuegen(const FeldEintrag& quelle, FeldEintrag& ziel);
 
 // "Feld leeren": an empty text field, not turned; a picture is released.
 void feldLeeren(FeldEintrag& feld);
+// "Grafik löschen": the picture released, the field an empty text field.
+void bildEntfernen(FeldEintrag& feld);
 
 // Makes field `feld` the label's year field with the year given in four digits; a label has
 // at most one year field, so another one becomes an empty text field.

@@ -32,7 +32,14 @@ const char* formatAusKopf(const std::vector<unsigned char>& d) {
 
 QImage leseBilddatei(const std::string& pfad) {
   static std::once_flag bereit;
-  std::call_once(bereit, [] { Magick::InitializeMagick(nullptr); });
+  std::call_once(bereit, [] {
+    Magick::InitializeMagick(nullptr);
+    // A header may promise any size; a picture beyond these never reaches the memory. A label
+    // field needs nothing near it (64 million pixels are a photo of 9000 x 7000).
+    MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, 64'000'000);
+    MagickLib::SetMagickResourceLimit(MagickLib::WidthResource, 30'000);
+    MagickLib::SetMagickResourceLimit(MagickLib::HeightResource, 30'000);
+  });
 
   std::error_code fehler;
   if (!std::filesystem::is_regular_file(pfad, fehler)) return {};

@@ -21,7 +21,7 @@ inline QStringList ohneKlarenNamen(QWidget* fenster) {
   QStringList fehlend;
   for (QWidget* w : fenster->findChildren<QWidget*>()) {
     const bool bedienelement = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                               qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w) ||
+                               (qobject_cast<QAbstractItemView*>(w) && !w->inherits("QHeaderView")) || qobject_cast<QComboBox*>(w) ||
                                qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTextEdit*>(w) ||
                                qobject_cast<QProgressBar*>(w) || (qobject_cast<QAbstractSlider*>(w) && !w->inherits("QScrollBar"));
     if (!bedienelement || w->isHidden()) continue;

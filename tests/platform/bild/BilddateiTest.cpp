@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <random>
 
 #include "platform/Bilddatei.h"
 #include "tests/support/Dateien.h"
@@ -82,6 +84,90 @@ TEST_F(Bilddatei, WasKeinBildIstGibtNichts) {
                                   std::string("label:Hallo"), std::string("|true"), ordner_.string()}) {
     EXPECT_TRUE(leseBilddatei(pfad).isNull()) << pfad;
   }
+}
+
+// A BMP of 16 bits per pixel (5-5-5), as older scanners and paint programs write it, read as a
+// picture of true colours.
+std::string bmp16(int breite, int hoehe, const std::function<uint16_t(int, int)>& pixel) {
+  const int zeile = (breite * 2 + 3) / 4 * 4;
+  std::string d(54 + zeile * hoehe, '\0');
+  auto setze = [&](int stelle, uint32_t wert, int bytes) {
+    for (int b = 0; b < bytes; ++b) d[stelle + b] = static_cast<char>((wert >> (8 * b)) & 0xFF);
+  };
+  d[0] = 'B';
+  d[1] = 'M';
+  setze(2, static_cast<uint32_t>(d.size()), 4);
+  setze(10, 54, 4);
+  setze(14, 40, 4);
+  setze(18, static_cast<uint32_t>(breite), 4);
+  setze(22, static_cast<uint32_t>(hoehe), 4);
+  setze(26, 1, 2);
+  setze(28, 16, 2);
+  for (int y = 0; y < hoehe; ++y)  // rows bottom up
+    for (int x = 0; x < breite; ++x) setze(54 + (hoehe - 1 - y) * zeile + 2 * x, pixel(x, y), 2);
+  return d;
+}
+
+TEST_F(Bilddatei, SechzehnBitBmpWirdInEchtfarbenGelesen) {
+  const std::string pfad = textdatei("alt16.bmp", bmp16(6, 4, [](int x, int) -> uint16_t {
+    return x < 3 ? 0x7C00 : 0x001F;  // red | blue in 5-5-5
+  }));
+  const QImage bild = leseBilddatei(pfad);
+  ASSERT_FALSE(bild.isNull());
+  EXPECT_EQ(bild.size(), QSize(6, 4));
+  EXPECT_EQ(bild.format(), QImage::Format_RGB32);
+  EXPECT_TRUE(nahe(bild.pixel(1, 2), qRgb(255, 0, 0))) << std::hex << bild.pixel(1, 2);
+  EXPECT_TRUE(nahe(bild.pixel(4, 2), qRgb(0, 0, 255))) << std::hex << bild.pixel(4, 2);
+}
+
+TEST_F(Bilddatei, RiesigeAngabeImKopfWirdNichtGelesen) {
+  // 100000 x 100000 pixels promised by a file of a few bytes: refused before any memory is taken.
+  std::string kopf = bmp16(2, 2, [](int, int) -> uint16_t { return 0; });
+  for (int stelle : {18, 22}) {
+    kopf[stelle] = static_cast<char>(0xA0);
+    kopf[stelle + 1] = static_cast<char>(0x86);
+    kopf[stelle + 2] = 0x01;
+  }
+  EXPECT_TRUE(leseBilddatei(textdatei("riesig.bmp", kopf)).isNull());
+}
+
+// Thousands of damaged pictures of every format: bytes flipped, cut off, header fields
+// overwritten. Each reads as a picture or as nothing; none may crash the program.
+TEST_F(Bilddatei, BeschaedigteDateienJedesFormats) {
+  std::mt19937 zufall(20261231);
+  int gelesen = 0, versuche = 0;
+  for (const char* format : {"BMP", "JPEG", "TIFF", "PCX"}) {
+    const std::string vorlage = test::leseDatei(schreibe(std::string("vorlage.") + format, format));
+    ASSERT_GT(vorlage.size(), 16u);
+    const std::string pfad = (ordner_ / (std::string("kaputt.") + format)).string();
+    for (int n = 0; n < 800; ++n) {
+      std::string d = vorlage;
+      switch (n % 4) {
+        case 0:  // a few bytes flipped anywhere
+          for (int k = 0; k < 1 + n % 7; ++k) d[zufall() % d.size()] ^= static_cast<char>(1 + zufall() % 255);
+          break;
+        case 1:  // cut off
+          d.resize(zufall() % d.size());
+          break;
+        case 2:  // the header overwritten with random bytes
+          for (std::size_t k = 2; k < std::min<std::size_t>(d.size(), 64); ++k)
+            if (zufall() % 4 == 0) d[k] = static_cast<char>(zufall());
+          break;
+        default:  // extreme values in the header
+          for (std::size_t k = 4; k + 4 < std::min<std::size_t>(d.size(), 40); k += 4 + zufall() % 8)
+            d[k] = d[k + 1] = static_cast<char>(0xFF);
+      }
+      test::schreibeDatei(pfad, d);
+      const QImage bild = leseBilddatei(pfad);
+      ++versuche;
+      if (!bild.isNull()) {
+        ++gelesen;
+        EXPECT_GT(bild.width(), 0);
+        EXPECT_LE(qint64(bild.width()) * bild.height(), 64'000'000);
+      }
+    }
+  }
+  EXPECT_LT(gelesen, versuche) << "damage must show somewhere";
 }
 
 }  // namespace
