@@ -27,6 +27,7 @@ CRegisterserien::CRegisterserien(const std::string& aktuelleSerie, QWidget* elte
   layout->addWidget(liste_);
 
   auto* hinweise = new QGroupBox(this);
+  hinweise->setAccessibleName(QStringLiteral("Hinweis"));
   auto* hinweisLayout = new QVBoxLayout(hinweise);
   hinweisLayout->addWidget(new QLabel(QStringLiteral("Am Bildschirm wird nur 1 Rückenschild angezeigt."), hinweise));
   hinweisLayout->addWidget(new QLabel(QStringLiteral("Beim Ausdruck werden dann die Rückenschilder erzeugt."), hinweise));

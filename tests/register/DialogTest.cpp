@@ -173,6 +173,7 @@ TEST_F(NeueSerie, EingabenPruefen) {
   auto* nameFeld = control<QLineEdit>(dialog, "1008");
   auto* anzahlFeld = control<QLineEdit>(dialog, "1009");
   auto* ok = control<QPushButton>(dialog, "1");
+  EXPECT_TRUE(nameFeld->hasFocus());
   EXPECT_EQ(nameFeld->maxLength(), 25);
   QTest::keyClicks(anzahlFeld, QStringLiteral("1a2-34"));
   EXPECT_EQ(anzahlFeld->text(), QStringLiteral("123")) << "digits only, at most three";
@@ -236,6 +237,7 @@ class Registeraenderung : public Seriendialog {
 TEST_F(Registeraenderung, ZeigtAltWerteUndSchreibtWieGetippt) {
   CRegister_change dialog("Kunden", datei(), 1);
   dialog.show();
+  QApplication::setActiveWindow(&dialog);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Register ändern"));
   EXPECT_EQ(control<QLabel>(dialog, "1031")->text(), QStringLiteral("_von2"));
   EXPECT_EQ(control<QLabel>(dialog, "1032")->text(), QStringLiteral("_bis2"));
@@ -243,6 +245,7 @@ TEST_F(Registeraenderung, ZeigtAltWerteUndSchreibtWieGetippt) {
   auto* bis = control<QLineEdit>(dialog, "1009");
   EXPECT_EQ(von->text(), QStringLiteral("_von2"));
   EXPECT_EQ(bis->text(), QStringLiteral("_bis2"));
+  EXPECT_TRUE(von->hasFocus());
   EXPECT_EQ(von->maxLength(), 12);
   EXPECT_EQ(bis->maxLength(), 12);
   EXPECT_EQ(name(von), QStringLiteral("Von (neu)"));
