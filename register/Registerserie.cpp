@@ -83,9 +83,11 @@ std::string neuerRegisterTabellenname(const std::string& datei, std::time_t zeit
 
 void legeRegisterserieAn(const std::string& datei, const std::string& tabelle,
                          const std::string& serie, int anzahl) {
-  storage::fuegeRegisterserieHinzu(datei, tabelle, serie, anzahl);
+  // The table comes first: when either step fails, no entry is left that names a missing
+  // table (which would also block the name), at most an unused table like a deleted series'.
   storage::erstelleRegistertabelle(datei, tabelle, anzahl, zeichenkette(132).toStdString(),
                                    zeichenkette(133).toStdString());
+  storage::fuegeRegisterserieHinzu(datei, tabelle, serie, anzahl);
 }
 
 }  // namespace varnelo

@@ -39,8 +39,8 @@ std::string ersterRegisterText(const std::string& serie);
 // is added ("REG_0512312026_2") so that every series gets a table of its own.
 std::string neuerRegisterTabellenname(const std::string& datei, std::time_t zeit);
 
-// Adds the Registernamen entry and then the series table with the placeholder registers
-// (strings 132 "_von%d" and 133 "_bis%d"), each through its own open.
+// Creates the series table with the placeholder registers (strings 132 "_von%d" and 133
+// "_bis%d") and then adds the Registernamen entry, each through its own open.
 void legeRegisterserieAn(const std::string& datei, const std::string& tabelle,
                          const std::string& serie, int anzahl);
 

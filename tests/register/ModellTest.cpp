@@ -153,6 +153,12 @@ TEST_F(Serienmodell, NeueSerieMitPlatzhalternAusDerStringtabelle) {
   EXPECT_EQ(serien.back(), "Kunden");
   const auto kopien = registerKopien(schildMitSerie(1, "Kunden", ""));
   EXPECT_EQ(feldTexte(kopien, 1), (Texte{"_von1 - _bis1", "_von2 - _bis2", "_von3 - _bis3"}));
+
+  // A series whose table cannot be created leaves no entry behind.
+  EXPECT_THROW(legeRegisterserieAn(datei(), "Registerserien_2_teilig", "Doppelt", 2), storage::Datenbankfehler);
+  int anzahl = -1;
+  EXPECT_FALSE(storage::leseRegisterAnzahl(datei(), "Doppelt", anzahl));
+  EXPECT_EQ(storage::listeRegisterserien(datei(), serien), 15);
 }
 
 // The data directory may spell the file otherwise, as copied from elsewhere.
