@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "Befehle.h"
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
 #include "editor/Anwendungszustand.h"
@@ -37,7 +36,7 @@ class Registerbefehl : public ::testing::Test {
       if (auto* r = dialog->findChild<QListWidget*>(QStringLiteral("1007"))) registerAnzahl = r->count();
       dialog->findChild<QPushButton*>(QStringLiteral("2"))->click();
     });
-    app.hauptfenster()->befehl(befehl::RegisterserienDefinieren);
+    app.hauptfenster()->befehl(32798);  // by its number, as menu and context help address it
   }
   QString hilfe() { return Hilfefenster::instanz() ? Hilfefenster::instanz()->aktuelleSeite() : QString(); }
 
