@@ -30,6 +30,7 @@
 #include "platform/Schriftdialog.h"
 #include "platform/Zahlen.h"
 #include "platform/Zeichenketten.h"
+#include "register/CRegister_def.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "storage/Passwort.h"
@@ -288,7 +289,11 @@ void CKelvoApp::registriereBefehle() {
     aktivesDokumentSpeichern();
     hauptfenster_->befehl(b::Neuzeichnen);
   });
-  f.registriere(b::RegisterserienDefinieren, [this] { datenbankPruefen(); });
+  f.registriere(b::RegisterserienDefinieren, [this] {
+    datenbankPruefen();
+    CRegister_def dialog(hauptfenster_.get());
+    dialog.exec();
+  });
   f.registriere(b::HilfeInhalt, [] { zeigeHilfeThema(QStringLiteral("Inhalt.htm")); });
   f.registriere(b::HilfeErstbenutzer, [] { zeigeHilfeThema(QStringLiteral("Erste_Schritte.htm")); });
   f.registriere(b::Info, [this] { info(); });

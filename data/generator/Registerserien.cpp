@@ -83,8 +83,6 @@ std::vector<Registerserie> leseRegisterserien(const Quelle& q, const Namensraum&
   return serien;
 }
 
-std::string registerText(const Register& r) { return r.bis.empty() ? r.von : r.von + " - " + r.bis; }
-
 void schreibeRegisterdatenbank(const std::string& pfad, const std::vector<Registerserie>& serien) {
   NeueDatenbank db(pfad);
   db.tabelle("Registernamen", textspalten({"Name", "Bezeichnung", "Anzahl"}));

@@ -6,12 +6,12 @@
 
 #include "Namensraum.h"
 #include "Quelle.h"
+#include "storage/Registerstore.h"
 
 namespace varnelo::daten {
 
-struct Register {
-  std::string von, bis;
-};
+using storage::Register;
+using storage::registerText;
 
 struct Registerserie {
   std::string name;         // series table
@@ -20,9 +20,6 @@ struct Registerserie {
 };
 
 std::vector<Registerserie> leseRegisterserien(const Quelle& serien, const Namensraum& namen);
-
-// Text of a register as lists and labels show it.
-std::string registerText(const Register& r);
 
 void schreibeRegisterdatenbank(const std::string& pfad, const std::vector<Registerserie>& serien);
 

@@ -1,0 +1,29 @@
+#include "register/Dialogteile.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+#include "editor/Dialogknoepfe.h"
+#include "editor/Hilfeaufruf.h"
+#include "platform/Meldungen.h"
+#include "storage/Datenbankfehler.h"
+
+namespace varnelo {
+
+QWidget* knoepfeMitAbbrechen(QDialog* dialog, std::function<void()> ok, const QString& thema) {
+  QWidget* zeile = dialogknoepfe(dialog, std::move(ok), [thema] { rufeHilfeThema(thema); });
+  zeile->findChild<QPushButton*>(QStringLiteral("2"))->setText(QStringLiteral("Abbrechen"));
+  return zeile;
+}
+
+bool mitEnginefehler(const std::function<void()>& schritt) {
+  try {
+    schritt();
+    return true;
+  } catch (const storage::Datenbankfehler& fehler) {
+    zeigeFehler(fehler);
+    return false;
+  }
+}
+
+}  // namespace varnelo

@@ -1,0 +1,133 @@
+#include "storage/Registerstore.h"
+
+#include "platform/Zahlen.h"
+#include "storage/Datenbank.h"
+
+namespace varnelo::storage {
+namespace {
+
+constexpr char registernamen[] = "Registernamen";
+
+// The table name of the series, or nothing when Registernamen is empty or has no such name.
+std::optional<std::string> findeTabelle(Datenbank& db, const std::string& serie) {
+  Ergebnismenge namen = db.abfrage(registernamen);
+  if (namen.leer() || !namen.findeErste("Bezeichnung", serie)) return std::nullopt;
+  return namen.lesen("Name");
+}
+
+// First row, then one step per register; false when the end comes before r steps are done.
+bool erreicheRegister(Ergebnismenge& m, int r) {
+  if (m.leer()) return false;
+  m.ersteZeile();
+  for (int i = 0; i < r; ++i) {
+    if (m.amEnde()) return false;
+    m.naechsteZeile();
+  }
+  return true;
+}
+
+std::string mitZahl(std::string muster, int i) {
+  const auto stelle = muster.find("%d");
+  if (stelle != std::string::npos) muster.replace(stelle, 2, schreibeGanzzahl(i));
+  return muster;
+}
+
+}  // namespace
+
+std::string registerText(const Register& r) { return r.bis.empty() ? r.von : r.von + " - " + r.bis; }
+
+bool leseRegisterAnzahl(const std::string& datei, const std::string& serie, int& aus) {
+  Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
+  Ergebnismenge m = db.abfrage(registernamen);
+  if (m.leer() || !m.findeErste("Bezeichnung", serie)) return false;
+  aus = static_cast<int>(leseGanzzahl(m.lesen("Anzahl")));
+  return true;
+}
+
+int listeRegisterserien(const std::string& datei, std::vector<std::string>& aus) {
+  Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
+  Ergebnismenge m = db.abfrage(registernamen, true);
+  if (m.leer()) return 0;
+  aus = m.spalteListen("Bezeichnung");
+  return static_cast<int>(aus.size());
+}
+
+bool listeRegister(const std::string& datei, const std::string& serie, std::vector<Register>& aus) {
+  Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
+  const auto tabelle = findeTabelle(db, serie);
+  if (!tabelle) return false;
+  Ergebnismenge m = db.abfrage(*tabelle, true);
+  if (m.leer()) return false;
+  const std::vector<std::string> von = m.spalteListen("Von");
+  const std::vector<std::string> bis = m.spalteListen("Bis");
+  std::vector<Register> register_;
+  for (std::size_t i = 0; i < von.size() && i < bis.size(); ++i) register_.push_back({von[i], bis[i]});
+  aus = std::move(register_);
+  return true;
+}
+
+bool leseRegister(const std::string& datei, const std::string& serie, int r, Register& aus) {
+  Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
+  const auto tabelle = findeTabelle(db, serie);
+  if (!tabelle) return false;
+  Ergebnismenge m = db.abfrage(*tabelle, true);
+  if (!erreicheRegister(m, r)) return false;
+  Register gelesen{m.lesen("Von"), m.lesen("Bis")};
+  aus = std::move(gelesen);
+  return true;
+}
+
+bool schreibeRegister(const std::string& datei, const std::string& serie, int r,
+                      const std::string& von, const std::string& bis) {
+  Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
+  const auto tabelle = findeTabelle(db, serie);
+  if (!tabelle) return false;
+  Ergebnismenge m = db.abfrage(*tabelle);
+  if (!erreicheRegister(m, r)) return false;
+  m.schreiben("Von", von);
+  m.schreiben("Bis", bis);
+  return true;
+}
+
+bool fuegeRegisterserieHinzu(const std::string& datei, const std::string& tabelle,
+                             const std::string& serie, int anzahl) {
+  Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
+  Ergebnismenge m = db.abfrage(registernamen);
+  m.anhaengen();
+  m.letzteZeile();
+  m.schreiben("Name", tabelle);
+  m.schreiben("Bezeichnung", serie);
+  m.schreiben("Anzahl", schreibeGanzzahl(anzahl));
+  return true;
+}
+
+void erstelleRegistertabelle(const std::string& datei, const std::string& tabelle, int anzahl,
+                             const std::string& vonMuster, const std::string& bisMuster) {
+  Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
+  // Table and placeholders appear together: a failure leaves no half-filled series behind.
+  Transaktion t = db.transaktion();
+  db.tabelleErstellen(tabelle, {{"Von", 255}, {"Bis", 255}});
+  Ergebnismenge m = db.abfrage(tabelle);
+  for (int i = 1; i <= anzahl; ++i) {
+    m.anhaengen();
+    m.letzteZeile();
+    m.schreiben("Von", mitZahl(vonMuster, i));
+    m.schreiben("Bis", mitZahl(bisMuster, i));
+  }
+  t.bestaetigen();
+}
+
+bool loescheRegisterserie(const std::string& datei, const std::string& serie) {
+  Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
+  Ergebnismenge m = db.abfrage(registernamen);
+  if (m.leer() || !m.findeErste("Bezeichnung", serie)) return false;
+  m.loeschen();
+  return true;
+}
+
+bool hatRegistertabelle(const std::string& datei, const std::string& tabelle) {
+  Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
+  return db.hatTabelle(tabelle);
+}
+
+}  // namespace varnelo::storage
