@@ -58,6 +58,7 @@ bool CKelvoView::fuehreBefehlAus(int befehl) {
     case b::FeldLeeren: feldLeeren(); return true;
     case b::Drehen180: drehen180(); return true;
     case b::GrafikEinfuegen: grafikEinfuegen(); return true;
+    case b::Registerserien: registerserieZuweisen(); return true;
     case b::GrafikLoeschen: grafikLoeschen(); return true;
     case b::StartMitFormat: formatStartUmschalten(); return true;
     default: return false;

@@ -111,6 +111,7 @@ class CKelvoView : public QAbstractScrollArea {
   void feldLeeren();
   void drehen180();
   void grafikEinfuegen();
+  void registerserieZuweisen();
   void grafikLoeschen();
   void formatStartUmschalten();
   void neuzeichnen();

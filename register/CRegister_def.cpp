@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editor/Anwendungszustand.h"
 #include "editor/Beschriftung.h"
 #include "platform/Meldungen.h"
 #include "register/Cneue_Registerserie.h"
@@ -30,7 +31,7 @@ QPushButton* knopf(const QString& text, const char* nummer, QWidget* eltern) {
 
 }  // namespace
 
-CRegister_def::CRegister_def(QWidget* eltern) : QDialog(eltern), datei_(registerDatei()) {
+CRegister_def::CRegister_def(QWidget* eltern) : QDialog(eltern), datei_(anwendung().registerDatei()) {
   setObjectName(QStringLiteral("142"));
   setWindowTitle(QStringLiteral("Registerserien definieren"));
   auto* layout = new QVBoxLayout(this);

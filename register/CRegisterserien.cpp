@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "editor/Anwendungszustand.h"
 #include "editor/Dialogknoepfe.h"
 #include "editor/Hilfeaufruf.h"
 #include "platform/Meldungen.h"
@@ -37,7 +38,7 @@ CRegisterserien::CRegisterserien(const std::string& aktuelleSerie, QWidget* elte
 
   liste_->addItem(QStringLiteral("<keine>"));
   std::vector<std::string> serien;
-  mitEnginefehler([&] { storage::listeRegisterserien(registerDatei(), serien); });
+  mitEnginefehler([&] { storage::listeRegisterserien(anwendung().registerDatei(), serien); });
   for (const std::string& serie : serien) {
     liste_->addItem(QString::fromStdString(serie));
     if (!aktuelleSerie.empty() && serie == aktuelleSerie && liste_->selectedItems().isEmpty())

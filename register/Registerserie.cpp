@@ -23,13 +23,11 @@ AufkleberEintrag alsKopie(const AufkleberEintrag& aufkleber, int feld,
 
 std::vector<storage::Register> registerDerSerie(const std::string& serie) {
   std::vector<storage::Register> register_;
-  storage::listeRegister(registerDatei(), serie, register_);
+  storage::listeRegister(anwendung().registerDatei(), serie, register_);
   return register_;
 }
 
 }  // namespace
-
-std::string registerDatei() { return findeOhneGrossKlein(anwendung().datenVerzeichnis + "register.mdb"); }
 
 int registerFeld(const AufkleberEintrag& aufkleber) {
   for (int j = 0; j < aufkleber.FeldAnzahl && j < maxFelder; ++j)
@@ -42,7 +40,7 @@ int registerAnzahl(const AufkleberEintrag& aufkleber) {
   if (feld < 0) return 1;
   const std::string& serie = aufkleber.Felder[static_cast<std::size_t>(feld)].Serie;
   int anzahl = 1;
-  if (!serie.empty()) storage::leseRegisterAnzahl(registerDatei(), serie, anzahl);
+  if (!serie.empty()) storage::leseRegisterAnzahl(anwendung().registerDatei(), serie, anzahl);
   return anzahl;
 }
 
@@ -65,7 +63,7 @@ std::vector<AufkleberEintrag> registerKopien(const AufkleberEintrag& aufkleber) 
 
 std::string ersterRegisterText(const std::string& serie) {
   storage::Register erstes;
-  if (!storage::leseRegister(registerDatei(), serie, 0, erstes)) return {};
+  if (!storage::leseRegister(anwendung().registerDatei(), serie, 0, erstes)) return {};
   return storage::registerText(erstes);
 }
 

@@ -12,9 +12,6 @@
 
 namespace varnelo {
 
-// register.mdb of the data directory, found without regard to letter case.
-std::string registerDatei();
-
 // Index of the label's register-series field (the first field in use of that type); -1: none.
 int registerFeld(const AufkleberEintrag& aufkleber);
 

@@ -5,6 +5,9 @@
 #include <QDate>
 #include <QFontDialog>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -351,6 +354,44 @@ TEST_F(Bearbeiten, SpeichernUebernimmtDenOffenenEditor) {
   EXPECT_EQ(ansicht_->editor(), nullptr);
   EXPECT_EQ(zelle(archivPfad(format_), "Inhalt_Feld", 0, "Text_1"), "Personal");
   EXPECT_EQ(ansicht_->dokument().Aufkleber[2].ArchivNummer, 0);
+}
+
+// Picks row `zeile` of the series dialog once it is open.
+void waehleSerie(int zeile) {
+  QTimer::singleShot(0, [zeile] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QListWidget*>(QStringLiteral("1019"))->setCurrentRow(zeile);
+    dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+  });
+}
+
+TEST_F(Bearbeiten, RegisterserieZuweisenUndWiederAufheben) {
+  std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", pfad("register.mdb"));
+  befehl(b::Registerserien);
+  EXPECT_EQ(meldungen(), QStringList{text(1163)});
+
+  feld(0, 2).Typ = FeldTyp::Registerserie;  // a label has one series field at most
+  feld(0, 2).Serie = "Registerserien,1-25";
+  ansicht_->klicke(mitte(0, 1));
+  tippe(QStringLiteral("weicht der Serie"));
+  waehleSerie(5);
+  befehl(b::Registerserien);
+  EXPECT_EQ(ansicht_->editor(), nullptr);
+  EXPECT_EQ(feld(0, 1).Typ, FeldTyp::Registerserie);
+  EXPECT_EQ(feld(0, 1).Serie, "Registerserien,12-teilig");
+  EXPECT_EQ(feld(0, 1).Text, "Aa - Bn");
+  EXPECT_EQ(feld(0, 2).Typ, FeldTyp::Text);
+  EXPECT_EQ(feld(0, 2).Text, "");
+
+  // The selected series field, "<keine>": an empty text field again.
+  ansicht_->klicke(mitte(0, 1));
+  EXPECT_EQ(ansicht_->editor(), nullptr);
+  waehleSerie(0);
+  befehl(b::Registerserien);
+  EXPECT_EQ(feld(0, 1).Typ, FeldTyp::Text);
+  EXPECT_EQ(feld(0, 1).Text, "");
+  EXPECT_TRUE(meldungen().isEmpty());
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST_F(Serienmodell, NeueSerieMitPlatzhalternAusDerStringtabelle) {
 // The data directory may spell the file otherwise, as copied from elsewhere.
 TEST_F(Serienmodell, DateiInAndererSchreibweise) {
   std::filesystem::rename(datei(), daten_ + "REGISTER.MDB");
-  EXPECT_EQ(registerDatei(), daten_ + "REGISTER.MDB");
+  EXPECT_EQ(anwendung().registerDatei(), daten_ + "REGISTER.MDB");
   EXPECT_EQ(registerAnzahl(schildMitSerie(0, "Registerserien,6-teilig", "Aa - Dz")), 6);
 }
 
