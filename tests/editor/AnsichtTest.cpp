@@ -22,13 +22,7 @@ class Ansicht : public Datenordner {
     format_ = pfad("Format.mdb");
     storage::erstelleFormatdatenbank(bogen(format_, 4, 2));
     legeArchivAn(archivPfad(format_), 2);
-    anwendung().auftrag.zuruecksetzen();
-    anwendung().auftrag.formatDatei = format_;
-    ansicht_ = std::make_unique<CKelvoView>();
-    ansicht_->setFrameShape(QFrame::NoFrame);
-    ansicht_->resize(400, 600);
-    ansicht_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht_.get()));
+    ansicht_ = zeigeAnsicht(format_);
   }
   QScrollBar* senkrecht() { return ansicht_->verticalScrollBar(); }
   std::string format_;

@@ -32,13 +32,7 @@ class Bearbeiten : public Datenordner {
     format_ = pfad("Format.mdb");
     storage::erstelleFormatdatenbank(bogen(format_, 4, 3));
     legeArchivAn(archivPfad(format_), 3);
-    anwendung().auftrag.zuruecksetzen();
-    anwendung().auftrag.formatDatei = format_;
-    ansicht_ = std::make_unique<CKelvoView>();
-    ansicht_->setFrameShape(QFrame::NoFrame);
-    ansicht_->resize(400, 600);
-    ansicht_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht_.get()));
+    ansicht_ = zeigeAnsicht(format_);
     ansicht_->erstAktualisierung();
   }
   // Labels lie at (7, 10 + 26 i) mm, fields at (5, 2 + 6 j) mm inside, 50 x 5 mm.

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "Testdaten.h"
+#include "tests/support/Bedienelemente.h"
 #include "tests/support/Zugaenglichkeit.h"
 #include "editor/CMarkenauswahl.h"
 #include "editor/CNeu.h"
@@ -20,12 +21,6 @@
 namespace varnelo::test {
 namespace {
 
-template <typename T>
-T* control(QWidget& dialog, const char* nummer) {
-  T* c = dialog.findChild<T*>(QString::fromLatin1(nummer));
-  EXPECT_NE(c, nullptr) << nummer;
-  return c;
-}
 
 void doppelklick(QListWidget* liste, int zeile) {
   QRect r = liste->visualItemRect(liste->item(zeile));

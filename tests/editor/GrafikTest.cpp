@@ -46,16 +46,8 @@ class Grafik : public Datenordner {
   }
   void TearDown() override { setzeBildauswahl(nullptr); }
   // A new sheet, its labels filled from the given archive rows.
-  void baueAnsicht(std::vector<int> positionen = {}) {
-    anwendung().auftrag.zuruecksetzen();
-    anwendung().auftrag.formatDatei = format_;
-    for (std::size_t i = 0; i < positionen.size(); ++i) anwendung().auftrag.positionen[i] = positionen[i];
-    anwendung().auftrag.anzahl = static_cast<int>(positionen.size());
-    ansicht_ = std::make_unique<CKelvoView>();
-    ansicht_->setFrameShape(QFrame::NoFrame);
-    ansicht_->resize(400, 600);
-    ansicht_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ansicht_.get()));
+  void baueAnsicht(const std::vector<int>& positionen = {}) {
+    ansicht_ = zeigeAnsicht(format_, positionen);
     ansicht_->erstAktualisierung();
   }
   // A picture of 40 x 10 pixels, all red, in the given format.

@@ -1,5 +1,8 @@
 #include "Testdaten.h"
 
+#include <QTest>
+
+#include "editor/CKelvoView.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 
@@ -102,6 +105,20 @@ std::string zelle(const std::string& datei, const std::string& tabelle, int posi
   storage::Ergebnismenge m = db.abfrage(tabelle, true);
   m.geheZuPosition(position);
   return m.lesen(spalte);
+}
+
+std::unique_ptr<CKelvoView> zeigeAnsicht(const std::string& format, const std::vector<int>& positionen) {
+  Oeffnungsauftrag& auftrag = anwendung().auftrag;
+  auftrag.zuruecksetzen();
+  auftrag.formatDatei = format;
+  for (std::size_t i = 0; i < positionen.size(); ++i) auftrag.positionen[i] = positionen[i];
+  auftrag.anzahl = static_cast<int>(positionen.size());
+  auto ansicht = std::make_unique<CKelvoView>();
+  ansicht->setFrameShape(QFrame::NoFrame);
+  ansicht->resize(400, 600);
+  ansicht->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(ansicht.get()));
+  return ansicht;
 }
 
 }  // namespace varnelo::test

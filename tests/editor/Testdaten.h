@@ -13,6 +13,10 @@
 #include "storage/Erstellung.h"
 #include "tests/support/Meldungsrekorder.h"
 
+namespace varnelo {
+class CKelvoView;
+}
+
 namespace varnelo::test {
 
 class Datenordner : public ::testing::Test {
@@ -39,6 +43,11 @@ void legeKatalogAn(const std::string& datei,
 void legeMarkenAn(const std::string& datei, const std::vector<std::vector<std::string>>& marken);
 // Appends a template row named `name` and returns its position.
 int legeVorlageAn(const std::string& vorlagenDatei, const std::string& name);
+
+// A label view of 400 x 600 pixels without a frame, shown, for a new document of the format
+// whose labels are filled from the given archive rows; the caller builds it
+// (erstAktualisierung) when the test needs it built.
+std::unique_ptr<CKelvoView> zeigeAnsicht(const std::string& format, const std::vector<int>& positionen = {});
 
 int zeilenAnzahl(const std::string& datei, const std::string& tabelle);
 std::string zelle(const std::string& datei, const std::string& tabelle, int position,

@@ -20,17 +20,12 @@
 #include "register/Registerserie.h"
 #include "storage/Datenbank.h"
 #include "storage/Registerstore.h"
+#include "tests/support/Bedienelemente.h"
 #include "tests/support/Programmordner.h"
 
 namespace varnelo::test {
 namespace {
 
-template <typename T>
-T* control(QWidget& dialog, const char* nummer) {
-  T* c = dialog.findChild<T*>(QString::fromLatin1(nummer));
-  EXPECT_NE(c, nullptr) << nummer;
-  return c;
-}
 
 QStringList eintraege(QListWidget* liste) {
   QStringList aus;
