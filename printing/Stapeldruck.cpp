@@ -1,0 +1,131 @@
+#include "printing/Stapeldruck.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <memory>
+
+#include "editor/Anwendungszustand.h"
+#include "editor/CKelvoDoc.h"
+#include "editor/Datenbankpfade.h"
+#include "platform/Drucker.h"
+#include "platform/Pfade.h"
+#include "platform/Zeichenketten.h"
+#include "printing/Druckablauf.h"
+#include "printing/Druckausgabe.h"
+#include "printing/Justierungsspeicher.h"
+#include "storage/Datenbank.h"
+#include "storage/Datenbankfehler.h"
+#include "storage/Formate.h"
+
+namespace varnelo {
+namespace {
+
+QString meldung(int nummer, const std::string& einsetzen = {}) {
+  QString text = zeichenkette(nummer);
+  text.replace(QLatin1String("%s"), QString::fromStdString(einsetzen));
+  return text;
+}
+
+bool enthaelt(const AufkleberEintrag& a, const QString& suche) {
+  for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j)
+    if (QString::fromStdString(a.Felder[j].Text).contains(suche, Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+int gespeicherteZeilen(const std::string& archiv) {
+  if (!dateiExistiert(archiv)) return 0;
+  storage::Datenbank db(archiv, storage::Oeffnungsmodus::GeteiltLesen);
+  return db.abfrage("Inhalt_Feld", true).zeilenAnzahl();
+}
+
+}  // namespace
+
+Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& daten, const std::string& computer) {
+  Stapelergebnis e;
+  try {
+    std::string verzeichnis, text;
+    const std::string marken = findeOhneGrossKlein(daten + "Marken.mdb");
+    if (!dateiExistiert(marken) || !storage::findeMarke(marken, auftrag.marke, verzeichnis, text)) {
+      e.meldung = meldung(4115, auftrag.marke);
+      return e;
+    }
+    const std::string ordner = mitTrenner(findeOhneGrossKlein(daten + nativerOrdner(verzeichnis)));
+    const std::string katalog = findeOhneGrossKlein(ordner + "Database.mdb");
+    std::string name;
+    if (!dateiExistiert(katalog) || !storage::findeSchildtyp(katalog, auftrag.schildtyp, name)) {
+      e.meldung = meldung(4116, auftrag.schildtyp);
+      return e;
+    }
+    const std::string format = findeOhneGrossKlein(ordner + name);
+    const Druckbogen bogen = leseDruckbogen(format);
+    const int p = std::min(bogen.aufkleberJeBogen(), static_cast<int>(bogen.positionen.size()));
+    if (p <= 0) {
+      e.meldung = meldung(4101, bogen.bogen.name);
+      return e;
+    }
+    if (auftrag.start < 1 || auftrag.start > p) {
+      e.meldung = meldung(4117, std::to_string(auftrag.start));
+      return e;
+    }
+
+    // The stored labels, a sheet's worth per document, built as the program opens them.
+    const int zeilen = gespeicherteZeilen(archivPfad(format));
+    std::vector<std::unique_ptr<CKelvoDoc>> dokumente;
+    std::vector<PrintRow> auswahl;
+    const QString suche = QString::fromStdString(auftrag.suche);
+    for (int erste = 0; erste < zeilen; erste += p) {
+      Oeffnungsauftrag oeffnen;
+      oeffnen.formatDatei = format;
+      oeffnen.anzahl = std::min(p, zeilen - erste);
+      for (int k = 0; k < oeffnen.anzahl; ++k) oeffnen.positionen[k] = erste + k;
+      auto dokument = std::make_unique<CKelvoDoc>();
+      dokument->aufbauen(oeffnen, anwendung());
+      for (int k = 0; k < oeffnen.anzahl; ++k) {
+        const AufkleberEintrag& a = dokument->Aufkleber[k];
+        if (!istDruckbar(a) || (!suche.isEmpty() && !enthaelt(a, suche))) continue;
+        auswahl.push_back(druckzeile(a, static_cast<int>(auswahl.size()) + 1));
+      }
+      dokumente.push_back(std::move(dokument));
+    }
+    if (auswahl.empty()) {
+      e.meldung = meldung(4118);
+      return e;
+    }
+
+    const PrintGroup gruppe = bildeGruppen(auswahl).front();
+    const Justierung justierung =
+        ladeJustierung(Justierungsspeicher::datei(daten, computer), pdfDruckerName);
+    const QFileInfo ziel(QString::fromStdString(auftrag.pdfDatei));
+    QTemporaryFile zwischen(ziel.absoluteDir().filePath(ziel.fileName() + QStringLiteral(".XXXXXX")));
+    if (!zwischen.open()) {
+      e.meldung = meldung(4119, auftrag.pdfDatei);
+      return e;
+    }
+    zwischen.close();
+    QPrinter drucker(QPrinter::HighResolution);
+    richteDruckerEin(drucker, *findeDrucker(pdfDruckerName), zwischen.fileName());
+    const std::vector<Seite> seiten = planeSeiten(gruppe, auftrag.start, p);
+    if (!druckeGruppe(drucker, gruppe, bogen, auftrag.start, justierung)) {
+      e.meldung = meldung(4119, auftrag.pdfDatei);
+      return e;
+    }
+    std::error_code fehler;
+    std::filesystem::rename(zwischen.fileName().toStdString(), ziel.absoluteFilePath().toStdString(), fehler);
+    if (fehler) {
+      e.meldung = meldung(4119, auftrag.pdfDatei);
+      return e;
+    }
+    zwischen.setAutoRemove(false);  // renamed: nothing left to remove
+    e.ok = true;
+    e.schilder = gruppe.aufkleberSumme;
+    e.seiten = static_cast<int>(seiten.size());
+  } catch (const storage::Datenbankfehler& fehler) {
+    e.meldung = meldung(4120, fehler.what());
+  }
+  return e;
+}
+
+}  // namespace varnelo
