@@ -10,9 +10,12 @@
 #include "editor/Anwendungszustand.h"
 #include "editor/CKelvoDoc.h"
 #include "editor/Datenbankpfade.h"
+#include "editor/Feldattribute.h"
+#include "editor/Feldinhalt.h"
 #include "platform/Drucker.h"
 #include "platform/Pfade.h"
 #include "platform/Zeichenketten.h"
+#include "printing/Archivlesen.h"
 #include "printing/Druckablauf.h"
 #include "printing/Druckausgabe.h"
 #include "printing/Justierungsspeicher.h"
@@ -33,12 +36,6 @@ bool enthaelt(const AufkleberEintrag& a, const QString& suche) {
   for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j)
     if (QString::fromStdString(a.Felder[j].Text).contains(suche, Qt::CaseInsensitive)) return true;
   return false;
-}
-
-int gespeicherteZeilen(const std::string& archiv) {
-  if (!dateiExistiert(archiv)) return 0;
-  storage::Datenbank db(archiv, storage::Oeffnungsmodus::GeteiltLesen);
-  return db.abfrage("Inhalt_Feld", true).zeilenAnzahl();
 }
 
 }  // namespace
@@ -71,24 +68,32 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
       return e;
     }
 
-    // The stored labels, a sheet's worth per document, built as the program opens them.
-    const int zeilen = gespeicherteZeilen(archivPfad(format));
-    std::vector<std::unique_ptr<CKelvoDoc>> dokumente;
+    // The sheet's fields come from an empty document of the type; the stored contents of
+    // every label are read in one pass and taken in as the document build takes them.
+    CKelvoDoc vorlage;
+    Oeffnungsauftrag oeffnen;
+    oeffnen.formatDatei = format;
+    oeffnen.anzahl = 0;
+    vorlage.aufbauen(oeffnen, anwendung());
+    const AufkleberEintrag& leer = vorlage.Aufkleber[0];
+    std::vector<std::unique_ptr<AufkleberEintrag>> schilder;
     std::vector<PrintRow> auswahl;
     const QString suche = QString::fromStdString(auftrag.suche);
-    for (int erste = 0; erste < zeilen; erste += p) {
-      Oeffnungsauftrag oeffnen;
-      oeffnen.formatDatei = format;
-      oeffnen.anzahl = std::min(p, zeilen - erste);
-      for (int k = 0; k < oeffnen.anzahl; ++k) oeffnen.positionen[k] = erste + k;
-      auto dokument = std::make_unique<CKelvoDoc>();
-      dokument->aufbauen(oeffnen, anwendung());
-      for (int k = 0; k < oeffnen.anzahl; ++k) {
-        const AufkleberEintrag& a = dokument->Aufkleber[k];
-        if (!istDruckbar(a) || (!suche.isEmpty() && !enthaelt(a, suche))) continue;
-        auswahl.push_back(druckzeile(a, static_cast<int>(auswahl.size()) + 1));
+    for (const GespeicherteZeile& z : leseArchiv(archivPfad(format), leer.FeldAnzahl)) {
+      auto a = std::make_unique<AufkleberEintrag>(leer);
+      a->ArchivNummer = z.position;
+      for (int j = 0; j < a->FeldAnzahl && j < static_cast<int>(z.felder.size()); ++j) {
+        FeldEintrag& f = a->Felder[j];
+        storage::GespeichertesFeld g;
+        g.attribute = feldattribute(f);  // an empty stored attribute list keeps these
+        storage::attributlisteLesen(z.felder[j].attribute, g.attribute);
+        g.text = z.felder[j].text;
+        g.schriftliste = z.felder[j].schrift;
+        uebernehmeGespeichertesFeld(f, g);
       }
-      dokumente.push_back(std::move(dokument));
+      if (!istDruckbar(*a) || (!suche.isEmpty() && !enthaelt(*a, suche))) continue;
+      auswahl.push_back(druckzeile(*a, static_cast<int>(auswahl.size()) + 1));
+      schilder.push_back(std::move(a));
     }
     if (auswahl.empty()) {
       e.meldung = meldung(4118);
