@@ -1,6 +1,8 @@
 #include "editor/Aufkleberzeichnung.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -65,9 +67,31 @@ void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& te
   // the part of its neighbour that reaches into it.
   const bool deckend = maler.backgroundMode() == Qt::OpaqueMode;
   maler.setBackgroundMode(Qt::TransparentMode);
+  // The glyphs of a line go out as one run at the positions of those widths: as fast as one
+  // string, without its kerning. A character the font lacks is drawn on its own, so that the
+  // font fallback finds a face for it.
+  const QRawFont rohschrift = QRawFont::fromFont(font);
   auto zeichneZeile = [&](int x, int y, const Textzeile& z) {
     const QString& zeile = z.text;
     if (deckend) maler.fillRect(QRect(x, y - oberlaenge, z.breite, zeilenHoehe), maler.background());
+    const QList<quint32> glyphen = rohschrift.isValid() ? rohschrift.glyphIndexesForString(zeile) : QList<quint32>();
+    if (glyphen.size() == zeile.size() && !glyphen.contains(0)) {
+      QList<QPointF> lagen;
+      lagen.reserve(zeile.size());
+      int lauf = 0;
+      for (QChar c : zeile) {
+        lagen.append(QPointF(lauf, 0));
+        lauf += breite(c);
+      }
+      QGlyphRun glyphlauf;
+      glyphlauf.setRawFont(rohschrift);
+      glyphlauf.setGlyphIndexes(glyphen);
+      glyphlauf.setPositions(lagen);
+      glyphlauf.setUnderline(font.underline());
+      glyphlauf.setStrikeOut(font.strikeOut());
+      maler.drawGlyphRun(QPointF(x, y), glyphlauf);
+      return;
+    }
     for (qsizetype i = 0; i < zeile.size();) {
       const qsizetype laenge = zeile[i].isHighSurrogate() && i + 1 < zeile.size() ? 2 : 1;
       maler.drawText(QPoint(x, y), zeile.mid(i, laenge));

@@ -111,16 +111,19 @@ void BM_BogenInPdf(benchmark::State& state) {
   std::vector<PrintRow> zeilen;
   for (int k = 0; k < bogen * 21; ++k) zeilen.push_back(druckzeile(d.dokument->Aufkleber[k % 21], k + 1));
   const std::string pdf = d.daten + "bench.pdf";
+  QElapsedTimer uhr;
+  qint64 gesamt = 0;
   for (auto _ : state) {
+    uhr.start();
     // Layout included: groups, the sheet read from the format database, pages, painting.
     const PrintGroup gruppe = bildeGruppen(zeilen).front();
     const Druckbogen b = leseDruckbogen(d.format);
     QPrinter drucker(QPrinter::HighResolution);
     richteDruckerEin(drucker, *findeDrucker(pdfDruckerName), QString::fromStdString(pdf));
     if (!druckeGruppe(drucker, gruppe, b, 1, {})) state.SkipWithError("PDF not written");
+    gesamt += uhr.nsecsElapsed();
   }
-  state.counters["ms_je_Bogen"] = benchmark::Counter(bogen * 1e3, benchmark::Counter::kIsIterationInvariantRate |
-                                                                      benchmark::Counter::kInvert);
+  state.counters["ms_je_Bogen"] = static_cast<double>(gesamt) / 1e6 / static_cast<double>(state.iterations()) / bogen;
 }
 BENCHMARK(BM_BogenInPdf)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
 
