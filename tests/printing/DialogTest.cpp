@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -20,6 +21,7 @@
 #include "printing/CDrucken.h"
 #include "printing/CJustierungsdrucker.h"
 #include "printing/Justierungsspeicher.h"
+#include "printing/Seitenansicht.h"
 #include "tests/support/Programmordner.h"
 
 namespace varnelo::test {
@@ -200,6 +202,24 @@ TEST_F(Druckdialoge, GewaehlterDruckerWirdGemerktUndDerStartdruckerKommtZurueck)
   EXPECT_EQ(aktuellerDruckertext(), startDruckertext());
   EXPECT_EQ(iniLesen("windows", "device", "", iniPuffer, einstellungen),
             pdfText == startDruckertext() ? "" : pdfText);
+}
+
+TEST_F(Druckdialoge, SeitenansichtDesDokumentsZeigtDieDruckseiten) {
+  auto d = dokument("S.mdb", "Ansicht", 2, 2, 3);
+  QString titel;
+  int seiten = -1;
+  beiDialog([&](QWidget* w) {
+    titel = w->windowTitle();
+    if (auto* vorschau = w->findChild<QPrintPreviewWidget*>()) seiten = vorschau->pageCount();
+    static_cast<QDialog*>(w)->reject();
+  });
+  zeigeDokumentansicht(*d, nullptr);
+  EXPECT_EQ(titel, QStringLiteral("Seitenansicht"));
+  EXPECT_EQ(seiten, 1);
+  auto leer = dokument("S.mdb", "Ansicht", 2, 2, 0);
+  zeigeDokumentansicht(*leer, nullptr);
+  ASSERT_EQ(meldungen_.texte.size(), 1);
+  EXPECT_EQ(meldungen_.texte[0], zeichenkette(1000));
 }
 
 TEST_F(Druckdialoge, JustierungSpeichertUndZeigtMitEinerStelle) {
