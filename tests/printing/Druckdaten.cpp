@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <cctype>
 
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
@@ -78,6 +79,42 @@ PdfInhalt lesePdf(const std::string& datei) {
                               m.captured(6).toDouble() * mmJePunkt, m.captured(7)});
   }
   return inhalt;
+}
+
+}  // namespace varnelo::test
+
+namespace varnelo::test {
+
+int Graubild::bei(double xMm, double yMm) const {
+  const int x = static_cast<int>(xMm / 25.4 * dpi), y = static_cast<int>(yMm / 25.4 * dpi);
+  if (x < 0 || y < 0 || x >= breite || y >= hoehe) return -1;
+  return punkte[static_cast<std::size_t>(y) * breite + x];
+}
+
+Graubild rendere(const std::string& pdf, int seite, int dpi) {
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
+                                       QStringLiteral("-f"), QString::number(seite + 1), QStringLiteral("-l"),
+                                       QString::number(seite + 1), QString::fromStdString(pdf)});
+  p.waitForFinished(30000);
+  const QByteArray pgm = p.readAllStandardOutput();
+  // P5 <width> <height> <max>\n then one byte per pixel.
+  Graubild bild;
+  bild.dpi = dpi;
+  int feld = 0, pos = 0, werte[3] = {0, 0, 0};
+  if (!pgm.startsWith("P5")) return bild;
+  pos = 2;
+  while (feld < 3 && pos < pgm.size()) {
+    while (pos < pgm.size() && std::isspace(static_cast<unsigned char>(pgm[pos]))) ++pos;
+    while (pos < pgm.size() && std::isdigit(static_cast<unsigned char>(pgm[pos]))) werte[feld] = werte[feld] * 10 + (pgm[pos++] - '0');
+    ++feld;
+  }
+  ++pos;
+  bild.breite = werte[0];
+  bild.hoehe = werte[1];
+  bild.punkte.assign(pgm.begin() + pos, pgm.end());
+  if (bild.punkte.size() < static_cast<std::size_t>(bild.breite) * bild.hoehe) bild.breite = bild.hoehe = 0;
+  return bild;
 }
 
 }  // namespace varnelo::test

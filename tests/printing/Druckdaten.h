@@ -39,4 +39,14 @@ struct PdfInhalt {
 // pdftotext -bbox
 PdfInhalt lesePdf(const std::string& datei);
 
+// Page seite (0-based) of the PDF rendered in grey by pdftoppm at `dpi`.
+struct Graubild {
+  int breite = 0, hoehe = 0;
+  std::vector<unsigned char> punkte;
+  int dpi = 0;
+  // The grey value at (x, y) in mm from the top-left corner.
+  int bei(double xMm, double yMm) const;
+};
+Graubild rendere(const std::string& pdf, int seite, int dpi);
+
 }  // namespace varnelo::test

@@ -96,5 +96,32 @@ TEST_F(Seitendruck, PapierZeigtKeineMarkierungenDesBildschirms) {
   EXPECT_EQ(pdf.wort(QStringLiteral("A-Z")), nullptr);
 }
 
+TEST_F(Seitendruck, AufPapierLogosUndTexteAberKeineUmrisseUndRahmen) {
+  const std::string format = pfad("L.mdb");
+  storage::Formatinhalt f = gitterFormat("Logo", 1, 1);
+  f.logos.push_back({40.0, 28.0, 15.0, 6.0, ""});  // an empty name is a solid black box
+  legeFormatAn(format, f);
+  auto dok = leeresDokument(format);
+  beschrifte(*dok, 0, 0, "Papier");
+  const std::string pdf = drucke(format, zeilenAus(*dok, 1), 1, {});
+  const Graubild bild = rendere(pdf, 0, 150);
+  ASSERT_GT(bild.breite, 0);
+  const storage::Aufkleberlage& a = f.aufkleber[0];
+  EXPECT_LT(bild.bei(a.x + 40 + 7.5, a.y + 28 + 3), 64) << "the logo is printed";
+  // Along the label's outline and the frame of an empty field: nothing but paper.
+  const storage::Feldbox& leer = f.felder[2];
+  for (double t = 0.2; t < 0.8; t += 0.05) {
+    EXPECT_EQ(bild.bei(a.x + a.w * t, a.y), 255) << "outline at " << t;
+    EXPECT_EQ(bild.bei(a.x, a.y + a.h * t), 255) << "outline at " << t;
+    EXPECT_EQ(bild.bei(a.x + leer.x + leer.w * t, a.y + leer.y), 255) << "field frame at " << t;
+  }
+  const PdfWort* wort = lesePdf(pdf).wort(QStringLiteral("Papier"));
+  ASSERT_NE(wort, nullptr);
+  int dunkel = 0;
+  for (double x = wort->links; x < wort->rechts; x += 0.1)
+    for (double y = wort->oben; y < wort->unten; y += 0.1) dunkel += bild.bei(x, y) < 128;
+  EXPECT_GT(dunkel, 10) << "the text is printed";
+}
+
 }  // namespace
 }  // namespace varnelo::test
