@@ -24,12 +24,16 @@
 #include "editor/Hilfeaufruf.h"
 #include "editor/WeitereSchilder.h"
 #include "platform/Computername.h"
+#include "platform/Drucker.h"
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
 #include "platform/Schriftdialog.h"
 #include "platform/Zahlen.h"
 #include "platform/Zeichenketten.h"
+#include "printing/CDrucken.h"
+#include "printing/CJustierungsdrucker.h"
+#include "printing/Seitenansicht.h"
 #include "register/CRegister_def.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
@@ -74,6 +78,7 @@ bool CKelvoApp::starten() {
   hauptfenster_ = std::make_unique<CMainFrame>();
   hauptfenster_->setWindowTitle(QString::fromStdString(app.programmTitel));
   registriereBefehle();
+  startDruckertext();  // the printer in force at start-up, put back after each print dialog
   setzeZeigeHilfeThema([](const QString& seite) { zeigeHilfeThema(seite); });
   setzeHilfeordnerDialog([this] { return chmDialog(); });
 
@@ -280,7 +285,10 @@ void CKelvoApp::registriereBefehle() {
   f.registriere(b::EinstellungChmDateien, [this] { chmDialog(); });
   f.registriere(b::EinstellungDatenVerzeichnis, [this] { datenVerzeichnisDialog(); });
   f.registriere(b::Druckerjustierung, [this] { druckerjustierung(); });
-  f.registriere(b::Drucken, [this] { aktivesDokumentSpeichern(); });
+  f.registriere(b::Drucken, [this] { drucken(); });
+  f.registriere(b::Seitenansicht, [this] {
+    if (CKelvoView* ansicht = hauptfenster_->aktiveAnsicht()) zeigeDokumentansicht(ansicht->dokument(), hauptfenster_.get());
+  });
   f.registriere(b::Beenden, [this] { beenden(); });
   f.registriere(b::StandardSchriftart, [this] { standardSchriftart(); });
   f.registriere(b::StandardAusrichtung, [this] { standardAusrichtung(); });
@@ -372,7 +380,18 @@ void CKelvoApp::druckerjustierung() {
     hinweis(135);
     return;
   }
-  // The calibration printer dialog comes with printer calibration.
+  // The label type of the most recently opened document goes onto the control sheet.
+  CJustierungsdrucker dialog(hauptfenster_->ansichten().back()->dokument().Aufkleber[0].FormatDatei,
+                             hauptfenster_.get());
+  dialog.exec();
+}
+
+void CKelvoApp::drucken() {
+  aktivesDokumentSpeichern();
+  std::vector<const CKelvoDoc*> dokumente;
+  for (CKelvoView* ansicht : hauptfenster_->ansichten()) dokumente.push_back(&ansicht->dokument());
+  CDrucken dialog(dokumente, hauptfenster_.get());
+  dialog.exec();
 }
 
 void CKelvoApp::standardSchriftart() {

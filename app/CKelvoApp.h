@@ -46,6 +46,7 @@ class CKelvoApp {
   void demoStartUmschalten();
   void formatStartUmschalten();
   void druckerjustierung();
+  void drucken();
   void standardSchriftart();
   void standardAusrichtung();
   void datenVerzeichnisDialog();

@@ -76,6 +76,7 @@ const std::vector<Menueeintrag>& menue129() {
                        e(b::FormatvorlageOeffnen, "Format&vorlage öffnen...\tStrg+Alt+O"), trenner(),
                        einstellungen(true), trenner(),
                        e(b::Druckerjustierung, "Druckerjustierung\tStrg+J"),
+                       e(b::Seitenansicht, "Seiten&ansicht..."),
                        e(b::Drucken, "Schilder &drucken...\tStrg+P"), trenner(),
                        e(b::Beenden, "&Beenden")}),
       unter("&Bearbeiten", {e(b::Ausschneiden, "&Ausschneiden\tStrg+X"), e(b::Kopieren, "&Kopieren\tStrg+C"),

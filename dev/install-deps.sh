@@ -12,6 +12,7 @@ packages=(
   libgraphicsmagick++1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
+  libcups2-dev cups-daemon cups-client
   fonts-dejavu-core fonts-liberation
   hostname
 )

@@ -1,6 +1,8 @@
 #include "editor/Aufkleberzeichnung.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -65,9 +67,31 @@ void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& te
   // the part of its neighbour that reaches into it.
   const bool deckend = maler.backgroundMode() == Qt::OpaqueMode;
   maler.setBackgroundMode(Qt::TransparentMode);
+  // The glyphs of a line go out as one run at the positions of those widths: as fast as one
+  // string, without its kerning. A character the font lacks is drawn on its own, so that the
+  // font fallback finds a face for it.
+  const QRawFont rohschrift = QRawFont::fromFont(font);
   auto zeichneZeile = [&](int x, int y, const Textzeile& z) {
     const QString& zeile = z.text;
     if (deckend) maler.fillRect(QRect(x, y - oberlaenge, z.breite, zeilenHoehe), maler.background());
+    const QList<quint32> glyphen = rohschrift.isValid() ? rohschrift.glyphIndexesForString(zeile) : QList<quint32>();
+    if (glyphen.size() == zeile.size() && !glyphen.contains(0)) {
+      QList<QPointF> lagen;
+      lagen.reserve(zeile.size());
+      int lauf = 0;
+      for (QChar c : zeile) {
+        lagen.append(QPointF(lauf, 0));
+        lauf += breite(c);
+      }
+      QGlyphRun glyphlauf;
+      glyphlauf.setRawFont(rohschrift);
+      glyphlauf.setGlyphIndexes(glyphen);
+      glyphlauf.setPositions(lagen);
+      glyphlauf.setUnderline(font.underline());
+      glyphlauf.setStrikeOut(font.strikeOut());
+      maler.drawGlyphRun(QPointF(x, y), glyphlauf);
+      return;
+    }
     for (qsizetype i = 0; i < zeile.size();) {
       const qsizetype laenge = zeile[i].isHighSurrogate() && i + 1 < zeile.size() ? 2 : 1;
       maler.drawText(QPoint(x, y), zeile.mid(i, laenge));
@@ -134,37 +158,67 @@ QRect bildRechteck(double s, double fx, double fy, double fw, double fh, int bre
   return QRect(links, oben, gb, gh);
 }
 
+Aufklebermasse masseAusEintrag(const AufkleberEintrag& a) {
+  Aufklebermasse m;
+  m.w = a.W;
+  m.h = a.H;
+  m.eckeW = a.EckeW;
+  m.eckeH = a.EckeH;
+  for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j) {
+    const FeldEintrag& f = a.Felder[j];
+    m.felder[j] = QRectF(f.X, f.Y, f.W, f.H);
+  }
+  for (int k = 0; k < a.LogoAnzahl && k < maxLogos; ++k) {
+    const LogoEintrag& l = a.Logos[k];
+    m.logos[k] = QRectF(l.X, l.Y, l.W, l.H);
+  }
+  return m;
+}
+
 void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, int index, double ox, double oy,
                       double s, int gewaehlterAufkleber, int gewaehltesFeld) {
+  zeichneAufkleber(maler, a, masseAusEintrag(a), ox, oy, s, Zeichenziel::Bildschirm, index,
+                   gewaehlterAufkleber, gewaehltesFeld);
+}
+
+void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebermasse& m, double ox,
+                      double oy, double s, Zeichenziel ziel, int index, int gewaehlterAufkleber,
+                      int gewaehltesFeld) {
   maler.save();
+  const bool bildschirm = ziel == Zeichenziel::Bildschirm;
   const QBrush fuellung = maler.brush();
   const bool gewaehlt = index == gewaehlterAufkleber;
 
-  QRect rand = eckenRechteck(s, ox, oy, ox + a.W, oy + a.H);
-  maler.setPen(gewaehlt ? QPen(rot, 1, Qt::SolidLine) : QPen(Qt::black, 1, Qt::DashLine));
-  maler.setBrush(fuellung);
-  int ew = geraet(s, a.EckeW), eh = geraet(s, a.EckeH);
-  if (ew > 0 && eh > 0)
-    maler.drawRoundedRect(umriss(rand), ew / 2.0, eh / 2.0);
-  else
-    maler.drawRect(umriss(rand));
+  if (bildschirm) {
+    QRect rand = eckenRechteck(s, ox, oy, ox + m.w, oy + m.h);
+    maler.setPen(gewaehlt ? QPen(rot, 1, Qt::SolidLine) : QPen(Qt::black, 1, Qt::DashLine));
+    maler.setBrush(fuellung);
+    int ew = geraet(s, m.eckeW), eh = geraet(s, m.eckeH);
+    if (ew > 0 && eh > 0)
+      maler.drawRoundedRect(umriss(rand), ew / 2.0, eh / 2.0);
+    else
+      maler.drawRect(umriss(rand));
+  }
 
   for (int k = 0; k < a.LogoAnzahl && k < maxLogos; ++k) {
-    const LogoEintrag& logo = a.Logos[k];
-    zeichneLogo(maler, eckenRechteck(s, ox + logo.X, oy + logo.Y, ox + logo.X + logo.W, oy + logo.Y + logo.H),
-                logo.Name);
+    const QRectF& box = m.logos[k];
+    zeichneLogo(maler, eckenRechteck(s, ox + box.x(), oy + box.y(), ox + box.right(), oy + box.bottom()),
+                a.Logos[k].Name);
   }
 
   for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j) {
     const FeldEintrag& f = a.Felder[j];
-    const double fx = ox + f.X, fy = oy + f.Y;
-    maler.setPen(QPen(gewaehlt && j == gewaehltesFeld ? gruen : QColor(Qt::black), 1));
-    maler.setBrush(fuellung);
-    maler.drawRect(umriss(eckenRechteck(s, fx, fy, fx + f.W, fy + f.H)));
+    const QRectF& box = m.felder[j];
+    const double fx = ox + box.x(), fy = oy + box.y(), fw = box.width(), fh = box.height();
+    if (bildschirm) {
+      maler.setPen(QPen(gewaehlt && j == gewaehltesFeld ? gruen : QColor(Qt::black), 1));
+      maler.setBrush(fuellung);
+      maler.drawRect(umriss(eckenRechteck(s, fx, fy, fx + fw, fy + fh)));
+    }
 
-    const QRect innen(geraet(s, fx + 1), geraet(s, fy + 1), geraet(s, f.W - 2), geraet(s, f.H - 2));
+    const QRect innen(geraet(s, fx + 1), geraet(s, fy + 1), geraet(s, fw - 2), geraet(s, fh - 2));
     // The markers of year and series fields fill the frame one millimetre inside the box.
-    const QRect markerRahmen = eckenRechteck(s, fx + 1, fy + 1, fx + f.W - 1, fy + f.H - 1);
+    const QRect markerRahmen = eckenRechteck(s, fx + 1, fy + 1, fx + fw - 1, fy + fh - 1);
     const QString text = QString::fromStdString(f.Text);
     switch (f.Typ) {
       case FeldTyp::Text:
@@ -172,20 +226,22 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, int index, dou
         break;
       case FeldTyp::Bild:
         if (!f.BildDaten.isNull()) {
-          QRect ziel = bildRechteck(s, fx, fy, f.W, f.H, f.BildBreite, f.BildHoehe, f.Ausrichtung);
+          QRect ziel = bildRechteck(s, fx, fy, fw, fh, f.BildBreite, f.BildHoehe, f.Ausrichtung);
           if (!ziel.isEmpty()) maler.drawImage(ziel, f.BildDaten);
         }
         break;
       case FeldTyp::Jahreszahl: {
-        zeichneMarker(maler, markerRahmen, rot, Qt::BDiagPattern, zeichenkette(130), "Arial",
-                      static_cast<long>(s * -14 / 3));
+        if (bildschirm)
+          zeichneMarker(maler, markerRahmen, rot, Qt::BDiagPattern, zeichenkette(130), "Arial",
+                        static_cast<long>(s * -14 / 3));
         QString jahr = f.JahrKurz == 1 ? text.mid(2) : text;
         if (!jahr.isEmpty()) zeichneTextsatz(maler, f, jahr, innen, s);
         break;
       }
       case FeldTyp::Registerserie:
-        zeichneMarker(maler, markerRahmen, blau, Qt::FDiagPattern, QString::fromStdString(f.Serie),
-                      "Times New Roman", static_cast<long>(s * -13 / 3));
+        if (bildschirm)
+          zeichneMarker(maler, markerRahmen, blau, Qt::FDiagPattern, QString::fromStdString(f.Serie),
+                        "Times New Roman", static_cast<long>(s * -13 / 3));
         if (!text.isEmpty()) zeichneTextsatz(maler, f, text, innen, s);
         break;
     }

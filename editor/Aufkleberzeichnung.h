@@ -3,6 +3,8 @@
 // preview and the printer. It draws with the painter's current brush (the interiors) and
 // background (behind texts and hatches), which the caller sets: white on screen.
 #include <QRect>
+#include <QRectF>
+#include <array>
 
 #include "editor/Aufkleber.h"
 
@@ -11,6 +13,24 @@ class QPainter;
 namespace varnelo {
 
 class CKelvoDoc;
+
+// The measures of one label in mm. The screen takes them from the record (whole millimetres);
+// paper takes the format database's own values with their decimal, so that a printed text
+// does not move by the part of a millimetre that the record cuts off.
+struct Aufklebermasse {
+  double w = 0, h = 0, eckeW = 0, eckeH = 0;
+  std::array<QRectF, maxFelder> felder{};  // relative to the label's top-left corner
+  std::array<QRectF, maxLogos> logos{};
+};
+Aufklebermasse masseAusEintrag(const AufkleberEintrag& aufkleber);
+
+// Paper gets what a finished label shows: texts, pictures and logos, but no outline, no field
+// frames and none of the screen's markers of year and series fields.
+enum class Zeichenziel { Bildschirm, Papier };
+
+void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& aufkleber, const Aufklebermasse& masse,
+                      double ursprungX, double ursprungY, double s, Zeichenziel ziel,
+                      int index = -1, int gewaehlterAufkleber = -1, int gewaehltesFeld = -1);
 
 // origin: the label's top-left corner in mm, already shifted by scrolling; s: device units
 // per millimetre. The outline is red when index is the selected label; the frame of the

@@ -48,6 +48,7 @@ constexpr int ErsteSchritteAnzeigen = 32812;
 constexpr int FeldKopieren = 32813;
 constexpr int FeldEinfuegen = 32814;
 constexpr int FeldLeeren = 32815;
+constexpr int Seitenansicht = 32850;  // print preview of the active document
 
 // Framework commands
 constexpr int SeiteSchliessen = 57602;

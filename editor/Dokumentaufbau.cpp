@@ -9,6 +9,7 @@
 #include "editor/CKelvoDoc.h"
 #include "editor/Datenbankpfade.h"
 #include "editor/Feldattribute.h"
+#include "editor/Feldinhalt.h"
 #include "editor/Schriftliste.h"
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
@@ -106,20 +107,6 @@ bool leseZeile(const std::string& quelle, int position, const AufkleberEintrag& 
   }
 }
 
-void uebernehmeInhalt(FeldEintrag& f, const storage::GespeichertesFeld& g) {
-  f.Text = g.text;
-  f.Typ = static_cast<FeldTyp>(g.attribute.typ);
-  f.Drehung = g.attribute.drehung;
-  f.JahrKurz = g.attribute.jahrKurz;
-  f.Ausrichtung = g.attribute.ausrichtung;
-  if (f.Typ == FeldTyp::Bild) {
-    ladeBild(f);
-    return;
-  }
-  schriftlisteLesen(g.schriftliste, f.Schrift, f.Farbe);
-  f.Serie = g.attribute.serie;
-}
-
 // The demo sheet stores into the archive of the matching Kestra label type. Returns the
 // format database of that type, or an empty text when there is none.
 std::string demoZiel(const std::string& datenVerzeichnis, const std::string& bogenName) {
@@ -188,7 +175,7 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
           f.Ausrichtung = bogen_.vorgaben.ausrichtung;
           auftrag.modus = Oeffnungsmodus::Normal;
         }
-        if (gelesen[j]) uebernehmeInhalt(f, g);
+        if (gelesen[j]) uebernehmeGespeichertesFeld(f, g);
       }
     }
   } catch (const storage::Datenbankfehler& fehler) {

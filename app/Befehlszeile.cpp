@@ -1,0 +1,110 @@
+#include "Befehlszeile.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "editor/Anwendungszustand.h"
+#include "platform/Computername.h"
+#include "platform/Ini.h"
+#include "platform/Meldungen.h"
+#include "platform/Pfade.h"
+#include "platform/Zahlen.h"
+#include "platform/Zeichenketten.h"
+#include "printing/Stapeldruck.h"
+#include "storage/Passwort.h"
+
+namespace varnelo {
+namespace {
+
+// Without a window every message goes to the standard error output.
+class Fehlerausgabe : public Meldungsdienst {
+ public:
+  Fehlerausgabe() { setzeMeldungsdienst(this); }
+  ~Fehlerausgabe() override { setzeMeldungsdienst(nullptr); }
+  void hinweis(const QString& text, const QString&) override { schreibe(text); }
+  bool frage(const QString& text, const QString&) override {
+    schreibe(text);
+    return false;
+  }
+  void fehler(const QString& text, const QString&) override { schreibe(text); }
+  static void schreibe(const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
+};
+
+QString text(int nummer, const std::string& einsetzen = {}) {
+  QString t = zeichenkette(nummer);
+  t.replace(QLatin1String("%s"), QString::fromStdString(einsetzen));
+  return t;
+}
+
+int falsch(const QString& meldung) {
+  Fehlerausgabe::schreibe(meldung);
+  return 2;
+}
+
+}  // namespace
+
+bool istBefehlszeile(int argc, char** argv) { return argc > 1 && argv[1][0] == '-'; }
+
+int befehlszeileAusfuehren(int argc, char** argv) {
+  // Nothing is shown, so no display is needed either.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication qt(argc, argv);
+  Fehlerausgabe ausgabe;
+
+  std::map<std::string, std::string> werte;
+  static const char* const mitWert[] = {"--print-pdf", "--brand", "--type", "--start", "--search", "--data"};
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--help" || option == "-h") {
+      std::printf("%s\n", zeichenkette(4110).toUtf8().constData());
+      return 0;
+    }
+    bool bekannt = false;
+    for (const char* name : mitWert) bekannt = bekannt || option == name;
+    if (!bekannt) return falsch(text(4111, option));
+    if (i + 1 >= argc) return falsch(text(4112, option));
+    werte[option] = argv[++i];
+  }
+  for (const char* pflicht : {"--print-pdf", "--brand", "--type"})
+    if (werte[pflicht].empty()) return falsch(text(4113, pflicht));
+
+  Stapelauftrag auftrag;
+  auftrag.pdfDatei = werte["--print-pdf"];
+  auftrag.marke = werte["--brand"];
+  auftrag.schildtyp = werte["--type"];
+  auftrag.suche = werte["--search"];
+  if (werte.count("--start")) {
+    const std::string& start = werte["--start"];
+    if (start.find_first_not_of("0123456789") != std::string::npos) return falsch(text(4117, start));
+    auftrag.start = static_cast<int>(leseGanzzahl(start));
+  }
+
+  // The data directory and the database password as the program finds them at start-up.
+  Anwendungszustand& app = anwendung();
+  app.programmOrdner = programmOrdner();
+  const std::string passwort = iniLesen("Datenbank", "Passwort", "", iniPuffer, app.installationsDatei());
+  if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
+  std::string daten = werte["--data"];
+  if (daten.empty()) daten = iniLesen("Daten", "Path", "", iniPuffer, app.installationsDatei());
+  if (daten.empty()) daten = app.programmOrdner + "DATA/";
+  if (!ordnerExistiert(daten)) {
+    Fehlerausgabe::schreibe(text(4114, daten));
+    return 1;
+  }
+  app.datenVerzeichnis = mitTrenner(daten);
+  if (auto name = computername()) app.computerOrdner = *name + "/";
+  app.vorgaben.schrift.name = "Arial";
+  app.vorgaben.schrift.hoehe = -16;
+  app.vorgaben.schrift.gewicht = 400;
+
+  const Stapelergebnis ergebnis = druckeStapel(auftrag, app.datenVerzeichnis, app.computerOrdner);
+  if (!ergebnis.ok) {
+    Fehlerausgabe::schreibe(ergebnis.meldung);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace varnelo

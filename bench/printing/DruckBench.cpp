@@ -1,0 +1,162 @@
+// Printing into a PDF file: 1, 10 and 50 sheets of an A4 format of 3 x 7 labels with 5 text
+// fields each, laid out and painted in process (time per sheet); and the batch print of the
+// same 1,050 stored labels as a whole process from start to exit, with its peak resident size.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "editor/Anwendungszustand.h"
+#include "editor/CKelvoDoc.h"
+#include "platform/Drucker.h"
+#include "printing/Druckausgabe.h"
+#include "storage/Datenbank.h"
+#include "storage/Erstellung.h"
+#include "storage/Passwort.h"
+
+namespace {
+
+using namespace varnelo;
+
+const char* const texte[] = {"Buchhaltung", "Rechnungen Eingang", "2024", "Ordner 17 von 40",
+                             "Steuerberater Müller & Partner"};
+
+struct Daten {
+  QTemporaryDir ordner;
+  std::string daten = ordner.path().toStdString() + "/";
+  std::string format = daten + "Bench/B21.mdb";
+  std::unique_ptr<CKelvoDoc> dokument;
+
+  Daten() {
+    std::filesystem::create_directories(daten + "Bench");
+    // An A4 format of 3 x 7 labels 70 x 42.3 mm with five fields each.
+    storage::Formatinhalt f;
+    f.ausrichtung = 1;
+    f.bogenBreite = 210;
+    f.bogenHoehe = 297;
+    f.bogenName = "Bench 3 x 7";
+    for (int i = 0; i < 21; ++i) f.aufkleber.push_back({(i % 3) * 70.0, 0.4 + (i / 3) * 42.3, 70, 42.3});
+    for (int j = 0; j < 5; ++j) f.felder.push_back({2.5, 2.5 + j * 7.5, 65, 7, 0});
+    schreibe(format, [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, f); });
+    schreibe(daten + "Marken.mdb", [](storage::Datenbank& db) {
+      db.tabelleErstellen("Marken", {{"Markenname"}, {"Verzeichnis"}, {"Text"}});
+      zeile(db, "Marken", {{"Markenname", "Bench"}, {"Verzeichnis", "Bench/"}, {"Text", "Bench"}});
+    });
+    schreibe(daten + "Bench/Database.mdb", [](storage::Datenbank& db) {
+      db.tabelleErstellen("Formate", {{"Name"}, {"Bezeichnung"}});
+      zeile(db, "Formate", {{"Name", "B21.mdb"}, {"Bezeichnung", "Bench 3 x 7"}});
+    });
+    // 1,050 stored labels: 50 sheets.
+    schreibe(daten + "Bench/D_B21.mdb", [](storage::Datenbank& db) {
+      std::vector<storage::Textspalte> spalten;
+      for (int n = 1; n <= 5; ++n)
+        for (const char* basis : {"Text", "Type", "Font"}) spalten.push_back({std::string(basis) + "_" + std::to_string(n)});
+      spalten.push_back({"Aufkleber_Gruppe"});
+      spalten.push_back({"Aufkleber_Vorlage"});
+      db.tabelleErstellen("Inhalt_Feld", spalten);
+      storage::Ergebnismenge m = db.abfrage("Inhalt_Feld");
+      for (int r = 0; r < 1050; ++r) {
+        m.anhaengen();
+        m.letzteZeile();
+        for (int n = 1; n <= 5; ++n) {
+          m.schreiben("Text_" + std::to_string(n), texte[n - 1]);
+          m.schreiben("Type_" + std::to_string(n), "0;0;0;;0; ");
+          m.schreiben("Font_" + std::to_string(n), "Arial;0;-16;400;0;0;0;0;");
+        }
+      }
+    });
+
+    anwendung().datenVerzeichnis = daten;
+    anwendung().vorgaben.schrift.name = "Arial";
+    anwendung().vorgaben.schrift.hoehe = -16;
+    dokument = std::make_unique<CKelvoDoc>();
+    Oeffnungsauftrag auftrag;
+    auftrag.formatDatei = format;
+    dokument->aufbauen(auftrag, anwendung());
+    for (int i = 0; i < 21; ++i)
+      for (int j = 0; j < 5; ++j) dokument->Aufkleber[i].Felder[j].Text = texte[j];
+  }
+
+  template <typename F>
+  static void schreibe(const std::string& pfad, F fuellen) {
+    storage::Datenbank::erstellen(pfad, storage::datenbankPasswort());
+    storage::Datenbank db(pfad, storage::Oeffnungsmodus::GeteiltSchreiben);
+    storage::Transaktion t = db.transaktion();
+    fuellen(db);
+    t.bestaetigen();
+  }
+  static void zeile(storage::Datenbank& db, const std::string& tabelle,
+                    const std::vector<std::pair<std::string, std::string>>& werte) {
+    storage::Ergebnismenge m = db.abfrage(tabelle);
+    m.anhaengen();
+    m.letzteZeile();
+    for (const auto& [spalte, wert] : werte) m.schreiben(spalte, wert);
+  }
+};
+
+Daten& daten() {
+  static Daten d;
+  return d;
+}
+
+void BM_BogenInPdf(benchmark::State& state) {
+  Daten& d = daten();
+  const int bogen = static_cast<int>(state.range(0));
+  std::vector<PrintRow> zeilen;
+  for (int k = 0; k < bogen * 21; ++k) zeilen.push_back(druckzeile(d.dokument->Aufkleber[k % 21], k + 1));
+  const std::string pdf = d.daten + "bench.pdf";
+  QElapsedTimer uhr;
+  qint64 gesamt = 0;
+  for (auto _ : state) {
+    uhr.start();
+    // Layout included: groups, the sheet read from the format database, pages, painting.
+    const PrintGroup gruppe = bildeGruppen(zeilen).front();
+    const Druckbogen b = leseDruckbogen(d.format);
+    QPrinter drucker(QPrinter::HighResolution);
+    richteDruckerEin(drucker, *findeDrucker(pdfDruckerName), QString::fromStdString(pdf));
+    if (!druckeGruppe(drucker, gruppe, b, 1, {})) state.SkipWithError("PDF not written");
+    gesamt += uhr.nsecsElapsed();
+  }
+  state.counters["ms_je_Bogen"] = static_cast<double>(gesamt) / 1e6 / static_cast<double>(state.iterations()) / bogen;
+}
+BENCHMARK(BM_BogenInPdf)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// The whole program: start, read 1,050 stored labels, write 50 pages, exit.
+void BM_StapeldruckProzess(benchmark::State& state) {
+  Daten& d = daten();
+  const std::string pdf = d.daten + "stapel.pdf";
+  long spitze = 0;
+  for (auto _ : state) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      execl(VARNELO_PROGRAMM, VARNELO_PROGRAMM, "--print-pdf", pdf.c_str(), "--brand", "Bench", "--type",
+            "Bench 3 x 7", "--data", d.daten.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    rusage verbrauch{};
+    wait4(pid, &status, 0, &verbrauch);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("batch print failed");
+    spitze = std::max(spitze, verbrauch.ru_maxrss);
+  }
+  state.counters["Spitze_MiB"] = static_cast<double>(spitze) / 1024.0;
+}
+BENCHMARK(BM_StapeldruckProzess)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,51 @@
+#include "printing/Seitenansicht.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "editor/CKelvoDoc.h"
+#include "platform/Drucker.h"
+#include "platform/Meldungen.h"
+#include "printing/Druckausgabe.h"
+#include "printing/Druckerauswahl.h"
+#include "storage/Datenbankfehler.h"
+
+namespace varnelo {
+
+void zeigeSeitenansicht(QPrinter& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
+                        const Justierung& justierung, QWidget* eltern) {
+  richteSeiteEin(drucker, bogen);
+  const std::vector<Seite> seiten = planeSeiten(gruppe, start, bogen.aufkleberJeBogen());
+  QPrintPreviewDialog vorschau(&drucker, eltern);
+  vorschau.setObjectName(QStringLiteral("Seitenansicht"));
+  vorschau.setWindowTitle(QStringLiteral("Seitenansicht"));
+  QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
+                   [&](QPrinter* p) { druckeSeiten(*p, bogen, seiten, justierung); });
+  vorschau.exec();
+}
+
+void zeigeDokumentansicht(const CKelvoDoc& dokument, QWidget* eltern) {
+  std::vector<PrintRow> zeilen;
+  for (int i = 0; i < dokument.aufkleberAnzahl() && i < maxAufkleber; ++i)
+    if (istDruckbar(dokument.Aufkleber[i])) zeilen.push_back(druckzeile(dokument.Aufkleber[i], static_cast<int>(zeilen.size()) + 1));
+  if (zeilen.empty()) {
+    hinweis(1000);
+    return;
+  }
+  const PrintGroup gruppe = bildeGruppen(zeilen).front();
+  Druckbogen bogen;
+  try {
+    bogen = leseDruckbogen(gruppe.formatDatei());
+  } catch (const storage::Datenbankfehler& fehler) {
+    zeigeFehler(fehler);
+    return;
+  }
+  Druckerangabe angabe = zerlegeDruckertext(aktuellerDruckertext());
+  if (auto gefunden = findeDrucker(angabe.name)) angabe = *gefunden;
+  else angabe = *findeDrucker(pdfDruckerName);
+  QPrinter drucker(QPrinter::HighResolution);
+  richteDruckerEin(drucker, angabe);
+  zeigeSeitenansicht(drucker, gruppe, bogen, 1, gespeicherteJustierung(angabe.name), eltern);
+}
+
+}  // namespace varnelo

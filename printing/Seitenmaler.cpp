@@ -1,0 +1,39 @@
+#include "printing/Seitenmaler.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace varnelo {
+
+std::vector<Seite> planeSeiten(const PrintGroup& gruppe, int start, int p) {
+  std::vector<Seite> seiten;
+  if (p <= 0) return seiten;
+  int platz = std::clamp(start, 1, p) - 1;
+  seiten.emplace_back();
+  for (const PrintRow& zeile : gruppe.zeilen) {
+    for (int r = 0; r < std::max(1, zeile.registerAnzahl); ++r) {
+      if (platz == p) {
+        seiten.emplace_back();
+        platz = 0;
+      }
+      seiten.back().push_back({platz++, zeile.aufkleber, r});
+    }
+  }
+  return seiten;
+}
+
+void maleSeite(QPainter& maler, const Druckbogen& bogen, const Seite& seite, const Justierung& j,
+               double s) {
+  maler.save();
+  // Paper shows only what is printed: nothing fills interiors or the space behind texts.
+  maler.setBrush(Qt::NoBrush);
+  maler.setBackgroundMode(Qt::TransparentMode);
+  for (const Belegung& b : seite) {
+    if (!b.aufkleber || b.position < 0 || b.position >= static_cast<int>(bogen.positionen.size())) continue;
+    const QPointF u = aufkleberUrsprung(bogen.positionen[b.position], j, bogen.quer());
+    zeichneAufkleber(maler, *b.aufkleber, bogen.masse(b.position), u.x(), u.y(), s, Zeichenziel::Papier);
+  }
+  maler.restore();
+}
+
+}  // namespace varnelo

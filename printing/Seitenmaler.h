@@ -1,0 +1,31 @@
+#pragma once
+// The pages of one print group: which label goes on which sheet position, and the painting
+// of one page with the label drawing. The print job, the preview and the batch print all
+// paint through here.
+#include <vector>
+
+#include "printing/Bogengeometrie.h"
+#include "printing/Druckzeilen.h"
+
+class QPainter;
+
+namespace varnelo {
+
+struct Belegung {
+  int position = 0;  // 0-based sheet position
+  const AufkleberEintrag* aufkleber = nullptr;
+  int registerNummer = 0;  // which register of the label's series (0 for a plain label)
+};
+using Seite = std::vector<Belegung>;
+
+// The group's labels on consecutive positions in list order, from position start (1-based)
+// of the first sheet on, continuing at position 1 of each further sheet; a row with n
+// registers takes n positions. Empty when the sheet has no positions.
+std::vector<Seite> planeSeiten(const PrintGroup& gruppe, int start, int aufkleberJeBogen);
+
+// One page: every label at its position minus the offsets; s = device units per mm, the
+// painter's origin the corner of the printable area.
+void maleSeite(QPainter& maler, const Druckbogen& bogen, const Seite& seite,
+               const Justierung& justierung, double s);
+
+}  // namespace varnelo

@@ -1,0 +1,31 @@
+#pragma once
+// The batch print: every stored label of one label type (optionally only those with a field
+// text containing a search text) into a PDF file, without a window, through the same page
+// painting and geometry as the print dialog.
+#include <QString>
+#include <string>
+
+namespace varnelo {
+
+struct Stapelauftrag {
+  std::string pdfDatei;
+  std::string marke;      // brand name as in the brand list
+  std::string schildtyp;  // label type as the new-label list shows it
+  std::string suche;      // empty: every label
+  int start = 1;          // position on the first sheet
+};
+
+struct Stapelergebnis {
+  bool ok = false;
+  QString meldung;  // what went wrong, in the user's words
+  int schilder = 0;
+  int seiten = 0;
+};
+
+// datenVerzeichnis and computerOrdner end with "/" (the computer folder may be empty). The
+// PDF file is written under a temporary name and renamed when complete: a failed run leaves
+// no file behind.
+Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& datenVerzeichnis,
+                            const std::string& computerOrdner);
+
+}  // namespace varnelo

@@ -1,0 +1,294 @@
+// The print dialogs driven like a user, headless: the label list, one printer dialog per
+// label type, the start-position messages, PDF output read back, the remembered printer, and
+// the calibration dialog writing drgb.lib.
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "Druckdaten.h"
+#include "platform/Betriebssystem.h"
+#include "platform/Drucker.h"
+#include "platform/Ini.h"
+#include "platform/Zeichenketten.h"
+#include "printing/CDruckerjustierung.h"
+#include "printing/CDrucken.h"
+#include "printing/CJustierungsdrucker.h"
+#include "printing/Justierungsspeicher.h"
+#include "printing/Seitenansicht.h"
+#include "tests/support/Programmordner.h"
+
+namespace varnelo::test {
+namespace {
+
+template <typename T>
+T* control(QWidget* dialog, const char* nummer) {
+  T* c = dialog->findChild<T*>(QString::fromLatin1(nummer));
+  EXPECT_NE(c, nullptr) << nummer;
+  return c;
+}
+
+void klicke(QWidget* dialog, const char* nummer) { control<QPushButton>(dialog, nummer)->click(); }
+
+void waehlePdf(QWidget* dialog) {
+  auto* liste = control<QComboBox>(dialog, "1139");
+  liste->setCurrentIndex(liste->findText(zeichenkette(4104)));
+}
+
+// The next file dialog is answered with this file.
+void speichereUnter(const std::string& datei) {
+  beiDialog([datei](QWidget* w) {
+    auto* wahl = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(wahl, nullptr);
+    wahl->selectFile(QString::fromStdString(datei));
+    static_cast<QDialog*>(wahl)->accept();
+  });
+}
+
+class Druckdialoge : public Datenordner {
+ protected:
+  void SetUp() override {
+    Datenordner::SetUp();
+    setzeAktuellenDruckertext(druckertext(*findeDrucker(pdfDruckerName)));
+  }
+  std::unique_ptr<CKelvoDoc> dokument(const std::string& datei, const std::string& name, int spalten, int zeilen,
+                                      int beschriftet) {
+    if (!std::filesystem::exists(pfad(datei))) legeFormatAn(pfad(datei), gitterFormat(name, spalten, zeilen));
+    auto d = leeresDokument(pfad(datei));
+    for (int i = 0; i < beschriftet; ++i) beschrifte(*d, i, 0, name + std::to_string(i + 1));
+    return d;
+  }
+};
+
+TEST_F(Druckdialoge, ListeZeigtDruckbareSchilderNachFormatSortiert) {
+  auto zeta = dokument("Z.mdb", "Zeta", 2, 2, 3);
+  zeta->Aufkleber[1].Felder[1].Text = "Ordner\r\nzwei";
+  zeta->Aufkleber[2].IstVorlage = 1;  // a format template is never printed
+  auto alpha = dokument("A.mdb", "alpha", 1, 2, 1);
+  CDrucken dialog({zeta.get(), alpha.get()});
+  QTreeWidget* liste = control<QTreeWidget>(&dialog, "1004");
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Schilder drucken"));
+  ASSERT_EQ(liste->columnCount(), 14);
+  EXPECT_EQ(liste->headerItem()->text(2), QStringLiteral("Nr"));
+  EXPECT_TRUE(liste->isColumnHidden(0) && liste->isColumnHidden(1) && liste->isColumnHidden(3));
+  ASSERT_EQ(liste->topLevelItemCount(), 3);
+  auto zeile = [&](int i) { return liste->topLevelItem(i); };
+  EXPECT_EQ(zeile(0)->text(4), QStringLiteral("alpha")) << "sorted without regard to case";
+  EXPECT_EQ(zeile(0)->text(2), QStringLiteral("3")) << "numbered in filling order";
+  EXPECT_EQ(zeile(1)->text(2), QStringLiteral("1"));
+  EXPECT_EQ(zeile(2)->text(6), QStringLiteral("Ordner  zwei"));
+  EXPECT_EQ(zeile(2)->text(1), QStringLiteral("1"));
+  EXPECT_EQ(zeile(1)->text(0), QStringLiteral("-1"));
+  EXPECT_EQ(zeile(1)->text(3), QString::fromStdString(pfad("Z.mdb")));
+
+  // Any header sorts by format name, ascending, also a second time.
+  liste->sortItems(2, Qt::DescendingOrder);
+  for (int i = 0; i < 2; ++i) QTest::mouseClick(liste->header()->viewport(), Qt::LeftButton, {},
+                                                 QPoint(liste->header()->sectionPosition(2) + 5, 5));
+  EXPECT_EQ(zeile(0)->text(4), QStringLiteral("alpha"));
+  EXPECT_EQ(zeile(1)->text(2), QStringLiteral("1"));
+
+  klicke(&dialog, "1");
+  ASSERT_EQ(meldungen_.texte.size(), 1);
+  EXPECT_EQ(meldungen_.texte[0], zeichenkette(1000));
+  klicke(&dialog, "1039");
+  EXPECT_EQ(liste->selectedItems().size(), 3);
+}
+
+TEST_F(Druckdialoge, EinDruckerdialogJeSchildtypInNamensfolge) {
+  auto zeta = dokument("Z.mdb", "Zeta", 2, 1, 2);  // two labels a sheet
+  auto zeta2 = dokument("Z.mdb", "Zeta", 2, 1, 1);
+  auto alpha = dokument("A.mdb", "Alpha", 1, 3, 1);
+  CDrucken dialog({zeta.get(), zeta2.get(), alpha.get()});
+  QStringList aufforderungen;
+  std::function<void(QWidget*)> abbrechen = [&](QWidget* w) {
+    aufforderungen << control<QLabel>(w, "1034")->text();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Drucken"));
+    EXPECT_EQ(control<QLineEdit>(w, "1008")->maxLength(), 1);
+    EXPECT_EQ(control<QLabel>(w, "1035")->text(), QStringLiteral("Seitenabstand:0.0\nHöhenabstand:0.0"));
+    if (aufforderungen.size() == 1) beiDialog(abbrechen);  // cancelling skips only this type
+    klicke(w, "2");
+  };
+  beiDialog(abbrechen);
+  dialog.alleMarkieren();
+  klicke(&dialog, "1");
+  ASSERT_EQ(aufforderungen.size(), 2);
+  auto erwartet = [](int n, const char* name) {
+    return zeichenkette(1122).replace(QLatin1String("%d"), QString::number(n)).replace(QLatin1String("%s"), QLatin1String(name));
+  };
+  EXPECT_EQ(aufforderungen[0], erwartet(1, "Alpha"));
+  EXPECT_EQ(aufforderungen[1], erwartet(2, "Zeta"));
+  EXPECT_TRUE(meldungen_.texte.isEmpty());
+}
+
+TEST_F(Druckdialoge, StartpositionPruefenUndZweiSeitenDrucken) {
+  auto vier = dokument("V.mdb", "Vier", 2, 2, 4);
+  CDrucken dialog({vier.get()});
+  dialog.show();
+  const std::string pdf = pfad("vier.pdf");
+  beiDialog([&](QWidget* w) {
+    waehlePdf(w);
+    auto* start = control<QLineEdit>(w, "1008");
+    start->setText(QStringLiteral("5"));
+    klicke(w, "1");
+    EXPECT_TRUE(w->isVisible()) << "5 on a sheet of 4: the dialog stays open";
+    ASSERT_EQ(meldungen_.texte.size(), 1);
+    EXPECT_EQ(meldungen_.texte[0], zeichenkette(1176));
+    start->setText(QStringLiteral("2"));
+    speichereUnter(pdf);
+    klicke(w, "1");
+  });
+  dialog.alleMarkieren();
+  klicke(&dialog, "1");
+  ASSERT_EQ(meldungen_.texte.size(), 2);
+  EXPECT_EQ(meldungen_.texte[1], zeichenkette(1169));
+  EXPECT_TRUE(dialog.isVisible()) << "the selection dialog stays open";
+
+  const PdfInhalt inhalt = lesePdf(pdf);
+  ASSERT_EQ(inhalt.seiten.size(), 2u);
+  const storage::Formatinhalt f = gitterFormat("Vier", 2, 2);
+  const PdfWort* erstes = inhalt.wort(QStringLiteral("Vier1"));
+  ASSERT_NE(erstes, nullptr);
+  EXPECT_EQ(erstes->seite, 0);
+  EXPECT_NEAR(erstes->links, f.aufkleber[1].x + f.felder[0].x + 1, 0.1) << "position 1 stays empty";
+  ASSERT_NE(inhalt.wort(QStringLiteral("Vier4")), nullptr);
+  EXPECT_EQ(inhalt.wort(QStringLiteral("Vier4"))->seite, 1);
+  EXPECT_NEAR(inhalt.wort(QStringLiteral("Vier4"))->links, f.aufkleber[0].x + f.felder[0].x + 1, 0.1);
+}
+
+TEST_F(Druckdialoge, UnlesbaresFormatUndNullAufkleberMeldenUndDieAnderenDrucken) {
+  auto gut = dokument("G.mdb", "Gut", 1, 2, 1);
+  auto kaputt = dokument("K.mdb", "Kaputt", 1, 2, 1);
+  auto leer = dokument("L.mdb", "Leer", 1, 2, 1);
+  kaputt->Aufkleber[0].FormatDatei = pfad("fehlt.mdb");
+  // A sheet row that promises no labels per sheet.
+  storage::Formatinhalt null = gitterFormat("Leer", 1, 2);
+  null.aufkleber.clear();
+  std::filesystem::remove(pfad("L.mdb"));
+  legeFormatAn(pfad("L.mdb"), null);
+  CDrucken dialog({gut.get(), kaputt.get(), leer.get()});
+  int druckerdialoge = 0;
+  beiDialog([&](QWidget* w) {
+    ++druckerdialoge;
+    klicke(w, "2");
+  });
+  dialog.alleMarkieren();
+  klicke(&dialog, "1");
+  EXPECT_EQ(druckerdialoge, 1) << "the readable type still gets its dialog";
+  ASSERT_EQ(meldungen_.texte.size(), 2);
+  EXPECT_EQ(meldungen_.texte[0], zeichenkette(4102).replace(QLatin1String("%s"), QString::fromStdString(pfad("fehlt.mdb"))));
+  EXPECT_EQ(meldungen_.texte[1], zeichenkette(4101).replace(QLatin1String("%s"), QLatin1String("Leer")));
+}
+
+TEST_F(Druckdialoge, GewaehlterDruckerWirdGemerktUndDerStartdruckerKommtZurueck) {
+  auto d = dokument("D.mdb", "Drei", 1, 3, 1);
+  const std::string einstellungen = anwendung().einstellungsDatei();
+  {
+    CDrucken dialog({d.get()});
+    beiDialog([&](QWidget* w) {
+      waehlePdf(w);
+      klicke(w, "2");
+    });
+    dialog.alleMarkieren();
+    klicke(&dialog, "1");
+  }
+  const std::string pdfText = druckertext(*findeDrucker(pdfDruckerName));
+  EXPECT_EQ(aktuellerDruckertext(), startDruckertext());
+  EXPECT_EQ(iniLesen("windows", "device", "", iniPuffer, einstellungen),
+            pdfText == startDruckertext() ? "" : pdfText);
+}
+
+TEST_F(Druckdialoge, SeitenansichtDesDokumentsZeigtDieDruckseiten) {
+  auto d = dokument("S.mdb", "Ansicht", 2, 2, 3);
+  QString titel;
+  int seiten = -1;
+  beiDialog([&](QWidget* w) {
+    titel = w->windowTitle();
+    if (auto* vorschau = w->findChild<QPrintPreviewWidget*>()) seiten = vorschau->pageCount();
+    static_cast<QDialog*>(w)->reject();
+  });
+  zeigeDokumentansicht(*d, nullptr);
+  EXPECT_EQ(titel, QStringLiteral("Seitenansicht"));
+  EXPECT_EQ(seiten, 1);
+  auto leer = dokument("S.mdb", "Ansicht", 2, 2, 0);
+  zeigeDokumentansicht(*leer, nullptr);
+  ASSERT_EQ(meldungen_.texte.size(), 1);
+  EXPECT_EQ(meldungen_.texte[0], zeichenkette(1000));
+}
+
+TEST_F(Druckdialoge, JustierungSpeichertUndZeigtMitEinerStelle) {
+  const Druckerangabe pdf = *findeDrucker(pdfDruckerName);
+  const std::string store = Justierungsspeicher::datei(anwendung().datenVerzeichnis, anwendung().computerOrdner);
+  {
+    CDruckerjustierung dialog(pdf, false, {});
+    EXPECT_FALSE(control<QPushButton>(&dialog, "112")->isEnabled()) << "no document: no control sheet";
+    auto* seite = control<QLineEdit>(&dialog, "101");
+    auto* hoehe = control<QLineEdit>(&dialog, "102");
+    EXPECT_EQ(seite->text(), QStringLiteral("0.0"));
+    seite->clear();
+    klicke(&dialog, "1");
+    EXPECT_FALSE(std::filesystem::exists(store)) << "an empty field stores nothing";
+    EXPECT_EQ(dialog.result(), 0);
+    QTest::keyClicks(seite, QStringLiteral("4.5x7"));
+    hoehe->setText(QStringLiteral("12"));
+    klicke(&dialog, "1");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  }
+  Justierungsspeicher s;
+  s.laden(store);
+  ASSERT_EQ(s.eintraege().size(), 1u);
+  EXPECT_EQ(s.eintraege()[0].name, pdfDruckerName);
+  EXPECT_EQ(s.eintraege()[0].kennung, "VERRGB0.lib");
+  CDruckerjustierung wieder(pdf, false, {});
+  EXPECT_EQ(control<QLineEdit>(&wieder, "101")->text(), QStringLiteral("4.5"));
+  EXPECT_EQ(control<QLineEdit>(&wieder, "102")->text(), QStringLiteral("12.0"));
+
+  CJustierungsdrucker drucker({});
+  EXPECT_EQ(control<QLabel>(&drucker, "1035")->text(), QStringLiteral("Seitenabstand:4.5\nHöhenabstand:12.0"));
+  EXPECT_FALSE(control<QPushButton>(&drucker, "1")->isVisible());
+  bool justierdialog = false;
+  beiDialog([&](QWidget* w) {
+    justierdialog = w->objectName() == QStringLiteral("134");
+    klicke(w, "2");
+  });
+  drucker.show();
+  klicke(&drucker, "1104");
+  EXPECT_TRUE(justierdialog);
+  EXPECT_FALSE(drucker.isVisible()) << "closes after the calibration dialog";
+}
+
+TEST_F(Druckdialoge, JustierungsblattUndKontrollblattAlsPdf) {
+  const storage::Formatinhalt f = gitterFormat("Kontrolle", 2, 2, true);
+  legeFormatAn(pfad("K.mdb"), f);
+  CDruckerjustierung dialog(*findeDrucker(pdfDruckerName), true, pfad("K.mdb"));
+  speichereUnter(pfad("blatt.pdf"));
+  klicke(&dialog, "111");
+  const PdfInhalt blatt = lesePdf(pfad("blatt.pdf"));
+  ASSERT_EQ(blatt.seiten.size(), 1u);
+  EXPECT_NEAR(blatt.seiten[0].first, 210, 0.5) << "A4 portrait";
+  ASSERT_NE(blatt.wort(QStringLiteral("Höhenabstand")), nullptr);
+  EXPECT_LT(blatt.wort(QStringLiteral("Höhenabstand"))->oben, 6) << "beside the height line at the top";
+  const QString system = QString::fromStdString(betriebssystemName()).split(u' ').front();
+  ASSERT_NE(blatt.wort(QStringLiteral("System:")), nullptr);
+  EXPECT_NE(blatt.wort(system), nullptr) << system.toStdString();
+
+  control<QLineEdit>(&dialog, "101")->setText(QStringLiteral("1.5"));
+  control<QLineEdit>(&dialog, "102")->setText(QStringLiteral("2.0"));
+  speichereUnter(pfad("kontrolle.pdf"));
+  klicke(&dialog, "112");
+  const PdfInhalt kontrolle = lesePdf(pfad("kontrolle.pdf"));
+  ASSERT_EQ(kontrolle.seiten.size(), 1u);
+  EXPECT_NEAR(kontrolle.seiten[0].first, 297, 0.5) << "the format's orientation";
+  EXPECT_NE(kontrolle.wort(QStringLiteral("Kontrolle")), nullptr);
+  EXPECT_NEAR(dialog.justierung().seitenabstand, 1.5, 1e-9) << "in force without being stored";
+  EXPECT_FALSE(std::filesystem::exists(Justierungsspeicher::datei(anwendung().datenVerzeichnis, "")));
+}
+
+}  // namespace
+}  // namespace varnelo::test

@@ -1,0 +1,103 @@
+// The counting rules of a print run: groups, sheets announced, the start position and the
+// sheets really needed, and which label lands on which sheet position.
+#include <gtest/gtest.h>
+
+#include "printing/Druckablauf.h"
+#include "printing/Bogengeometrie.h"
+#include "printing/Seitenmaler.h"
+
+namespace varnelo {
+namespace {
+
+PrintRow zeile(const std::string& format, int registerAnzahl = 1) {
+  PrintRow z;
+  z.formatName = format;
+  z.registerAnzahl = registerAnzahl;
+  return z;
+}
+
+TEST(Druckgruppen, LaeufeGleicherFormatnamenBildenJeEineGruppe) {
+  const auto gruppen = bildeGruppen({zeile("A"), zeile("A"), zeile("A", 12), zeile("B"), zeile("a"), zeile("a")});
+  ASSERT_EQ(gruppen.size(), 3u);
+  EXPECT_EQ(gruppen[0].zeilenAnzahl(), 3);
+  EXPECT_EQ(gruppen[0].aufkleberSumme, 14) << "a row with 12 registers counts as 12 labels";
+  EXPECT_EQ(gruppen[1].aufkleberSumme, 1) << "counts never carry over into the next group";
+  EXPECT_EQ(gruppen[2].formatName(), "a") << "format names compare case-sensitively";
+  EXPECT_EQ(gruppen[2].aufkleberSumme, 2);
+  EXPECT_TRUE(bildeGruppen({}).empty());
+}
+
+TEST(Druckgruppen, RegisteranzahlNullZaehltAlsEins) {
+  EXPECT_EQ(bildeGruppen({zeile("A", 0), zeile("A", -3)})[0].aufkleberSumme, 2);
+}
+
+TEST(Startposition, LeeresNullUndMinusSindEins) {
+  for (auto [text, s] : {std::pair{"", 1}, {"0", 1}, {"-", 1}, {"-4", 1}, {"x", 1}, {"5", 5}, {" 7", 7}, {"9", 9}})
+    EXPECT_EQ(startPosition(QString::fromUtf8(text)), s) << text;
+}
+
+TEST(Startposition, PruefungUndBenoetigteBogen) {
+  struct Fall {
+    int p, t, s;
+    int n;          // announced
+    bool passt;
+    int m;          // needed
+    bool mehr;      // 1169
+  };
+  for (const Fall& f : {Fall{10, 10, 1, 1, true, 1, false}, Fall{10, 10, 2, 1, true, 2, true},
+                        Fall{4, 3, 5, 1, false, 0, false}, Fall{4, 3, 4, 1, true, 2, true},
+                        Fall{10, 12, 1, 2, true, 2, false}, Fall{3, 7, 1, 3, true, 3, false},
+                        Fall{0, 3, 1, 0, false, 0, false}}) {
+    EXPECT_EQ(angekuendigteBogen(f.t, f.p), f.n) << f.p << "/" << f.t;
+    const Startpruefung e = pruefeStart(f.s, f.p, f.t, angekuendigteBogen(f.t, f.p));
+    EXPECT_EQ(e.passt, f.passt) << f.p << "/" << f.t << "/" << f.s;
+    if (f.passt) {
+      EXPECT_EQ(e.benoetigteBogen, f.m);
+      EXPECT_EQ(e.mehrBogen, f.mehr);
+    }
+  }
+}
+
+TEST(Seitenplan, BeginntBeimStartUndFuelltWeitereBogenAbPositionEins) {
+  AufkleberEintrag a, b;
+  PrintGroup g = bildeGruppen({zeile("A"), zeile("A", 3)})[0];
+  g.zeilen[0].aufkleber = &a;
+  g.zeilen[1].aufkleber = &b;
+  const auto seiten = planeSeiten(g, 3, 4);
+  ASSERT_EQ(seiten.size(), 2u);
+  ASSERT_EQ(seiten[0].size(), 2u);
+  EXPECT_EQ(seiten[0][0].position, 2);
+  EXPECT_EQ(seiten[0][0].aufkleber, &a);
+  EXPECT_EQ(seiten[0][1].position, 3);
+  EXPECT_EQ(seiten[0][1].registerNummer, 0);
+  ASSERT_EQ(seiten[1].size(), 2u);
+  EXPECT_EQ(seiten[1][0].position, 0);
+  EXPECT_EQ(seiten[1][1].aufkleber, &b);
+  EXPECT_EQ(seiten[1][1].registerNummer, 2) << "one position per register, in series order";
+  EXPECT_TRUE(planeSeiten(g, 1, 0).empty()) << "no positions, no pages";
+}
+
+TEST(Bogengeometrie, UrsprungMitVertauschtenAbstaendenImQuerformat) {
+  storage::Aufkleberposition p;
+  p.x = 20.0;
+  p.y = 10.0;
+  const Justierung j{1.5, 2.0};
+  EXPECT_EQ(ganzerUrsprung(p, j, true), QPoint(18, 8));
+  EXPECT_EQ(ganzerUrsprung(p, j, false), QPoint(18, 8));
+  p.x = 20.7;
+  EXPECT_EQ(aufkleberUrsprung(p, j, false), QPointF(20.7 - 1.5, 8.0));
+  EXPECT_EQ(aufkleberUrsprung(p, j, true), QPointF(20.7 - 2.0, 10.0 - 1.5));
+  EXPECT_EQ(ganzerUrsprung(p, {0, 12.5}, false), QPoint(20, -2)) << "cut toward zero";
+  EXPECT_DOUBLE_EQ(millimeterFaktor(600), 23.6328125);
+  p.w = 10;
+  p.h = 5;
+  const QRect r = aufkleberRechteck(QPoint(18, 8), p, millimeterFaktor(600));
+  EXPECT_EQ(r.left(), 425);
+  EXPECT_EQ(r.top(), 189);
+  EXPECT_EQ(r.right() + 1, 661);
+  EXPECT_EQ(feldRechteck(QPoint(18, 8), storage::Feldbox{2, 1, 4, 3, 0}, millimeterFaktor(600)),
+            QRect(472, 212, 94, 70));
+}
+
+}  // namespace
+}  // namespace varnelo

@@ -1,0 +1,120 @@
+#include "Druckdaten.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <cctype>
+
+#include "storage/Datenbank.h"
+#include "storage/Passwort.h"
+
+namespace varnelo::test {
+
+storage::Formatinhalt gitterFormat(const std::string& name, int spalten, int zeilen, bool quer) {
+  storage::Formatinhalt f;
+  f.ausrichtung = quer ? 2 : 1;
+  f.bogenBreite = quer ? 297 : 210;
+  f.bogenHoehe = quer ? 210 : 297;
+  f.bogenName = name;
+  f.ecke = 2.5;
+  for (int z = 0; z < zeilen; ++z)
+    for (int s = 0; s < spalten; ++s)
+      f.aufkleber.push_back({7.3 + s * (60.4 + 2.2), 12.7 + z * (35.6 + 1.7), 60.4, 35.6});
+  for (int j = 0; j < 3; ++j) f.felder.push_back({2.6, 3.4 + j * 9.1, 50.2, 8.3, 0});
+  return f;
+}
+
+void legeFormatAn(const std::string& pfad, const storage::Formatinhalt& inhalt) {
+  storage::Datenbank::erstellen(pfad, storage::datenbankPasswort());
+  storage::Datenbank db(pfad, storage::Oeffnungsmodus::GeteiltSchreiben);
+  storage::Transaktion t = db.transaktion();
+  storage::schreibeFormattabellen(db, inhalt);
+  t.bestaetigen();
+}
+
+std::unique_ptr<CKelvoDoc> leeresDokument(const std::string& formatDatei) {
+  auto dokument = std::make_unique<CKelvoDoc>();
+  Oeffnungsauftrag auftrag;
+  auftrag.formatDatei = formatDatei;
+  auftrag.anzahl = 0;
+  dokument->aufbauen(auftrag, anwendung());
+  return dokument;
+}
+
+void beschrifte(CKelvoDoc& dokument, int i, int j, const std::string& text) {
+  FeldEintrag& f = dokument.Aufkleber[i].Felder[j];
+  f.Text = text;
+  f.Ausrichtung = 0;
+  f.Schrift.name = "DejaVu Sans";
+}
+
+std::vector<PrintRow> zeilenAus(const CKelvoDoc& dokument, int anzahl) {
+  std::vector<PrintRow> zeilen;
+  for (int i = 0; i < anzahl; ++i) zeilen.push_back(druckzeile(dokument.Aufkleber[i], i + 1));
+  return zeilen;
+}
+
+const PdfWort* PdfInhalt::wort(const QString& text) const {
+  for (const PdfWort& w : woerter)
+    if (w.text == text) return &w;
+  return nullptr;
+}
+
+PdfInhalt lesePdf(const std::string& datei) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QString::fromStdString(datei), QStringLiteral("-")});
+  p.waitForFinished(30000);
+  const QString html = QString::fromUtf8(p.readAllStandardOutput());
+  constexpr double mmJePunkt = 25.4 / 72;
+  PdfInhalt inhalt;
+  static const QRegularExpression element(QStringLiteral(
+      R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  for (auto it = element.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    if (!m.captured(1).isEmpty()) {
+      inhalt.seiten.emplace_back(m.captured(1).toDouble() * mmJePunkt, m.captured(2).toDouble() * mmJePunkt);
+      continue;
+    }
+    inhalt.woerter.push_back({static_cast<int>(inhalt.seiten.size()) - 1, m.captured(3).toDouble() * mmJePunkt,
+                              m.captured(4).toDouble() * mmJePunkt, m.captured(5).toDouble() * mmJePunkt,
+                              m.captured(6).toDouble() * mmJePunkt, m.captured(7)});
+  }
+  return inhalt;
+}
+
+}  // namespace varnelo::test
+
+namespace varnelo::test {
+
+int Graubild::bei(double xMm, double yMm) const {
+  const int x = static_cast<int>(xMm / 25.4 * dpi), y = static_cast<int>(yMm / 25.4 * dpi);
+  if (x < 0 || y < 0 || x >= breite || y >= hoehe) return -1;
+  return punkte[static_cast<std::size_t>(y) * breite + x];
+}
+
+Graubild rendere(const std::string& pdf, int seite, int dpi) {
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
+                                       QStringLiteral("-f"), QString::number(seite + 1), QStringLiteral("-l"),
+                                       QString::number(seite + 1), QString::fromStdString(pdf)});
+  p.waitForFinished(30000);
+  const QByteArray pgm = p.readAllStandardOutput();
+  // P5 <width> <height> <max>\n then one byte per pixel.
+  Graubild bild;
+  bild.dpi = dpi;
+  int feld = 0, pos = 0, werte[3] = {0, 0, 0};
+  if (!pgm.startsWith("P5")) return bild;
+  pos = 2;
+  while (feld < 3 && pos < pgm.size()) {
+    while (pos < pgm.size() && std::isspace(static_cast<unsigned char>(pgm[pos]))) ++pos;
+    while (pos < pgm.size() && std::isdigit(static_cast<unsigned char>(pgm[pos]))) werte[feld] = werte[feld] * 10 + (pgm[pos++] - '0');
+    ++feld;
+  }
+  ++pos;
+  bild.breite = werte[0];
+  bild.hoehe = werte[1];
+  bild.punkte.assign(pgm.begin() + pos, pgm.end());
+  if (bild.punkte.size() < static_cast<std::size_t>(bild.breite) * bild.hoehe) bild.breite = bild.hoehe = 0;
+  return bild;
+}
+
+}  // namespace varnelo::test

@@ -1,0 +1,52 @@
+#pragma once
+// Real format databases with one-decimal geometry, labels built into real documents, and
+// PDF output read back with poppler.
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/CKelvoDoc.h"
+#include "printing/Druckzeilen.h"
+#include "storage/Erstellung.h"
+#include "tests/editor/Testdaten.h"
+
+namespace varnelo::test {
+
+// A grid of spalten x zeilen labels 60.4 x 35.6 mm from (7.3, 12.7), gaps 2.2 and 1.7; three
+// horizontal fields 50.2 x 8.3 mm from (2.6, 3.4), 9.1 apart. Landscape sheets are 297 x 210.
+storage::Formatinhalt gitterFormat(const std::string& name, int spalten, int zeilen, bool quer = false);
+void legeFormatAn(const std::string& pfad, const storage::Formatinhalt& inhalt);
+
+// A document of the format with every label empty, built through the open request.
+std::unique_ptr<CKelvoDoc> leeresDokument(const std::string& formatDatei);
+// Field j of label i holds the text, left-aligned, in DejaVu Sans.
+void beschrifte(CKelvoDoc& dokument, int i, int j, const std::string& text);
+
+// The first `anzahl` labels of the document as print rows, numbered from 1.
+std::vector<PrintRow> zeilenAus(const CKelvoDoc& dokument, int anzahl);
+
+struct PdfWort {
+  int seite = 0;  // 0-based
+  double links = 0, oben = 0, rechts = 0, unten = 0;  // mm from the page's top-left corner
+  QString text;
+};
+struct PdfInhalt {
+  std::vector<std::pair<double, double>> seiten;  // width, height in mm
+  std::vector<PdfWort> woerter;
+  const PdfWort* wort(const QString& text) const;
+};
+// pdftotext -bbox
+PdfInhalt lesePdf(const std::string& datei);
+
+// Page seite (0-based) of the PDF rendered in grey by pdftoppm at `dpi`.
+struct Graubild {
+  int breite = 0, hoehe = 0;
+  std::vector<unsigned char> punkte;
+  int dpi = 0;
+  // The grey value at (x, y) in mm from the top-left corner.
+  int bei(double xMm, double yMm) const;
+};
+Graubild rendere(const std::string& pdf, int seite, int dpi);
+
+}  // namespace varnelo::test

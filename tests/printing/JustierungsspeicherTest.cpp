@@ -1,0 +1,129 @@
+// The calibration store "drgb.lib" byte by byte: count, new entries first, scrambled names
+// and tags, 32-bit float offsets, and files that promise more than they hold.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "printing/Justierungsspeicher.h"
+#include "tests/support/Testdateien.h"
+
+namespace varnelo {
+namespace {
+
+using test::leseDatei;
+using test::schreibeDatei;
+
+std::string klartext(const std::string& datei, int eintrag, int von, int groesse) {
+  const std::string roh = leseDatei(datei).substr(2 + eintrag * 95 + von, groesse);
+  std::string text;
+  for (int i = 0; i < groesse; ++i) {
+    const auto b = static_cast<std::uint8_t>(static_cast<std::uint8_t>(roh[i]) - Justierungsspeicher::verschiebung - i);
+    text += static_cast<char>(b);
+  }
+  return text;
+}
+
+float gleitzahl(const std::string& datei, int eintrag, int von) {
+  const std::string roh = leseDatei(datei).substr(2 + eintrag * 95 + von, 4);
+  std::uint32_t bits = 0;
+  for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(roh[i])) << (8 * i);
+  return std::bit_cast<float>(bits);
+}
+
+int anzahl(const std::string& datei) {
+  const std::string roh = leseDatei(datei);
+  return static_cast<std::uint8_t>(roh[0]) | static_cast<std::uint8_t>(roh[1]) << 8;
+}
+
+std::string aufgefuellt(std::string text, int groesse) {
+  text.resize(groesse, '\0');
+  return text;
+}
+
+TEST(Justierungsspeicher, NeueDruckerKommenNachVorneNachjustierenBehaeltReihenfolge) {
+  test::Testordner ordner;
+  const std::string datei = Justierungsspeicher::datei(ordner.ordner("DATA"), "pc1");
+  EXPECT_EQ(datei, ordner.ordner("DATA") + "pc1/drgb.lib");
+  std::filesystem::create_directories(ordner.wurzel / "DATA/pc1");
+
+  Justierungsspeicher s;
+  s.laden(datei);  // no file: an empty store
+  EXPECT_TRUE(s.eintraege().empty());
+  ASSERT_TRUE(s.speichere(datei, "laser", {4.5, 12}));
+  EXPECT_EQ(leseDatei(datei).size(), 2u + 95u);
+  EXPECT_EQ(anzahl(datei), 1);
+  EXPECT_EQ(klartext(datei, 0, 0, 65), aufgefuellt("laser", 65));
+  EXPECT_EQ(klartext(datei, 0, 65, 14), aufgefuellt("VERRGB0.lib", 14));
+  EXPECT_FLOAT_EQ(gleitzahl(datei, 0, 79), 4.5f);
+  EXPECT_FLOAT_EQ(gleitzahl(datei, 0, 83), 12.0f);
+  EXPECT_EQ(leseDatei(datei).substr(2 + 87, 8), std::string(8, '\0'));
+
+  s.laden(datei);
+  ASSERT_TRUE(s.speichere(datei, "Laser", {1.5, 2.0}));  // other letter case: another printer
+  EXPECT_EQ(anzahl(datei), 2);
+  EXPECT_EQ(klartext(datei, 0, 0, 65), aufgefuellt("Laser", 65));
+  EXPECT_EQ(klartext(datei, 0, 65, 14), aufgefuellt("VERRGB1.lib", 14));
+  EXPECT_EQ(klartext(datei, 1, 0, 65), aufgefuellt("laser", 65));
+
+  s.laden(datei);
+  ASSERT_TRUE(s.speichere(datei, "laser", {-0.5, 3.2}));
+  EXPECT_EQ(anzahl(datei), 2);
+  EXPECT_EQ(klartext(datei, 0, 0, 65), aufgefuellt("Laser", 65));
+  EXPECT_EQ(klartext(datei, 1, 65, 14), aufgefuellt("VERRGB0.lib", 14));
+  EXPECT_FLOAT_EQ(gleitzahl(datei, 1, 79), -0.5f);
+  EXPECT_FLOAT_EQ(gleitzahl(datei, 1, 83), 3.2f);
+  EXPECT_FLOAT_EQ(gleitzahl(datei, 0, 79), 1.5f);
+
+  const Justierung j = ladeJustierung(datei, "laser");
+  EXPECT_NEAR(j.seitenabstand, -0.5, 1e-6);
+  EXPECT_NEAR(j.hoehenabstand, 3.2, 1e-6);
+  EXPECT_EQ(ladeJustierung(datei, "LASER").seitenabstand, 0) << "exact comparison";
+}
+
+TEST(Justierungsspeicher, KurzeDateiLiefertWasSieEnthaelt) {
+  test::Testordner ordner;
+  const std::string datei = ordner.ordner("pc") + "drgb.lib";
+  Justierungsspeicher s;
+  ASSERT_TRUE(s.speichere(datei, "a", {1, 1}));
+  s.laden(datei);
+  ASSERT_TRUE(s.speichere(datei, "b", {2, 2}));
+  std::string roh = leseDatei(datei);
+  roh[0] = 7;                            // promises seven entries
+  roh.resize(2 + 95 + 40);               // holds one and a piece
+  schreibeDatei(datei, roh);
+  s.laden(datei);
+  ASSERT_EQ(s.eintraege().size(), 1u);
+  EXPECT_EQ(s.eintraege()[0].name, "b");
+  for (const std::string& kaputt : {std::string(), std::string(1, '\x05')}) {
+    schreibeDatei(datei, kaputt);
+    s.laden(datei);
+    EXPECT_TRUE(s.eintraege().empty());
+  }
+}
+
+TEST(Justierungsspeicher, LangeNamenWerdenAuf65ByteGekuerzt) {
+  test::Testordner ordner;
+  const std::string datei = ordner.ordner("pc") + "drgb.lib";
+  const std::string lang = std::string(70, 'x');
+  Justierungsspeicher s;
+  ASSERT_TRUE(s.speichere(datei, lang, {3, 4}));
+  s.laden(datei);
+  ASSERT_EQ(s.eintraege().size(), 1u);
+  EXPECT_EQ(s.eintraege()[0].name, std::string(65, 'x'));
+  EXPECT_EQ(s.suche(lang).seitenabstand, 0) << "the full name is not found again";
+  EXPECT_EQ(s.suche(std::string(65, 'x')).seitenabstand, 3);
+  // An umlaut across the 65th byte is left out whole.
+  EXPECT_EQ(Justierungsspeicher::gekuerzterName(std::string(64, 'x') + "ä"), std::string(64, 'x'));
+}
+
+TEST(Justierungsspeicher, NichtSchreibbarLaesstAllesWieEsWar) {
+  test::Testordner ordner;
+  Justierungsspeicher s;
+  EXPECT_FALSE(s.speichere(ordner.ordner("pc") + "fehlt/drgb.lib", "a", {1, 1}));
+  EXPECT_TRUE(s.eintraege().empty());
+}
+
+}  // namespace
+}  // namespace varnelo

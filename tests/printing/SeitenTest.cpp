@@ -1,0 +1,127 @@
+// Labels printed into real PDF files and read back with poppler: every text at the format's
+// own geometry minus the offsets, pages in the format's orientation, one page per sheet.
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+#include "Druckdaten.h"
+#include "printing/Druckausgabe.h"
+#include "platform/Drucker.h"
+
+namespace varnelo::test {
+namespace {
+
+class Seitendruck : public Datenordner {
+ protected:
+  std::string drucke(const std::string& format, const std::vector<PrintRow>& zeilen, int start,
+                     const Justierung& j) {
+    const std::string pdf = pfad("aus.pdf");
+    QPrinter drucker(QPrinter::HighResolution);
+    richteDruckerEin(drucker, *findeDrucker(pdfDruckerName), QString::fromStdString(pdf));
+    const Druckbogen bogen = leseDruckbogen(format);
+    EXPECT_TRUE(druckeGruppe(drucker, bildeGruppen(zeilen)[0], bogen, start, j));
+    return pdf;
+  }
+};
+
+// Where the text of field j of the label at position k begins and where its line ends below:
+// the inner box one millimetre inside the field, the line standing on its lower edge.
+void erwarteText(const PdfInhalt& pdf, const QString& text, int seite, const storage::Formatinhalt& f,
+                 int k, int j, const Justierung& justierung) {
+  const PdfWort* w = pdf.wort(text);
+  ASSERT_NE(w, nullptr) << text.toStdString();
+  const bool quer = f.ausrichtung == 2;
+  const double links = f.aufkleber[k].x - (quer ? justierung.hoehenabstand : justierung.seitenabstand);
+  const double oben = f.aufkleber[k].y - (quer ? justierung.seitenabstand : justierung.hoehenabstand);
+  EXPECT_EQ(w->seite, seite) << text.toStdString();
+  EXPECT_NEAR(w->links, links + f.felder[j].x + 1, 0.1) << text.toStdString();
+  EXPECT_NEAR(w->unten, oben + f.felder[j].y + f.felder[j].h - 1, 0.1) << text.toStdString();
+}
+
+TEST_F(Seitendruck, TexteLiegenAufDerGeometrieDerFormatdatenbankMinusAbstaende) {
+  for (bool quer : {false, true}) {
+    SCOPED_TRACE(quer ? "quer" : "hoch");
+    const std::string format = pfad(quer ? "Q.mdb" : "H.mdb");
+    const storage::Formatinhalt f = gitterFormat(quer ? "Quer" : "Hoch", 3, quer ? 5 : 7, quer);
+    legeFormatAn(format, f);
+    auto dok = leeresDokument(format);
+    beschrifte(*dok, 0, 0, "Erster");
+    beschrifte(*dok, 1, 2, "Zweiter");
+    beschrifte(*dok, 2, 1, "Dritter");
+    beschrifte(*dok, 3, 0, "Vierter");
+    const Justierung j{1.5, 2.3};
+    const PdfInhalt pdf = lesePdf(drucke(format, zeilenAus(*dok, 4), 2, j));
+    ASSERT_EQ(pdf.seiten.size(), 1u);
+    EXPECT_NEAR(pdf.seiten[0].first, quer ? 297 : 210, 0.5);
+    EXPECT_NEAR(pdf.seiten[0].second, quer ? 210 : 297, 0.5);
+    // Start at position 2: labels 1 to 4 go to positions 2 to 5.
+    erwarteText(pdf, QStringLiteral("Erster"), 0, f, 1, 0, j);
+    erwarteText(pdf, QStringLiteral("Zweiter"), 0, f, 2, 2, j);
+    erwarteText(pdf, QStringLiteral("Dritter"), 0, f, 3, 1, j);
+    erwarteText(pdf, QStringLiteral("Vierter"), 0, f, 4, 0, j);
+  }
+}
+
+TEST_F(Seitendruck, VolleBogenUndStartZweiGebenZweiSeitenMitLeererErsterPosition) {
+  const std::string format = pfad("K.mdb");
+  const storage::Formatinhalt f = gitterFormat("Klein", 2, 2);
+  legeFormatAn(format, f);
+  auto dok = leeresDokument(format);
+  for (int i = 0; i < 4; ++i) beschrifte(*dok, i, 0, "Schild" + std::to_string(i + 1));
+  const PdfInhalt pdf = lesePdf(drucke(format, zeilenAus(*dok, 4), 2, {}));
+  ASSERT_EQ(pdf.seiten.size(), 2u);
+  erwarteText(pdf, QStringLiteral("Schild1"), 0, f, 1, 0, {});
+  erwarteText(pdf, QStringLiteral("Schild3"), 0, f, 3, 0, {});
+  erwarteText(pdf, QStringLiteral("Schild4"), 1, f, 0, 0, {});
+  for (const PdfWort& w : pdf.woerter)
+    EXPECT_FALSE(w.seite == 0 && w.unten < f.aufkleber[0].y + f.aufkleber[0].h && w.links < f.aufkleber[1].x)
+        << "position 1 of the first page stays empty";
+}
+
+TEST_F(Seitendruck, PapierZeigtKeineMarkierungenDesBildschirms) {
+  const std::string format = pfad("M.mdb");
+  legeFormatAn(format, gitterFormat("Marker", 1, 1));
+  auto dok = leeresDokument(format);
+  FeldEintrag& jahr = dok->Aufkleber[0].Felder[0];
+  jahr.Typ = FeldTyp::Jahreszahl;
+  jahr.Text = "2026";
+  jahr.JahrKurz = 1;
+  FeldEintrag& serie = dok->Aufkleber[0].Felder[1];
+  serie.Typ = FeldTyp::Registerserie;
+  serie.Serie = "A-Z";
+  serie.Text = "Register";
+  const PdfInhalt pdf = lesePdf(drucke(format, zeilenAus(*dok, 1), 1, {}));
+  EXPECT_NE(pdf.wort(QStringLiteral("26")), nullptr) << "the short year is printed";
+  EXPECT_NE(pdf.wort(QStringLiteral("Register")), nullptr);
+  EXPECT_EQ(pdf.wort(QStringLiteral("Jahreszahl-Feld")), nullptr);
+  EXPECT_EQ(pdf.wort(QStringLiteral("A-Z")), nullptr);
+}
+
+TEST_F(Seitendruck, AufPapierLogosUndTexteAberKeineUmrisseUndRahmen) {
+  const std::string format = pfad("L.mdb");
+  storage::Formatinhalt f = gitterFormat("Logo", 1, 1);
+  f.logos.push_back({40.0, 28.0, 15.0, 6.0, ""});  // an empty name is a solid black box
+  legeFormatAn(format, f);
+  auto dok = leeresDokument(format);
+  beschrifte(*dok, 0, 0, "Papier");
+  const std::string pdf = drucke(format, zeilenAus(*dok, 1), 1, {});
+  const Graubild bild = rendere(pdf, 0, 150);
+  ASSERT_GT(bild.breite, 0);
+  const storage::Aufkleberlage& a = f.aufkleber[0];
+  EXPECT_LT(bild.bei(a.x + 40 + 7.5, a.y + 28 + 3), 64) << "the logo is printed";
+  // Along the label's outline and the frame of an empty field: nothing but paper.
+  const storage::Feldbox& leer = f.felder[2];
+  for (double t = 0.2; t < 0.8; t += 0.05) {
+    EXPECT_EQ(bild.bei(a.x + a.w * t, a.y), 255) << "outline at " << t;
+    EXPECT_EQ(bild.bei(a.x, a.y + a.h * t), 255) << "outline at " << t;
+    EXPECT_EQ(bild.bei(a.x + leer.x + leer.w * t, a.y + leer.y), 255) << "field frame at " << t;
+  }
+  const PdfWort* wort = lesePdf(pdf).wort(QStringLiteral("Papier"));
+  ASSERT_NE(wort, nullptr);
+  int dunkel = 0;
+  for (double x = wort->links; x < wort->rechts; x += 0.1)
+    for (double y = wort->oben; y < wort->unten; y += 0.1) dunkel += bild.bei(x, y) < 128;
+  EXPECT_GT(dunkel, 10) << "the text is printed";
+}
+
+}  // namespace
+}  // namespace varnelo::test
