@@ -68,7 +68,8 @@ TEST_F(Druckbefehle, SeitenansichtImDateimenue) {
               seiten = w->findChild<QPrintPreviewWidget*>()->pageCount();
             }),
             QStringLiteral("Seitenansicht"));
-  EXPECT_EQ(seiten, 1);
+  // The demo sheet's register-series label prints as its 12 registers: four sheets of 3.
+  EXPECT_EQ(seiten, 4);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Druckdaten.h"
 #include "printing/Druckausgabe.h"
 #include "platform/Drucker.h"
@@ -78,6 +80,8 @@ TEST_F(Seitendruck, VolleBogenUndStartZweiGebenZweiSeitenMitLeererErsterPosition
 }
 
 TEST_F(Seitendruck, PapierZeigtKeineMarkierungenDesBildschirms) {
+  // The series below is not among the installed ones: the label prints once.
+  std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", pfad("register.mdb"));
   const std::string format = pfad("M.mdb");
   legeFormatAn(format, gitterFormat("Marker", 1, 1));
   auto dok = leeresDokument(format);
@@ -115,7 +119,8 @@ TEST_F(Seitendruck, AufPapierLogosUndTexteAberKeineUmrisseUndRahmen) {
     EXPECT_EQ(bild.bei(a.x, a.y + a.h * t), 255) << "outline at " << t;
     EXPECT_EQ(bild.bei(a.x + leer.x + leer.w * t, a.y + leer.y), 255) << "field frame at " << t;
   }
-  const PdfWort* wort = lesePdf(pdf).wort(QStringLiteral("Papier"));
+  const PdfInhalt inhalt = lesePdf(pdf);  // the word points into it
+  const PdfWort* wort = inhalt.wort(QStringLiteral("Papier"));
   ASSERT_NE(wort, nullptr);
   int dunkel = 0;
   for (double x = wort->links; x < wort->rechts; x += 0.1)
