@@ -15,6 +15,8 @@
 #include "dialoge/CCHM_Hilfe_remote.h"
 #include "dialoge/CDaten_Verzeichnis.h"
 #include "Symbole.h"
+#include "archive/COpen.h"
+#include "archive/Positionsabgleich.h"
 #include "dialoge/CInfo.h"
 #include "dialoge/Textausrichtung.h"
 #include "editor/Anwendungszustand.h"
@@ -260,7 +262,7 @@ void CKelvoApp::registriereBefehle() {
     datenbankPruefen();
     aktivesDokumentSpeichern();
     if (!hatMarke()) return;
-    // The archive's open dialog takes it from here; a confirmed open empties the template path.
+    archivOeffnen();
   });
   f.registriere(b::Speichern, [this] { aktivesDokumentSpeichern(); });
   for (int nummer : {b::NeueFormatvorlage, b::FormatvorlageOeffnen}) {
@@ -330,6 +332,16 @@ void CKelvoApp::neuesSchild() {
   aktivesDokumentSpeichern();
   if (!hatMarke()) return;
   CNeu dialog([this](const QString& titel) { neuesDokument(titel); }, hauptfenster_.get());
+  dialog.exec();
+}
+
+void CKelvoApp::archivOeffnen() {
+  archiv::COpen dialog([this](const QString& titel) { neuesDokument(titel); },
+                       [this](const std::string& archiv, int position) {
+                         for (CKelvoView* ansicht : hauptfenster_->ansichten())
+                           archiv::nachLoeschen(ansicht->dokument(), archiv, position);
+                       },
+                       hauptfenster_.get());
   dialog.exec();
 }
 
