@@ -15,7 +15,9 @@
 #include "dialoge/CCHM_Hilfe_remote.h"
 #include "dialoge/CDaten_Verzeichnis.h"
 #include "Symbole.h"
+#include "archive/CFormatvorlage_neu.h"
 #include "archive/COpen.h"
+#include "archive/Formatvorlage_open.h"
 #include "archive/Positionsabgleich.h"
 #include "dialoge/CInfo.h"
 #include "dialoge/Textausrichtung.h"
@@ -265,12 +267,20 @@ void CKelvoApp::registriereBefehle() {
     archivOeffnen();
   });
   f.registriere(b::Speichern, [this] { aktivesDokumentSpeichern(); });
-  for (int nummer : {b::NeueFormatvorlage, b::FormatvorlageOeffnen}) {
-    f.registriere(nummer, [this] {
-      datenbankPruefen();
-      aktivesDokumentSpeichern();
-    });
-  }
+  f.registriere(b::NeueFormatvorlage, [this] {
+    datenbankPruefen();
+    aktivesDokumentSpeichern();
+    archiv::CFormatvorlage_neu dialog([this](const QString& titel) { neuesDokument(titel); },
+                                      hauptfenster_.get());
+    dialog.exec();
+  });
+  f.registriere(b::FormatvorlageOeffnen, [this] {
+    datenbankPruefen();
+    aktivesDokumentSpeichern();
+    archiv::Formatvorlage_open dialog([this](const QString& titel) { neuesDokument(titel); },
+                                      hauptfenster_.get());
+    dialog.exec();
+  });
   f.registriere(b::ErsteSchritteAnzeigen, [this] { ersteSchritteUmschalten(); });
   f.registriere(b::StartMitDemo, [this] { demoStartUmschalten(); });
   f.registriere(b::EinstellungChmDateien, [this] { chmDialog(); });
