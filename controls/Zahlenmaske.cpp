@@ -1,0 +1,213 @@
+#include "controls/Zahlenmaske.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <charconv>
+#include <string>
+
+namespace varnelo::controls {
+namespace {
+
+bool istZiffer(QChar c) { return c >= u'0' && c <= u'9'; }
+
+int zaehleZiffern(const QString& text, int von, int bis) {
+  int n = 0;
+  for (int i = von; i < bis && i < text.size(); ++i)
+    if (istZiffer(text[i])) ++n;
+  return n;
+}
+
+// Decimal point and group separator must differ, or a text could not be read back.
+void trenneGruppe(Maskenzeichen& z) {
+  if (z.punkt == z.gruppe) z.gruppe = z.punkt == u',' ? u'.' : u',';
+}
+
+}  // namespace
+
+Maskenzeichen zeichenAusLocale() {
+  Maskenzeichen z;
+  const QLocale locale;
+  if (!locale.negativeSign().isEmpty()) z.minus = locale.negativeSign()[0];
+  if (!locale.decimalPoint().isEmpty()) z.punkt = locale.decimalPoint()[0];
+  if (!locale.groupSeparator().isEmpty()) z.gruppe = locale.groupSeparator()[0];
+  trenneGruppe(z);
+  return z;
+}
+
+Zahlenmaske::Zahlenmaske(Maskenzeichen zeichen) : zeichen_(zeichen) {}
+
+void Zahlenmaske::setzeMaske(const QString& maske) {
+  int ziffern = 0;
+  int ganz = 0, nachkomma = 0, gruppe = 0;
+  bool punktGesehen = false;
+  int ende = -1;  // index of the character that ended the scan
+  for (int i = static_cast<int>(maske.size()) - 1; i >= 0; --i) {
+    const QChar c = maske[i];
+    if (c == u'#') {
+      ++ziffern;
+    } else if (!punktGesehen && (c == zeichen_.punkt || c == u'.')) {
+      punktGesehen = true;
+      nachkomma = ziffern;
+      zeichen_.punkt = c;
+      ziffern = 0;
+    } else if (c == zeichen_.gruppe || c == u',') {
+      if (gruppe == 0) gruppe = ziffern;
+    } else {
+      ende = i;
+      break;
+    }
+  }
+  ganz = ziffern;
+  ganz_ = ganz;
+  nachkomma_ = punktGesehen ? nachkomma : 0;
+  gruppenGroesse_ = gruppe;
+  praefix_ = ende >= 0 ? maske.left(ende + 1) : QString();
+  negativ_ = true;
+  trenneGruppe(zeichen_);
+}
+
+int Zahlenmaske::praefixLaenge(const QString& text) const {
+  return !praefix_.isEmpty() && text.startsWith(praefix_) ? static_cast<int>(praefix_.size()) : 0;
+}
+
+QString Zahlenmaske::zahlText(const QString& text) const {
+  QString zahl = text.mid(praefixLaenge(text));
+  if (gruppenGroesse_ > 0 || zahl.contains(zeichen_.gruppe)) zahl.remove(zeichen_.gruppe);
+  return zahl;
+}
+
+bool Zahlenmaske::passt(const QString& text) const {
+  if (!praefix_.isEmpty() && !text.isEmpty() && !text.startsWith(praefix_)) return false;
+  const QString zahl = zahlText(text);
+  int ganz = 0, nachkomma = 0;
+  bool punkt = false;
+  for (int i = 0; i < zahl.size(); ++i) {
+    const QChar c = zahl[i];
+    if (c == zeichen_.minus && i == 0 && negativ_) continue;
+    if (c == zeichen_.punkt && !punkt && nachkomma_ > 0) {
+      punkt = true;
+      continue;
+    }
+    if (!istZiffer(c)) return false;
+    ++(punkt ? nachkomma : ganz);
+  }
+  return ganz <= ganz_ && nachkomma <= nachkomma_;
+}
+
+std::optional<QString> Zahlenmaske::bereinige(const QString& text) const {
+  const int p = praefixLaenge(text);
+  QString zahl = text.mid(p);
+  zahl.remove(zeichen_.gruppe);
+  zahl.remove(QRegularExpression(QStringLiteral("\\s")));
+  QString ergebnis = text.left(p) + zahl;
+  if (!passt(ergebnis)) return std::nullopt;
+  int caret = 0;
+  return gruppiere(ergebnis, caret);
+}
+
+double Zahlenmaske::wert(const QString& text) const {
+  QString zahl = zahlText(text);
+  zahl.replace(zeichen_.punkt, u'.');
+  zahl.replace(zeichen_.minus, u'-');
+  const std::string s = zahl.toStdString();
+  double wert = 0;
+  if (std::from_chars(s.data(), s.data() + s.size(), wert).ec != std::errc()) return 0;
+  return wert;
+}
+
+// Separators every gruppenGroesse digits left of the decimal point; the caret keeps its place
+// among the other characters.
+QString Zahlenmaske::gruppiere(const QString& text, int& caret) const {
+  if (gruppenGroesse_ <= 0) return text;
+  const int p = praefixLaenge(text);
+  int davor = 0;  // characters before the caret that are no separator
+  for (int i = 0; i < caret && i < text.size(); ++i)
+    if (i < p || text[i] != zeichen_.gruppe) ++davor;
+  QString zahl = text.mid(p);
+  zahl.remove(zeichen_.gruppe);
+  int punkt = static_cast<int>(zahl.indexOf(zeichen_.punkt));
+  if (punkt < 0) punkt = static_cast<int>(zahl.size());
+  const int start = !zahl.isEmpty() && zahl[0] == zeichen_.minus ? 1 : 0;
+  for (int i = punkt - gruppenGroesse_; i > start; i -= gruppenGroesse_) zahl.insert(i, zeichen_.gruppe);
+  QString ergebnis = text.left(p) + zahl;
+  int neu = 0;
+  for (int gezaehlt = 0; neu < ergebnis.size() && gezaehlt < davor; ++neu)
+    if (neu < p || ergebnis[neu] != zeichen_.gruppe) ++gezaehlt;
+  caret = neu;
+  return ergebnis;
+}
+
+Eingabe Zahlenmaske::fertig(QString text, int caret) const {
+  QString gesetzt = gruppiere(text, caret);
+  return Eingabe{gesetzt, caret, 0};
+}
+
+std::optional<Eingabe> Zahlenmaske::tippe(const Eingabe& vorher, QChar c) const {
+  QString t = vorher.text;
+  const int p = praefixLaenge(t);
+  const int caret = std::max(vorher.anfang, p);
+  const int auswahlEnde = vorher.anfang + vorher.laenge;
+  const bool vorzeichen = t.size() > p && t[p] == zeichen_.minus;
+  const int punkt = static_cast<int>(t.indexOf(zeichen_.punkt, p));
+  auto ersetzeAuswahl = [&](QChar neu) -> std::optional<Eingabe> {
+    QString ergebnis = t;
+    ergebnis.replace(vorher.anfang, vorher.laenge, neu);
+    if (!passt(ergebnis)) return std::nullopt;
+    return fertig(ergebnis, vorher.anfang + 1);
+  };
+
+  if (c == zeichen_.minus && negativ_) {
+    if (caret == p) {
+      if (vorzeichen) return Eingabe{t, p + 1, 0};
+      t.insert(p, c);
+      return fertig(t, p + 1);
+    }
+    // Anywhere else the sign toggles and the selection moves with the text.
+    if (vorzeichen) {
+      t.remove(p, 1);
+      return Eingabe{t, vorher.anfang - 1, vorher.laenge};
+    }
+    t.insert(p, c);
+    return Eingabe{t, vorher.anfang + 1, vorher.laenge};
+  }
+
+  if (c == zeichen_.punkt) {
+    if (nachkomma_ == 0) return std::nullopt;
+    if (punkt < 0 || (punkt >= vorher.anfang && punkt < auswahlEnde)) return ersetzeAuswahl(c);
+    return Eingabe{t, punkt + 1, 0};
+  }
+
+  if (!istZiffer(c)) return std::nullopt;
+  if (vorher.laenge > 0)
+    if (auto ersetzt = ersetzeAuswahl(c)) return ersetzt;
+
+  if (punkt < 0 || caret <= punkt) {
+    const int ganzEnde = punkt < 0 ? static_cast<int>(t.size()) : punkt;
+    if (zaehleZiffern(t, p, ganzEnde) >= ganz_) {
+      int stelle = caret;
+      while (stelle < ganzEnde && !istZiffer(t[stelle])) ++stelle;  // a separator or the sign
+      if (stelle >= ganzEnde) return std::nullopt;
+      t[stelle] = c;
+      return fertig(t, stelle + 1);
+    }
+  } else if (zaehleZiffern(t, punkt + 1, static_cast<int>(t.size())) >= nachkomma_) {
+    if (caret >= t.size()) return std::nullopt;
+    t[caret] = c;
+    return fertig(t, caret + 1);
+  }
+  t.insert(caret, c);
+  if (!passt(t)) return std::nullopt;
+  return fertig(t, caret + 1);
+}
+
+std::optional<Eingabe> Zahlenmaske::entferne(const Eingabe& vorher) const {
+  const QString& t = vorher.text;
+  if (vorher.laenge > 0 || vorher.anfang >= t.size() || t[vorher.anfang] != zeichen_.gruppe) return std::nullopt;
+  QString rest = t;
+  rest.remove(vorher.anfang, 2);
+  int caret = vorher.anfang;
+  rest = gruppiere(rest, caret);
+  return Eingabe{rest, caret, 0};
+}
+
+}  // namespace varnelo::controls
