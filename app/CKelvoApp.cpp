@@ -16,6 +16,7 @@
 #include "dialoge/CDaten_Verzeichnis.h"
 #include "Symbole.h"
 #include "archive/CFormatvorlage_neu.h"
+#include "archive/CJahrgang_update.h"
 #include "archive/COpen.h"
 #include "archive/Formatvorlage_open.h"
 #include "archive/Positionsabgleich.h"
@@ -293,6 +294,7 @@ void CKelvoApp::registriereBefehle() {
   f.registriere(b::JahreszahlenUpdate, [this] {
     datenbankPruefen();
     aktivesDokumentSpeichern();
+    jahreszahlenUpdate();
     hauptfenster_->befehl(b::Neuzeichnen);
   });
   f.registriere(b::RegisterserienDefinieren, [this] { datenbankPruefen(); });
@@ -353,6 +355,20 @@ void CKelvoApp::archivOeffnen() {
                        },
                        hauptfenster_.get());
   dialog.exec();
+}
+
+void CKelvoApp::jahreszahlenUpdate() {
+  archiv::CJahrgang_update dialog(
+      [this](const QString& titel) { neuesDokument(titel); },
+      [this] {
+        std::vector<CKelvoDoc*> dokumente;
+        for (CKelvoView* ansicht : hauptfenster_->ansichten()) dokumente.push_back(&ansicht->dokument());
+        return dokumente;
+      },
+      hauptfenster_.get());
+  dialog.exec();
+  // Every reloaded document shows its new years, not only the active one.
+  for (CKelvoView* ansicht : hauptfenster_->ansichten()) ansicht->viewport()->update();
 }
 
 void CKelvoApp::ersteSchritteUmschalten() {

@@ -43,6 +43,7 @@ class CKelvoApp {
 
   void neuesSchild();
   void archivOeffnen();  // 32808
+  void jahreszahlenUpdate();  // 32796
   void ersteSchritteUmschalten();
   void demoStartUmschalten();
   void formatStartUmschalten();
