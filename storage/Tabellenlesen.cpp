@@ -31,9 +31,11 @@ int spaltenAnzahl(Datenbank& db, const std::string& tabelle) {
   if (!db.hatTabelle(tabelle))
     throw Datenbankfehler("Die Tabelle \"" + tabelle + "\" gibt es in der Datenbank \"" +
                           db.pfad() + "\" nicht.");
-  Anweisung a(db.handle(), "SELECT count(*) FROM pragma_table_info(?1)", db.pfad());
-  a.binde(1, tabelle);
-  return a.schritt() ? static_cast<int>(a.zahl(0)) : 0;
+  // The table-valued pragma functions are not built into every SQLCipher; the pragma itself is.
+  Anweisung a(db.handle(), "PRAGMA table_info(" + bezeichner(tabelle) + ")", db.pfad());
+  int anzahl = 0;
+  while (a.schritt()) ++anzahl;
+  return anzahl;
 }
 
 }  // namespace varnelo::storage
