@@ -1,0 +1,1 @@
+#include "Archivdaten.h"
