@@ -65,7 +65,7 @@ CSchildTyp::CSchildTyp(const std::string& katalog, QWidget* eltern)
 
 CGruppe_auswahl::CGruppe_auswahl(const std::string& gruppenDatei, QWidget* eltern)
     : Auswahlliste(191, QStringLiteral("Gruppe(n) auswählen"), QStringLiteral("&Gruppe:"),
-                   leseGruppenliste(gruppenDatei), 1157, QStringLiteral("Gruppe_auswahl.htm"),
+                   leseGruppendatei(gruppenDatei), 1157, QStringLiteral("Gruppe_auswahl.htm"),
                    eltern) {}
 
 }  // namespace varnelo::archiv

@@ -45,7 +45,7 @@ CEditListeEingabe::CEditListeEingabe(const QString& titel, std::string datei, QW
   rechts->addWidget(knoepfe);
   layout->addLayout(rechts);
 
-  for (const std::string& eintrag : leseGruppenliste(datei_))
+  for (const std::string& eintrag : leseGruppendatei(datei_))
     fuegeSortiertEin(liste_, QString::fromStdString(eintrag));
 }
 
@@ -61,7 +61,7 @@ void CEditListeEingabe::schreibeDatei() {
   }
   std::vector<std::string> eintraege;
   for (int i = 0; i < liste_->count(); ++i) eintraege.push_back(liste_->item(i)->text().toStdString());
-  if (!schreibeGruppenliste(datei_, eintraege)) hinweis(1156);
+  if (!schreibeGruppendatei(datei_, eintraege)) hinweis(1156);
 }
 
 void CEditListeEingabe::neu() {

@@ -85,7 +85,7 @@ CGruppen::CGruppen(std::string archivDatei, int archivNummer, const std::string&
 
 void CGruppen::fuelleVerfuegbare() {
   verfuegbar_->clear();
-  for (const std::string& name : leseGruppenliste(gruppenDatei(anwendung().datenVerzeichnis)))
+  for (const std::string& name : leseGruppendatei(gruppenDatei(anwendung().datenVerzeichnis)))
     verfuegbar_->addItem(QString::fromStdString(name));
 }
 

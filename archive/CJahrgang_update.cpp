@@ -75,6 +75,8 @@ CJahrgang_update::CJahrgang_update(Dokumenterzeugung neuesDokument, OffeneDokume
   oeffnen_->setObjectName(QStringLiteral("1050"));
   plusEins_ = new QRadioButton(QStringLiteral("&Jahreszahl + &1"), this);
   plusEins_->setObjectName(QStringLiteral("1015"));
+  // Two accelerator marks: the name the button makes for itself would keep the second one.
+  plusEins_->setAccessibleName(QStringLiteral("Jahreszahl + 1"));
   plusEins_->setAutoExclusive(false);
   setzen_ = new QRadioButton(QStringLiteral("Jahres&zahl ="), this);
   setzen_->setObjectName(QStringLiteral("1016"));

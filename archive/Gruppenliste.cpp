@@ -14,7 +14,7 @@ std::string gruppenDatei(const std::string& datenVerzeichnis) {
   return findeOhneGrossKlein(datenVerzeichnis + "Gruppen.ini");
 }
 
-std::vector<std::string> leseGruppenliste(const std::string& datei) {
+std::vector<std::string> leseGruppendatei(const std::string& datei) {
   std::vector<std::string> namen;
   const long anzahl = iniLesenZahl(abschnitt, "Anzahl", 0, datei);
   for (long i = 1; i <= anzahl; ++i)
@@ -22,7 +22,7 @@ std::vector<std::string> leseGruppenliste(const std::string& datei) {
   return namen;
 }
 
-bool schreibeGruppenliste(const std::string& datei, const std::vector<std::string>& namen) {
+bool schreibeGruppendatei(const std::string& datei, const std::vector<std::string>& namen) {
   std::vector<std::pair<std::string, std::string>> werte;
   werte.emplace_back("Anzahl", std::to_string(namen.size()));
   for (std::size_t i = 0; i < namen.size(); ++i) werte.emplace_back(std::to_string(i + 1), namen[i]);

@@ -10,11 +10,11 @@ namespace varnelo::archiv {
 std::string gruppenDatei(const std::string& datenVerzeichnis);
 
 // Anzahl (missing: 0), then keys 1..N in order, each read up to 254 characters.
-std::vector<std::string> leseGruppenliste(const std::string& datei);
+std::vector<std::string> leseGruppendatei(const std::string& datei);
 // Writes Anzahl and the keys 1..N in one new file that replaces the old one, so that another
 // workstation reading at the same moment sees either list whole. Keys above N stay. False
 // when the file cannot be written.
-bool schreibeGruppenliste(const std::string& datei, const std::vector<std::string>& namen);
+bool schreibeGruppendatei(const std::string& datei, const std::vector<std::string>& namen);
 
 // Each name runs up to the next ";"; a trailing name without ";" is dropped, and a text that
 // begins with ";" ends the split.
