@@ -16,6 +16,7 @@
 #include "dialoge/CDaten_Verzeichnis.h"
 #include "Symbole.h"
 #include "archive/CFormatvorlage_neu.h"
+#include "archive/CGruppen.h"
 #include "archive/CJahrgang_update.h"
 #include "archive/COpen.h"
 #include "archive/Formatvorlage_open.h"
@@ -26,6 +27,7 @@
 #include "editor/CKelvoView.h"
 #include "editor/CMarkenauswahl.h"
 #include "editor/CNeu.h"
+#include "editor/Gruppenaufruf.h"
 #include "editor/Hilfeaufruf.h"
 #include "platform/Computername.h"
 #include "platform/Ini.h"
@@ -78,6 +80,12 @@ bool CKelvoApp::starten() {
   hauptfenster_->setWindowTitle(QString::fromStdString(app.programmTitel));
   registriereBefehle();
   setzeZeigeHilfeThema([](const QString& seite) { zeigeHilfeThema(seite); });
+  setzeGruppenzuweisung([](const std::string& archiv, int nummer, const std::string& gruppen,
+                           QWidget* eltern) -> std::optional<std::string> {
+    archiv::CGruppen dialog(archiv, nummer, gruppen, eltern);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.gruppen();
+  });
   setzeHilfeordnerDialog([this] { return chmDialog(); });
 
   datenVerzeichnisBestimmen();  // 6-7

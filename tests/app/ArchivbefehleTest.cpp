@@ -22,6 +22,9 @@
 #include "archive/Listenmodell.h"
 #include "editor/Anwendungszustand.h"
 #include "editor/CKelvoView.h"
+#include "editor/Gruppenaufruf.h"
+#include "platform/Ini.h"
+#include "storage/Archivzeilen.h"
 #include "platform/Hilfefenster.h"
 #include "storage/Archiv.h"
 #include "storage/Datenbank.h"
@@ -194,6 +197,40 @@ TEST_F(Archivbefehle, ErsteFormatvorlageLegtVDatenbankAnUndFuelltNeueBogen) {
     static_cast<QDialog*>(dialog)->reject();
   });
   app.hauptfenster()->befehl(b::FormatvorlageOeffnen);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Archivbefehle, GruppenzuweisungDerAnsichtErreichtDenDialog) {
+  iniSchreiben("Eintrag", {{"Anzahl", "2"}, {"1", "Lager"}, {"2", "Einkauf"}}, ordner.daten() + "Gruppen.ini");
+  test::beiDialog([](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Gruppe(n) zuweisen"));
+    dialog->findChild<QListWidget*>(QStringLiteral("1024"))->setCurrentRow(1);
+    dialog->findChild<QPushButton*>(QStringLiteral("1023"))->click();
+    dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+  });
+  const auto gruppen = rufeGruppenzuweisung(archiv(), 3, "", app.hauptfenster());
+  ASSERT_TRUE(gruppen.has_value());
+  EXPECT_EQ(*gruppen, "Einkauf;");
+  std::string gespeichert;
+  ASSERT_TRUE(storage::leseGruppenliste(archiv(), 3, gespeichert));
+  EXPECT_EQ(gespeichert, "Einkauf;");
+
+  // Now the archive list finds it by its group.
+  test::beiDialog([](QWidget* dialog) {
+    test::beiDialog([](QWidget* auswahl) {
+      auswahl->findChild<QListWidget*>(QStringLiteral("1000"))->setCurrentRow(1);
+      auswahl->findChild<QPushButton*>(QStringLiteral("1"))->click();
+    });
+    dialog->findChild<QPushButton*>(QStringLiteral("1007"))->click();
+    auto* liste = dialog->findChild<QTableView*>(QStringLiteral("1004"));
+    ASSERT_EQ(liste->model()->rowCount(), 1);
+    EXPECT_EQ(liste->model()->index(0, 4).data().toString(), QStringLiteral("Ordner 3"));
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  app.hauptfenster()->befehl(b::Oeffnen);
 }
 
 }  // namespace
