@@ -68,7 +68,6 @@ COpen::COpen(Dokumenterzeugung neuesDokument, Loeschmeldung geloescht, QWidget* 
   verzeichnis->setAccessibleName(QStringLiteral("Daten-Verzeichnis"));
   verzeichnisZeile->addWidget(verzeichnisText);
   verzeichnisZeile->addWidget(verzeichnis, 1);
-  layout->addLayout(verzeichnisZeile);
 
   liste()->horizontalHeader()->setSectionsMovable(true);
   liste()->horizontalHeader()->setSectionsClickable(true);
@@ -98,6 +97,7 @@ COpen::COpen(Dokumenterzeugung neuesDokument, Loeschmeldung geloescht, QWidget* 
   QPushButton* markieren = knopf(this, "4", QStringLiteral("All&e markieren"));
   unten->addWidget(gruppe(this, QStringLiteral("markieren"), markieren));
   layout->addLayout(unten);
+  layout->addLayout(verzeichnisZeile);
   layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
                                   [] { rufeHilfeThema(QStringLiteral("Open.htm")); }));
 
