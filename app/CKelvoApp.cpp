@@ -15,12 +15,19 @@
 #include "dialoge/CCHM_Hilfe_remote.h"
 #include "dialoge/CDaten_Verzeichnis.h"
 #include "Symbole.h"
+#include "archive/CFormatvorlage_neu.h"
+#include "archive/CGruppen.h"
+#include "archive/CJahrgang_update.h"
+#include "archive/COpen.h"
+#include "archive/Formatvorlage_open.h"
+#include "archive/Positionsabgleich.h"
 #include "dialoge/CInfo.h"
 #include "dialoge/Textausrichtung.h"
 #include "editor/Anwendungszustand.h"
 #include "editor/CKelvoView.h"
 #include "editor/CMarkenauswahl.h"
 #include "editor/CNeu.h"
+#include "editor/Gruppenaufruf.h"
 #include "editor/Hilfeaufruf.h"
 #include "editor/WeitereSchilder.h"
 #include "platform/Computername.h"
@@ -80,6 +87,12 @@ bool CKelvoApp::starten() {
   registriereBefehle();
   startDruckertext();  // the printer in force at start-up, put back after each print dialog
   setzeZeigeHilfeThema([](const QString& seite) { zeigeHilfeThema(seite); });
+  setzeGruppenzuweisung([](const std::string& archiv, int nummer, const std::string& gruppen,
+                           QWidget* eltern) -> std::optional<std::string> {
+    archiv::CGruppen dialog(archiv, nummer, gruppen, eltern);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.gruppen();
+  });
   setzeHilfeordnerDialog([this] { return chmDialog(); });
 
   datenVerzeichnisBestimmen();  // 6-7
@@ -267,19 +280,27 @@ void CKelvoApp::registriereBefehle() {
     datenbankPruefen();
     aktivesDokumentSpeichern();
     if (!hatMarke()) return;
-    // The archive's open dialog takes it from here; a confirmed open empties the template path.
+    archivOeffnen();
   });
   f.registriere(b::Speichern, [this] { aktivesDokumentSpeichern(); });
   f.registriere(b::WeitereSchilder, [this] {
     if (CKelvoView* aktiv = hauptfenster_->aktiveAnsicht())
       weitereSchilderErstellen(*aktiv, [this](const QString& titel) { return neuesDokument(titel); });
   });
-  for (int nummer : {b::NeueFormatvorlage, b::FormatvorlageOeffnen}) {
-    f.registriere(nummer, [this] {
-      datenbankPruefen();
-      aktivesDokumentSpeichern();
-    });
-  }
+  f.registriere(b::NeueFormatvorlage, [this] {
+    datenbankPruefen();
+    aktivesDokumentSpeichern();
+    archiv::CFormatvorlage_neu dialog([this](const QString& titel) { neuesDokument(titel); },
+                                      hauptfenster_.get());
+    dialog.exec();
+  });
+  f.registriere(b::FormatvorlageOeffnen, [this] {
+    datenbankPruefen();
+    aktivesDokumentSpeichern();
+    archiv::Formatvorlage_open dialog([this](const QString& titel) { neuesDokument(titel); },
+                                      hauptfenster_.get());
+    dialog.exec();
+  });
   f.registriere(b::ErsteSchritteAnzeigen, [this] { ersteSchritteUmschalten(); });
   f.registriere(b::StartMitDemo, [this] { demoStartUmschalten(); });
   f.registriere(b::EinstellungChmDateien, [this] { chmDialog(); });
@@ -295,6 +316,7 @@ void CKelvoApp::registriereBefehle() {
   f.registriere(b::JahreszahlenUpdate, [this] {
     datenbankPruefen();
     aktivesDokumentSpeichern();
+    jahreszahlenUpdate();
     hauptfenster_->befehl(b::Neuzeichnen);
   });
   f.registriere(b::RegisterserienDefinieren, [this] {
@@ -349,6 +371,30 @@ void CKelvoApp::neuesSchild() {
   if (!hatMarke()) return;
   CNeu dialog([this](const QString& titel) { neuesDokument(titel); }, hauptfenster_.get());
   dialog.exec();
+}
+
+void CKelvoApp::archivOeffnen() {
+  archiv::COpen dialog([this](const QString& titel) { neuesDokument(titel); },
+                       [this](const std::string& archiv, int position) {
+                         for (CKelvoView* ansicht : hauptfenster_->ansichten())
+                           archiv::nachLoeschen(ansicht->dokument(), archiv, position);
+                       },
+                       hauptfenster_.get());
+  dialog.exec();
+}
+
+void CKelvoApp::jahreszahlenUpdate() {
+  archiv::CJahrgang_update dialog(
+      [this](const QString& titel) { neuesDokument(titel); },
+      [this] {
+        std::vector<CKelvoDoc*> dokumente;
+        for (CKelvoView* ansicht : hauptfenster_->ansichten()) dokumente.push_back(&ansicht->dokument());
+        return dokumente;
+      },
+      hauptfenster_.get());
+  dialog.exec();
+  // Every reloaded document shows its new years, not only the active one.
+  for (CKelvoView* ansicht : hauptfenster_->ansichten()) ansicht->viewport()->update();
 }
 
 void CKelvoApp::ersteSchritteUmschalten() {

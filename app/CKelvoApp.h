@@ -42,6 +42,8 @@ class CKelvoApp {
   bool hatMarke();  // runs command 669 when no brand is chosen; false when still none
 
   void neuesSchild();
+  void archivOeffnen();  // 32808
+  void jahreszahlenUpdate();  // 32796
   void ersteSchritteUmschalten();
   void demoStartUmschalten();
   void formatStartUmschalten();

@@ -5,6 +5,7 @@
 #include "editor/Befehle.h"
 #include "editor/CEditEx.h"
 #include "editor/CKelvoView.h"
+#include "editor/Gruppenaufruf.h"
 #include "editor/Schildbearbeitung.h"
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
@@ -59,6 +60,7 @@ bool CKelvoView::fuehreBefehlAus(int befehl) {
     case b::Drehen180: drehen180(); return true;
     case b::GrafikEinfuegen: grafikEinfuegen(); return true;
     case b::Registerserien: registerserieZuweisen(); return true;
+    case b::GruppeZuweisen: gruppeZuweisen(); return true;
     case b::GrafikLoeschen: grafikLoeschen(); return true;
     case b::StartMitFormat: formatStartUmschalten(); return true;
     default: return false;
@@ -264,6 +266,16 @@ void CKelvoView::drehen180() {
     varnelo::drehen(feld);
   }
   viewport()->update();
+}
+
+void CKelvoView::gruppeZuweisen() {
+  if (gewaehlterAufkleber_ < 0) {
+    hinweis(bitteEingabefeld);
+    return;
+  }
+  AufkleberEintrag& a = dokument_->Aufkleber[gewaehlterAufkleber_];
+  if (auto gruppen = rufeGruppenzuweisung(dokument_->bogen().archivDatei, a.ArchivNummer, a.Gruppen, this))
+    a.Gruppen = *gruppen;
 }
 
 void CKelvoView::formatStartUmschalten() {

@@ -112,6 +112,7 @@ class CKelvoView : public QAbstractScrollArea {
   void drehen180();
   void grafikEinfuegen();
   void registerserieZuweisen();
+  void gruppeZuweisen();
   void grafikLoeschen();
   void formatStartUmschalten();
   void neuzeichnen();

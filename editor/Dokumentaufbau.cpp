@@ -96,15 +96,13 @@ void leseGeometrie(AufkleberEintrag& a, int i, int anzahl, const std::string& fo
 // leaves its fields empty; that is no reason to bother the user.
 bool leseZeile(const std::string& quelle, int position, const AufkleberEintrag& a,
                storage::Archivzeile& zeile, std::vector<bool>& gelesen) {
-  // An empty stored attribute list keeps what the field holds.
-  zeile.felder.resize(static_cast<std::size_t>(a.FeldAnzahl));
-  for (int j = 0; j < a.FeldAnzahl; ++j) zeile.felder[j].attribute = feldattribute(a.Felder[j]);
   try {
-    return storage::leseAufkleber(quelle, position, a.FeldAnzahl, zeile, gelesen);
+    if (leseArchivzeile(a, quelle, position, zeile, gelesen)) return true;
   } catch (const storage::Datenbankfehler&) {
-    gelesen.assign(static_cast<std::size_t>(a.FeldAnzahl), false);
-    return false;
   }
+  zeile.felder.resize(static_cast<std::size_t>(std::clamp(a.FeldAnzahl, 0, maxFelder)));
+  gelesen.assign(zeile.felder.size(), false);
+  return false;
 }
 
 // The demo sheet stores into the archive of the matching Kestra label type. Returns the

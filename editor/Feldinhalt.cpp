@@ -1,6 +1,9 @@
 #include "editor/Feldinhalt.h"
 
+#include <algorithm>
+
 #include "editor/Bildladen.h"
+#include "editor/Feldattribute.h"
 #include "editor/Schriftliste.h"
 
 namespace varnelo {
@@ -17,6 +20,24 @@ void uebernehmeGespeichertesFeld(FeldEintrag& f, const storage::GespeichertesFel
   }
   schriftlisteLesen(g.schriftliste, f.Schrift, f.Farbe);
   f.Serie = g.attribute.serie;
+}
+
+bool leseArchivzeile(const AufkleberEintrag& a, const std::string& archivDatei, int position,
+                     storage::Archivzeile& zeile, std::vector<bool>& gelesen) {
+  const int felder = std::clamp(a.FeldAnzahl, 0, maxFelder);
+  zeile.felder.resize(static_cast<std::size_t>(felder));
+  for (int j = 0; j < felder; ++j) zeile.felder[j].attribute = feldattribute(a.Felder[j]);
+  return storage::leseAufkleber(archivDatei, position, felder, zeile, gelesen);
+}
+
+bool ladeAufkleberAusArchiv(AufkleberEintrag& a, const std::string& archivDatei, int position) {
+  storage::Archivzeile zeile;
+  std::vector<bool> gelesen;
+  if (!leseArchivzeile(a, archivDatei, position, zeile, gelesen)) return false;
+  for (std::size_t j = 0; j < gelesen.size(); ++j)
+    if (gelesen[j]) uebernehmeGespeichertesFeld(a.Felder[j], zeile.felder[j]);
+  a.ArchivKennung = zeile.kennung;
+  return true;
 }
 
 }  // namespace varnelo

@@ -62,6 +62,12 @@ long iniLesenZahl(const std::string& abschnitt, const std::string& schluessel, l
 
 bool iniSchreiben(const std::string& abschnitt, const std::string& schluessel,
                   const std::string& wert, const std::string& datei) {
+  return iniSchreiben(abschnitt, {{schluessel, wert}}, datei);
+}
+
+bool iniSchreiben(const std::string& abschnitt,
+                  const std::vector<std::pair<std::string, std::string>>& werte,
+                  const std::string& datei) {
   const std::string pfad = findeOhneGrossKlein(iniDateiPfad(datei));
   CSimpleIniA ini;
   struct stat alt {};
@@ -69,8 +75,9 @@ bool iniSchreiben(const std::string& abschnitt, const std::string& schluessel,
   // A missing file starts empty; one that exists but cannot be read must not be replaced by a
   // file that holds nothing but this key.
   if (!laden(ini, pfad) && vorhanden) return false;
-  if (ini.SetValue(abschnitt.c_str(), schluessel.c_str(), wert.c_str(), nullptr, true) < 0)
-    return false;
+  for (const auto& [schluessel, wert] : werte)
+    if (ini.SetValue(abschnitt.c_str(), schluessel.c_str(), wert.c_str(), nullptr, true) < 0)
+      return false;
   // Write beside the file and rename, so that a failed write never leaves half a file.
   const std::string neu = pfad + ".neu" + std::to_string(::getpid());
   if (ini.SaveFile(neu.c_str(), false) < 0) {

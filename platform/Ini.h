@@ -7,6 +7,8 @@
 // Parsing and writing use SimpleIni (Debian libsimpleini-dev), whose case-insensitive
 // variant matches those comparison rules; values are kept as UTF-8 text.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace varnelo {
 
@@ -25,5 +27,10 @@ long iniLesenZahl(const std::string& abschnitt, const std::string& schluessel, l
 // False when the file cannot be written; callers of the label program ignore that.
 bool iniSchreiben(const std::string& abschnitt, const std::string& schluessel,
                   const std::string& wert, const std::string& datei);
+// Several keys of one section in one write: a reader at the same moment sees either the old
+// file or the new one, never a part of the keys changed.
+bool iniSchreiben(const std::string& abschnitt,
+                  const std::vector<std::pair<std::string, std::string>>& werte,
+                  const std::string& datei);
 
 }  // namespace varnelo

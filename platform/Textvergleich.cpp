@@ -43,7 +43,41 @@ char32_t klein(char32_t c) {
   }
 }
 
+void alsUtf8(char32_t c, std::string& aus) {
+  if (c < 0x80) {
+    aus += static_cast<char>(c);
+  } else if (c < 0x800) {
+    aus += static_cast<char>(0xC0 | (c >> 6));
+    aus += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    aus += static_cast<char>(0xE0 | (c >> 12));
+    aus += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    aus += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    aus += static_cast<char>(0xF0 | (c >> 18));
+    aus += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    aus += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    aus += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
 }  // namespace
+
+std::string kleinschreibung(std::string_view text) {
+  std::string aus;
+  aus.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t anfang = i;
+    const char32_t c = naechstes(text, i);
+    // Bytes that are no valid UTF-8 stay as they were.
+    const bool einzelnesByte = i - anfang == 1 && c >= 0x80;
+    const char32_t k = einzelnesByte ? c : klein(c);
+    if (k == c) aus.append(text.substr(anfang, i - anfang));
+    else alsUtf8(k, aus);
+  }
+  return aus;
+}
 
 int vergleicheOhneGrossKlein(std::string_view a, std::string_view b) {
   std::size_t i = 0, j = 0;

@@ -142,16 +142,21 @@ void schreibeFormattabellen(Datenbank& db, const Formatinhalt& inhalt) {
 }
 
 void erstelleFormatdatenbank(const Bogenbeschreibung& b) {
-  const Formatinhalt inhalt = ausgelegt(b);
-  erstelleVollstaendig(b.pfad, [&] {
+  erstelleFormatdatenbank(b.pfad, ausgelegt(b));
+}
+
+void erstelleFormatdatenbank(const std::string& pfad, const Formatinhalt& inhalt,
+                             const std::function<void(Datenbank&)>& weitere) {
+  erstelleVollstaendig(pfad, [&] {
     {
-      Datenbank db(b.pfad, Oeffnungsmodus::GeteiltSchreiben, "");
+      Datenbank db(pfad, Oeffnungsmodus::GeteiltSchreiben, "");
       // The new file is nobody else's yet: one commit instead of one per column.
       Transaktion t = db.transaktion();
       schreibeFormattabellen(db, inhalt);
+      if (weitere) weitere(db);
       t.bestaetigen();
     }
-    passwortSetzen(b.pfad, "", datenbankPasswort());
+    passwortSetzen(pfad, "", datenbankPasswort());
   });
 }
 

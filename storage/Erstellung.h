@@ -1,5 +1,6 @@
 #pragma once
 // Creation of the database files that the label program writes itself.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ bool erstelleArchivdatenbank(const std::string& pfad, int feldAnzahl);
 
 // Tables Bogen, Aufkleber, Logos, Feld; protected by the database password afterwards.
 void erstelleFormatdatenbank(const Bogenbeschreibung& beschreibung);
+// The same from a whole layout; `weitere` adds further tables in the same commit. A file
+// that cannot be finished is removed.
+void erstelleFormatdatenbank(const std::string& pfad, const Formatinhalt& inhalt,
+                             const std::function<void(Datenbank&)>& weitere = {});
 // Table Marken with the default brands Kestra and Zweckform; the file gets no password.
 void erstelleMarkendatenbank(const std::string& pfad);
 

@@ -1,6 +1,7 @@
 // The label program as a user starts it: closing questions on every way out, further labels
 // of a type, help failures, names for screen readers, data files in other letter case.
 #include <QAccessible>
+#include <QDialog>
 #include <QApplication>
 #include <QMdiArea>
 #include <QToolBar>
@@ -119,6 +120,25 @@ TEST_F(Start, RegisterdateiInAndererSchreibweiseGiltUeberall) {
   app.hauptfenster()->befehl(b::DatenbankPruefen);
   EXPECT_EQ(gezeigteHilfe(), QString()) << "no engine installation page";
   meldungen.antworten = {false};
+}
+
+TEST_F(Befehle, GruppeZuweisenAusDerAnsicht) {
+  CKelvoView* ansicht = f().aktiveAnsicht();
+  ASSERT_NE(ansicht, nullptr);
+  ansicht->waehle(-1, -1);
+  f().befehl(b::GruppeZuweisen);
+  EXPECT_EQ(meldungen.texte, QStringList{QStringLiteral("Bitte wählen sie ein Eingabefeld aus !")});
+
+  ansicht->waehle(1, -1);
+  QString titel;
+  test::beiDialog([&](QWidget* dialog) {
+    titel = dialog->windowTitle();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  f().befehl(b::GruppeZuweisen);
+  EXPECT_EQ(titel, QStringLiteral("Gruppe(n) zuweisen"));
+  EXPECT_EQ(ansicht->dokument().Aufkleber[1].Gruppen, "") << "closed without OK";
+  meldungen.antworten = {false, false, false};
 }
 
 }  // namespace

@@ -97,3 +97,14 @@ TEST_F(IniTest, SchreibenBehaeltDieRechteDerDatei) {
 TEST_F(IniTest, UnbeschreibbareDateiMeldetFehlschlag) {
   EXPECT_FALSE(iniSchreiben("A", "B", "C", (ordner / "fehlt" / "x.ini").string()));
 }
+
+TEST_F(IniTest, MehrereSchluesselInEinemSchreibvorgang) {
+  schreibeDatei("[Eintrag]\nAnzahl=3\n1=alt\n3=Rest\n[Andere]\nX=1\n");
+  ASSERT_TRUE(iniSchreiben("Eintrag", {{"Anzahl", "2"}, {"1", "Einkauf"}, {"2", "Lager"}}, datei));
+  EXPECT_EQ(iniLesen("Eintrag", "1", "", iniPuffer, datei), "Einkauf");
+  EXPECT_EQ(iniLesen("Eintrag", "2", "", iniPuffer, datei), "Lager");
+  EXPECT_EQ(iniLesen("Eintrag", "3", "", iniPuffer, datei), "Rest") << "keys not named stay";
+  EXPECT_EQ(iniLesen("Andere", "X", "", iniPuffer, datei), "1");
+  for (const auto& eintrag : fs::directory_iterator(ordner))
+    EXPECT_EQ(eintrag.path().filename(), "Varnelo_Server_Demo.ini") << "nothing left beside it";
+}

@@ -1,0 +1,20 @@
+#include "archive/Positionsabgleich.h"
+
+#include <algorithm>
+
+#include "editor/CKelvoDoc.h"
+#include "platform/Pfade.h"
+
+namespace varnelo::archiv {
+
+void nachLoeschen(CKelvoDoc& dokument, const std::string& archivDatei, int position) {
+  if (findeOhneGrossKlein(dokument.bogen().archivDatei) != findeOhneGrossKlein(archivDatei)) return;
+  const int anzahl = std::min(dokument.aufkleberAnzahl(), maxAufkleber);
+  for (int i = 0; i < anzahl; ++i) {
+    int& nummer = dokument.Aufkleber[static_cast<std::size_t>(i)].ArchivNummer;
+    if (nummer == position) nummer = -1;
+    else if (nummer > position) --nummer;
+  }
+}
+
+}  // namespace varnelo::archiv

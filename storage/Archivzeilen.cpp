@@ -1,0 +1,74 @@
+#include "storage/Archivzeilen.h"
+
+#include <vector>
+
+#include "platform/Zahlen.h"
+#include "storage/Datenbank.h"
+
+namespace varnelo::storage {
+namespace {
+
+constexpr const char* tabelle = "Inhalt_Feld";
+
+std::string spalte(const char* basis, int n) { return std::string(basis) + "_" + std::to_string(n); }
+
+}  // namespace
+
+bool schreibeGruppenliste(const std::string& datei, int position, const std::string& gruppen) {
+  Datenbank db(datei, Oeffnungsmodus::Exklusiv);
+  Ergebnismenge m = db.abfrage(tabelle);
+  if (m.leer()) return false;
+  m.geheZuPosition(position);
+  m.schreiben("Aufkleber_Gruppe", gruppen);
+  return true;
+}
+
+bool leseGruppenliste(const std::string& datei, int position, std::string& gruppen) {
+  Datenbank db(datei, Oeffnungsmodus::Exklusiv);
+  Ergebnismenge m = db.abfrage(tabelle);
+  if (m.leer()) return false;
+  m.geheZuPosition(position);
+  gruppen = m.lesen("Aufkleber_Gruppe");
+  return true;
+}
+
+int haengeVorlageAn(const std::string& vorlagenDatei, const std::string& name) {
+  Datenbank db(vorlagenDatei, Oeffnungsmodus::Exklusiv);
+  Ergebnismenge m = db.abfrage(tabelle);
+  m.anhaengen();
+  m.letzteZeile();
+  m.schreiben("Aufkleber_Vorlage", name);
+  return m.position();
+}
+
+void erstelleInhaltFeld(Datenbank& db, int feldAnzahl) {
+  std::vector<Textspalte> spalten;
+  for (int n = 1; n <= feldAnzahl; ++n)
+    for (const char* basis : {"Text", "Type", "Font"}) spalten.push_back({spalte(basis, n), 255});
+  spalten.push_back({"Aufkleber_Gruppe", 255});
+  spalten.push_back({"Aufkleber_Vorlage", 255});
+  db.tabelleErstellen(tabelle, spalten);
+}
+
+int feldtypAusAttributen(const std::string& typWert) {
+  return static_cast<int>(leseGanzzahl(typWert.substr(0, typWert.find(';'))));
+}
+
+bool aktualisiereJahreszahl(const std::string& archivDatei, int position, int feldAnzahl,
+                            bool setzen, const std::string& jahr) {
+  Datenbank db(archivDatei, Oeffnungsmodus::GeteiltSchreiben);
+  Ergebnismenge m = db.abfrage(tabelle);
+  if (m.leer()) return false;
+  m.geheZuPosition(position);
+  for (int n = 1; n <= feldAnzahl; ++n) {
+    if (feldtypAusAttributen(m.lesen(spalte("Type", n))) != feldtypJahreszahl) continue;
+    const std::string textSpalte = spalte("Text", n);
+    const std::string neu =
+        setzen ? jahr : schreibeGanzzahl(leseGanzzahl(m.lesen(textSpalte)) + 1);
+    m.schreiben(textSpalte, neu);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace varnelo::storage

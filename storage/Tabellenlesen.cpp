@@ -1,0 +1,41 @@
+#include "storage/Tabellenlesen.h"
+
+#include "storage/Anweisung.h"
+#include "storage/Datenbank.h"
+#include "storage/Datenbankfehler.h"
+
+namespace varnelo::storage {
+
+std::vector<std::vector<std::string>> leseSpalten(Datenbank& db, const std::string& tabelle,
+                                                  const std::vector<std::string>& spalten) {
+  std::vector<std::vector<std::string>> zeilen;
+  if (spalten.empty()) return zeilen;
+  // Qualified names: an unknown bare name would read as a text literal instead of failing.
+  std::string sql = "SELECT ";
+  for (std::size_t i = 0; i < spalten.size(); ++i) {
+    if (i) sql += ", ";
+    sql += bezeichner(tabelle) + "." + bezeichner(spalten[i]);
+  }
+  sql += " FROM " + bezeichner(tabelle) + " ORDER BY rowid";
+  Anweisung a(db.handle(), sql, db.pfad());
+  const int n = static_cast<int>(spalten.size());
+  while (a.schritt()) {
+    std::vector<std::string>& zeile = zeilen.emplace_back();
+    zeile.reserve(spalten.size());
+    for (int i = 0; i < n; ++i) zeile.push_back(a.text(i));
+  }
+  return zeilen;
+}
+
+int spaltenAnzahl(Datenbank& db, const std::string& tabelle) {
+  if (!db.hatTabelle(tabelle))
+    throw Datenbankfehler("Die Tabelle \"" + tabelle + "\" gibt es in der Datenbank \"" +
+                          db.pfad() + "\" nicht.");
+  // The table-valued pragma functions are not built into every SQLCipher; the pragma itself is.
+  Anweisung a(db.handle(), "PRAGMA table_info(" + bezeichner(tabelle) + ")", db.pfad());
+  int anzahl = 0;
+  while (a.schritt()) ++anzahl;
+  return anzahl;
+}
+
+}  // namespace varnelo::storage

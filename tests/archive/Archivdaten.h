@@ -1,0 +1,39 @@
+#pragma once
+// A brand folder with real label types for the archive tests: catalogue, format databases and
+// archives with stored labels, the application state pointed at it.
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "tests/editor/Testdaten.h"
+
+namespace varnelo::test {
+
+struct GespeichertesSchild {
+  std::vector<std::string> texte;
+  std::vector<std::string> typen;  // Type_n values; empty: "0;0;0;;0; "
+  std::string gruppe;
+};
+
+class Archivmarke : public Datenordner {
+ protected:
+  void SetUp() override;
+  std::string ordner() const { return pfad("Kestra/"); }
+  // A label type: format database `name` with `aufkleber` labels of `felder` fields, its
+  // archive (with archivFelder field columns, default felder) and a catalogue row.
+  std::string legeTypAn(const std::string& name, const std::string& bezeichnung, int aufkleber,
+                        int felder, int archivFelder = -1);
+  // Appends stored labels to the type's archive; returns the position of the first.
+  int speichere(const std::string& format, const std::vector<GespeichertesSchild>& schilder);
+  std::vector<std::pair<std::string, std::string>> typen_;
+};
+
+// A control of a dialog by its number; fails the test when missing.
+template <typename T>
+T* control(QWidget& dialog, const char* nummer) {
+  T* c = dialog.findChild<T*>(QString::fromLatin1(nummer));
+  EXPECT_NE(c, nullptr) << nummer;
+  return c;
+}
+
+}  // namespace varnelo::test

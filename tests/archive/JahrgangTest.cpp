@@ -1,0 +1,195 @@
+// The year update dialog on real archives and real open documents: add one and set, only the
+// first year field, opening the changed labels a sheet at a time, and the reload of open
+// documents; the archive is read back through the sqlcipher client.
+#include <QCheckBox>
+#include <QDate>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <cstdio>
+#include <memory>
+
+#include "Archivdaten.h"
+#include "archive/CJahrgang_update.h"
+#include "archive/Listenmodell.h"
+#include "controls/Zahlenfeld.h"
+#include "editor/CKelvoDoc.h"
+#include "editor/Datenbankpfade.h"
+#include "platform/Zeichenketten.h"
+#include "storage/Passwort.h"
+
+namespace varnelo::test {
+namespace {
+
+const std::string jahr = "2;0;0;;0; ";
+const std::string text = "0;0;0;;0; ";
+
+std::string perClient(const std::string& datei, const std::string& sql) {
+  const std::string befehl = std::string("'") + SQLCIPHER_CLI + "' -batch '" + datei + "' \"PRAGMA key='" +
+                             storage::datenbankPasswort() + "';\" \"" + sql + "\" 2>&1";
+  std::string aus;
+  if (FILE* p = popen(befehl.c_str(), "r")) {
+    char puffer[512];
+    while (std::size_t n = fread(puffer, 1, sizeof puffer, p)) aus.append(puffer, n);
+    pclose(p);
+  }
+  // The key pragma answers "ok" on its own line.
+  if (aus.rfind("ok\n", 0) == 0) aus.erase(0, 3);
+  return aus;
+}
+
+class Jahrgang : public Archivmarke {
+ protected:
+  void SetUp() override {
+    Archivmarke::SetUp();
+    a_ = legeTypAn("A.mdb", "Typ A", 2, 3);
+    b_ = legeTypAn("B.mdb", "Typ B", 2, 2);
+    speichere(a_, {{{"Akten", "2005", "2005"}, {text, jahr, jahr}},
+                   {{"ohne Jahr", "x"}},
+                   {{"Kasse", "neu"}, {text, jahr}},
+                   {{"Steuer", "2005"}, {text, jahr}}});
+    speichere(b_, {{{"2005", "B1"}, {jahr, text}}, {{"2007", "B2"}, {jahr, text}}});
+  }
+  std::unique_ptr<archiv::CJahrgang_update> dialog() {
+    return std::make_unique<archiv::CJahrgang_update>(
+        [this](const QString& titel) {
+          titel_ << titel;
+          auto d = std::make_unique<CKelvoDoc>();
+          d->aufbauen();
+          geoeffnet_.push_back(std::move(d));
+        },
+        [this] {
+          std::vector<CKelvoDoc*> offen;
+          for (auto& d : offen_) offen.push_back(d.get());
+          return offen;
+        });
+  }
+  static void markiere(archiv::CJahrgang_update& d, const std::vector<int>& reihen) {
+    for (int r : reihen)
+      d.liste()->selectionModel()->select(d.modell()->index(r, archiv::spalteFormat),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  std::string a_, b_;
+  QStringList titel_;
+  std::vector<std::unique_ptr<CKelvoDoc>> geoeffnet_, offen_;
+};
+
+TEST_F(Jahrgang, ListetNurSchilderMitJahresfeldUndStartetMitPlusEins) {
+  auto d = dialog();
+  EXPECT_EQ(d->windowTitle(), QStringLiteral("Jahreszahl Update"));
+  ASSERT_EQ(d->modell()->rowCount(), 5);
+  EXPECT_TRUE(control<QRadioButton>(*d, "1015")->isChecked());
+  EXPECT_FALSE(control<QRadioButton>(*d, "1016")->isChecked());
+  EXPECT_FALSE(d->jahr()->isEnabled());
+  EXPECT_EQ(d->jahr()->text(), QString::number(QDate::currentDate().year()));
+  EXPECT_FALSE(control<QCheckBox>(*d, "1050")->isChecked());
+  control<QRadioButton>(*d, "1016")->click();
+  EXPECT_TRUE(d->jahr()->isEnabled());
+  EXPECT_FALSE(control<QRadioButton>(*d, "1015")->isChecked());
+  control<QRadioButton>(*d, "1015")->click();
+  EXPECT_FALSE(d->jahr()->isEnabled());
+  EXPECT_FALSE(control<QRadioButton>(*d, "1016")->isChecked());
+}
+
+TEST_F(Jahrgang, PlusEinsImErstenJahresfeld) {
+  auto d = dialog();
+  d->show();
+  control<QPushButton>(*d, "1")->click();
+  EXPECT_EQ(meldungen_.texte, QStringList{zeichenkette(1000)});
+  EXPECT_TRUE(d->isVisible());
+  control<QPushButton>(*d, "1005")->click();  // mark all
+  control<QPushButton>(*d, "1")->click();
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  EXPECT_EQ(perClient(archivPfad(a_), "SELECT Text_2, Text_3 FROM Inhalt_Feld ORDER BY rowid;"),
+            "2006|2005\nx|\n1|\n2006|\n");
+  EXPECT_EQ(perClient(archivPfad(b_), "SELECT Text_1 FROM Inhalt_Feld ORDER BY rowid;"), "2006\n2008\n");
+  EXPECT_TRUE(titel_.isEmpty()) << "nothing opened without the check box";
+}
+
+TEST_F(Jahrgang, JahrSetzenAuchLeer) {
+  auto d = dialog();
+  control<QRadioButton>(*d, "1016")->click();
+  d->jahr()->setText(QStringLiteral("2010"));
+  markiere(*d, {0, 3});
+  control<QPushButton>(*d, "1")->click();
+  EXPECT_EQ(perClient(archivPfad(a_), "SELECT Text_2, Text_3 FROM Inhalt_Feld ORDER BY rowid;"),
+            "2010|2005\nx|\nneu|\n2005|\n");
+  EXPECT_EQ(perClient(archivPfad(b_), "SELECT Text_1 FROM Inhalt_Feld ORDER BY rowid;"), "2010\n2007\n");
+
+  auto leer = dialog();
+  control<QRadioButton>(*leer, "1016")->click();
+  leer->jahr()->clear();
+  markiere(*leer, {0});
+  control<QPushButton>(*leer, "1")->click();
+  EXPECT_EQ(zelle(archivPfad(a_), "Inhalt_Feld", 0, "Text_2"), "");
+}
+
+TEST_F(Jahrgang, DrehknopfBleibtImBereich) {
+  auto d = dialog();
+  control<QRadioButton>(*d, "1016")->click();
+  const auto pfeile = control<QWidget>(*d, "2010")->findChildren<QToolButton*>();
+  ASSERT_EQ(pfeile.size(), 2);
+  d->jahr()->setText(QStringLiteral("2100"));
+  pfeile[0]->click();
+  EXPECT_EQ(d->jahr()->text(), QStringLiteral("2100"));
+  pfeile[1]->click();
+  EXPECT_EQ(d->jahr()->text(), QStringLiteral("2099"));
+  EXPECT_EQ(pfeile[0]->accessibleName(), QStringLiteral("Jahreszahl erhöhen"));
+}
+
+TEST_F(Jahrgang, GeaenderteSchilderJeTypUndBogenGeoeffnet) {
+  auto d = dialog();
+  control<QCheckBox>(*d, "1050")->click();
+  control<QPushButton>(*d, "1005")->click();
+  control<QPushButton>(*d, "1")->click();
+  // Typ A: 3 labels, 2 per sheet; Typ B: 2 labels.
+  EXPECT_EQ(titel_, (QStringList{"Bogen Typ A", "Bogen Typ A", "Bogen Typ B"}));
+  ASSERT_EQ(geoeffnet_.size(), 3u);
+  EXPECT_EQ(geoeffnet_[0]->Aufkleber[0].Felder[1].Text, "2006") << "opened with the new year";
+  EXPECT_EQ(geoeffnet_[1]->Aufkleber[0].Felder[0].Text, "Steuer");
+  EXPECT_EQ(geoeffnet_[1]->Aufkleber[1].ArchivNummer, -1);
+  EXPECT_EQ(geoeffnet_[2]->Aufkleber[1].Felder[0].Text, "2008");
+}
+
+TEST_F(Jahrgang, OffeneDokumenteZeigenDasArchiv) {
+  Oeffnungsauftrag& auftrag = anwendung().auftrag;
+  auftrag.zuruecksetzen();
+  auftrag.formatDatei = a_;
+  auftrag.anzahl = 2;
+  auftrag.positionen[0] = 0;
+  auftrag.positionen[1] = 1;
+  offen_.push_back(std::make_unique<CKelvoDoc>());
+  offen_[0]->aufbauen();
+  CKelvoDoc& offen = *offen_[0];
+  offen.Aufkleber[0].Felder[1].Text = "ungespeichert";
+  offen.Aufkleber[1].Felder[0].Text = "ohne Jahr, geändert";
+
+  auto d = dialog();
+  markiere(*d, {3});  // Typ B, first label: the open document's labels are not marked
+  control<QPushButton>(*d, "1")->click();
+  EXPECT_EQ(offen.Aufkleber[0].Felder[1].Text, "2005") << "reloaded from the archive";
+  EXPECT_EQ(offen.Aufkleber[0].Felder[1].Typ, FeldTyp::Jahreszahl);
+  EXPECT_EQ(offen.Aufkleber[1].Felder[0].Text, "ohne Jahr, geändert") << "no year field: kept";
+}
+
+TEST_F(Jahrgang, VorlagenWerdenNichtNeuGeladen) {
+  Oeffnungsauftrag& auftrag = anwendung().auftrag;
+  auftrag.zuruecksetzen();
+  auftrag.formatDatei = a_;
+  auftrag.anzahl = 1;
+  auftrag.positionen[0] = 0;
+  offen_.push_back(std::make_unique<CKelvoDoc>());
+  offen_[0]->aufbauen();
+  offen_[0]->Aufkleber[0].IstVorlage = 1;
+  offen_[0]->Aufkleber[0].Felder[1].Text = "Vorlage";
+  auto d = dialog();
+  markiere(*d, {0});
+  control<QPushButton>(*d, "1")->click();
+  EXPECT_EQ(offen_[0]->Aufkleber[0].Felder[1].Text, "Vorlage");
+}
+
+}  // namespace
+}  // namespace varnelo::test

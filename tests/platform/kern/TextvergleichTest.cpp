@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include "platform/Textvergleich.h"
+
+using namespace varnelo;
+
+TEST(Kleinschreibung, AsciiUmlauteUndUngueltigeBytes) {
+  EXPECT_EQ(kleinschreibung("ÄRZTE Müller ÖL ÜBER"), "ärzte müller öl über");
+  EXPECT_EQ(kleinschreibung("STRASSE ẞ"), "strasse ß");
+  EXPECT_EQ(kleinschreibung("O'NEILL *?%"), "o'neill *?%");
+  EXPECT_EQ(kleinschreibung("\xC4X"), "\xC4x") << "a byte that is no UTF-8 stays as it is";
+  EXPECT_TRUE(gleichOhneGrossKlein(kleinschreibung("MÜLLER"), "müller"));
+}
