@@ -39,6 +39,10 @@ std::string heimOrdner() {
   return mitTrenner(heim.empty() ? std::string("/") : heim);
 }
 
+std::string mitHeimOrdner(const std::string& text) {
+  return text.rfind("~/", 0) == 0 ? heimOrdner() + text.substr(2) : text;
+}
+
 std::string datenHeimOrdner() {
   const std::string wert = umgebung("XDG_DATA_HOME");
   return istAbsolut(wert) ? mitTrenner(wert) : heimOrdner() + ".local/share/";

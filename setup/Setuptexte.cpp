@@ -1,0 +1,31 @@
+#include "Setuptexte.h"
+
+#include "platform/Zeichentabelle.h"
+
+static void registriereSetupRessourcen() { Q_INIT_RESOURCE(setup); }
+
+namespace varnelo::setup {
+
+QString text(int nummer) {
+  static const QHash<int, QString> tabelle = [] {
+    registriereSetupRessourcen();
+    return ladeZeichentabelle(QStringLiteral(":/setup/Zeichenketten.txt"));
+  }();
+  return tabelle.value(nummer);
+}
+
+std::string textU8(int nummer) { return text(nummer).toStdString(); }
+
+QString textMit(int nummer, std::initializer_list<QString> werte) {
+  QString ergebnis = text(nummer);
+  qsizetype ab = 0;
+  for (const QString& wert : werte) {
+    const qsizetype stelle = ergebnis.indexOf(QLatin1String("%s"), ab);
+    if (stelle < 0) break;
+    ergebnis.replace(stelle, 2, wert);
+    ab = stelle + wert.size();
+  }
+  return ergebnis;
+}
+
+}  // namespace varnelo::setup
