@@ -10,6 +10,7 @@ packages=(
   libsimpleini-dev
   libchm-dev fp-utils
   libgraphicsmagick++1-dev
+  libzip-dev libmspack-dev zip mscompress
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
   fonts-dejavu-core fonts-liberation

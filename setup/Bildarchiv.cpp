@@ -5,10 +5,10 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
-#include <minizip/unzip.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <vector>
+#include <zip.h>
 
 #include "platform/Pfade.h"
 #include "setup/Deinstallationsprotokoll.h"
@@ -36,29 +36,19 @@ void legeOrdnerAn(const std::string& basis, const std::string& relativ, Deinstal
   }
 }
 
-// DOS date in the high word, time in the low word; seconds in steps of two.
-void setzeZeit(const std::string& datei, unsigned long dosZeit) {
-  const unsigned datum = (dosZeit >> 16) & 0xFFFF;
-  const unsigned zeit = dosZeit & 0xFFFF;
-  std::tm t{};
-  t.tm_year = static_cast<int>((datum >> 9) + 80);
-  t.tm_mon = static_cast<int>(((datum >> 5) & 15) - 1);
-  t.tm_mday = static_cast<int>(datum & 31);
-  t.tm_hour = static_cast<int>(zeit >> 11);
-  t.tm_min = static_cast<int>((zeit >> 5) & 63);
-  t.tm_sec = static_cast<int>((zeit & 31) * 2);
-  t.tm_isdst = -1;
-  const std::time_t sekunden = std::mktime(&t);
-  if (sekunden == static_cast<std::time_t>(-1)) return;
-  timespec zeiten[2] = {{0, UTIME_OMIT}, {sekunden, 0}};  // the last access stays
+// The modification time (libzip reads the entry's DOS date and time as local time); the last
+// access stays.
+void setzeZeit(const std::string& datei, std::time_t sekunden) {
+  timespec zeiten[2] = {{0, UTIME_OMIT}, {sekunden, 0}};
   ::utimensat(AT_FDCWD, datei.c_str(), zeiten, 0);
 }
 
-// The entry's data into the open file; false when reading or writing fails.
-bool kopiereEintrag(unzFile archiv, std::FILE* aus) {
+// The entry's data into the open file; false when reading (the checksum included) or writing
+// fails.
+bool kopiereEintrag(zip_file_t* eintrag, std::FILE* aus) {
   std::vector<char> puffer(blockGroesse);
   for (;;) {
-    const int gelesen = unzReadCurrentFile(archiv, puffer.data(), static_cast<unsigned>(puffer.size()));
+    const zip_int64_t gelesen = zip_fread(eintrag, puffer.data(), puffer.size());
     if (gelesen < 0) return false;
     if (gelesen == 0) return true;
     if (std::fwrite(puffer.data(), 1, static_cast<std::size_t>(gelesen), aus) != static_cast<std::size_t>(gelesen))
@@ -89,44 +79,45 @@ std::optional<std::string> sichererEintragsPfad(const std::string& name) {
 
 int entpackeArchiv(const std::string& archivPfad, const std::string& zielOrdner, const std::string& passwort,
                    Deinstallationsprotokoll& protokoll) {
-  unzFile archiv = unzOpen64(archivPfad.c_str());
+  int fehlerNummer = 0;
+  zip_t* archiv = zip_open(archivPfad.c_str(), ZIP_RDONLY, &fehlerNummer);
   if (!archiv) return 0;
   const std::string ziel = mitTrenner(zielOrdner);
   int geschrieben = 0;
-  for (int stand = unzGoToFirstFile(archiv); stand == UNZ_OK; stand = unzGoToNextFile(archiv)) {
-    unz_file_info64 info{};
-    if (unzGetCurrentFileInfo64(archiv, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) break;
-    std::vector<char> name(info.size_filename + 1, '\0');
-    if (unzGetCurrentFileInfo64(archiv, &info, name.data(), static_cast<uLong>(name.size()), nullptr, 0, nullptr, 0) !=
-        UNZ_OK)
-      break;
-    const auto relativ = sichererEintragsPfad(std::string(name.data(), info.size_filename));
+  const zip_int64_t anzahl = zip_get_num_entries(archiv, 0);
+  for (zip_int64_t i = 0; i < anzahl; ++i) {
+    zip_stat_t info;
+    zip_stat_init(&info);
+    if (zip_stat_index(archiv, static_cast<zip_uint64_t>(i), 0, &info) != 0 || !(info.valid & ZIP_STAT_NAME)) break;
+    const auto relativ = sichererEintragsPfad(info.name);
     if (!relativ) continue;
     if (relativ->back() == '/') {
       legeOrdnerAn(ziel, relativ->substr(0, relativ->size() - 1), protokoll);
       continue;
     }
-    if (unzOpenCurrentFilePassword(archiv, passwort.empty() ? nullptr : passwort.c_str()) != UNZ_OK) break;
+    zip_file_t* eintrag = zip_fopen_index_encrypted(archiv, static_cast<zip_uint64_t>(i), 0,
+                                                    passwort.empty() ? nullptr : passwort.c_str());
+    if (!eintrag) break;
     const std::string datei = ziel + *relativ;
     std::FILE* aus = std::fopen(datei.c_str(), "wb");
     if (!aus && relativ->find('/') != std::string::npos) {
-      legeOrdnerAn(ziel, ordnerTeil(*relativ).substr(0, ordnerTeil(*relativ).size() - 1), protokoll);
+      const std::string ordner = ordnerTeil(*relativ);
+      legeOrdnerAn(ziel, ordner.substr(0, ordner.size() - 1), protokoll);
       aus = std::fopen(datei.c_str(), "wb");
     }
     if (!aus) {
-      unzCloseCurrentFile(archiv);
+      zip_fclose(eintrag);
       continue;
     }
     protokoll.datei(datei);
-    bool gut = kopiereEintrag(archiv, aus);
+    bool gut = kopiereEintrag(eintrag, aus);
     gut = (std::fclose(aus) == 0) && gut;
-    // A wrong password shows at the latest in the checksum of the entry.
-    gut = (unzCloseCurrentFile(archiv) == UNZ_OK) && gut;
+    zip_fclose(eintrag);
     if (!gut) break;
-    setzeZeit(datei, info.dosDate);
+    if (info.valid & ZIP_STAT_MTIME) setzeZeit(datei, info.mtime);
     ++geschrieben;
   }
-  unzClose(archiv);
+  zip_discard(archiv);
   return geschrieben;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Extraction of the medium's picture archive (ZIP with traditional PKWARE encryption), read
-// with zlib's minizip. Every folder and file it creates is logged.
+// with libzip: Debian's minizip is built without decryption. Every folder and file it creates
+// is logged.
 #include <optional>
 #include <string>
 

@@ -16,13 +16,17 @@ bool kopiere(const std::string& quelle, const std::string& ziel) {
   return !fehler;
 }
 
-// Returns nullopt-like -1 when the file is no SZDD file, else whether the expansion succeeded.
+// -1 when the file is no SZDD file, else 1 when the whole file was expanded, 0 otherwise.
 int expandiere(const std::string& quelle, const std::string& ziel) {
   msszdd_decompressor* entpacker = mspack_create_szdd_decompressor(nullptr);
   if (!entpacker) return -1;
   int ergebnis = -1;
   if (msszddd_header* kopf = entpacker->open(entpacker, quelle.c_str())) {
-    ergebnis = entpacker->extract(entpacker, kopf, ziel.c_str()) == MSPACK_ERR_OK ? 1 : 0;
+    // libmspack stops at the end of the data and reports success even when the header promised
+    // more; the length written tells.
+    const bool gut = entpacker->extract(entpacker, kopf, ziel.c_str()) == MSPACK_ERR_OK;
+    std::error_code fehler;
+    ergebnis = gut && static_cast<off_t>(fs::file_size(ziel, fehler)) == kopf->length && !fehler ? 1 : 0;
     entpacker->close(entpacker, kopf);
   }
   mspack_destroy_szdd_decompressor(entpacker);
