@@ -76,11 +76,11 @@ void Installationskopie::legeZielOrdnerAn() {
   protokoll_.ordner(pfad);
 }
 
-long Installationskopie::erwarteteDateien() const {
-  const long anzahl = konfiguration_.dateiAnzahl();
+long erwarteteDateien(const Setupkonfiguration& konfiguration) {
+  const long anzahl = konfiguration.dateiAnzahl();
   if (anzahl != -1) return anzahl;
-  long gesamt = zaehle(medienOrdner("exe"));
-  if (ordnerExistiert(medienOrdner("Bilder"))) gesamt += zaehle(medienOrdner("Bilder"));
+  long gesamt = zaehle(konfiguration.medienPfad("exe"));
+  if (ordnerExistiert(konfiguration.medienPfad("Bilder"))) gesamt += zaehle(konfiguration.medienPfad("Bilder"));
   return gesamt;
 }
 

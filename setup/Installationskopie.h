@@ -36,6 +36,10 @@ class Kopierfortschritt {
   double aktuell_ = 3.0;
 };
 
+// The files that the progress expects: EXE / Anz, or when that is -1 the entries of the
+// medium's "exe" and "Bilder" trees that are not plain folders.
+long erwarteteDateien(const Setupkonfiguration& konfiguration);
+
 class Installationskopie {
  public:
   // zielOrdner: the installation folder (a "/" is appended when missing).
@@ -48,9 +52,6 @@ class Installationskopie {
   // logged; a folder above it only when setup created it, so that removing the installation
   // never removes a folder such as the user's home that was there before.
   void legeZielOrdnerAn();
-  // The files that the progress expects: EXE / Anz, or when that is -1 the entries of the
-  // medium's "exe" and "Bilder" trees that are not plain folders.
-  long erwarteteDateien() const;
   // Steps 2 to 7 of the copy, in their order.
   void kopiere();
   // Copies the medium folder quelle (a full path) into ziel recursively with logging.

@@ -116,9 +116,9 @@ TEST_F(Kopie, AeltereDeinstallationImWindowsOrdnerWirdErsetzt) {
 TEST_F(Kopie, ErwarteteDateienAusSetupIniOderGezaehlt) {
   // exe: program, uninstaller, Data/Marken.mdb, Data/Kestra/K1680.mdb, ZQVSYS/...ini, ab,
   // .versteckt; Bilder: Ordner.bmp.
-  EXPECT_EQ(kopie.erwarteteDateien(), 8);
+  EXPECT_EQ(erwarteteDateien(konfiguration), 8);
   schreibeDatei(medium + "SETUP.INI", "[EXE]\nAnz=10\n");
-  EXPECT_EQ(kopie.erwarteteDateien(), 10);
+  EXPECT_EQ(erwarteteDateien(konfiguration), 10);
 }
 
 TEST(Kopierfortschritt, ZehnErwarteteBeiZwanzigDateienBleibtVoll) {
