@@ -25,4 +25,15 @@ QHash<int, QString> ladeZeichentabelle(const QString& dateiName) {
   return tabelle;
 }
 
+QString setzeEin(QString text, std::initializer_list<QString> werte) {
+  qsizetype ab = 0;
+  for (const QString& wert : werte) {
+    const qsizetype stelle = text.indexOf(QLatin1String("%s"), ab);
+    if (stelle < 0) break;
+    text.replace(stelle, 2, wert);
+    ab = stelle + wert.size();
+  }
+  return text;
+}
+
 }  // namespace varnelo

@@ -47,15 +47,6 @@ bool istBenutzerdatei(const std::string& name) { return name == "Users.db" || na
 
 }  // namespace
 
-Kopierfortschritt::Kopierfortschritt(long gesamt, int breite)
-    : breite_(breite), schritt_(gesamt > 0 ? (breite - 2) / static_cast<double>(gesamt) : breite) {}
-
-int Kopierfortschritt::naechsteBreite() {
-  const int breite = std::min(static_cast<int>(aktuell_), breite_);
-  aktuell_ += schritt_;
-  return breite;
-}
-
 Installationskopie::Installationskopie(const Setupkonfiguration& konfiguration, std::string zielOrdner,
                                        Deinstallationsprotokoll& protokoll, Kopierbeobachter& beobachter)
     : konfiguration_(konfiguration), ziel_(mitTrenner(std::move(zielOrdner))), protokoll_(protokoll),

@@ -21,21 +21,6 @@ class Kopierbeobachter {
   virtual bool ueberschreiben(const std::string& /*dateiName*/) { return true; }
 };
 
-// The bar of the copy progress: width painted after each file, from 3 pixels on by
-// (width - 2) / total per file, never beyond the control.
-class Kopierfortschritt {
- public:
-  Kopierfortschritt(long gesamt, int breite);
-  // The width to paint for the file just done; then the bar moves on by one step.
-  int naechsteBreite();
-  int breite() const { return breite_; }
-
- private:
-  int breite_;
-  double schritt_;
-  double aktuell_ = 3.0;
-};
-
 // The files that the progress expects: EXE / Anz, or when that is -1 the entries of the
 // medium's "exe" and "Bilder" trees that are not plain folders.
 long erwarteteDateien(const Setupkonfiguration& konfiguration);

@@ -16,16 +16,6 @@ QString text(int nummer) {
 
 std::string textU8(int nummer) { return text(nummer).toStdString(); }
 
-QString textMit(int nummer, std::initializer_list<QString> werte) {
-  QString ergebnis = text(nummer);
-  qsizetype ab = 0;
-  for (const QString& wert : werte) {
-    const qsizetype stelle = ergebnis.indexOf(QLatin1String("%s"), ab);
-    if (stelle < 0) break;
-    ergebnis.replace(stelle, 2, wert);
-    ab = stelle + wert.size();
-  }
-  return ergebnis;
-}
+QString textMit(int nummer, std::initializer_list<QString> werte) { return setzeEin(text(nummer), werte); }
 
 }  // namespace varnelo::setup

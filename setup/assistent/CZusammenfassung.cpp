@@ -8,7 +8,6 @@
 #include "platform/Meldungsdienst.h"
 #include "setup/Installation.h"
 #include "setup/Setuptexte.h"
-#include "setup/assistent/Fortschrittsfeld.h"
 #include "setup/assistent/Setupmeldungen.h"
 
 namespace varnelo::setup {
@@ -32,7 +31,7 @@ class Seitenbeobachter : public Kopierbeobachter {
  private:
   QLabel* name_;
   Fortschrittsfeld* feld_;
-  Kopierfortschritt balken_;
+  Fortschrittsbalken balken_;
 };
 
 }  // namespace

@@ -6,8 +6,6 @@ class QPlainTextEdit;
 
 namespace varnelo::setup {
 
-class Fortschrittsfeld;
-
 class CZusammenfassung : public Setupseite {
   Q_OBJECT
  public:

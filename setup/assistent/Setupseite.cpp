@@ -35,13 +35,6 @@ QPixmap seitenbild() {
 
 }  // namespace
 
-QString ohneKuerzel(QString text) {
-  text.replace(QLatin1String("&&"), QLatin1String("\x01"));
-  text.remove(QLatin1Char('&'));
-  text.replace(QLatin1String("\x01"), QLatin1String("&"));
-  return text;
-}
-
 const QList<QWizard::WizardButton>& knoepfeWeiter() {
   static const QList<QWizard::WizardButton> k = {QWizard::Stretch, QWizard::NextButton, QWizard::CancelButton};
   return k;
@@ -60,38 +53,6 @@ const QList<QWizard::WizardButton>& knoepfeWeiterOderFertig(bool weiter) {
   static const QList<QWizard::WizardButton> mitWeiter = knoepfeWeiter();
   static const QList<QWizard::WizardButton> mitFertig = {QWizard::Stretch, QWizard::FinishButton, QWizard::CancelButton};
   return weiter ? mitWeiter : mitFertig;
-}
-
-void zentriere(QWidget* assistent) {
-  if (!assistent) return;
-  const QScreen* schirm = assistent->screen() ? assistent->screen() : QGuiApplication::primaryScreen();
-  if (!schirm) return;
-  const QRect flaeche = schirm->availableGeometry();
-  const QRect rahmen = assistent->frameGeometry();
-  assistent->move(flaeche.left() + flaeche.width() / 2 - rahmen.width() / 2,
-                  flaeche.top() + flaeche.height() / 2 - rahmen.height() / 2);
-}
-
-Titelband::Titelband(QWidget* eltern) : QWidget(eltern) {
-  setObjectName(QStringLiteral("Titelband"));
-  setFixedHeight(33);
-  setAccessibleName(QString());
-}
-
-void Titelband::setzeText(const QString& text) {
-  text_ = text;
-  setAccessibleName(text);
-  repaint();
-}
-
-void Titelband::paintEvent(QPaintEvent*) {
-  QPainter maler(this);
-  maler.fillRect(rect(), Qt::white);
-  maler.setPen(Qt::white);
-  maler.drawRect(rect().adjusted(0, 0, -1, -1));
-  maler.setPen(Qt::black);
-  maler.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-  maler.drawText(QRect(11, 10, width() - 12, height() - 10), Qt::AlignLeft | Qt::AlignTop, text_);
 }
 
 Setupseite::Setupseite(int dialog, int bandText, Setupzustand& zustand) : zustand_(zustand) {

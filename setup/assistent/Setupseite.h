@@ -6,25 +6,13 @@
 #include <QVBoxLayout>
 #include <QWizardPage>
 
+#include "platform/Assistent.h"
 #include "setup/assistent/Setupzustand.h"
 
 class QLabel;
 class QVBoxLayout;
 
 namespace varnelo::setup {
-
-class Titelband : public QWidget {
- public:
-  explicit Titelband(QWidget* eltern);
-  void setzeText(const QString& text);
-  QString text() const { return text_; }
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-
- private:
-  QString text_;
-};
 
 class Setupseite : public QWizardPage {
   Q_OBJECT
@@ -51,9 +39,6 @@ class Setupseite : public QWizardPage {
   QVBoxLayout* inhalt_;
 };
 
-// Plain accessible name of a control text: without "&" marks.
-QString ohneKuerzel(QString text);
-
 // The button rows of the pages.
 const QList<QWizard::WizardButton>& knoepfeWeiter();         // Next
 const QList<QWizard::WizardButton>& knoepfeZurueckWeiter();  // Back, Next
@@ -61,7 +46,5 @@ const QList<QWizard::WizardButton>& knoepfeZurueckFertig();  // Back, Finish
 // Next or Finish, as the page's check box says.
 const QList<QWizard::WizardButton>& knoepfeWeiterOderFertig(bool weiter);
 
-// Centres the wizard on the screen.
-void zentriere(QWidget* assistent);
 
 }  // namespace varnelo::setup

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "platform/Assistent.h"
 #include "setup/Deinstallationsprotokoll.h"
 #include "setup/Installationskopie.h"
 #include "setup/Produkt.h"
@@ -121,8 +122,8 @@ TEST_F(Kopie, ErwarteteDateienAusSetupIniOderGezaehlt) {
   EXPECT_EQ(erwarteteDateien(konfiguration), 10);
 }
 
-TEST(Kopierfortschritt, ZehnErwarteteBeiZwanzigDateienBleibtVoll) {
-  Kopierfortschritt balken(10, 202);
+TEST(Fortschrittsbalken, ZehnErwarteteBeiZwanzigDateienBleibtVoll) {
+  Fortschrittsbalken balken(10, 202);
   std::vector<int> breiten;
   for (int i = 0; i < 20; ++i) breiten.push_back(balken.naechsteBreite());
   EXPECT_EQ(breiten[0], 3);
@@ -131,8 +132,8 @@ TEST(Kopierfortschritt, ZehnErwarteteBeiZwanzigDateienBleibtVoll) {
   for (int i = 10; i < 20; ++i) EXPECT_EQ(breiten[i], 202);
 }
 
-TEST(Kopierfortschritt, OhneErwarteteDateienIstDerBalkenSofortVoll) {
-  Kopierfortschritt balken(0, 100);
+TEST(Fortschrittsbalken, OhneErwarteteDateienIstDerBalkenSofortVoll) {
+  Fortschrittsbalken balken(0, 100);
   EXPECT_EQ(balken.naechsteBreite(), 3);
   EXPECT_EQ(balken.naechsteBreite(), 100);
 }
