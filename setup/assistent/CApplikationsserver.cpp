@@ -18,15 +18,12 @@ CApplikationsserver::CApplikationsserver(Setupzustand& zustand) : Setupseite(321
                             "notwendigen Einstellungen vornehmen."));
   inhalt()->addWidget(server_);
   inhalt()->addStretch();
-  connect(server_, &QCheckBox::toggled, this, [this] {
-    wizard()->setButtonLayout(knoepfe());
-    emit completeChanged();
-  });
+  // Next and Finish both stay possible; the check box decides which of them the row shows.
+  setFinalPage(true);
+  connect(server_, &QCheckBox::toggled, this, [this] { wizard()->setButtonLayout(knoepfe()); });
 }
 
 QList<QWizard::WizardButton> CApplikationsserver::knoepfe() const { return knoepfeWeiterOderFertig(server_->isChecked()); }
-
-int CApplikationsserver::nextId() const { return server_->isChecked() ? QWizardPage::nextId() : -1; }
 
 bool CApplikationsserver::validatePage() {
   if (!server_->isChecked()) meldeHinweis(192, 105);

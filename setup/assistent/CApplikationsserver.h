@@ -11,7 +11,6 @@ class CApplikationsserver : public Setupseite {
  public:
   explicit CApplikationsserver(Setupzustand& zustand);
   QList<QWizard::WizardButton> knoepfe() const override;
-  int nextId() const override;
   bool validatePage() override;
 
  private:

@@ -19,15 +19,12 @@ CServerfrage::CServerfrage(Setupzustand& zustand) : Setupseite(320, 184, zustand
   textFeld(1005, QStringLiteral("und für eine Applikation Serverinstallation, die für die CHM - Hilfedateien notwendigen Einstellungen vornehmen."));
   inhalt()->addWidget(server_);
   inhalt()->addStretch();
-  connect(server_, &QCheckBox::toggled, this, [this] {
-    wizard()->setButtonLayout(knoepfe());
-    emit completeChanged();
-  });
+  // Next and Finish both stay possible; the check box decides which of them the row shows.
+  setFinalPage(true);
+  connect(server_, &QCheckBox::toggled, this, [this] { wizard()->setButtonLayout(knoepfe()); });
 }
 
 QList<QWizard::WizardButton> CServerfrage::knoepfe() const { return knoepfeWeiterOderFertig(server_->isChecked()); }
-
-int CServerfrage::nextId() const { return server_->isChecked() ? QWizardPage::nextId() : -1; }
 
 bool CServerfrage::validatePage() {
   if (server_->isChecked()) return true;

@@ -11,7 +11,6 @@ class CServerfrage : public Setupseite {
  public:
   explicit CServerfrage(Setupzustand& zustand);
   QList<QWizard::WizardButton> knoepfe() const override;
-  int nextId() const override;
   bool validatePage() override;
 
  private:

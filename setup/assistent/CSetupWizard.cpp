@@ -24,7 +24,9 @@ CSetupWizard::CSetupWizard(Setupzustand& zustand, std::function<void()> beenden,
   setObjectName(QStringLiteral("Setup"));
   setWizardStyle(QWizard::ClassicStyle);
   setOption(QWizard::NoBackButtonOnStartPage);
-  setOption(QWizard::NoDefaultButton, false);
+  // The row of each page shows exactly the buttons that the page's layout names.
+  setOption(QWizard::HaveNextButtonOnLastPage);
+  setOption(QWizard::HaveFinishButtonOnEarlyPages);
   setWindowTitle(text(125));
   setButtonText(QWizard::BackButton, QStringLiteral("< &Zurück"));
   setButtonText(QWizard::NextButton, QStringLiteral("&Weiter >"));
