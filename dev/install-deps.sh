@@ -10,7 +10,7 @@ packages=(
   libsimpleini-dev
   libchm-dev fp-utils
   libgraphicsmagick++1-dev
-  libzip-dev libmspack-dev zip mscompress
+  libzip-dev libmspack-dev zip mscompress qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
   fonts-dejavu-core fonts-liberation

@@ -15,7 +15,7 @@ class CEntfernen : public Deinstallationsseite {
 
  private:
   void entferne();
-  const Deinstallation& deinstallation_;
+  Deinstallation deinstallation_;
   QLabel* ordner_;
   QLabel* datei_;
   Fortschrittsfeld* fortschritt_;
