@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -130,6 +131,37 @@ TEST_F(Seiten, AbbrechenFragtUndOeffnetDieHilfedatei) {
   knopf(QWizard::CancelButton);  // Ja
   EXPECT_TRUE(ablauf->beendet());
   EXPECT_TRUE(shell.aufrufe.contains(QString::fromStdString("Hilfe " + medium + "n1.hlp 0")));
+}
+
+TEST_F(Seiten, AbbrechenAufDenServerseitenOeffnetKeineHilfedatei) {
+  starte();
+  bisZu(CSetupWizard::Datenordner);
+  knopf(QWizard::CancelButton);
+  EXPECT_TRUE(ablauf->beendet());
+  EXPECT_TRUE(shell.aufrufe.filter(QStringLiteral("Hilfe ")).isEmpty());
+}
+
+TEST_F(Seiten, ZusammenfassungZeigtDieEingabenUndFertigAufDemApplikationsserver) {
+  starte("[Version]\nGruppe=Büro\n");
+  bisZu(CSetupWizard::Benutzer);
+  feld<QLineEdit>("200")->setText(QStringLiteral("Erika"));
+  feld<QLineEdit>("201")->setText(QStringLiteral("Kanzlei"));
+  bisZu(CSetupWizard::Zusammenfassung);
+  EXPECT_EQ(feld<QPlainTextEdit>("100")->toPlainText().toStdString(),
+            "Name:\t\tErika \nFirma:\t\tKanzlei \nVerzeichnis:\t" + umgebung.heim() +
+                "ZQV/Varnelo_Server_Demo \nGruppenname:\tBüro \n");
+  auto* kopiere = feld<QLabel>("103");
+  knopf(QWizard::NextButton);
+  EXPECT_EQ(kopiere->text(), QStringLiteral("Kopiere Datei:"));
+  EXPECT_EQ(assistent()->currentId(), CSetupWizard::Abschluss);
+  bisZu(CSetupWizard::Applikationsserver);
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "\\\\rechner\\geteilt");
+  meldungen.texte.clear();
+  feld<QCheckBox>("501")->setChecked(false);
+  knopf(QWizard::FinishButton);
+  EXPECT_TRUE(ablauf->beendet());
+  EXPECT_EQ(meldungen.texte, QStringList{QStringLiteral("Bitte starten Sie Ihr System neu, in dem Sie den Windows Start "
+                                                         "Button wählen, aus dem Menü Beenden Neu Starten.")});
 }
 
 TEST_F(Seiten, BenutzerseitePrueftDenNamenUndSpeichertEineLeereFirmaAlsBlank) {
