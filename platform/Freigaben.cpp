@@ -41,7 +41,8 @@ void ausKonfiguration(const std::string& datei, std::vector<Freigabe>& liste) {
   for (const auto& abschnitt : abschnitte) {
     const std::string name = abschnitt.pItem;
     if (istSonderfreigabe(name)) continue;
-    if (istJa(ini.GetValue(name.c_str(), "printable", nullptr)) || istJa(ini.GetValue(name.c_str(), "print ok", nullptr)))
+    if (istJa(ini.GetValue(name.c_str(), "printable", nullptr)) ||
+        istJa(ini.GetValue(name.c_str(), "print ok", nullptr)))
       continue;
     const char* pfad = ini.GetValue(name.c_str(), "path", nullptr);
     if (pfad && *pfad) liste.push_back({name, pfad});

@@ -27,11 +27,16 @@ std::string menueDatei(const std::string& kennung) {
 std::string eintragsWert(const std::string& text) {
   std::string wert;
   for (char c : text) {
-    if (c == '\\') wert += "\\\\";
-    else if (c == '\n') wert += "\\n";
-    else if (c == '\t') wert += "\\t";
-    else if (c == '\r') wert += "\\r";
-    else wert += c;
+    if (c == '\\')
+      wert += "\\\\";
+    else if (c == '\n')
+      wert += "\\n";
+    else if (c == '\t')
+      wert += "\\t";
+    else if (c == '\r')
+      wert += "\\r";
+    else
+      wert += c;
   }
   return wert;
 }
@@ -39,10 +44,14 @@ std::string eintragsWert(const std::string& text) {
 std::string xmlText(const std::string& text) {
   std::string wert;
   for (char c : text) {
-    if (c == '&') wert += "&amp;";
-    else if (c == '<') wert += "&lt;";
-    else if (c == '>') wert += "&gt;";
-    else wert += c;
+    if (c == '&')
+      wert += "&amp;";
+    else if (c == '<')
+      wert += "&lt;";
+    else if (c == '>')
+      wert += "&gt;";
+    else
+      wert += c;
   }
   return wert;
 }
@@ -53,9 +62,12 @@ std::string argument(const std::string& text) {
   std::string ergebnis;
   const bool zitieren = text.empty() || text.find_first_of(reserviert) != std::string::npos;
   for (char c : text) {
-    if (c == '%') ergebnis += "%%";
-    else if (zitieren && (c == '"' || c == '`' || c == '$' || c == '\\')) ergebnis += std::string("\\") + c;
-    else ergebnis += c;
+    if (c == '%')
+      ergebnis += "%%";
+    else if (zitieren && (c == '"' || c == '`' || c == '$' || c == '\\'))
+      ergebnis += std::string("\\") + c;
+    else
+      ergebnis += c;
   }
   return zitieren ? "\"" + ergebnis + "\"" : ergebnis;
 }
@@ -84,8 +96,11 @@ bool schreibeMenue(const std::string& gruppe, const std::string& kennung) {
   std::string inhalt =
       "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
       " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
-      "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>" + xmlText(gruppe) + "</Name>\n"
-      "    <Directory>" + kennung + ".directory</Directory>\n    <Include>\n";
+      "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>" +
+      xmlText(gruppe) +
+      "</Name>\n"
+      "    <Directory>" +
+      kennung + ".directory</Directory>\n    <Include>\n";
   const auto eintraege = gruppenEintraege(kennung);
   for (const auto& name : eintraege) inhalt += "      <Filename>" + kennung + "-" + name + "</Filename>\n";
   inhalt += "    </Include>\n    <Layout>\n";
@@ -153,8 +168,8 @@ std::string desktopStarterDatei(const std::string& name) { return desktopOrdner(
 bool schreibeStarter(const std::string& datei, const Starter& starter) {
   if (!schreibeDatei(datei, starterText(starter))) return false;
   std::error_code fehler;
-  fs::permissions(datei, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
-                  fs::perm_options::add, fehler);
+  fs::permissions(datei, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add,
+                  fehler);
   return true;
 }
 

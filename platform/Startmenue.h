@@ -8,11 +8,11 @@
 namespace varnelo {
 
 struct Starter {
-  std::string titel;         // Name= of the entry
-  std::string ziel;          // program, or document opened with the desktop's default program
-  std::string arbeitsordner; // Path=; empty for none
-  std::string beschreibung;  // Comment=; empty for none
-  bool dokument = false;     // true: the entry opens ziel through xdg-open
+  std::string titel;          // Name= of the entry
+  std::string ziel;           // program, or document opened with the desktop's default program
+  std::string arbeitsordner;  // Path=; empty for none
+  std::string beschreibung;   // Comment=; empty for none
+  bool dokument = false;      // true: the entry opens ziel through xdg-open
 };
 
 // The id under which a group's files are kept (letters, digits, "-" and "_" from the group

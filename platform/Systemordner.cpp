@@ -1,9 +1,10 @@
 #include "Systemordner.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <pwd.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
 
 #include "Pfade.h"
 
@@ -70,12 +71,11 @@ std::string benutzername() {
 }
 
 bool istSystemordner(const std::string& pfad) {
-  static const char* const system[] = {"/bin", "/boot", "/dev", "/etc", "/lib", "/lib32", "/lib64",
-                                       "/libx32", "/proc", "/run", "/sbin", "/sys", "/usr", "/var"};
+  static const char* const system[] = {"/bin",    "/boot", "/dev", "/etc",  "/lib", "/lib32", "/lib64",
+                                       "/libx32", "/proc", "/run", "/sbin", "/sys", "/usr",   "/var"};
   auto liegtIn = [&](std::string ordner) {
     while (ordner.size() > 1 && ordner.back() == '/') ordner.pop_back();
-    return pfad.compare(0, ordner.size(), ordner) == 0 &&
-           (pfad.size() == ordner.size() || pfad[ordner.size()] == '/');
+    return pfad.compare(0, ordner.size(), ordner) == 0 && (pfad.size() == ordner.size() || pfad[ordner.size()] == '/');
   };
   for (const char* ordner : system)
     if (liegtIn(ordner)) return true;

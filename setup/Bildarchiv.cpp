@@ -1,14 +1,15 @@
 #include "Bildarchiv.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <zip.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
 #include <vector>
-#include <zip.h>
 
 #include "platform/Pfade.h"
 #include "setup/Deinstallationsprotokoll.h"

@@ -1,7 +1,8 @@
 #include "Erweitern.h"
 
-#include <filesystem>
 #include <mspack.h>
+
+#include <filesystem>
 #include <system_error>
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 namespace varnelo::setup {
 
 struct Installationsergebnis {
-  std::string zielOrdner;     // with a trailing "/"
+  std::string zielOrdner;      // with a trailing "/"
   bool gruppeAngelegt = true;  // false: the menu folder could not be created
 };
 

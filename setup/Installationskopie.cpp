@@ -49,12 +49,12 @@ bool istBenutzerdatei(const std::string& name) { return name == "Users.db" || na
 
 Installationskopie::Installationskopie(const Setupkonfiguration& konfiguration, std::string zielOrdner,
                                        Deinstallationsprotokoll& protokoll, Kopierbeobachter& beobachter)
-    : konfiguration_(konfiguration), ziel_(mitTrenner(std::move(zielOrdner))), protokoll_(protokoll),
+    : konfiguration_(konfiguration),
+      ziel_(mitTrenner(std::move(zielOrdner))),
+      protokoll_(protokoll),
       beobachter_(beobachter) {}
 
-std::string Installationskopie::medienOrdner(const std::string& name) const {
-  return konfiguration_.medienPfad(name);
-}
+std::string Installationskopie::medienOrdner(const std::string& name) const { return konfiguration_.medienPfad(name); }
 
 void Installationskopie::legeZielOrdnerAn() {
   const std::string pfad = ziel_.substr(0, ziel_.size() - 1);
@@ -90,7 +90,8 @@ void Installationskopie::baumKopieren(const std::string& quelle, const std::stri
       continue;
     }
     if (name.size() < 3) continue;
-    const bool kopieren = !(istBenutzerdatei(name) && fs::exists(nach + name, fehler)) || beobachter_.ueberschreiben(name);
+    const bool kopieren =
+        !(istBenutzerdatei(name) && fs::exists(nach + name, fehler)) || beobachter_.ueberschreiben(name);
     if (kopieren) {
       beobachter_.zeigeName(name);
       protokoll_.datei(nach + name);

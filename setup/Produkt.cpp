@@ -5,9 +5,7 @@
 namespace varnelo::setup {
 
 std::string Produktzeile::programmDatei() const { return ausfuehrbarerDateiname(programmName + ".exe"); }
-std::string Produktzeile::deinstallationsDatei() const {
-  return ausfuehrbarerDateiname(deinstallationsName + ".exe");
-}
+std::string Produktzeile::deinstallationsDatei() const { return ausfuehrbarerDateiname(deinstallationsName + ".exe"); }
 
 const std::vector<Produktzeile>& produkttabelle() {
   static const std::vector<Produktzeile> tabelle = {
@@ -18,8 +16,7 @@ const std::vector<Produktzeile>& produkttabelle() {
 
 std::optional<Produktzeile> waehleProdukt(const std::string& medienOrdner) {
   for (const auto& zeile : produkttabelle())
-    if (dateiExistiert(findeOhneGrossKlein(mitTrenner(medienOrdner) + "exe/" + zeile.programmDatei())))
-      return zeile;
+    if (dateiExistiert(findeOhneGrossKlein(mitTrenner(medienOrdner) + "exe/" + zeile.programmDatei()))) return zeile;
   return std::nullopt;
 }
 

@@ -8,7 +8,7 @@
 namespace varnelo::setup {
 
 struct Kopierergebnis {
-  int versucht = 0;            // files copied or attempted
+  int versucht = 0;             // files copied or attempted
   bool letzteGelungen = false;  // the last attempted copy succeeded
 };
 

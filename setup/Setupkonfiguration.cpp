@@ -1,7 +1,8 @@
 #include "Setupkonfiguration.h"
 
-#include <ctime>
 #include <sys/stat.h>
+
+#include <ctime>
 
 #include "platform/Ini.h"
 #include "platform/Pfade.h"
@@ -38,7 +39,9 @@ std::string Setupkonfiguration::zielOrdner() const {
   return mitHeimOrdner(lesen("Version", "Path", textU8(188) + produkt_.programmName));
 }
 
-std::string Setupkonfiguration::gruppe() const { return lesen("Version", "Gruppe", textU8(168) + produkt_.anzeigeName); }
+std::string Setupkonfiguration::gruppe() const {
+  return lesen("Version", "Gruppe", textU8(168) + produkt_.anzeigeName);
+}
 
 std::string Setupkonfiguration::desktopName() const { return lesen("Version", "Desktop", produkt_.anzeigeName); }
 
@@ -48,7 +51,9 @@ bool Setupkonfiguration::videoHilfe() const { return leseGanzzahl(lesen("VideoHi
 
 std::string Setupkonfiguration::datenbankSeite() const { return lesen("DB", "HP", ""); }
 
-std::string Setupkonfiguration::archivPasswort() const { return lesen("BilderZip", "Passwort", VARNELO_ARCHIV_PASSWORT); }
+std::string Setupkonfiguration::archivPasswort() const {
+  return lesen("BilderZip", "Passwort", VARNELO_ARCHIV_PASSWORT);
+}
 
 std::string Setupkonfiguration::aktualisierungsStempel() const {
   struct stat info {};

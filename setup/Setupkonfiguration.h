@@ -18,17 +18,16 @@ class Setupkonfiguration {
   bool vorhanden() const;
 
   // A key of at most 255 characters.
-  std::string lesen(const std::string& abschnitt, const std::string& schluessel,
-                    const std::string& vorgabe) const;
+  std::string lesen(const std::string& abschnitt, const std::string& schluessel, const std::string& vorgabe) const;
 
-  bool oeffnetStartseite() const;        // START / CD begins with "1"
-  std::string hintergrundBild() const;   // BACK / Path, as a path on the medium
-  std::string zielOrdner() const;        // Version / Path
-  std::string gruppe() const;            // Version / Gruppe
-  std::string desktopName() const;       // Version / Desktop
-  long dateiAnzahl() const;              // EXE / Anz; -1: count the files on the medium
-  bool videoHilfe() const;               // VideoHilfe / INI is 1
-  std::string datenbankSeite() const;    // DB / HP
+  bool oeffnetStartseite() const;       // START / CD begins with "1"
+  std::string hintergrundBild() const;  // BACK / Path, as a path on the medium
+  std::string zielOrdner() const;       // Version / Path
+  std::string gruppe() const;           // Version / Gruppe
+  std::string desktopName() const;      // Version / Desktop
+  long dateiAnzahl() const;             // EXE / Anz; -1: count the files on the medium
+  bool videoHilfe() const;              // VideoHilfe / INI is 1
+  std::string datenbankSeite() const;   // DB / HP
   // The password of the picture archive: BilderZip / Passwort, by default the one the
   // media are built with.
   std::string archivPasswort() const;

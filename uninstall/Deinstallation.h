@@ -22,7 +22,8 @@ class Deinstallation {
 
   // Deletes every logged file: zeige gets the file's name before, geloescht runs after each
   // deletion that succeeded. Entries of 2 characters or less are skipped.
-  void loescheDateien(const std::function<void(const std::string&)>& zeige, const std::function<void()>& geloescht) const;
+  void loescheDateien(const std::function<void(const std::string&)>& zeige,
+                      const std::function<void()>& geloescht) const;
   // Removes the logged folders from the last to the first, each only when it is empty, so
   // that sub-folders go before their parents.
   void entferneOrdner() const;

@@ -9,17 +9,23 @@
 namespace varnelo::setup {
 
 CAbschluss::CAbschluss(Setupzustand& zustand) : Setupseite(310, 181, zustand) {
-  textFeld(1001, QStringLiteral("Der Installations Wizard hat die Installation des Programms auf Ihrem Rechner abgeschlossen!"));
+  textFeld(1001, QStringLiteral(
+                     "Der Installations Wizard hat die Installation des Programms auf Ihrem Rechner abgeschlossen!"));
   textFeld(1002, QStringLiteral("Das Programm "));
   programm_ = textFeld(1040, QString());
   textFeld(1003, QStringLiteral("befindet sich unter Programme in der Gruppenbox:"));
   gruppe_ = textFeld(100, QString());
-  videoHinweise_ << textFeld(1030, QStringLiteral("Zur Nutzung der Videohilfe muß die Original-Cd sich im Installationslaufwerk befinden."))
-                 << textFeld(1031, QStringLiteral("Die Videos zur Funktionserklärung können mit der Leertaste unterbrochen, und fortgesetzt werden!"))
-                 << textFeld(1032, QStringLiteral("Die Videos wurden erstellt mit:"))
-                 << textFeld(1033, QString())
-                 << textFeld(1034, QStringLiteral("Name und Logo ist Eigentum der Firma Lotus Development Corporation."));
-  datenbankText_ = textFeld(1037, QStringLiteral("Installieren Sie bitte die aktuelle Datenbank-Engine, wenn nicht schon vorhanden !"));
+  videoHinweise_
+      << textFeld(1030, QStringLiteral(
+                            "Zur Nutzung der Videohilfe muß die Original-Cd sich im Installationslaufwerk befinden."))
+      << textFeld(
+             1031,
+             QStringLiteral(
+                 "Die Videos zur Funktionserklärung können mit der Leertaste unterbrochen, und fortgesetzt werden!"))
+      << textFeld(1032, QStringLiteral("Die Videos wurden erstellt mit:")) << textFeld(1033, QString())
+      << textFeld(1034, QStringLiteral("Name und Logo ist Eigentum der Firma Lotus Development Corporation."));
+  datenbankText_ = textFeld(
+      1037, QStringLiteral("Installieren Sie bitte die aktuelle Datenbank-Engine, wenn nicht schon vorhanden !"));
   datenbank_ = new QPushButton(QStringLiteral("Die aktuelle Microsoft Jet 4.0-Datenbank-Engine"), this);
   datenbank_->setObjectName(QStringLiteral("1036"));
   datenbank_->setAccessibleName(datenbank_->text());
@@ -31,9 +37,8 @@ CAbschluss::CAbschluss(Setupzustand& zustand) : Setupseite(310, 181, zustand) {
   inhalt()->addStretch();
 
   // The button is shown only when the medium names the address (DB / HP).
-  connect(datenbank_, &QPushButton::clicked, this, [this] {
-    shell().oeffneAdresse(QString::fromStdString(zustand_.konfiguration.datenbankSeite()));
-  });
+  connect(datenbank_, &QPushButton::clicked, this,
+          [this] { shell().oeffneAdresse(QString::fromStdString(zustand_.konfiguration.datenbankSeite())); });
   connect(hilfe_, &QPushButton::clicked, this, [this] {
     shell().zeigeHilfethema(QString::fromStdString(zustand_.konfiguration.medienPfad("start.chm")),
                             QStringLiteral("Erste_Schritte.htm"), wizard());

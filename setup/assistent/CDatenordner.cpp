@@ -34,9 +34,8 @@ bool CDatenordner::validatePage() {
   }
   fortschritt()->setRange(0, 11);
   fortschritt()->setValue(0);
-  const Kopierergebnis ergebnis =
-      kopiereDatenordner(zustand_.zielOrdner + zustand_.produkt().datenOrdner + "/",
-                         mitTrenner(lokal()->text().toStdString()), [this] { schritt(); });
+  const Kopierergebnis ergebnis = kopiereDatenordner(zustand_.zielOrdner + zustand_.produkt().datenOrdner + "/",
+                                                     mitTrenner(lokal()->text().toStdString()), [this] { schritt(); });
   if (ergebnis.versucht > 0 && ergebnis.letzteGelungen) meldeHinweis(239, 160);
   if (netz()->text().isEmpty()) {
     meldeHinweis(240, 160);

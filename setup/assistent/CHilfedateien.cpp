@@ -13,9 +13,10 @@ namespace varnelo::setup {
 
 CHilfedateien::CHilfedateien(Setupzustand& zustand) : CServerseite(322, 187, zustand) {
   textFeld(1001, QStringLiteral("Achtung !"));
-  textFeld(1002, QStringLiteral("Sofern Sie das Microsoft Sicherheitsupdate Nr. 896358, Nr. 890175 oder ein vergleichbares "
-                            "Microsoft Update eingespielt haben, kann es zu Problemen, bei der Ausführung von CHM "
-                            "Hilfedateien, im Netzwerk kommen. Nähere Informationen finden Sie hierzu unter:"));
+  textFeld(1002,
+           QStringLiteral("Sofern Sie das Microsoft Sicherheitsupdate Nr. 896358, Nr. 890175 oder ein vergleichbares "
+                          "Microsoft Update eingespielt haben, kann es zu Problemen, bei der Ausführung von CHM "
+                          "Hilfedateien, im Netzwerk kommen. Nähere Informationen finden Sie hierzu unter:"));
   textFeld(1003, QStringLiteral("http://support.microsoft.com/kb/896054/de"));
   baueOrtswahl(QStringLiteral("1. Kopieren in"));
   textFeld(1004, QStringLiteral("2. CHM-Dateien kopieren"));

@@ -12,11 +12,21 @@ CServerfrage::CServerfrage(Setupzustand& zustand) : Setupseite(320, 184, zustand
   server_->setObjectName(QStringLiteral("501"));
   server_->setAccessibleName(QStringLiteral("Serverinstallation"));
   textFeld(1001, QStringLiteral("Wichtig !"));
-  textFeld(1002, QStringLiteral("Die Installation für den Einsatz eines Einzelplatzes ohne zentrale Datenverwaltung ist abgeschlossen."));
-  textFeld(1003, QStringLiteral("Für eine zentrale Datenverwaltung und/oder eine Serverinstallation setzen Sie bitte ein Häkchen "
-                            "bei Serverinstallation und wählen den - weiter - Button."));
-  textFeld(1004, QStringLiteral("In den dann folgenden Dialogboxen können Sie die Datenpfade für die Nutzung der gemeinsamen Datenbank,"));
-  textFeld(1005, QStringLiteral("und für eine Applikation Serverinstallation, die für die CHM - Hilfedateien notwendigen Einstellungen vornehmen."));
+  textFeld(
+      1002,
+      QStringLiteral(
+          "Die Installation für den Einsatz eines Einzelplatzes ohne zentrale Datenverwaltung ist abgeschlossen."));
+  textFeld(1003, QStringLiteral(
+                     "Für eine zentrale Datenverwaltung und/oder eine Serverinstallation setzen Sie bitte ein Häkchen "
+                     "bei Serverinstallation und wählen den - weiter - Button."));
+  textFeld(
+      1004,
+      QStringLiteral(
+          "In den dann folgenden Dialogboxen können Sie die Datenpfade für die Nutzung der gemeinsamen Datenbank,"));
+  textFeld(
+      1005,
+      QStringLiteral(
+          "und für eine Applikation Serverinstallation, die für die CHM - Hilfedateien notwendigen Einstellungen vornehmen."));
   inhalt()->addWidget(server_);
   inhalt()->addStretch();
   // Next and Finish both stay possible; the check box decides which of them the row shows.

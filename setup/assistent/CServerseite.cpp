@@ -65,8 +65,10 @@ bool CServerseite::durchsuchen() {
 }
 
 void CServerseite::schritt() {
-  if (fortschritt_->value() >= fortschritt_->maximum()) fortschritt_->setValue(fortschritt_->minimum());
-  else fortschritt_->setValue(fortschritt_->value() + 1);
+  if (fortschritt_->value() >= fortschritt_->maximum())
+    fortschritt_->setValue(fortschritt_->minimum());
+  else
+    fortschritt_->setValue(fortschritt_->value() + 1);
   fortschritt_->repaint();
 }
 

@@ -13,8 +13,17 @@ class CSetupWizard : public QWizard {
  public:
   // The page numbers of the wizard, in their order.
   enum Seite {
-    Startseite, Willkommen, Benutzer, Zielordner, Gruppe, Zusammenfassung, Abschluss, Serverfrage, Datenordner,
-    Applikationsserver, Hilfedateien
+    Startseite,
+    Willkommen,
+    Benutzer,
+    Zielordner,
+    Gruppe,
+    Zusammenfassung,
+    Abschluss,
+    Serverfrage,
+    Datenordner,
+    Applikationsserver,
+    Hilfedateien
   };
 
   // beenden runs when the wizard has closed, however it closed.

@@ -39,8 +39,8 @@ void CStartseite::video() {
     meldeHinweis(190, 160, QStringLiteral("ZQVTEST.SCM"));
     return;
   }
-  shell().starteProgramm(QString::fromStdString(spieler),
-                         {QString::fromStdString(film), QStringLiteral("/H"), QStringLiteral("/S"), QStringLiteral("/C")});
+  shell().starteProgramm(QString::fromStdString(spieler), {QString::fromStdString(film), QStringLiteral("/H"),
+                                                           QStringLiteral("/S"), QStringLiteral("/C")});
 }
 
 }  // namespace varnelo::setup

@@ -28,7 +28,8 @@ Ordnerpruefung pruefeZielordner(const QString& pfad) {
   const std::string text = pfad.toStdString();
   std::string windows = windowsOrdner();
   while (windows.size() > 1 && windows.back() == '/') windows.pop_back();
-  if ((text.size() >= windows.size() && gleichOhneGrossKlein(std::string_view(text).substr(0, windows.size()), windows)) ||
+  if ((text.size() >= windows.size() &&
+       gleichOhneGrossKlein(std::string_view(text).substr(0, windows.size()), windows)) ||
       istSystemordner(text))
     return Ordnerpruefung::systemordner;
   if (pfad.contains(QLatin1Char('*'))) return Ordnerpruefung::stern;
@@ -36,7 +37,8 @@ Ordnerpruefung pruefeZielordner(const QString& pfad) {
   return Ordnerpruefung::gut;
 }
 
-CVerzeichnisDialog::CVerzeichnisDialog(const QString& zielOrdner, QWidget* eltern) : QDialog(eltern), ordner_(zielOrdner) {
+CVerzeichnisDialog::CVerzeichnisDialog(const QString& zielOrdner, QWidget* eltern)
+    : QDialog(eltern), ordner_(zielOrdner) {
   setObjectName(QStringLiteral("317"));
   setWindowTitle(text(216));
   auto* spalte = new QVBoxLayout(this);

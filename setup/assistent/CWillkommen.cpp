@@ -15,12 +15,14 @@ CWillkommen::CWillkommen(Setupzustand& zustand) : Setupseite(300, 166, zustand) 
   textFeld(101, QStringLiteral("Mit diesem Programm wird "));
   name_ = textFeld(117, QString());
   textFeld(106, QStringLiteral("auf Ihrem Computer installiert."));
-  textFeld(102, QStringLiteral("Es wird dringend empfohlen, das Sie alle Windows - Programme beenden, bevor Sie Setup ausführen."));
+  textFeld(102,
+           QStringLiteral(
+               "Es wird dringend empfohlen, das Sie alle Windows - Programme beenden, bevor Sie Setup ausführen."));
   textFeld(103, QStringLiteral("Klicken Sie auf Abbrechen, um SETUP zu beenden, und schließen Sie anschließend alle "
-                           "geöffneten Programme. Wählen Sie Weiter, um mit SETUP fortzufahren."));
+                               "geöffneten Programme. Wählen Sie Weiter, um mit SETUP fortzufahren."));
   textFeld(104, QStringLiteral("Achtung: Dieses Programm ist urheberrechtlich geschützt."));
   textFeld(105, QStringLiteral("Wer es ohne Erlaubnis vervielfältigt oder weitergibt, ganz oder in Teilen, macht sich "
-                           "strafbar und haftet für den Schaden."));
+                               "strafbar und haftet für den Schaden."));
   inhalt()->addStretch();
 }
 

@@ -24,9 +24,7 @@ class Seitenbeobachter : public Kopierbeobachter {
     name_->repaint();
   }
   void dateiFertig() override { feld_->setzeBreite(balken_.naechsteBreite()); }
-  bool ueberschreiben(const std::string& name) override {
-    return frageJaNein(233, 160, QString::fromStdString(name));
-  }
+  bool ueberschreiben(const std::string& name) override { return frageJaNein(233, 160, QString::fromStdString(name)); }
 
  private:
   QLabel* name_;

@@ -11,7 +11,10 @@ class Hintergrundfenster : public QWidget {
   explicit Hintergrundfenster(const QString& titel);
   // Loads a BMP file; a missing or unreadable file leaves the grey ground.
   void ladeBild(const QString& datei);
-  void gibBildFrei() { bild_ = QImage(); update(); }
+  void gibBildFrei() {
+    bild_ = QImage();
+    update();
+  }
   bool hatBild() const { return !bild_.isNull(); }
 
  protected:

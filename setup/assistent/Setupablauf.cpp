@@ -43,7 +43,8 @@ bool Setupablauf::starten() {
 
   zustand_ = std::make_unique<Setupzustand>(konfiguration);
   hintergrund_->ladeBild(QString::fromStdString(konfiguration.hintergrundBild()));
-  assistent_ = std::make_unique<CSetupWizard>(*zustand_, [this] { beenden(); }, hintergrund_.get());
+  assistent_ = std::make_unique<CSetupWizard>(
+      *zustand_, [this] { beenden(); }, hintergrund_.get());
   assistent_->setWindowFlag(Qt::Dialog);
   assistent_->show();
   return true;

@@ -2,11 +2,11 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -41,17 +41,18 @@ const QList<QWizard::WizardButton>& knoepfeWeiter() {
 }
 const QList<QWizard::WizardButton>& knoepfeZurueckWeiter() {
   static const QList<QWizard::WizardButton> k = {QWizard::Stretch, QWizard::BackButton, QWizard::NextButton,
-                                                  QWizard::CancelButton};
+                                                 QWizard::CancelButton};
   return k;
 }
 const QList<QWizard::WizardButton>& knoepfeZurueckFertig() {
   static const QList<QWizard::WizardButton> k = {QWizard::Stretch, QWizard::BackButton, QWizard::FinishButton,
-                                                  QWizard::CancelButton};
+                                                 QWizard::CancelButton};
   return k;
 }
 const QList<QWizard::WizardButton>& knoepfeWeiterOderFertig(bool weiter) {
   static const QList<QWizard::WizardButton> mitWeiter = knoepfeWeiter();
-  static const QList<QWizard::WizardButton> mitFertig = {QWizard::Stretch, QWizard::FinishButton, QWizard::CancelButton};
+  static const QList<QWizard::WizardButton> mitFertig = {QWizard::Stretch, QWizard::FinishButton,
+                                                         QWizard::CancelButton};
   return weiter ? mitWeiter : mitFertig;
 }
 
@@ -83,7 +84,8 @@ Setupseite::Setupseite(int dialog, int bandText, Setupzustand& zustand) : zustan
   rechts->addWidget(band_);
   if (bandText > 0) {
     QString inhaltText = setup::text(bandText);
-    if (inhaltText.contains(QLatin1String("%s"))) inhaltText = setup::textMit(bandText, {QString::fromStdString(zustand.produkt().anzeigeName)});
+    if (inhaltText.contains(QLatin1String("%s")))
+      inhaltText = setup::textMit(bandText, {QString::fromStdString(zustand.produkt().anzeigeName)});
     band_->setzeText(inhaltText);
   }
   inhalt_ = new QVBoxLayout;

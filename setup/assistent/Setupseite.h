@@ -2,8 +2,8 @@
 // The frame of every setup page: the picture down the left side (control 999), the icon and
 // the maker's name at the top, and the white caption band with the page's text.
 #include <QList>
-#include <QWizard>
 #include <QVBoxLayout>
+#include <QWizard>
 #include <QWizardPage>
 
 #include "platform/Assistent.h"
@@ -45,6 +45,5 @@ const QList<QWizard::WizardButton>& knoepfeZurueckWeiter();  // Back, Next
 const QList<QWizard::WizardButton>& knoepfeZurueckFertig();  // Back, Finish
 // Next or Finish, as the page's check box says.
 const QList<QWizard::WizardButton>& knoepfeWeiterOderFertig(bool weiter);
-
 
 }  // namespace varnelo::setup

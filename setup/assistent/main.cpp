@@ -8,7 +8,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   varnelo::setup::Setupablauf ablauf(QDir::currentPath().toStdString());
-  QObject::connect(&ablauf, &varnelo::setup::Setupablauf::ende, &app, [] { QTimer::singleShot(0, [] { QApplication::exit(0); }); });
+  QObject::connect(&ablauf, &varnelo::setup::Setupablauf::ende, &app,
+                   [] { QTimer::singleShot(0, [] { QApplication::exit(0); }); });
   if (!ablauf.starten()) return 0;
   return app.exec();
 }

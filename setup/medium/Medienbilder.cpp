@@ -49,9 +49,12 @@ QImage bildchen(const QColor& farbe, int art) {
   maler.setRenderHint(QPainter::Antialiasing);
   maler.setPen(QPen(Qt::black, 3));
   maler.setBrush(farbe);
-  if (art == 0) maler.drawRect(30, 10, 60, 100);          // binder
-  else if (art == 1) maler.drawEllipse(15, 15, 90, 90);   // stamp
-  else maler.drawPolygon(QPolygon({QPoint(60, 10), QPoint(110, 110), QPoint(10, 110)}));
+  if (art == 0)
+    maler.drawRect(30, 10, 60, 100);  // binder
+  else if (art == 1)
+    maler.drawEllipse(15, 15, 90, 90);  // stamp
+  else
+    maler.drawPolygon(QPolygon({QPoint(60, 10), QPoint(110, 110), QPoint(10, 110)}));
   return bild;
 }
 
@@ -69,12 +72,26 @@ QByteArray klang() {
     }
   }
   QByteArray wav;
-  auto u32 = [&](quint32 w) { char b[4]; qToLittleEndian(w, b); wav.append(b, 4); };
-  auto u16 = [&](quint16 w) { char b[2]; qToLittleEndian(w, b); wav.append(b, 2); };
+  auto u32 = [&](quint32 w) {
+    char b[4];
+    qToLittleEndian(w, b);
+    wav.append(b, 4);
+  };
+  auto u16 = [&](quint16 w) {
+    char b[2];
+    qToLittleEndian(w, b);
+    wav.append(b, 2);
+  };
   wav.append("RIFF");
   u32(36 + daten.size());
   wav.append("WAVEfmt ");
-  u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
   wav.append("data");
   u32(daten.size());
   wav.append(daten);

@@ -1,7 +1,8 @@
 // The desktop stand-ins of the setup programs: menu folder and launchers, the desktop folder
 // from the user's folder list, and the Samba shares.
-#include <filesystem>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "platform/Freigaben.h"
 #include "platform/Startmenue.h"
@@ -80,7 +81,8 @@ TEST(Freigaben, PlattenfreigabenAusSambaUndBenutzerfreigaben) {
                 "[global]\n   workgroup = BUERO\n[homes]\n   path = /home\n[printers]\n   path = /var/spool/samba\n"
                 "[print$]\n   path = /var/lib/samba/printers\n[Laser]\n   path = /tmp\n   printable = yes\n"
                 "; Kommentar\n[Daten]\n   path = /srv/Daten\n   read only = no\n[OhnePfad]\n   comment = x\n");
-  schreibeDatei(umgebung.pfad("freigaben/etiketten"), "#VERSION 2\npath=/home/erika/Etiketten\ncomment=\nsharename=Etiketten\n");
+  schreibeDatei(umgebung.pfad("freigaben/etiketten"),
+                "#VERSION 2\npath=/home/erika/Etiketten\ncomment=\nsharename=Etiketten\n");
   umgebung.setze("VARNELO_SAMBA_KONFIGURATION", umgebung.pfad("smb.conf"));
   umgebung.setze("VARNELO_SAMBA_BENUTZERFREIGABEN", umgebung.pfad("freigaben"));
   const auto liste = freigaben();

@@ -1,12 +1,13 @@
 // Extraction of the picture archive: a real archive made with Info-ZIP "zip -P", archives
 // with names that try to leave the folder (written with libzip, as Info-ZIP refuses to), and a
 // wrong password.
-#include <QProcess>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <utime.h>
 #include <zip.h>
+
+#include <QProcess>
+#include <filesystem>
 
 #include "setup/Bildarchiv.h"
 #include "setup/Deinstallationsprotokoll.h"
@@ -64,9 +65,9 @@ TEST(Bildarchiv, InfoZipArchivMitKennwortWirdMitOrdnernUndZeitenEntpackt) {
   // entry of its own for b/.
   QProcess zip;
   zip.setWorkingDirectory(QString::fromStdString(quelle));
-  zip.start(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-P"), QString::fromLatin1(passwort),
-                                    QString::fromStdString(archiv), QStringLiteral("a/"), QStringLiteral("a/Liste.txt"),
-                                    QStringLiteral("a/b/Bild.bmp")});
+  zip.start(QStringLiteral("zip"),
+            {QStringLiteral("-q"), QStringLiteral("-P"), QString::fromLatin1(passwort), QString::fromStdString(archiv),
+             QStringLiteral("a/"), QStringLiteral("a/Liste.txt"), QStringLiteral("a/b/Bild.bmp")});
   ASSERT_TRUE(zip.waitForFinished());
   ASSERT_EQ(zip.exitCode(), 0);
 
@@ -125,10 +126,18 @@ TEST(Bildarchiv, SichererEintragsPfad) {
     const char* name;
     std::optional<std::string> pfad;
   } faelle[] = {
-      {"bild.bmp", "bild.bmp"},         {"a\\b\\c.bmp", "a/b/c.bmp"}, {"a/./b/", "a/b/"},
-      {"../x", std::nullopt},           {"a/../x", std::nullopt},     {"/etc/passwd", std::nullopt},
-      {"\\\\server\\x", std::nullopt},  {"C:\\x", std::nullopt},      {"c:x", std::nullopt},
-      {"", std::nullopt},               {"..", std::nullopt},         {"a..b/c", "a..b/c"},
+      {"bild.bmp", "bild.bmp"},
+      {"a\\b\\c.bmp", "a/b/c.bmp"},
+      {"a/./b/", "a/b/"},
+      {"../x", std::nullopt},
+      {"a/../x", std::nullopt},
+      {"/etc/passwd", std::nullopt},
+      {"\\\\server\\x", std::nullopt},
+      {"C:\\x", std::nullopt},
+      {"c:x", std::nullopt},
+      {"", std::nullopt},
+      {"..", std::nullopt},
+      {"a..b/c", "a..b/c"},
   };
   for (const Fall& fall : faelle) EXPECT_EQ(setup::sichererEintragsPfad(fall.name), fall.pfad) << fall.name;
 }

@@ -1,8 +1,9 @@
 // Expanding copy: real SZDD files made by the Debian "mscompress" tool, plain files and a
 // compressed file cut short.
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "setup/Erweitern.h"
 #include "tests/support/Testdateien.h"

@@ -1,13 +1,14 @@
 // A whole installation from the built medium: setup driven headless through its pages into a
 // fresh target, every written file and key checked, the installed label program started from
 // the target, then the uninstaller run and what it leaves checked.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QThread>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <regex>
 #include <set>
 
@@ -157,7 +158,8 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   EXPECT_NE(menue.find("<Filename>" + kennung + "-01.desktop</Filename>"), std::string::npos);
   EXPECT_NE(menue.find("<Filename>" + kennung + "-02.desktop</Filename>"), std::string::npos);
   EXPECT_NE(leseDatei(umgebung.daten() + "desktop-directories/" + kennung + ".directory")
-                .find("Name=Varnelo ® Varnelo Server Demo"), std::string::npos);
+                .find("Name=Varnelo ® Varnelo Server Demo"),
+            std::string::npos);
   const std::string programm = leseDatei(umgebung.daten() + "applications/" + kennung + "/01.desktop");
   EXPECT_NE(programm.find("Name=Varnelo Server Demo\n"), std::string::npos);
   EXPECT_NE(programm.find("Exec=" + ziel + "Varnelo_Server_Demo\n"), std::string::npos);

@@ -1,7 +1,8 @@
 // The copy of an installation: target folder creation, tree copies with the log, the overwrite
 // question, the uninstaller in the Windows folder and the progress bar.
-#include <filesystem>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "platform/Assistent.h"
 #include "setup/Deinstallationsprotokoll.h"
@@ -76,15 +77,15 @@ TEST_F(Kopie, BaumkopieProtokolliertLueckenlosUndUeberspringtKurzeUndVersteckteN
   EXPECT_EQ(leseDatei(umgebung.windows() + "uinst32pxnsd"), "Deinstallation");
 
   const int ordner = std::stoi(log("Dir", "Anzahl"));
-  const std::vector<std::string> erwarteteOrdner = {
-      ziel + "Data", ziel + "Data/Kestra", ziel + "ZQVSYS", ziel + "BILDER"};
+  const std::vector<std::string> erwarteteOrdner = {ziel + "Data", ziel + "Data/Kestra", ziel + "ZQVSYS",
+                                                    ziel + "BILDER"};
   ASSERT_EQ(ordner, 3 + static_cast<int>(erwarteteOrdner.size()));  // Programme, ZQV, target
   for (std::size_t i = 0; i < erwarteteOrdner.size(); ++i)
     EXPECT_EQ(log("Dir", std::to_string(4 + i)), erwarteteOrdner[i]);
 
   const std::vector<std::string> erwarteteDateien = {
-      ziel + "Data/Kestra/K1680.mdb", ziel + "Data/Marken.mdb", ziel + "Varnelo_Server_Demo",
-      ziel + "ZQVSYS/Varnelo_Server_Demo.ini", ziel + "uinst32pxnsd", ziel + "BILDER/Ordner.bmp"};
+      ziel + "Data/Kestra/K1680.mdb",          ziel + "Data/Marken.mdb", ziel + "Varnelo_Server_Demo",
+      ziel + "ZQVSYS/Varnelo_Server_Demo.ini", ziel + "uinst32pxnsd",    ziel + "BILDER/Ordner.bmp"};
   ASSERT_EQ(log("Datei", "Anzahl"), std::to_string(erwarteteDateien.size()));
   for (std::size_t i = 0; i < erwarteteDateien.size(); ++i)
     EXPECT_EQ(log("Datei", std::to_string(i + 1)), erwarteteDateien[i]);

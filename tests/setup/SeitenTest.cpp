@@ -1,5 +1,7 @@
 // The setup pages driven headless on a small medium: start, checks and messages of every
 // page, the cancel question, and the server pages.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -8,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "setup/Netzpfad.h"
 #include "setup/assistent/CSetupWizard.h"
@@ -160,8 +161,9 @@ TEST_F(Seiten, ZusammenfassungZeigtDieEingabenUndFertigAufDemApplikationsserver)
   feld<QCheckBox>("501")->setChecked(false);
   knopf(QWizard::FinishButton);
   EXPECT_TRUE(ablauf->beendet());
-  EXPECT_EQ(meldungen.texte, QStringList{QStringLiteral("Bitte starten Sie Ihr System neu, in dem Sie den Windows Start "
-                                                         "Button wählen, aus dem Menü Beenden Neu Starten.")});
+  EXPECT_EQ(meldungen.texte,
+            QStringList{QStringLiteral("Bitte starten Sie Ihr System neu, in dem Sie den Windows Start "
+                                       "Button wählen, aus dem Menü Beenden Neu Starten.")});
 }
 
 TEST_F(Seiten, BenutzerseitePrueftDenNamenUndSpeichertEineLeereFirmaAlsBlank) {
@@ -209,7 +211,8 @@ TEST_F(Seiten, Zielordnerpruefung) {
       {QStringLiteral("/ab/Ziel?"), setup::Ordnerpruefung::punktOderFrage},
       {QStringLiteral("/ab/Ziel.1"), setup::Ordnerpruefung::punktOderFrage},
   };
-  for (const Fall& fall : faelle) EXPECT_EQ(setup::pruefeZielordner(fall.pfad), fall.ergebnis) << fall.pfad.toStdString();
+  for (const Fall& fall : faelle)
+    EXPECT_EQ(setup::pruefeZielordner(fall.pfad), fall.ergebnis) << fall.pfad.toStdString();
 }
 
 TEST_F(Seiten, VerzeichnisdialogMachtBlanksZuUnterstrichenUndBleibtBeiFehlern) {
@@ -294,8 +297,10 @@ TEST_F(Seiten, AbschlussseiteZeigtKnoepfeNachDemMedium) {
 TEST_F(Seiten, DatenordnerKopiertUndVerlangtDenNetzpfad) {
   umgebung.setze("VARNELO_COMPUTERNAME", "buero1");
   const std::string freigegeben = umgebung.ordner.ordner("server/daten");
-  schreibeDatei(umgebung.pfad("smb.conf"), "[global]\nworkgroup = BUERO\n[drucker]\npath = /var/spool\nprintable = yes\n"
-                                           "[Daten]\npath = " + freigegeben + "\n");
+  schreibeDatei(umgebung.pfad("smb.conf"),
+                "[global]\nworkgroup = BUERO\n[drucker]\npath = /var/spool\nprintable = yes\n"
+                "[Daten]\npath = " +
+                    freigegeben + "\n");
   umgebung.setze("VARNELO_SAMBA_KONFIGURATION", umgebung.pfad("smb.conf"));
   umgebung.setze("VARNELO_SAMBA_BENUTZERFREIGABEN", umgebung.pfad("keine"));
   starte();
@@ -313,7 +318,8 @@ TEST_F(Seiten, DatenordnerKopiertUndVerlangtDenNetzpfad) {
   feld<QLineEdit>("601")->clear();
   meldungen.texte.clear();
   knopf(QWizard::NextButton);
-  EXPECT_EQ(meldungen.texte, (QStringList{QStringLiteral("Dateien wurden kopiert!"), QStringLiteral("Bitte machen Sie eine Eingabe!")}));
+  EXPECT_EQ(meldungen.texte,
+            (QStringList{QStringLiteral("Dateien wurden kopiert!"), QStringLiteral("Bitte machen Sie eine Eingabe!")}));
   EXPECT_EQ(leseDatei(freigegeben + "Varnelo/Kestra/K1680.mdb"), "Format");
   EXPECT_EQ(assistent()->currentId(), CSetupWizard::Datenordner);
 
@@ -379,6 +385,7 @@ TEST(Netzpfad, FreigabenDesRechners) {
       {"/home/u/Etiketten", freigaben, "\\\\buero1\\Ganz\\home\\u\\Etiketten"},
       {"\\\\server\\frei\\x", freigaben, "\\\\server\\frei\\x"},
   };
-  for (const Fall& fall : faelle) EXPECT_EQ(setup::netzpfad(fall.ordner, rechner, fall.freigaben), fall.ergebnis) << fall.ordner;
+  for (const Fall& fall : faelle)
+    EXPECT_EQ(setup::netzpfad(fall.ordner, rechner, fall.freigaben), fall.ergebnis) << fall.ordner;
   EXPECT_EQ(setup::netzpfad("/srv/Daten", std::nullopt, freigaben), std::nullopt);
 }

@@ -64,9 +64,12 @@ TEST(Setupkonfiguration, StartseiteNurWennCdMitEinsBeginnt) {
   test::Setupumgebung umgebung;
   const std::string medium = test::schreibeTestmedium(umgebung.ordner.ordner("medium"));
   const Produktzeile produkt = *waehleProdukt(medium);
-  const std::pair<const char*, bool> faelle[] = {
-      {"", false}, {"[START]\nCD=1\n", true}, {"[START]\nCD=10\n", true}, {"[START]\nCD=0\n", false},
-      {"[START]\nCD= 1\n", true}, {"[START]\nCD=2\n", false}};
+  const std::pair<const char*, bool> faelle[] = {{"", false},
+                                                 {"[START]\nCD=1\n", true},
+                                                 {"[START]\nCD=10\n", true},
+                                                 {"[START]\nCD=0\n", false},
+                                                 {"[START]\nCD= 1\n", true},
+                                                 {"[START]\nCD=2\n", false}};
   for (const auto& [inhalt, start] : faelle) {
     schreibeDatei(medium + "SETUP.INI", inhalt);
     EXPECT_EQ(Setupkonfiguration(medium, produkt).oeffnetStartseite(), start) << inhalt;

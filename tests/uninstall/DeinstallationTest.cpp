@@ -1,11 +1,12 @@
 // The uninstaller on a log written here: what it deletes, what it leaves, its pages and
 // messages.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <filesystem>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "platform/Startmenue.h"
 #include "tests/setup/Setupumgebung.h"

@@ -37,8 +37,9 @@ CDeinstallationsWizard::CDeinstallationsWizard(const Deinstallation& deinstallat
 void CDeinstallationsWizard::seiteGewechselt(int id) {
   // The page titles are string 1; the removal cannot be gone back on.
   setWindowTitle(text(1));
-  setButtonLayout(id == Entfernen ? QList<QWizard::WizardButton>{QWizard::Stretch, QWizard::NextButton, QWizard::CancelButton}
-                                  : QList<QWizard::WizardButton>{QWizard::Stretch, QWizard::FinishButton, QWizard::CancelButton});
+  setButtonLayout(id == Entfernen
+                      ? QList<QWizard::WizardButton>{QWizard::Stretch, QWizard::NextButton, QWizard::CancelButton}
+                      : QList<QWizard::WizardButton>{QWizard::Stretch, QWizard::FinishButton, QWizard::CancelButton});
 }
 
 void CDeinstallationsWizard::reject() {

@@ -8,7 +8,9 @@
 namespace varnelo::deinstallation {
 
 CFertig::CFertig() : Deinstallationsseite(310, 4) {
-  textFeld(1001, QStringLiteral("Der Deinstallations Wizard hat die Deinstallation des Programms auf Ihrem Rechner abgeschlossen!"));
+  textFeld(1001,
+           QStringLiteral(
+               "Der Deinstallations Wizard hat die Deinstallation des Programms auf Ihrem Rechner abgeschlossen!"));
   inhalt()->addStretch();
   setFinalPage(true);
 }
