@@ -78,19 +78,20 @@ TEST_F(Kopie, BaumkopieProtokolliertLueckenlosUndUeberspringtKurzeUndVersteckteN
 
   const int ordner = std::stoi(log("Dir", "Anzahl"));
   const std::vector<std::string> erwarteteOrdner = {ziel + "Data", ziel + "Data/Kestra", ziel + "ZQVSYS",
-                                                    ziel + "BILDER"};
+                                                    ziel + "BILDER", ziel + "Datenb"};
   ASSERT_EQ(ordner, 3 + static_cast<int>(erwarteteOrdner.size()));  // Programme, ZQV, target
   for (std::size_t i = 0; i < erwarteteOrdner.size(); ++i)
     EXPECT_EQ(log("Dir", std::to_string(4 + i)), erwarteteOrdner[i]);
 
   const std::vector<std::string> erwarteteDateien = {
       ziel + "Data/Kestra/K1680.mdb",          ziel + "Data/Marken.mdb", ziel + "Varnelo_Server_Demo",
-      ziel + "ZQVSYS/Varnelo_Server_Demo.ini", ziel + "uinst32pxnsd",    ziel + "BILDER/Ordner.bmp"};
+      ziel + "ZQVSYS/Varnelo_Server_Demo.ini", ziel + "uinst32pxnsd",    ziel + "BILDER/Ordner.bmp",
+      ziel + "Datenb/Adressen.mdb"};
   ASSERT_EQ(log("Datei", "Anzahl"), std::to_string(erwarteteDateien.size()));
   for (std::size_t i = 0; i < erwarteteDateien.size(); ++i)
     EXPECT_EQ(log("Datei", std::to_string(i + 1)), erwarteteDateien[i]);
   for (const auto& datei : erwarteteDateien) EXPECT_TRUE(fs::is_regular_file(datei)) << datei;
-  EXPECT_EQ(beobachter.fertig, 6);
+  EXPECT_EQ(beobachter.fertig, 7);
 }
 
 TEST_F(Kopie, BenutzerdateiFragtVorDemUeberschreiben) {

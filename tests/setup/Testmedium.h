@@ -1,6 +1,7 @@
 #pragma once
 // A small installation medium written by a test: the program and uninstaller files, a data
-// folder, the tool folder, a file with a two-character name, a hidden file and a picture tree.
+// folder, the tool folder, a file with a two-character name, a hidden file, a picture tree and
+// a database tree.
 #include <filesystem>
 #include <string>
 
@@ -19,6 +20,7 @@ inline std::string schreibeTestmedium(const std::string& medium, const std::stri
   schreibeDatei(medium + "EXE/ab", "zu kurz");
   schreibeDatei(medium + "EXE/.versteckt", "nicht kopieren");
   schreibeDatei(medium + "Bilder/Ordner.bmp", "BM");
+  schreibeDatei(medium + "Datenb/Adressen.mdb", "Adressen");
   return medium;
 }
 
