@@ -172,23 +172,35 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   EXPECT_NE(desktop.find("Comment=Etiketten aller Marken, fast alle Formate !\n"), std::string::npos);
 
   ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, ziel));
+  // The uninstaller copy in the Windows folder is the real program: it starts and shows its wizard.
+  QProcess entferner;
+  entferner.setProcessEnvironment([] {
+    QProcessEnvironment umwelt = QProcessEnvironment::systemEnvironment();
+    umwelt.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return umwelt;
+  }());
+  entferner.start(QString::fromStdString(umgebung.windows() + "uinst32pxnsd"), {});
+  ASSERT_TRUE(entferner.waitForStarted(10000));
+  EXPECT_FALSE(entferner.waitForFinished(1000));
+  entferner.kill();
+  entferner.waitForFinished(5000);
   schreibeDatei(ziel + "BILDER/Symbole/Eigenes.bmp", "BM vom Benutzer");
 
   // The uninstaller: confirmed, it removes what the log names.
   meldungen.texte.clear();
   deinstallation::Deinstallation deinstallation;
-  deinstallation::CDeinstallationsWizard entferner(deinstallation, nullptr);
-  entferner.show();
+  deinstallation::CDeinstallationsWizard assistentEntfernen(deinstallation, nullptr);
+  assistentEntfernen.show();
   QApplication::processEvents();
-  entferner.button(QWizard::NextButton)->click();
+  assistentEntfernen.button(QWizard::NextButton)->click();
   QApplication::processEvents();
-  ASSERT_EQ(entferner.currentId(), deinstallation::CDeinstallationsWizard::Fertig);
+  ASSERT_EQ(assistentEntfernen.currentId(), deinstallation::CDeinstallationsWizard::Fertig);
   ASSERT_FALSE(meldungen.texte.isEmpty());
   EXPECT_EQ(meldungen.texte.front().toStdString(),
             "Wollen Sie  die Programme wirklich löschen ?\nEs gehen alle Daten im Verzeichnis " + ziel + " verloren !");
-  entferner.button(QWizard::FinishButton)->click();
+  assistentEntfernen.button(QWizard::FinishButton)->click();
   QApplication::processEvents();
-  EXPECT_FALSE(entferner.isVisible());
+  EXPECT_FALSE(assistentEntfernen.isVisible());
 
   for (const auto& datei : dateien) EXPECT_FALSE(fs::exists(datei)) << datei;
   // Gone: the empty logged folders, the settings files, the launchers, the menu folder.
@@ -205,4 +217,23 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   EXPECT_TRUE(fs::exists(umgebung.windows() + "uinst32pxnsd"));
   EXPECT_TRUE(fs::exists(log));
   EXPECT_FALSE(meldungen.texte.contains(QStringLiteral("Kann Gruppe nicht löschen !")));
+}
+
+TEST(Installation, SetupDesMediumsStartetImMediumordner) {
+  test::Setupumgebung umgebung;
+  const std::string windows = umgebung.pfad("neuesWindows/");
+  QProcess setup;
+  QProcessEnvironment umwelt = QProcessEnvironment::systemEnvironment();
+  umwelt.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  umwelt.insert(QStringLiteral("VARNELO_WINDOWSORDNER"), QString::fromStdString(windows));
+  setup.setProcessEnvironment(umwelt);
+  setup.setWorkingDirectory(QString::fromStdString(medium));
+  setup.start(QString::fromStdString(medium + "setup"), {});
+  ASSERT_TRUE(setup.waitForStarted(10000));
+  // Past the checks of product and SETUP.INI, setup makes the Windows folder and shows its wizard.
+  for (int i = 0; i < 100 && !fs::is_directory(windows); ++i) setup.waitForFinished(100);
+  EXPECT_TRUE(fs::is_directory(windows));
+  EXPECT_EQ(setup.state(), QProcess::Running);
+  setup.kill();
+  setup.waitForFinished(5000);
 }

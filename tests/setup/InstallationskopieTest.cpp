@@ -94,6 +94,17 @@ TEST_F(Kopie, BaumkopieProtokolliertLueckenlosUndUeberspringtKurzeUndVersteckteN
   EXPECT_EQ(beobachter.fertig, 7);
 }
 
+TEST_F(Kopie, AltesProtokollWirdVonEinsAnUeberschrieben) {
+  std::string alt = "[Dir]\nAnzahl=40\n[Datei]\nAnzahl=90\n";
+  for (int i = 1; i <= 90; ++i) alt += "[Datei]\n" + std::to_string(i) + "=/alt/" + std::to_string(i) + "\n";
+  schreibeDatei(protokoll.datei(), alt);
+  kopie.legeZielOrdnerAn();
+  kopie.kopiere();
+  EXPECT_EQ(log("Datei", "Anzahl"), "7");
+  EXPECT_EQ(log("Datei", "1"), ziel + "Data/Kestra/K1680.mdb");
+  EXPECT_EQ(log("Dir", "Anzahl"), "8");
+}
+
 TEST_F(Kopie, BenutzerdateiFragtVorDemUeberschreiben) {
   schreibeDatei(medium + "EXE/Users.mdb", "neu");
   schreibeDatei(medium + "EXE/Data/Users.db", "neu");
