@@ -163,7 +163,12 @@ bool entferneProgrammgruppe(const std::string& gruppe) {
   return true;
 }
 
-std::string desktopStarterDatei(const std::string& name) { return desktopOrdner() + name + ".desktop"; }
+std::string desktopStarterDatei(const std::string& name) {
+  // The name comes from the medium: it names a file in the desktop folder and nothing else.
+  std::string datei = name;
+  std::replace(datei.begin(), datei.end(), '/', '_');
+  return desktopOrdner() + datei + ".desktop";
+}
 
 bool schreibeStarter(const std::string& datei, const Starter& starter) {
   if (!schreibeDatei(datei, starterText(starter))) return false;

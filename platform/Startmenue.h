@@ -29,7 +29,8 @@ bool fuegeGruppeneintragHinzu(const std::string& gruppe, const Starter& starter)
 // cannot be removed.
 bool entferneProgrammgruppe(const std::string& gruppe);
 
-// The launcher file of a desktop link named name (the ".LNK" file of the desktop folder).
+// The launcher file of a desktop link named name (the ".LNK" file of the desktop folder); a
+// "/" in the name becomes "_", so that the file stays in the desktop folder.
 std::string desktopStarterDatei(const std::string& name);
 // Writes a launcher file; it is made executable, as desktops trust only such launchers.
 bool schreibeStarter(const std::string& datei, const Starter& starter);

@@ -16,7 +16,8 @@ namespace varnelo::deinstallation {
 namespace {
 
 constexpr int kurzPuffer = 99;  // 98 characters
-constexpr int pfadPuffer = 256;
+// A logged path is read whole: a path cut to a short buffer would name another file.
+constexpr int pfadPuffer = 4096;
 
 // "Varnelo_Server_Demo.exe" with ".ini" for its extension.
 std::string einstellungsName() {

@@ -55,6 +55,7 @@ TEST(Startmenue, StarterAufDemDesktopIstAusfuehrbar) {
   test::Setupumgebung umgebung;
   const std::string datei = desktopStarterDatei("Etiketten");
   EXPECT_EQ(datei, umgebung.desktop() + "Etiketten.desktop");
+  EXPECT_EQ(desktopStarterDatei("../../.bashrc"), umgebung.desktop() + ".._.._.bashrc.desktop");
   ASSERT_TRUE(schreibeStarter(datei, {"Etiketten", "/opt/x y/p", "/opt/x y/", "Ein\\Text", false}));
   const std::string text = leseDatei(datei);
   // Exec quotes the path; the string escape of desktop entries then doubles each backslash.

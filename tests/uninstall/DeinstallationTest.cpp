@@ -146,3 +146,15 @@ TEST_F(Entfernen, OhneProtokollGeltenDieVorgabenUndNichtsWirdGeloescht) {
   EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Kann Gruppe nicht löschen !"));
   EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Fehler"));
 }
+
+TEST_F(Entfernen, LangePfadeWerdenGanzGelesen) {
+  // A logged path of more than 255 characters is deleted, and only the file it names.
+  const std::string tief = ziel + std::string(120, 'a') + "/" + std::string(120, 'b') + "/";
+  schreibeDatei(tief + "Bild.bmp", "x");
+  schreibeDatei(tief + "Bild.bm", "bleibt");
+  schreibeLog({}, {tief + "Bild.bmp"});
+  Deinstallation deinstallation;
+  deinstallation.loescheDateien([](const std::string&) {}, [] {});
+  EXPECT_FALSE(fs::exists(tief + "Bild.bmp"));
+  EXPECT_TRUE(fs::exists(tief + "Bild.bm"));
+}
