@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 
 #include "platform/Pfade.h"
 #include "setup/assistent/Shelldienst.h"
@@ -37,8 +38,13 @@ CAbschluss::CAbschluss(Setupzustand& zustand) : Setupseite(310, 181, zustand) {
   inhalt()->addStretch();
 
   // The button is shown only when the medium names the address (DB / HP).
-  connect(datenbank_, &QPushButton::clicked, this,
-          [this] { shell().oeffneAdresse(QString::fromStdString(zustand_.konfiguration.datenbankSeite())); });
+  // Only a web address is opened: for a file or another scheme named by the medium the desktop
+  // would start a program.
+  connect(datenbank_, &QPushButton::clicked, this, [this] {
+    const QUrl adresse(QString::fromStdString(zustand_.konfiguration.datenbankSeite()));
+    if (adresse.scheme() == QLatin1String("http") || adresse.scheme() == QLatin1String("https"))
+      shell().oeffneAdresse(adresse.toString());
+  });
   connect(hilfe_, &QPushButton::clicked, this, [this] {
     shell().zeigeHilfethema(QString::fromStdString(zustand_.konfiguration.medienPfad("start.chm")),
                             QStringLiteral("Erste_Schritte.htm"), wizard());

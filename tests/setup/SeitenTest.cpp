@@ -292,6 +292,15 @@ TEST_F(Seiten, AbschlussseiteZeigtKnoepfeNachDemMedium) {
   EXPECT_TRUE(shell.aufrufe.contains(QStringLiteral("Adresse https://example.org/engine")));
   EXPECT_TRUE(shell.aufrufe.contains(QString::fromStdString("Thema " + medium + "start.chm Erste_Schritte.htm")));
   EXPECT_EQ(ini(ziel() + "ZQVSYS/Varnelo_Server_Demo.ini", "VideoHilfe", "Path"), ziel());
+
+  // Anything but a web address is not handed to the desktop.
+  ablauf.reset();
+  fs::remove_all(ziel());
+  shell.aufrufe.clear();
+  starte("[DB]\nHP=file:///etc/passwd\n");
+  bisZu(CSetupWizard::Abschluss);
+  feld<QPushButton>("1036")->click();
+  EXPECT_TRUE(shell.aufrufe.filter(QStringLiteral("Adresse")).isEmpty());
 }
 
 TEST_F(Seiten, DatenordnerKopiertUndVerlangtDenNetzpfad) {
