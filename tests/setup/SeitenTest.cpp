@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "setup/Netzpfad.h"
+#include "setup/assistent/CGruppennameDialog.h"
 #include "setup/assistent/CSetupWizard.h"
 #include "setup/assistent/CVerzeichnisDialog.h"
 #include "setup/assistent/Setupablauf.h"
@@ -377,6 +378,27 @@ TEST_F(Seiten, ServerfrageSchaltetZwischenWeiterUndFertig) {
   feld<QCheckBox>("501")->setChecked(true);
   EXPECT_FALSE(assistent()->button(QWizard::FinishButton)->isVisible());
   EXPECT_TRUE(assistent()->button(QWizard::NextButton)->isVisible());
+}
+
+TEST_F(Seiten, JedesBedienelementTraegtEinenSchlichtenNamen) {
+  starte();
+  auto pruefe = [](QWidget* fenster) {
+    for (QWidget* element : fenster->findChildren<QWidget*>()) {
+      if (!qobject_cast<QAbstractButton*>(element) && !qobject_cast<QLineEdit*>(element) &&
+          !qobject_cast<QPlainTextEdit*>(element))
+        continue;
+      const QString name = element->accessibleName();
+      EXPECT_FALSE(name.isEmpty()) << fenster->objectName().toStdString() << "/" << element->objectName().toStdString();
+      EXPECT_FALSE(name.contains(QLatin1Char('&')) || name.contains(QLatin1Char('\t'))) << name.toStdString();
+    }
+  };
+  for (int id : assistent()->pageIds()) pruefe(assistent()->page(id));
+  for (auto knopf : {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton, QWizard::CancelButton})
+    EXPECT_FALSE(assistent()->button(knopf)->accessibleName().isEmpty());
+  setup::CVerzeichnisDialog verzeichnis(QStringLiteral("/ab"), nullptr);
+  pruefe(&verzeichnis);
+  setup::CGruppennameDialog gruppe(QStringLiteral("Büro"), nullptr);
+  pruefe(&gruppe);
 }
 
 TEST(Netzpfad, FreigabenDesRechners) {

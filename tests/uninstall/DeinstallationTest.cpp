@@ -158,3 +158,15 @@ TEST_F(Entfernen, LangePfadeWerdenGanzGelesen) {
   EXPECT_FALSE(fs::exists(tief + "Bild.bmp"));
   EXPECT_TRUE(fs::exists(tief + "Bild.bm"));
 }
+
+TEST_F(Entfernen, JedesBedienelementTraegtEinenSchlichtenNamen) {
+  Deinstallation deinstallation;
+  CDeinstallationsWizard assistent(deinstallation, nullptr);
+  for (int id : assistent.pageIds())
+    for (QWidget* element : assistent.page(id)->findChildren<QWidget*>())
+      if (qobject_cast<QAbstractButton*>(element) || element->objectName() == QLatin1String("1015") ||
+          element->objectName() == QLatin1String("105"))
+        EXPECT_FALSE(element->accessibleName().isEmpty()) << element->objectName().toStdString();
+  for (auto knopf : {QWizard::NextButton, QWizard::FinishButton, QWizard::CancelButton})
+    EXPECT_EQ(assistent.button(knopf)->accessibleName().contains(QLatin1Char('&')), false);
+}

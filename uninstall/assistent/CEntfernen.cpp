@@ -33,6 +33,7 @@ CEntfernen::CEntfernen(const Deinstallation& deinstallation)
   ordnerLabel->setObjectName(QStringLiteral("301"));
   ordner_ = new QLabel(rahmen);
   ordner_->setObjectName(QStringLiteral("1015"));
+  ordner_->setAccessibleName(text(111));
   ordnerLabel->setBuddy(ordner_);
   ordnerReihe->addWidget(ordnerLabel);
   ordnerReihe->addWidget(ordner_, 1);
