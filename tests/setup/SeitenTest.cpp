@@ -14,6 +14,7 @@
 #include "setup/Netzpfad.h"
 #include "setup/assistent/CGruppennameDialog.h"
 #include "setup/assistent/CSetupWizard.h"
+#include "setup/assistent/Hintergrundfenster.h"
 #include "setup/assistent/CVerzeichnisDialog.h"
 #include "setup/assistent/Setupablauf.h"
 #include "setup/assistent/Setupzustand.h"
@@ -93,6 +94,7 @@ TEST_F(Seiten, OhneProgrammOderSetupIniEndetSetupMitMeldung) {
 TEST_F(Seiten, CdEinsOeffnetDieStartseiteMitVideo) {
   starte("[START]\nCD=1\n");
   ASSERT_EQ(assistent()->currentId(), CSetupWizard::Startseite);
+  EXPECT_FALSE(ablauf->hintergrund()->hatBild());  // the medium has no background picture: grey
   EXPECT_EQ(assistent()->windowTitle(), QStringLiteral("Varnelo ® Varnelo Server Demo"));
   EXPECT_FALSE(assistent()->button(QWizard::BackButton)->isVisible());
 
