@@ -169,6 +169,18 @@ TEST_F(Seiten, ZusammenfassungZeigtDieEingabenUndFertigAufDemApplikationsserver)
                                        "Button wählen, aus dem Menü Beenden Neu Starten.")});
 }
 
+TEST_F(Seiten, UeberschreibfrageBeiDerBenutzerverwaltung) {
+  schreibeDatei(medium + "EXE/Users.mdb", "neu");
+  schreibeDatei(ziel() + "Users.mdb", "alt");
+  starte();
+  bisZu(CSetupWizard::Zusammenfassung);
+  meldungen.antworten = {false};
+  knopf(QWizard::NextButton);
+  EXPECT_EQ(assistent()->currentId(), CSetupWizard::Abschluss);
+  EXPECT_TRUE(meldungen.texte.contains(QStringLiteral("Möchten Sie die Datei Users.mdb überschreiben ?")));
+  EXPECT_EQ(leseDatei(ziel() + "Users.mdb"), "alt");
+}
+
 TEST_F(Seiten, BenutzerseitePrueftDenNamenUndSpeichertEineLeereFirmaAlsBlank) {
   starte();
   bisZu(CSetupWizard::Benutzer);
