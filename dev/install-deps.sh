@@ -10,6 +10,7 @@ packages=(
   libsimpleini-dev
   libchm-dev fp-utils
   libgraphicsmagick++1-dev
+  libzip-dev libmspack-dev zip mscompress qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
   libcups2-dev cups-daemon cups-client

@@ -1,0 +1,41 @@
+#include "Meldungsdienst.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
+namespace varnelo {
+namespace {
+
+class Meldungsfenster : public Meldungsdienst {
+ public:
+  void hinweis(const QString& text, const QString& titel) override {
+    QMessageBox::information(QApplication::activeWindow(), titel, text);
+  }
+  bool frage(const QString& text, const QString& titel) override {
+    QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    return box.exec() == QMessageBox::Yes;
+  }
+  void fehler(const QString& text, const QString& titel) override {
+    QMessageBox::warning(QApplication::activeWindow(), titel, text);
+  }
+};
+
+Meldungsdienst*& eingesetzt() {
+  static Meldungsdienst* dienst = nullptr;
+  return dienst;
+}
+
+}  // namespace
+
+Meldungsdienst& meldungen() {
+  static Meldungsfenster fenster;
+  return eingesetzt() ? *eingesetzt() : fenster;
+}
+
+void setzeMeldungsdienst(Meldungsdienst* dienst) { eingesetzt() = dienst; }
+
+}  // namespace varnelo

@@ -1,0 +1,24 @@
+#pragma once
+// Every message to the user goes through one message service: message boxes in the programs,
+// a recorder with scripted answers in tests. The service knows no string table, so that each
+// program brings its own.
+#include <QString>
+
+namespace varnelo {
+
+class Meldungsdienst {
+ public:
+  virtual ~Meldungsdienst() = default;
+  // Information icon, OK button.
+  virtual void hinweis(const QString& text, const QString& titel) = 0;
+  // Information icon, Yes and No; true for Yes.
+  virtual bool frage(const QString& text, const QString& titel) = 0;
+  // An error of the database engine, shown with its own text.
+  virtual void fehler(const QString& text, const QString& titel) = 0;
+};
+
+// The service in use; message boxes unless a test installed another one.
+Meldungsdienst& meldungen();
+void setzeMeldungsdienst(Meldungsdienst* dienst);  // nullptr restores the message boxes
+
+}  // namespace varnelo

@@ -1,0 +1,64 @@
+#include "CBenutzer.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/Systemordner.h"
+#include "setup/Installationsdateien.h"
+#include "setup/assistent/Setupmeldungen.h"
+
+namespace varnelo::setup {
+
+namespace {
+constexpr int feldLaenge = 39;
+
+QLineEdit* feld(QWidget* eltern, QFormLayout* form, int nummer, const QString& beschriftung) {
+  auto* edit = new QLineEdit(eltern);
+  edit->setObjectName(QString::number(nummer));
+  auto* label = new QLabel(beschriftung, eltern);
+  label->setBuddy(edit);
+  edit->setAccessibleName(ohneKuerzel(beschriftung));
+  form->addRow(label, edit);
+  return edit;
+}
+}  // namespace
+
+CBenutzer::CBenutzer(Setupzustand& zustand) : Setupseite(302, 169, zustand) {
+  auto* form = new QFormLayout;
+  name_ = feld(this, form, 200, QStringLiteral("&Name:"));
+  firma_ = feld(this, form, 201, QStringLiteral("&Firma:"));
+  inhalt()->addLayout(form);
+  inhalt()->addStretch();
+}
+
+void CBenutzer::initializePage() {
+  if (geoeffnet_) return;
+  geoeffnet_ = true;
+  const Benutzerangaben gespeichert = leseBenutzerangaben();
+  if (gespeichert.name.empty()) {
+    // There is no profile section "MS User Info" here: the logged-on user's name it is.
+    name_->setText(QString::fromStdString(benutzername()));
+    firma_->clear();
+  } else {
+    name_->setText(QString::fromStdString(gespeichert.name));
+    firma_->setText(QString::fromStdString(gespeichert.firma));
+  }
+}
+
+bool CBenutzer::validatePage() {
+  const QString name = name_->text().left(feldLaenge);
+  if (name.isEmpty()) {
+    meldeHinweis(218, 216);
+    name_->setFocus();
+    return false;
+  }
+  QString firma = firma_->text().left(feldLaenge);
+  if (firma.isEmpty()) firma = QStringLiteral(" ");
+  zustand_.benutzer = name;
+  zustand_.firma = firma;
+  schreibeBenutzerangaben({name.toStdString(), firma.toStdString()});
+  return true;
+}
+
+}  // namespace varnelo::setup

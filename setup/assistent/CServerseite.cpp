@@ -1,0 +1,75 @@
+#include "CServerseite.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "platform/Computername.h"
+#include "platform/Freigaben.h"
+#include "setup/Netzpfad.h"
+#include "setup/Setuptexte.h"
+#include "setup/assistent/Shelldienst.h"
+
+namespace varnelo::setup {
+
+CServerseite::CServerseite(int dialog, int band, Setupzustand& zustand) : Setupseite(dialog, band, zustand) {}
+
+void CServerseite::baueOrtswahl(const QString& kopierenIn) {
+  auto* reihe = new QHBoxLayout;
+  auto* label = new QLabel(kopierenIn, this);
+  lokal_ = new QLineEdit(this);
+  lokal_->setObjectName(QStringLiteral("600"));
+  lokal_->setReadOnly(true);
+  lokal_->setAccessibleName(ohneKuerzel(kopierenIn));
+  label->setBuddy(lokal_);
+  auto* knopf = new QPushButton(QStringLiteral("&Durchsuchen"), this);
+  knopf->setObjectName(QStringLiteral("200"));
+  knopf->setAccessibleName(QStringLiteral("Durchsuchen"));
+  reihe->addWidget(label);
+  reihe->addWidget(lokal_, 1);
+  reihe->addWidget(knopf);
+  inhalt()->addLayout(reihe);
+  connect(knopf, &QPushButton::clicked, this, [this] { durchsuchen(); });
+}
+
+void CServerseite::baueNetzfeld(const QString& beschriftung) {
+  auto* label = new QLabel(beschriftung, this);
+  label->setWordWrap(true);
+  inhalt()->addWidget(label);
+  netz_ = new QLineEdit(this);
+  netz_->setObjectName(QStringLiteral("601"));
+  netz_->setAccessibleName(ohneKuerzel(beschriftung));
+  label->setBuddy(netz_);
+  inhalt()->addWidget(netz_);
+  textFeld(602, QStringLiteral("( \\\\ComputerName\\FreigabeName\\Verzeichnis )"));
+  fortschritt_ = new QProgressBar(this);
+  fortschritt_->setObjectName(QStringLiteral("2222"));
+  fortschritt_->setAccessibleName(QStringLiteral("Fortschritt"));
+  fortschritt_->setTextVisible(false);
+  fortschritt_->setValue(0);
+  inhalt()->addWidget(fortschritt_);
+}
+
+bool CServerseite::durchsuchen() {
+  const auto gewaehlt = shell().waehleOrdner(text(194), this);
+  if (!gewaehlt) return false;
+  const std::string ordner = gewaehlt->toStdString();
+  const auto pfad = netzpfad(ordner, computername(), freigaben());
+  // Without a computer name the fields stay as they are; the user types the path.
+  if (!pfad) return false;
+  lokal_->setText(*gewaehlt);
+  netz_->setText(QString::fromStdString(*pfad));
+  return ordner.rfind("\\\\", 0) != 0;
+}
+
+void CServerseite::schritt() {
+  if (fortschritt_->value() >= fortschritt_->maximum())
+    fortschritt_->setValue(fortschritt_->minimum());
+  else
+    fortschritt_->setValue(fortschritt_->value() + 1);
+  fortschritt_->repaint();
+}
+
+}  // namespace varnelo::setup

@@ -1,0 +1,26 @@
+#include "Setupmeldungen.h"
+
+#include "platform/Meldungsdienst.h"
+#include "setup/Setuptexte.h"
+
+namespace varnelo::setup {
+
+namespace {
+QString fuelle(int text, const QString& einsetzen) {
+  return einsetzen.isNull() ? setup::text(text) : textMit(text, {einsetzen});
+}
+}  // namespace
+
+void meldeHinweis(int text, int titel, const QString& einsetzen) {
+  meldungen().hinweis(fuelle(text, einsetzen), setup::text(titel));
+}
+
+void meldeFehler(int text, int titel, const QString& einsetzen) {
+  meldungen().fehler(fuelle(text, einsetzen), setup::text(titel));
+}
+
+bool frageJaNein(int text, int titel, const QString& einsetzen) {
+  return meldungen().frage(fuelle(text, einsetzen), setup::text(titel));
+}
+
+}  // namespace varnelo::setup

@@ -1,0 +1,101 @@
+#include "Setupseite.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "setup/Setuptexte.h"
+
+namespace varnelo::setup {
+
+namespace {
+
+// The side picture of the pages: binder spines on a blue ground.
+QPixmap seitenbild() {
+  QPixmap bild(110, 300);
+  QPainter maler(&bild);
+  QLinearGradient verlauf(0, 0, 0, bild.height());
+  verlauf.setColorAt(0, QColor(18, 52, 110));
+  verlauf.setColorAt(1, QColor(70, 130, 190));
+  maler.fillRect(bild.rect(), verlauf);
+  const QColor farben[] = {QColor(200, 60, 50), QColor(240, 190, 40), QColor(60, 150, 80)};
+  for (int i = 0; i < 3; ++i) {
+    const QRect ruecken(12 + i * 32, 120, 26, 170);
+    maler.fillRect(ruecken, farben[i]);
+    maler.fillRect(QRect(ruecken.left() + 4, ruecken.top() + 16, 18, 60), Qt::white);
+  }
+  return bild;
+}
+
+}  // namespace
+
+const QList<QWizard::WizardButton>& knoepfeWeiter() {
+  static const QList<QWizard::WizardButton> k = {QWizard::Stretch, QWizard::NextButton, QWizard::CancelButton};
+  return k;
+}
+const QList<QWizard::WizardButton>& knoepfeZurueckWeiter() {
+  static const QList<QWizard::WizardButton> k = {QWizard::Stretch, QWizard::BackButton, QWizard::NextButton,
+                                                 QWizard::CancelButton};
+  return k;
+}
+const QList<QWizard::WizardButton>& knoepfeZurueckFertig() {
+  static const QList<QWizard::WizardButton> k = {QWizard::Stretch, QWizard::BackButton, QWizard::FinishButton,
+                                                 QWizard::CancelButton};
+  return k;
+}
+const QList<QWizard::WizardButton>& knoepfeWeiterOderFertig(bool weiter) {
+  static const QList<QWizard::WizardButton> mitWeiter = knoepfeWeiter();
+  static const QList<QWizard::WizardButton> mitFertig = {QWizard::Stretch, QWizard::FinishButton,
+                                                         QWizard::CancelButton};
+  return weiter ? mitWeiter : mitFertig;
+}
+
+Setupseite::Setupseite(int dialog, int bandText, Setupzustand& zustand) : zustand_(zustand) {
+  setObjectName(QString::number(dialog));
+  auto* zeile = new QHBoxLayout(this);
+  auto* bild = new QLabel(this);
+  bild->setObjectName(QStringLiteral("999"));
+  bild->setPixmap(seitenbild());
+  bild->setAlignment(Qt::AlignTop);
+  bild->setAccessibleName(QStringLiteral("Bild"));
+  zeile->addWidget(bild);
+
+  auto* rechts = new QVBoxLayout;
+  zeile->addLayout(rechts, 1);
+  auto* kopf = new QHBoxLayout;
+  auto* symbol = new QLabel(this);
+  symbol->setObjectName(QStringLiteral("100Symbol"));
+  symbol->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(32, 32));
+  symbol->setAccessibleName(QStringLiteral("Symbol"));
+  kopf->addWidget(symbol);
+  auto* hersteller = new QLabel(setup::text(168).trimmed().remove(QStringLiteral("®")).trimmed(), this);
+  hersteller->setObjectName(QStringLiteral("Hersteller"));
+  hersteller->setAccessibleName(hersteller->text());
+  kopf->addWidget(hersteller, 1);
+  rechts->addLayout(kopf);
+
+  band_ = new Titelband(this);
+  rechts->addWidget(band_);
+  if (bandText > 0) {
+    QString inhaltText = setup::text(bandText);
+    if (inhaltText.contains(QLatin1String("%s")))
+      inhaltText = setup::textMit(bandText, {QString::fromStdString(zustand.produkt().anzeigeName)});
+    band_->setzeText(inhaltText);
+  }
+  inhalt_ = new QVBoxLayout;
+  rechts->addLayout(inhalt_, 1);
+}
+
+QLabel* Setupseite::textFeld(int nummer, const QString& inhaltText) {
+  auto* label = new QLabel(inhaltText, this);
+  label->setObjectName(QString::number(nummer));
+  label->setWordWrap(true);
+  label->setAccessibleName(ohneKuerzel(inhaltText));
+  inhalt_->addWidget(label);
+  return label;
+}
+
+}  // namespace varnelo::setup

@@ -1,0 +1,49 @@
+#pragma once
+// The frame of every setup page: the picture down the left side (control 999), the icon and
+// the maker's name at the top, and the white caption band with the page's text.
+#include <QList>
+#include <QVBoxLayout>
+#include <QWizard>
+#include <QWizardPage>
+
+#include "platform/Assistent.h"
+#include "setup/assistent/Setupzustand.h"
+
+class QLabel;
+class QVBoxLayout;
+
+namespace varnelo::setup {
+
+class Setupseite : public QWizardPage {
+  Q_OBJECT
+
+ public:
+  // dialog: the page's dialog number (its object name); band: the caption band's string.
+  Setupseite(int dialog, int band, Setupzustand& zustand);
+
+  // The wizard buttons shown while the page is active.
+  virtual QList<QWizard::WizardButton> knoepfe() const = 0;
+  // Runs every time the page becomes the current page (forward or back).
+  virtual void aktiviert() {}
+
+  Titelband* band() const { return band_; }
+
+ protected:
+  QVBoxLayout* inhalt() const { return inhalt_; }
+  // A static text with its control number.
+  QLabel* textFeld(int nummer, const QString& text);
+  Setupzustand& zustand_;
+
+ private:
+  Titelband* band_;
+  QVBoxLayout* inhalt_;
+};
+
+// The button rows of the pages.
+const QList<QWizard::WizardButton>& knoepfeWeiter();         // Next
+const QList<QWizard::WizardButton>& knoepfeZurueckWeiter();  // Back, Next
+const QList<QWizard::WizardButton>& knoepfeZurueckFertig();  // Back, Finish
+// Next or Finish, as the page's check box says.
+const QList<QWizard::WizardButton>& knoepfeWeiterOderFertig(bool weiter);
+
+}  // namespace varnelo::setup

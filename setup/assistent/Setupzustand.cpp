@@ -1,0 +1,12 @@
+#include "Setupzustand.h"
+
+#include "platform/Systemordner.h"
+
+namespace varnelo::setup {
+
+Setupzustand::Setupzustand(Setupkonfiguration k)
+    : konfiguration(std::move(k)),
+      stempel(konfiguration.aktualisierungsStempel()),
+      protokoll(windowsOrdner() + konfiguration.produkt().protokollDatei()) {}
+
+}  // namespace varnelo::setup

@@ -1,0 +1,28 @@
+#pragma once
+// The state of one setup run: the product and medium, the user's entries and the log.
+#include <QString>
+#include <memory>
+#include <string>
+
+#include "setup/Deinstallationsprotokoll.h"
+#include "setup/Setupkonfiguration.h"
+
+namespace varnelo::setup {
+
+struct Setupzustand {
+  explicit Setupzustand(Setupkonfiguration konfiguration);
+
+  const Produktzeile& produkt() const { return konfiguration.produkt(); }
+  std::string medienOrdner() const { return konfiguration.medienOrdner(); }
+
+  Setupkonfiguration konfiguration;
+  std::string zielOrdner;  // ends with "/" once the copy has started
+  std::string gruppe;
+  QString benutzer;
+  QString firma;
+  std::string stempel;  // the update stamp, "%y%m%d%H%M"
+  Deinstallationsprotokoll protokoll;
+  bool installiert = false;
+};
+
+}  // namespace varnelo::setup

@@ -1,0 +1,62 @@
+#include "Shelldienst.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSoundEffect>
+#include <QUrl>
+#include <memory>
+
+#include "platform/Hilfefenster.h"
+
+namespace varnelo::setup {
+namespace {
+
+class Arbeitsoberflaeche : public Shelldienst {
+ public:
+  void spieleKlang(const QString& datei) override {
+    if (!QFileInfo::exists(datei)) return;
+    klang_ = std::make_unique<QSoundEffect>();
+    klang_->setSource(QUrl::fromLocalFile(datei));
+    klang_->play();
+  }
+  void stoppeKlang() override {
+    if (klang_) klang_->stop();
+    klang_.reset();
+  }
+  void starteProgramm(const QString& programm, const QStringList& argumente) override {
+    QProcess::startDetached(programm, argumente);
+  }
+  void oeffneAdresse(const QString& adresse) override { QDesktopServices::openUrl(QUrl(adresse)); }
+  void zeigeHilfethema(const QString& chmDatei, const QString& seite, QWidget* besitzer) override {
+    Hilfefenster::zeigeThema(chmDatei, seite, besitzer);
+  }
+  void oeffneHilfedatei(const QString& datei, int /*kontext: the desktop's viewers take none*/) override {
+    if (QFileInfo::exists(datei)) QDesktopServices::openUrl(QUrl::fromLocalFile(datei));
+  }
+  std::optional<QString> waehleOrdner(const QString& titel, QWidget* besitzer) override {
+    const QString ordner = QFileDialog::getExistingDirectory(besitzer, titel, QString(), QFileDialog::ShowDirsOnly);
+    if (ordner.isEmpty()) return std::nullopt;
+    return ordner;
+  }
+
+ private:
+  std::unique_ptr<QSoundEffect> klang_;
+};
+
+Shelldienst*& eingesetzt() {
+  static Shelldienst* dienst = nullptr;
+  return dienst;
+}
+
+}  // namespace
+
+Shelldienst& shell() {
+  static Arbeitsoberflaeche oberflaeche;
+  return eingesetzt() ? *eingesetzt() : oberflaeche;
+}
+
+void setzeShelldienst(Shelldienst* dienst) { eingesetzt() = dienst; }
+
+}  // namespace varnelo::setup

@@ -1,0 +1,33 @@
+#pragma once
+// The desktop services that the setup pages call: sound, programs, web addresses, help files
+// and the folder selection. The desktop's own in the program; tests install a recorder.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace varnelo::setup {
+
+class Shelldienst {
+ public:
+  virtual ~Shelldienst() = default;
+  // Plays a sound file asynchronously; nothing when it is missing.
+  virtual void spieleKlang(const QString& datei) = 0;
+  virtual void stoppeKlang() = 0;
+  // Starts a program with its arguments and returns at once (no shell involved).
+  virtual void starteProgramm(const QString& programm, const QStringList& argumente) = 0;
+  // Opens a web address with the desktop's browser.
+  virtual void oeffneAdresse(const QString& adresse) = 0;
+  // Shows a topic of a compiled help file (.chm) in the help window.
+  virtual void zeigeHilfethema(const QString& chmDatei, const QString& seite, QWidget* besitzer) = 0;
+  // Opens a help file of the older kind with the desktop's viewer for it, at a context number.
+  virtual void oeffneHilfedatei(const QString& datei, int kontext) = 0;
+  // The folder selection; none when it is cancelled.
+  virtual std::optional<QString> waehleOrdner(const QString& titel, QWidget* besitzer) = 0;
+};
+
+Shelldienst& shell();
+void setzeShelldienst(Shelldienst* dienst);  // nullptr restores the desktop's services
+
+}  // namespace varnelo::setup

@@ -1,0 +1,15 @@
+// The installation wizard. It runs in the folder of the installation medium.
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include "setup/assistent/Setupablauf.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  varnelo::setup::Setupablauf ablauf(QDir::currentPath().toStdString());
+  QObject::connect(&ablauf, &varnelo::setup::Setupablauf::ende, &app,
+                   [] { QTimer::singleShot(0, [] { QApplication::exit(0); }); });
+  if (!ablauf.starten()) return 0;
+  return app.exec();
+}

@@ -1,0 +1,27 @@
+# Assembles the installation medium folder MEDIUM from the build:
+#   SETUP.INI, setup, start.chm
+#   EXE/      the label program, the uninstaller (under the product's uninstaller name), the
+#             data folder "Data", "ZQVSYS" with the tool settings file, the help files, the
+#             background picture and the welcome sound
+#   Bilder/   the picture tree
+#   BilderZip/Bilder.zip  the picture archive, encrypted with PASSWORT (Info-ZIP zip -P)
+# Set by the build rule: MEDIUM, QUELLE (this folder), SETUP, PROGRAMM, DEINSTALLATION,
+# DEINSTALLATION_NAME, DATEN, HILFE (folder of the help files), BILDER (generated pictures),
+# ZIP, PASSWORT.
+file(REMOVE_RECURSE "${MEDIUM}")
+file(MAKE_DIRECTORY "${MEDIUM}/EXE/ZQVSYS" "${MEDIUM}/BilderZip")
+file(COPY "${QUELLE}/SETUP.INI" "${SETUP}" DESTINATION "${MEDIUM}")
+file(COPY_FILE "${HILFE}/e1.chm" "${MEDIUM}/start.chm")
+file(COPY "${PROGRAMM}" "${HILFE}/Varnelo.chm" "${HILFE}/e1.chm" "${BILDER}/Aufruf.bmp" "${BILDER}/start.wav"
+  DESTINATION "${MEDIUM}/EXE")
+file(COPY_FILE "${DEINSTALLATION}" "${MEDIUM}/EXE/${DEINSTALLATION_NAME}")
+file(CHMOD "${MEDIUM}/EXE/${DEINSTALLATION_NAME}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+  GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+file(COPY_FILE "${QUELLE}/Werkzeuge.ini" "${MEDIUM}/EXE/ZQVSYS/Varnelo_Server_Demo.ini")
+file(COPY "${DATEN}/" DESTINATION "${MEDIUM}/EXE/Data")
+file(COPY "${BILDER}/Bilder/" DESTINATION "${MEDIUM}/Bilder")
+execute_process(COMMAND "${ZIP}" -q -r -X -P "${PASSWORT}" "${MEDIUM}/BilderZip/Bilder.zip" Symbole
+  WORKING_DIRECTORY "${BILDER}/Archivbilder" RESULT_VARIABLE ergebnis)
+if(NOT ergebnis EQUAL 0)
+  message(FATAL_ERROR "zip failed: ${ergebnis}")
+endif()

@@ -1,0 +1,239 @@
+// A whole installation from the built medium: setup driven headless through its pages into a
+// fresh target, every written file and key checked, the installed label program started from
+// the target, then the uninstaller run and what it leaves checked.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QThread>
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "platform/Startmenue.h"
+#include "setup/assistent/CSetupWizard.h"
+#include "setup/assistent/Hintergrundfenster.h"
+#include "setup/assistent/Setupablauf.h"
+#include "setup/assistent/Setupzustand.h"
+#include "tests/setup/Setupumgebung.h"
+#include "tests/setup/Shellrekorder.h"
+#include "tests/support/Meldungsrekorder.h"
+#include "uninstall/Deinstallation.h"
+#include "uninstall/assistent/CDeinstallationsWizard.h"
+
+namespace fs = std::filesystem;
+using namespace varnelo;
+using varnelo::test::ini;
+using varnelo::test::leseDatei;
+using varnelo::test::schreibeDatei;
+
+namespace {
+
+const std::string medium = VARNELO_TEST_MEDIUM "/";
+
+void weiter(QWizard* assistent) {
+  assistent->button(QWizard::NextButton)->click();
+  QApplication::processEvents();
+}
+
+// Every regular file below ordner, as full paths.
+std::set<std::string> dateienUnter(const std::string& ordner) {
+  std::set<std::string> dateien;
+  for (const auto& eintrag : fs::recursive_directory_iterator(ordner))
+    if (eintrag.is_regular_file()) dateien.insert(eintrag.path().string());
+  return dateien;
+}
+
+std::vector<std::string> eintraege(const std::string& log, const char* abschnitt) {
+  std::vector<std::string> liste;
+  const int anzahl = std::stoi(ini(log, abschnitt, "Anzahl"));
+  for (int i = 1; i <= anzahl; ++i) liste.push_back(ini(log, abschnitt, std::to_string(i)));
+  return liste;
+}
+
+// Starts the installed label program from the target folder as a user would, and waits until
+// it has found its data directory: it then creates its computer folder there.
+bool labelprogrammFindetSeineDaten(const test::Setupumgebung& umgebung, const std::string& ziel) {
+  QProcess programm;
+  QProcessEnvironment umwelt = QProcessEnvironment::systemEnvironment();
+  umwelt.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  umwelt.insert(QStringLiteral("VARNELO_COMPUTERNAME"), QStringLiteral("Testrechner"));
+  umwelt.insert(QStringLiteral("HOME"), QString::fromStdString(umgebung.heim()));
+  programm.setProcessEnvironment(umwelt);
+  programm.setWorkingDirectory(QString::fromStdString(ziel));
+  programm.start(QString::fromStdString(ziel + "Varnelo_Server_Demo"), {});
+  if (!programm.waitForStarted(10000)) return false;
+  bool gefunden = false;
+  for (int i = 0; i < 300 && !gefunden && programm.state() == QProcess::Running; ++i) {
+    gefunden = fs::is_directory(ziel + "Data/Testrechner");
+    if (!gefunden) programm.waitForFinished(100);
+  }
+  // It must still run: the document and the first-steps help are open.
+  programm.waitForFinished(1500);
+  const bool laeuft = programm.state() == QProcess::Running;
+  programm.kill();
+  programm.waitForFinished(5000);
+  return gefunden && laeuft;
+}
+
+}  // namespace
+
+TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
+  test::Setupumgebung umgebung;
+  test::Meldungsrekorder meldungen;
+  test::Shellrekorder shell;
+  setup::Setupablauf ablauf(medium);
+  ASSERT_TRUE(ablauf.starten());
+  QWizard* assistent = ablauf.assistent();
+  ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Willkommen);
+  EXPECT_TRUE(shell.aufrufe.contains(QString::fromStdString("Klang " + medium + "EXE/start.wav")));
+  EXPECT_TRUE(ablauf.hintergrund()->hatBild());
+
+  weiter(assistent);
+  ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Benutzer);
+  assistent->currentPage()->findChild<QLineEdit*>(QStringLiteral("200"))->setText(QStringLiteral("Jürgen Weiß"));
+  weiter(assistent);
+  ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Zielordner);
+  const std::string ziel = umgebung.heim() + "ZQV/Varnelo_Server_Demo/";
+  EXPECT_EQ(assistent->currentPage()->findChild<QLineEdit*>(QStringLiteral("600"))->text().toStdString() + "/", ziel);
+  weiter(assistent);
+  weiter(assistent);
+  ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Zusammenfassung);
+  weiter(assistent);
+  ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Abschluss);
+  EXPECT_FALSE(assistent->button(QWizard::BackButton)->isVisible());
+  weiter(assistent);
+  ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Serverfrage);
+  assistent->button(QWizard::FinishButton)->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(ablauf.beendet());
+  EXPECT_TRUE(meldungen.texte.contains(QStringLiteral(
+      "Bitte starten Sie Ihr System neu, in dem Sie den Windows Start Button wählen, aus dem Menü Beenden Neu Starten.")));
+
+  // The uninstall log: folders parents first, files without gaps, the closing keys.
+  const std::string log = umgebung.windows() + "uinst32pxnsd.ini";
+  const auto ordner = eintraege(log, "Dir");
+  ASSERT_GE(ordner.size(), 4u);
+  EXPECT_EQ(ordner[0], umgebung.heim() + "ZQV");
+  EXPECT_EQ(ordner[1], umgebung.heim() + "ZQV/Varnelo_Server_Demo");
+  for (std::size_t i = 1; i < ordner.size(); ++i) {
+    const std::string eltern = fs::path(ordner[i]).parent_path().string();
+    const auto bisher = std::find(ordner.begin(), ordner.begin() + static_cast<long>(i), eltern);
+    EXPECT_NE(bisher, ordner.begin() + static_cast<long>(i)) << ordner[i] << " before its parent";
+  }
+  for (const char* unterordner : {"Data", "ZQVSYS", "BILDER", "BILDER/Symbole"})
+    EXPECT_NE(std::find(ordner.begin(), ordner.end(), ziel + unterordner), ordner.end()) << unterordner;
+  const auto dateien = eintraege(log, "Datei");
+  for (const auto& datei : dateien) EXPECT_TRUE(fs::is_regular_file(datei)) << datei;
+  // Everything in the target came from the log, except the installation file itself.
+  std::set<std::string> erwartet(dateien.begin(), dateien.end());
+  erwartet.insert(ziel + "inst.ini");
+  EXPECT_EQ(dateienUnter(ziel), erwartet);
+  for (const char* datei : {"Varnelo_Server_Demo", "uinst32pxnsd", "Data/register.mdb", "Data/Marken.mdb",
+                            "Varnelo.chm", "e1.chm", "BILDER/Ordner.bmp", "BILDER/Symbole/Akte.bmp"})
+    EXPECT_TRUE(erwartet.count(ziel + datei)) << datei;
+  EXPECT_EQ(leseDatei(ziel + "BILDER/Symbole/Akte.bmp").substr(0, 2), "BM");
+  EXPECT_EQ(ini(log, "Path", "Execute"), ziel);
+  EXPECT_EQ(ini(log, "Gruppe", "Name"), "Varnelo ® Varnelo Server Demo");
+  EXPECT_TRUE(std::regex_match(ini(log, "Update", "Version"), std::regex("[0-9]{10}")));
+
+  // The files for the label program, the uninstaller and the tools.
+  EXPECT_EQ(ini(ziel + "inst.ini", "Path", "PRG"), ziel);
+  EXPECT_EQ(ini(ziel + "inst.ini", "Daten", "Path"), ziel + "Data");
+  EXPECT_EQ(ini(umgebung.windows() + "Varnelo_Server_Demo.ini", "Path", "SETUP"), ziel);
+  EXPECT_EQ(ini(umgebung.windows() + "m_s.ini", "Setup", "Name"), "Jürgen Weiß");
+  EXPECT_EQ(ini(umgebung.windows() + "m_s.ini", "Setup", "Firma"), "");  // one blank, read back trimmed
+  const std::string werkzeug = ziel + "ZQVSYS/Varnelo_Server_Demo.ini";
+  EXPECT_EQ(ini(werkzeug, "ANFANG", "ANZEIGEN"), "1");
+  EXPECT_EQ(ini(werkzeug, "Path", "LIB"), ziel);
+  EXPECT_EQ(ini(werkzeug, "VideoHilfe", "Path"), "");
+  EXPECT_TRUE(std::regex_match(ini(werkzeug, "Datum", "Setup"), std::regex("[0-9]{2}\\.[0-9]{2}\\.[0-9]{4}")));
+  EXPECT_NE(fs::status(umgebung.windows() + "uinst32pxnsd").permissions() & fs::perms::owner_exec, fs::perms::none);
+
+  // The menu folder with its launchers in order, and the desktop launcher.
+  const std::string kennung = gruppenKennung("Varnelo ® Varnelo Server Demo");
+  const std::string menue = leseDatei(umgebung.konfiguration() + "menus/applications-merged/" + kennung + ".menu");
+  EXPECT_NE(menue.find("<Filename>" + kennung + "-01.desktop</Filename>"), std::string::npos);
+  EXPECT_NE(menue.find("<Filename>" + kennung + "-02.desktop</Filename>"), std::string::npos);
+  EXPECT_NE(leseDatei(umgebung.daten() + "desktop-directories/" + kennung + ".directory")
+                .find("Name=Varnelo ® Varnelo Server Demo"),
+            std::string::npos);
+  const std::string programm = leseDatei(umgebung.daten() + "applications/" + kennung + "/01.desktop");
+  EXPECT_NE(programm.find("Name=Varnelo Server Demo\n"), std::string::npos);
+  EXPECT_NE(programm.find("Exec=" + ziel + "Varnelo_Server_Demo\n"), std::string::npos);
+  const std::string entfernen = leseDatei(umgebung.daten() + "applications/" + kennung + "/02.desktop");
+  EXPECT_NE(entfernen.find("Name=Deinstallation\n"), std::string::npos);
+  EXPECT_NE(entfernen.find("Exec=" + umgebung.windows() + "uinst32pxnsd\n"), std::string::npos);
+  const std::string desktop = leseDatei(umgebung.desktop() + "Varnelo Server Demo.desktop");
+  EXPECT_NE(desktop.find("Exec=" + ziel + "Varnelo_Server_Demo\n"), std::string::npos);
+  EXPECT_NE(desktop.find("Path=" + ziel + "\n"), std::string::npos);
+  EXPECT_NE(desktop.find("Comment=Etiketten aller Marken, fast alle Formate !\n"), std::string::npos);
+
+  ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, ziel));
+  // The uninstaller copy in the Windows folder is the real program: it starts and shows its wizard.
+  QProcess entferner;
+  entferner.setProcessEnvironment([] {
+    QProcessEnvironment umwelt = QProcessEnvironment::systemEnvironment();
+    umwelt.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return umwelt;
+  }());
+  entferner.start(QString::fromStdString(umgebung.windows() + "uinst32pxnsd"), {});
+  ASSERT_TRUE(entferner.waitForStarted(10000));
+  EXPECT_FALSE(entferner.waitForFinished(1000));
+  entferner.kill();
+  entferner.waitForFinished(5000);
+  schreibeDatei(ziel + "BILDER/Symbole/Eigenes.bmp", "BM vom Benutzer");
+
+  // The uninstaller: confirmed, it removes what the log names.
+  meldungen.texte.clear();
+  deinstallation::Deinstallation deinstallation;
+  deinstallation::CDeinstallationsWizard assistentEntfernen(deinstallation, nullptr);
+  assistentEntfernen.show();
+  QApplication::processEvents();
+  assistentEntfernen.button(QWizard::NextButton)->click();
+  QApplication::processEvents();
+  ASSERT_EQ(assistentEntfernen.currentId(), deinstallation::CDeinstallationsWizard::Fertig);
+  ASSERT_FALSE(meldungen.texte.isEmpty());
+  EXPECT_EQ(meldungen.texte.front().toStdString(),
+            "Wollen Sie  die Programme wirklich löschen ?\nEs gehen alle Daten im Verzeichnis " + ziel + " verloren !");
+  assistentEntfernen.button(QWizard::FinishButton)->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(assistentEntfernen.isVisible());
+
+  for (const auto& datei : dateien) EXPECT_FALSE(fs::exists(datei)) << datei;
+  // Gone: the empty logged folders, the settings files, the launchers, the menu folder.
+  for (const char* weg : {"ZQVSYS", "Data/Kestra"}) EXPECT_FALSE(fs::exists(ziel + weg)) << weg;
+  EXPECT_FALSE(fs::exists(umgebung.windows() + "Varnelo_Server_Demo.ini"));
+  EXPECT_FALSE(fs::exists(umgebung.desktop() + "Varnelo Server Demo.desktop"));
+  EXPECT_FALSE(fs::exists(umgebung.konfiguration() + "menus/applications-merged/" + kennung + ".menu"));
+  EXPECT_FALSE(fs::exists(umgebung.daten() + "applications/" + kennung));
+  // Kept: what the label program and the user made later, their folders, inst.ini, and the
+  // uninstaller with its log.
+  EXPECT_TRUE(fs::is_directory(ziel + "Data/Testrechner"));
+  EXPECT_EQ(leseDatei(ziel + "BILDER/Symbole/Eigenes.bmp"), "BM vom Benutzer");
+  EXPECT_TRUE(fs::exists(ziel + "inst.ini"));
+  EXPECT_TRUE(fs::exists(umgebung.windows() + "uinst32pxnsd"));
+  EXPECT_TRUE(fs::exists(log));
+  EXPECT_FALSE(meldungen.texte.contains(QStringLiteral("Kann Gruppe nicht löschen !")));
+}
+
+TEST(Installation, SetupDesMediumsStartetImMediumordner) {
+  test::Setupumgebung umgebung;
+  const std::string windows = umgebung.pfad("neuesWindows/");
+  QProcess setup;
+  QProcessEnvironment umwelt = QProcessEnvironment::systemEnvironment();
+  umwelt.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  umwelt.insert(QStringLiteral("VARNELO_WINDOWSORDNER"), QString::fromStdString(windows));
+  setup.setProcessEnvironment(umwelt);
+  setup.setWorkingDirectory(QString::fromStdString(medium));
+  setup.start(QString::fromStdString(medium + "setup"), {});
+  ASSERT_TRUE(setup.waitForStarted(10000));
+  // Past the checks of product and SETUP.INI, setup makes the Windows folder and shows its wizard.
+  for (int i = 0; i < 100 && !fs::is_directory(windows); ++i) setup.waitForFinished(100);
+  EXPECT_TRUE(fs::is_directory(windows));
+  EXPECT_EQ(setup.state(), QProcess::Running);
+  setup.kill();
+  setup.waitForFinished(5000);
+}

@@ -1,0 +1,93 @@
+#include "CEntfernen.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+
+#include "platform/Meldungsdienst.h"
+#include "uninstall/Deinstallationstexte.h"
+
+namespace varnelo::deinstallation {
+
+CEntfernen::CEntfernen(const Deinstallation& deinstallation)
+    : Deinstallationsseite(311, 2), deinstallation_(deinstallation) {
+  auto* rahmen = new QGroupBox(this);
+  rahmen->setObjectName(QStringLiteral("500"));
+  auto* spalte = new QVBoxLayout(rahmen);
+  auto* kopf = new QHBoxLayout;
+  auto* symbol = new QLabel(rahmen);
+  symbol->setObjectName(QStringLiteral("142"));
+  symbol->setPixmap(style()->standardIcon(QStyle::SP_TrashIcon).pixmap(32, 32));
+  symbol->setAccessibleName(QStringLiteral("Symbol"));
+  kopf->addWidget(symbol);
+  auto* name = new QLabel(text(116), rahmen);
+  name->setObjectName(QStringLiteral("100"));
+  name->setAccessibleName(name->text());
+  kopf->addWidget(name, 1);
+  spalte->addLayout(kopf);
+
+  auto* ordnerReihe = new QHBoxLayout;
+  auto* ordnerLabel = new QLabel(text(111), rahmen);
+  ordnerLabel->setObjectName(QStringLiteral("301"));
+  ordner_ = new QLabel(rahmen);
+  ordner_->setObjectName(QStringLiteral("1015"));
+  ordner_->setAccessibleName(text(111));
+  ordnerLabel->setBuddy(ordner_);
+  ordnerReihe->addWidget(ordnerLabel);
+  ordnerReihe->addWidget(ordner_, 1);
+  spalte->addLayout(ordnerReihe);
+
+  auto* dateiReihe = new QHBoxLayout;
+  auto* dateiLabel = new QLabel(text(144), rahmen);
+  dateiLabel->setObjectName(QStringLiteral("102"));
+  datei_ = new QLabel(rahmen);
+  datei_->setObjectName(QStringLiteral("105"));
+  datei_->setAccessibleName(ohneKuerzel(text(144)).remove(QLatin1Char(':')));
+  dateiLabel->setBuddy(datei_);
+  dateiReihe->addWidget(dateiLabel);
+  dateiReihe->addWidget(datei_, 1);
+  spalte->addLayout(dateiReihe);
+
+  fortschritt_ = new Fortschrittsfeld(104, rahmen);
+  spalte->addWidget(fortschritt_);
+  inhalt()->addWidget(rahmen);
+  inhalt()->addStretch();
+}
+
+void CEntfernen::initializePage() {
+  zentriere(wizard());
+  ordner_->setText(QString::fromStdString(deinstallation_.installationsOrdner()));
+  ordner_->setAccessibleName(text(111) + QLatin1Char(' ') + ordner_->text());
+}
+
+bool CEntfernen::validatePage() {
+  if (entfernt_) return true;
+  if (!meldungen().frage(textMit(146, {ordner_->text()}), text(138))) return false;
+  entferne();
+  return true;
+}
+
+void CEntfernen::entferne() {
+  band()->setzeText(text(3));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The libraries of the database engine that would be unregistered here exist only on
+  // Windows installations of that engine; this system has none.
+  const long anzahl = deinstallation_.dateiAnzahl();
+  Fortschrittsbalken balken(anzahl, fortschritt_->innenBreite());
+  deinstallation_.loescheDateien(
+      [this](const std::string& name) {
+        datei_->setText(QString::fromStdString(name));
+        datei_->repaint();
+      },
+      [this, &balken] { fortschritt_->setzeBreite(balken.naechsteBreite()); });
+  deinstallation_.entferneOrdner();
+  deinstallation_.loescheEinstellungsdateien();
+  deinstallation_.loescheDesktopVerknuepfung();
+  QApplication::restoreOverrideCursor();
+  if (!deinstallation_.entferneGruppe()) meldungen().hinweis(text(150), text(149));
+  entfernt_ = true;
+}
+
+}  // namespace varnelo::deinstallation

@@ -1,0 +1,23 @@
+#include "CFertig.h"
+
+#include <QLabel>
+
+#include "platform/Meldungsdienst.h"
+#include "uninstall/Deinstallationstexte.h"
+
+namespace varnelo::deinstallation {
+
+CFertig::CFertig() : Deinstallationsseite(310, 4) {
+  textFeld(1001,
+           QStringLiteral(
+               "Der Deinstallations Wizard hat die Deinstallation des Programms auf Ihrem Rechner abgeschlossen!"));
+  inhalt()->addStretch();
+  setFinalPage(true);
+}
+
+bool CFertig::validatePage() {
+  meldungen().hinweis(text(153), text(103));
+  return true;
+}
+
+}  // namespace varnelo::deinstallation

@@ -1,0 +1,14 @@
+#pragma once
+// Finish page (dialog 310) of the uninstaller.
+#include "uninstall/assistent/Deinstallationsseite.h"
+
+namespace varnelo::deinstallation {
+
+class CFertig : public Deinstallationsseite {
+  Q_OBJECT
+ public:
+  CFertig();
+  bool validatePage() override;
+};
+
+}  // namespace varnelo::deinstallation

@@ -1,0 +1,29 @@
+#include "Deinstallationsseite.h"
+
+#include <QLabel>
+
+#include "uninstall/Deinstallationstexte.h"
+
+namespace varnelo::deinstallation {
+
+Deinstallationsseite::Deinstallationsseite(int dialog, int bandText) {
+  setObjectName(QString::number(dialog));
+  setTitle(QString());
+  auto* spalte = new QVBoxLayout(this);
+  band_ = new Titelband(this);
+  band_->setzeText(text(bandText));
+  spalte->addWidget(band_);
+  inhalt_ = new QVBoxLayout;
+  spalte->addLayout(inhalt_, 1);
+}
+
+QLabel* Deinstallationsseite::textFeld(int nummer, const QString& inhaltText) {
+  auto* label = new QLabel(inhaltText, this);
+  label->setObjectName(QString::number(nummer));
+  label->setWordWrap(true);
+  label->setAccessibleName(ohneKuerzel(inhaltText));
+  inhalt_->addWidget(label);
+  return label;
+}
+
+}  // namespace varnelo::deinstallation

@@ -1,0 +1,16 @@
+// The uninstall wizard: removes an installation by the log that setup wrote.
+#include <QApplication>
+
+#include "uninstall/Deinstallation.h"
+#include "uninstall/assistent/CDeinstallationsWizard.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  varnelo::deinstallation::Hintergrund hintergrund;
+  hintergrund.show();
+  const varnelo::deinstallation::Deinstallation deinstallation;
+  varnelo::deinstallation::CDeinstallationsWizard assistent(deinstallation, &hintergrund);
+  assistent.setWindowFlag(Qt::Dialog);
+  assistent.exec();
+  return 0;
+}
