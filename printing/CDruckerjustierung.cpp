@@ -158,7 +158,11 @@ void CDruckerjustierung::bestaetigen() {
   Justierungsspeicher speicher;
   const std::string datei = justierungsDatei();
   speicher.laden(datei);
-  speicher.speichere(datei, drucker_.name, justierung_);
+  // Closing as if stored would let the user print with offsets that are gone next time.
+  if (!speicher.speichere(datei, drucker_.name, justierung_)) {
+    hinweis(1156);
+    return;
+  }
   accept();
 }
 
