@@ -43,9 +43,7 @@ void setzeMeldungsdienst(Meldungsdienst* dienst) { eingesetzt() = dienst; }
 QString hinweisTitel() { return zeichenkette(999); }
 
 void hinweis(int nummer, const QString& einsetzen) {
-  QString text = zeichenkette(nummer);
-  if (!einsetzen.isNull()) text.replace(QLatin1String("%s"), einsetzen);
-  meldungen().hinweis(text, hinweisTitel());
+  meldungen().hinweis(einsetzen.isNull() ? zeichenkette(nummer) : zeichenkette(nummer, einsetzen), hinweisTitel());
 }
 
 bool frage(int nummer) { return meldungen().frage(zeichenkette(nummer), hinweisTitel()); }

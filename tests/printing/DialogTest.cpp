@@ -200,8 +200,8 @@ TEST_F(Druckdialoge, UnlesbaresFormatUndNullAufkleberMeldenUndDieAnderenDrucken)
   klicke(&dialog, "1");
   EXPECT_EQ(druckerdialoge, 1) << "the readable type still gets its dialog";
   ASSERT_EQ(meldungen_.texte.size(), 2);
-  EXPECT_EQ(meldungen_.texte[0], zeichenkette(4102).replace(QLatin1String("%s"), QString::fromStdString(pfad("fehlt.mdb"))));
-  EXPECT_EQ(meldungen_.texte[1], zeichenkette(4101).replace(QLatin1String("%s"), QLatin1String("Leer")));
+  EXPECT_EQ(meldungen_.texte[0], zeichenkette(4102, QString::fromStdString(pfad("fehlt.mdb"))));
+  EXPECT_EQ(meldungen_.texte[1], zeichenkette(4101, QStringLiteral("Leer")));
 }
 
 TEST_F(Druckdialoge, GewaehlterDruckerWirdGemerktUndDerStartdruckerKommtZurueck) {
