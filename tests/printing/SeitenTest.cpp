@@ -115,8 +115,8 @@ TEST_F(Seitendruck, AufPapierLogosUndTexteAberKeineUmrisseUndRahmen) {
     EXPECT_EQ(bild.bei(a.x, a.y + a.h * t), 255) << "outline at " << t;
     EXPECT_EQ(bild.bei(a.x + leer.x + leer.w * t, a.y + leer.y), 255) << "field frame at " << t;
   }
-  const PdfInhalt text = lesePdf(pdf);
-  const PdfWort* wort = text.wort(QStringLiteral("Papier"));
+  const PdfInhalt inhalt = lesePdf(pdf);  // the word points into it
+  const PdfWort* wort = inhalt.wort(QStringLiteral("Papier"));
   ASSERT_NE(wort, nullptr);
   int dunkel = 0;
   for (double x = wort->links; x < wort->rechts; x += 0.1)
