@@ -32,10 +32,8 @@ class Fehlerausgabe : public Meldungsdienst {
   static void schreibe(const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
 };
 
-QString text(int nummer, const std::string& einsetzen = {}) {
-  QString t = zeichenkette(nummer);
-  t.replace(QLatin1String("%s"), QString::fromStdString(einsetzen));
-  return t;
+QString text(int nummer, const std::string& einsetzen) {
+  return zeichenkette(nummer, QString::fromStdString(einsetzen));
 }
 
 int falsch(const QString& meldung) {

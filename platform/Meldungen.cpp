@@ -7,9 +7,7 @@ namespace varnelo {
 QString hinweisTitel() { return zeichenkette(999); }
 
 void hinweis(int nummer, const QString& einsetzen) {
-  QString text = zeichenkette(nummer);
-  if (!einsetzen.isNull()) text.replace(QLatin1String("%s"), einsetzen);
-  meldungen().hinweis(text, hinweisTitel());
+  meldungen().hinweis(einsetzen.isNull() ? zeichenkette(nummer) : zeichenkette(nummer, einsetzen), hinweisTitel());
 }
 
 void hinweis(int nummer, const QStringList& einsetzen) {

@@ -21,6 +21,9 @@ const QHash<int, QString>& tabelle() {
 }  // namespace
 
 QString zeichenkette(int nummer) { return tabelle().value(nummer); }
+QString zeichenkette(int nummer, const QString& einsetzen) {
+  return zeichenkette(nummer).replace(QLatin1String("%s"), einsetzen);
+}
 bool hatZeichenkette(int nummer) { return tabelle().contains(nummer); }
 
 }  // namespace varnelo

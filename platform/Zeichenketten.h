@@ -7,6 +7,8 @@ namespace varnelo {
 
 // An empty text for a number that the table does not hold.
 QString zeichenkette(int nummer);
+// The text with its "%s" filled in.
+QString zeichenkette(int nummer, const QString& einsetzen);
 bool hatZeichenkette(int nummer);
 
 }  // namespace varnelo

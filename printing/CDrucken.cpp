@@ -10,7 +10,9 @@
 
 #include "editor/Anwendungszustand.h"
 #include "editor/CKelvoDoc.h"
+#include "editor/Dialogknoepfe.h"
 #include "editor/Hilfeaufruf.h"
+#include "printing/Knopf.h"
 #include "platform/Drucker.h"
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
@@ -35,12 +37,6 @@ class Druckeintrag : public QTreeWidgetItem {
   }
 };
 
-QPushButton* knopf(const QString& text, const char* nummer, QWidget* eltern) {
-  auto* k = new QPushButton(text, eltern);
-  k->setObjectName(QString::fromLatin1(nummer));
-  k->setAccessibleName(QString(text).remove(u'&'));
-  return k;
-}
 
 }  // namespace
 
@@ -83,17 +79,9 @@ CDrucken::CDrucken(const std::vector<const CKelvoDoc*>& dokumente, QWidget* elte
   markierenLayout->addWidget(alle);
   zeile->addWidget(markieren);
   zeile->addStretch();
-  auto* ok = knopf(QStringLiteral("OK"), "1", this);
-  ok->setDefault(true);
-  auto* schliessen = knopf(QStringLiteral("Schließen"), "2", this);
-  auto* hilfe = knopf(QStringLiteral("&Hilfe"), "1038", this);
-  for (QPushButton* k : {ok, schliessen, hilfe}) zeile->addWidget(k);
+  zeile->addWidget(dialogknoepfe(this, [this] { drucken(); }, [] { rufeHilfeThema(QStringLiteral("Drucken.htm")); }));
   layout->addLayout(zeile);
-
-  connect(ok, &QPushButton::clicked, this, &CDrucken::drucken);
-  connect(schliessen, &QPushButton::clicked, this, &QDialog::reject);
   connect(alle, &QPushButton::clicked, this, &CDrucken::alleMarkieren);
-  connect(hilfe, &QPushButton::clicked, this, [] { rufeHilfeThema(QStringLiteral("Drucken.htm")); });
 
   fuellen(dokumente);
   sortieren();

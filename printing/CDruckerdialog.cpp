@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 
 #include "editor/Beschriftung.h"
+#include "editor/Dialogknoepfe.h"
 #include "editor/Hilfeaufruf.h"
+#include "printing/Knopf.h"
 #include "platform/Meldungen.h"
 #include "platform/Zeichenketten.h"
 #include "printing/CDruckerjustierung.h"
@@ -23,12 +25,6 @@
 namespace varnelo {
 namespace {
 
-QPushButton* knopf(const QString& text, const char* nummer, QWidget* eltern) {
-  auto* k = new QPushButton(text, eltern);
-  k->setObjectName(QString::fromLatin1(nummer));
-  k->setAccessibleName(QString(text).remove(u'&'));
-  return k;
-}
 
 }  // namespace
 

@@ -13,7 +13,9 @@
 #include "controls/Zahlenfeld.h"
 #include "editor/Anwendungszustand.h"
 #include "editor/Beschriftung.h"
+#include "editor/Dialogknoepfe.h"
 #include "editor/Hilfeaufruf.h"
+#include "printing/Knopf.h"
 #include "platform/Betriebssystem.h"
 #include "platform/Meldungen.h"
 #include "platform/Zeichenketten.h"
@@ -29,12 +31,6 @@ namespace {
 // Room on the left of the client area for the preview of the calibration sheet.
 constexpr int vorschauBreite = 320;
 
-QPushButton* knopf(const QString& text, const char* nummer, QWidget* eltern) {
-  auto* k = new QPushButton(text, eltern);
-  k->setObjectName(QString::fromLatin1(nummer));
-  k->setAccessibleName(QString(text).remove(u'&'));
-  return k;
-}
 
 std::string justierungsDatei() {
   const Anwendungszustand& app = anwendung();
@@ -112,20 +108,11 @@ CDruckerjustierung::CDruckerjustierung(const Druckerangabe& drucker, bool dokume
     l->setWordWrap(true);
     layout->addWidget(l);
   }
-  auto* knoepfe = new QHBoxLayout;
-  auto* ok = knopf(QStringLiteral("OK"), "1", this);
-  ok->setDefault(true);
-  auto* schliessen = knopf(QStringLiteral("Schließen"), "2", this);
-  auto* hilfe = knopf(QStringLiteral("&Hilfe"), "1038", this);
-  knoepfe->addStretch();
-  for (QPushButton* k : {ok, schliessen, hilfe}) knoepfe->addWidget(k);
   layout->addStretch();
-  layout->addLayout(knoepfe);
+  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
+                                  [] { rufeHilfeThema(QStringLiteral("Druckerjustierung.htm")); }));
   setMinimumSize(vorschauBreite + 360, 410);
 
-  connect(ok, &QPushButton::clicked, this, &CDruckerjustierung::bestaetigen);
-  connect(schliessen, &QPushButton::clicked, this, &QDialog::reject);
-  connect(hilfe, &QPushButton::clicked, this, [] { rufeHilfeThema(QStringLiteral("Druckerjustierung.htm")); });
   connect(blatt, &QPushButton::clicked, this, &CDruckerjustierung::justierungsblatt);
   connect(kontrolle_, &QPushButton::clicked, this, &CDruckerjustierung::kontrollblatt);
 
@@ -158,7 +145,11 @@ void CDruckerjustierung::bestaetigen() {
   Justierungsspeicher speicher;
   const std::string datei = justierungsDatei();
   speicher.laden(datei);
-  speicher.speichere(datei, drucker_.name, justierung_);
+  // Closing as if stored would let the user print with offsets that are gone next time.
+  if (!speicher.speichere(datei, drucker_.name, justierung_)) {
+    hinweis(1156);
+    return;
+  }
   accept();
 }
 

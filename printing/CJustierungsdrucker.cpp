@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editor/Dialogknoepfe.h"
 #include "editor/Hilfeaufruf.h"
+#include "printing/Knopf.h"
 #include "printing/CDruckerjustierung.h"
 #include "printing/Druckerauswahl.h"
 
@@ -35,30 +37,16 @@ CJustierungsdrucker::CJustierungsdrucker(std::string formatDatei, QWidget* elter
   abstaende_ = new QLabel(this);
   abstaende_->setObjectName(QStringLiteral("1035"));
   zeile->addWidget(abstaende_, 1);
-  auto* justieren = new QPushButton(QStringLiteral("&Drucker Justierung"), this);
-  justieren->setObjectName(QStringLiteral("1104"));
-  justieren->setAccessibleName(QStringLiteral("Drucker Justierung"));
+  auto* justieren = knopf(QStringLiteral("&Drucker Justierung"), "1104", this);
   zeile->addWidget(justieren);
   layout->addLayout(zeile);
 
-  auto* knoepfe = new QHBoxLayout;
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("1"));
-  ok->setAccessibleName(QStringLiteral("OK"));
+  // OK belongs to the template but has nothing to confirm here.
+  layout->addWidget(dialogknoepfe(this, [] {}, [] { rufeHilfeThema(QStringLiteral("Druckerjustierung.htm")); }));
+  auto* ok = findChild<QPushButton*>(QStringLiteral("1"));
   ok->setEnabled(false);
+  ok->setDefault(false);
   ok->hide();
-  auto* schliessen = new QPushButton(QStringLiteral("Schließen"), this);
-  schliessen->setObjectName(QStringLiteral("2"));
-  schliessen->setAccessibleName(QStringLiteral("Schließen"));
-  auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-  hilfe->setObjectName(QStringLiteral("1038"));
-  hilfe->setAccessibleName(QStringLiteral("Hilfe"));
-  knoepfe->addStretch();
-  for (QPushButton* k : {ok, schliessen, hilfe}) knoepfe->addWidget(k);
-  layout->addLayout(knoepfe);
-
-  connect(schliessen, &QPushButton::clicked, this, &QDialog::reject);
-  connect(hilfe, &QPushButton::clicked, this, [] { rufeHilfeThema(QStringLiteral("Druckerjustierung.htm")); });
   connect(justieren, &QPushButton::clicked, this, &CJustierungsdrucker::justieren);
   abstaendeNeu();
 }

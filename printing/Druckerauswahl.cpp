@@ -11,6 +11,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Zeichenketten.h"
 #include "printing/Justierungsspeicher.h"
+#include "printing/Knopf.h"
 
 namespace varnelo {
 namespace {
@@ -45,12 +46,10 @@ Druckerauswahl::Druckerauswahl(QWidget* eltern) : QGroupBox(QStringLiteral("Druc
   liste_ = new QComboBox(this);
   liste_->setObjectName(QStringLiteral("1139"));
   beschrifte(name, liste_);
-  auto* knopf = new QPushButton(QStringLiteral("&Optionen"), this);
-  knopf->setObjectName(QStringLiteral("1025"));
-  knopf->setAccessibleName(QStringLiteral("Optionen"));
+  auto* optionen = knopf(QStringLiteral("&Optionen"), "1025", this);
   raster->addWidget(name, 0, 0);
   raster->addWidget(liste_, 0, 1);
-  raster->addWidget(knopf, 0, 2);
+  raster->addWidget(optionen, 0, 2);
   status_ = statik({}, "1099", this);
   typ_ = statik({}, "1098", this);
   anschluss_ = statik({}, "1101", this);
@@ -61,30 +60,30 @@ Druckerauswahl::Druckerauswahl(QWidget* eltern) : QGroupBox(QStringLiteral("Druc
   raster->addWidget(statik(QStringLiteral("Druckeranschluß:"), "1097", this), 3, 0);
   raster->addWidget(anschluss_, 3, 1, 1, 2);
 
-  drucker_liste_ = installierteDrucker();
+  druckerListe_ = installierteDrucker();
   const std::string aktuell = zerlegeDruckertext(aktuellerDruckertext()).name;
   int gewaehlt = 0;
-  for (int i = 0; i < static_cast<int>(drucker_liste_.size()); ++i) {
-    const Druckerangabe& d = drucker_liste_[i];
+  for (int i = 0; i < static_cast<int>(druckerListe_.size()); ++i) {
+    const Druckerangabe& d = druckerListe_[i];
     liste_->addItem(d.pdf ? zeichenkette(4104) : QString::fromStdString(d.name));
     if (d.name == aktuell) gewaehlt = i;
   }
   liste_->setCurrentIndex(gewaehlt);
   // The printer shown first is the current one: no change, no store reload of its own.
-  angabe_ = drucker_liste_[gewaehlt];
+  angabe_ = druckerListe_[gewaehlt];
   setzeAktuellenDruckertext(druckertext(angabe_));
   richteDruckerEin(drucker_, angabe_);
   status_->setText(angabe_.status);
   typ_->setText(QString::fromStdString(angabe_.treiber));
   anschluss_->setText(QString::fromStdString(angabe_.anschluss));
   connect(liste_, &QComboBox::currentIndexChanged, this, &Druckerauswahl::waehle);
-  connect(knopf, &QPushButton::clicked, this, &Druckerauswahl::optionen);
+  connect(optionen, &QPushButton::clicked, this, &Druckerauswahl::optionen);
 }
 
 void Druckerauswahl::waehle(int index) {
-  if (index < 0 || index >= static_cast<int>(drucker_liste_.size())) return;
+  if (index < 0 || index >= static_cast<int>(druckerListe_.size())) return;
   // The list may be older than the printer's removal: ask CUPS again.
-  const std::optional<Druckerangabe> d = findeDrucker(drucker_liste_[index].name);
+  const std::optional<Druckerangabe> d = findeDrucker(druckerListe_[index].name);
   if (!d || d->treiber.empty() || d->anschluss.empty()) {
     hinweis(1168);
     emit fehlt();

@@ -38,7 +38,7 @@ class Druckerauswahl : public QGroupBox {
   QLabel* status_;
   QLabel* typ_;
   QLabel* anschluss_;
-  std::vector<Druckerangabe> drucker_liste_;
+  std::vector<Druckerangabe> druckerListe_;
   Druckerangabe angabe_;
   QPrinter drucker_{QPrinter::HighResolution};
 };

@@ -45,7 +45,7 @@ void maleJustierungsblatt(QPainter& maler, int dpiX, const Blattangaben& a) {
   const double u = dpiX / 96.0;
   auto e = [u](double wert) { return static_cast<int>(wert * u); };
   maler.save();
-  maler.setPen(QPen(Qt::black, 3, Qt::SolidLine));
+  maler.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));  // the lines end where they are measured
   maler.drawLine(0, 0, e(150), 0);
   maler.drawLine(0, 1, e(150), 1);
   maler.drawLine(0, 0, 0, e(184));

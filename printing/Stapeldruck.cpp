@@ -27,9 +27,7 @@ namespace varnelo {
 namespace {
 
 QString meldung(int nummer, const std::string& einsetzen = {}) {
-  QString text = zeichenkette(nummer);
-  text.replace(QLatin1String("%s"), QString::fromStdString(einsetzen));
-  return text;
+  return zeichenkette(nummer, QString::fromStdString(einsetzen));
 }
 
 bool enthaelt(const AufkleberEintrag& a, const QString& suche) {

@@ -162,6 +162,24 @@ TEST_F(Druckdialoge, StartpositionPruefenUndZweiSeitenDrucken) {
   EXPECT_NEAR(inhalt.wort(QStringLiteral("Vier4"))->links, f.aufkleber[0].x + f.felder[0].x + 1, 0.1);
 }
 
+TEST_F(Druckdialoge, SeitenansichtImDruckerdialogZeigtDieSeitenDesDrucks) {
+  auto vier = dokument("V.mdb", "Vier", 2, 2, 4);
+  CDrucken dialog({vier.get()});
+  int seiten = -1;
+  beiDialog([&](QWidget* w) {
+    control<QLineEdit>(w, "1008")->setText(QStringLiteral("2"));
+    beiDialog([&](QWidget* vorschau) {
+      seiten = vorschau->findChild<QPrintPreviewWidget*>()->pageCount();
+      static_cast<QDialog*>(vorschau)->reject();
+    });
+    klicke(w, "Seitenansicht");
+    klicke(w, "2");
+  });
+  dialog.alleMarkieren();
+  klicke(&dialog, "1");
+  EXPECT_EQ(seiten, 2) << "start 2 with a full sheet: two pages, as the print";
+}
+
 TEST_F(Druckdialoge, UnlesbaresFormatUndNullAufkleberMeldenUndDieAnderenDrucken) {
   auto gut = dokument("G.mdb", "Gut", 1, 2, 1);
   auto kaputt = dokument("K.mdb", "Kaputt", 1, 2, 1);
@@ -182,8 +200,8 @@ TEST_F(Druckdialoge, UnlesbaresFormatUndNullAufkleberMeldenUndDieAnderenDrucken)
   klicke(&dialog, "1");
   EXPECT_EQ(druckerdialoge, 1) << "the readable type still gets its dialog";
   ASSERT_EQ(meldungen_.texte.size(), 2);
-  EXPECT_EQ(meldungen_.texte[0], zeichenkette(4102).replace(QLatin1String("%s"), QString::fromStdString(pfad("fehlt.mdb"))));
-  EXPECT_EQ(meldungen_.texte[1], zeichenkette(4101).replace(QLatin1String("%s"), QLatin1String("Leer")));
+  EXPECT_EQ(meldungen_.texte[0], zeichenkette(4102, QString::fromStdString(pfad("fehlt.mdb"))));
+  EXPECT_EQ(meldungen_.texte[1], zeichenkette(4101, QStringLiteral("Leer")));
 }
 
 TEST_F(Druckdialoge, GewaehlterDruckerWirdGemerktUndDerStartdruckerKommtZurueck) {
@@ -239,6 +257,18 @@ TEST_F(Druckdialoge, JustierungSpeichertUndZeigtMitEinerStelle) {
     hoehe->setText(QStringLiteral("12"));
     klicke(&dialog, "1");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  }
+  {
+    // A store that cannot be written: the user is told and the dialog stays open.
+    std::filesystem::create_directories(pfad("nur_lesen"));
+    anwendung().computerOrdner = "nur_lesen/fehlt/";
+    CDruckerjustierung dialog(pdf, false, {});
+    dialog.show();
+    klicke(&dialog, "1");
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_FALSE(meldungen_.texte.isEmpty());
+    EXPECT_EQ(meldungen_.texte.last(), zeichenkette(1156));
+    anwendung().computerOrdner = "";
   }
   Justierungsspeicher s;
   s.laden(store);

@@ -53,7 +53,7 @@ std::vector<PrintRow> zeilenAus(const CKelvoDoc& dokument, int anzahl) {
   return zeilen;
 }
 
-const PdfWort* PdfInhalt::wort(const QString& text) const {
+const PdfWort* PdfInhalt::wort(const QString& text) const& {
   for (const PdfWort& w : woerter)
     if (w.text == text) return &w;
   return nullptr;

@@ -34,7 +34,9 @@ struct PdfWort {
 struct PdfInhalt {
   std::vector<std::pair<double, double>> seiten;  // width, height in mm
   std::vector<PdfWort> woerter;
-  const PdfWort* wort(const QString& text) const;
+  // Points into this object: never called on a temporary.
+  const PdfWort* wort(const QString& text) const&;
+  const PdfWort* wort(const QString& text) const&& = delete;
 };
 // pdftotext -bbox
 PdfInhalt lesePdf(const std::string& datei);

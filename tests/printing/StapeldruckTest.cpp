@@ -109,7 +109,7 @@ TEST_F(Stapeldruck, FalscherAufrufMeldetUndSchreibtKeineDatei) {
     QStringList argumente;
     QString meldung;
   };
-  auto text = [](int n, const QString& s) { return zeichenkette(n).replace(QLatin1String("%s"), s); };
+  auto text = [](int n, const QString& s) { return zeichenkette(n, s); };
   QStringList start = aufruf(pdf);
   start << QStringLiteral("--start") << QStringLiteral("4");
   QStringList ohneTyp = aufruf(pdf).mid(0, 4);

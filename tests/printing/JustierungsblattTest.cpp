@@ -1,0 +1,62 @@
+// The calibration sheet and the control sheet painted at 600 dpi into an image: the lengths
+// of the measuring lines and the whole-millimetre outlines of the sheet geometry mapping.
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "printing/Justierungsblatt.h"
+
+namespace varnelo {
+namespace {
+
+QImage weiss(int b, int h) {
+  QImage bild(b, h, QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  return bild;
+}
+
+bool schwarz(const QImage& bild, int x, int y) { return qGray(bild.pixel(x, y)) < 128; }
+
+TEST(Justierungsblatt, LinienBei600DpiSind937Und1150Lang) {
+  QImage bild = weiss(1400, 1400);
+  {
+    QPainter maler(&bild);
+    maleJustierungsblatt(maler, 600, {QStringLiteral("Varnelo"), QStringLiteral("Linux"), QStringLiteral("laser"), {}});
+  }
+  EXPECT_TRUE(schwarz(bild, 936, 0));
+  EXPECT_FALSE(schwarz(bild, 938, 0)) << "the height line is 937 device units long";
+  EXPECT_TRUE(schwarz(bild, 0, 1149));
+  EXPECT_FALSE(schwarz(bild, 0, 1151)) << "the side line is 1150 long";
+  EXPECT_TRUE(schwarz(bild, 500, 2)) << "the height line is drawn twice, one unit apart";
+}
+
+TEST(Kontrollblatt, UmrisseAufGanzenMillimeternMitVertauschtenAbstaenden) {
+  Druckbogen bogen;
+  bogen.bogen.name = "Quer";
+  bogen.bogen.ausrichtung = 2;
+  storage::Aufkleberposition p;
+  p.x = 20.0;
+  p.y = 10.0;
+  p.w = 10;
+  p.h = 5;
+  p.feldAnzahl = 1;
+  bogen.positionen = {p};
+  bogen.felder = {storage::Feldbox{2, 1, 4, 3, 0}};
+  QImage bild = weiss(800, 400);
+  {
+    QPainter maler(&bild);
+    maleKontrollblatt(maler, 600, bogen, {1.5, 2.0});
+  }
+  // a = 18, b = 8 at S = 23.6328125: the label from (425, 189) to (661, 307).
+  EXPECT_TRUE(schwarz(bild, 425, 250));
+  EXPECT_FALSE(schwarz(bild, 421, 250));
+  EXPECT_TRUE(schwarz(bild, 500, 189));
+  EXPECT_FALSE(schwarz(bild, 500, 185));
+  // The field box from (472, 212), 94 x 70.
+  EXPECT_TRUE(schwarz(bild, 472, 240));
+  EXPECT_TRUE(schwarz(bild, 500, 212));
+  EXPECT_FALSE(schwarz(bild, 468, 240));
+}
+
+}  // namespace
+}  // namespace varnelo
