@@ -93,9 +93,8 @@ std::vector<std::string> gruppenEintraege(const std::string& kennung) {
 
 // The merged menu file puts the folder into the application menu with its entries in order.
 bool schreibeMenue(const std::string& gruppe, const std::string& kennung) {
+  // Menu readers take the file without a document type declaration.
   std::string inhalt =
-      "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-      " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
       "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>" +
       xmlText(gruppe) +
       "</Name>\n"
