@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "register/Registerserie.h"
+
 namespace varnelo {
 
 std::vector<Seite> planeSeiten(const PrintGroup& gruppe, int start, int p) {
@@ -11,12 +13,20 @@ std::vector<Seite> planeSeiten(const PrintGroup& gruppe, int start, int p) {
   int platz = std::clamp(start, 1, p) - 1;
   seiten.emplace_back();
   for (const PrintRow& zeile : gruppe.zeilen) {
+    // The series is read once per label, not once per copy.
+    std::vector<AufkleberEintrag> kopien;
+    if (zeile.registerAnzahl > 1 && zeile.aufkleber) kopien = registerKopien(*zeile.aufkleber);
     for (int r = 0; r < std::max(1, zeile.registerAnzahl); ++r) {
       if (platz == p) {
         seiten.emplace_back();
         platz = 0;
       }
-      seiten.back().push_back({platz++, zeile.aufkleber, r});
+      Belegung b{platz++, zeile.aufkleber, r, nullptr};
+      if (r < static_cast<int>(kopien.size())) {
+        b.kopie = std::make_shared<const AufkleberEintrag>(std::move(kopien[r]));
+        b.aufkleber = b.kopie.get();
+      }
+      seiten.back().push_back(std::move(b));
     }
   }
   return seiten;

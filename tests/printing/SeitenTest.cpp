@@ -128,5 +128,53 @@ TEST_F(Seitendruck, AufPapierLogosUndTexteAberKeineUmrisseUndRahmen) {
   EXPECT_GT(dunkel, 10) << "the text is printed";
 }
 
+// A register-series label prints as one label per register of its series, on consecutive
+// positions and across sheets, each copy with its register's text; a series that no longer
+// exists prints once.
+TEST_F(Seitendruck, RegisterserieDrucktJeRegisterEinSchild) {
+  std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", pfad("register.mdb"));
+  const std::string format = pfad("R.mdb");
+  const storage::Formatinhalt f = gitterFormat("Register", 3, 7);
+  legeFormatAn(format, f);
+  auto dok = leeresDokument(format);
+  auto serie = [&](int i, const char* name, const char* text) {
+    beschrifte(*dok, i, 0, "Titel" + std::to_string(i));
+    FeldEintrag& feld = dok->Aufkleber[i].Felder[1];
+    feld.Typ = FeldTyp::Registerserie;
+    feld.Serie = name;
+    feld.Text = text;
+    feld.Ausrichtung = 0;  // left, so that each text begins where the field does
+  };
+  serie(0, "Registerserien,12-teilig", "Aa - Bn");
+  beschrifte(*dok, 1, 0, "Danach");
+  serie(2, "Registerserien,1-25", "1");
+  serie(3, "Geloeschte Serie", "Einmal");
+  const std::vector<PrintRow> zeilen = zeilenAus(*dok, 4);
+  EXPECT_EQ(zeilen[0].registerAnzahl, 12);
+  EXPECT_EQ(zeilen[3].registerAnzahl, 1);
+  const PdfInhalt pdf = lesePdf(drucke(format, zeilen, 1, {}));
+  // 12 + 1 + 25 + 1 = 39 labels on sheets of 21.
+  ASSERT_EQ(pdf.seiten.size(), 2u);
+  const char* anfang[] = {"Aa", "Boa", "Ea", "Ga", "Hea", "Kaa", "Laa", "Mo", "Ra", "Schaa", "Sta", "Waa"};
+  for (int k = 0; k < 12; ++k) erwarteText(pdf, QString::fromLatin1(anfang[k]), 0, f, k, 1, {});
+  int titel = 0;
+  for (const PdfWort& w : pdf.woerter) titel += w.text == QStringLiteral("Titel0");
+  EXPECT_EQ(titel, 12) << "every copy keeps the label's other fields";
+  erwarteText(pdf, QStringLiteral("Danach"), 0, f, 12, 0, {});
+  erwarteText(pdf, QStringLiteral("Titel2"), 0, f, 13, 0, {});
+  // Registers 1 to 25 from position 14 of the first sheet on: the 25th at position 17 of the
+  // second.
+  const PdfWort* letzter = nullptr;
+  for (const PdfWort& w : pdf.woerter)
+    if (w.text == QStringLiteral("25")) letzter = &w;
+  ASSERT_NE(letzter, nullptr);
+  EXPECT_EQ(letzter->seite, 1);
+  EXPECT_NEAR(letzter->links, f.aufkleber[16].x + f.felder[1].x + 1, 0.1);
+  int einmal = 0;
+  for (const PdfWort& w : pdf.woerter) einmal += w.text == QStringLiteral("Einmal");
+  EXPECT_EQ(einmal, 1);
+  erwarteText(pdf, QStringLiteral("Einmal"), 1, f, 17, 1, {});
+}
+
 }  // namespace
 }  // namespace varnelo::test
