@@ -15,7 +15,6 @@
 #include "platform/Drucker.h"
 #include "platform/Pfade.h"
 #include "platform/Zeichenketten.h"
-#include "printing/Archivlesen.h"
 #include "printing/Druckablauf.h"
 #include "printing/Druckausgabe.h"
 #include "printing/Justierungsspeicher.h"
@@ -77,7 +76,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
     std::vector<std::unique_ptr<AufkleberEintrag>> schilder;
     std::vector<PrintRow> auswahl;
     const QString suche = QString::fromStdString(auftrag.suche);
-    for (const GespeicherteZeile& z : leseArchiv(archivPfad(format), leer.FeldAnzahl)) {
+    for (const storage::GespeicherteZeile& z : storage::leseArchivzeilen(archivPfad(format), leer.FeldAnzahl)) {
       auto a = std::make_unique<AufkleberEintrag>(leer);
       a->ArchivNummer = z.position;
       for (int j = 0; j < a->FeldAnzahl && j < static_cast<int>(z.felder.size()); ++j) {

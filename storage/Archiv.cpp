@@ -7,7 +7,9 @@
 
 #include "storage/Anweisung.h"
 #include "platform/Zahlen.h"
+#include "platform/Pfade.h"
 #include "storage/Datenbank.h"
+#include "storage/Tabellenlesen.h"
 
 namespace varnelo::storage {
 namespace {
@@ -193,6 +195,29 @@ bool loescheGespeicherteZeile(const std::string& datei, int position) {
   m.geheZuPosition(position);
   m.loeschen();
   return true;
+}
+
+std::vector<GespeicherteZeile> leseArchivzeilen(const std::string& datei, int felder) {
+  std::vector<GespeicherteZeile> zeilen;
+  if (!dateiExistiert(datei)) return zeilen;
+  Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
+  // The field columns the archive has, up to the label's fields.
+  const std::vector<std::string> namen = spaltenNamen(db, tabelle);
+  auto hat = [&](const std::string& n) { return std::find(namen.begin(), namen.end(), n) != namen.end(); };
+  std::vector<std::string> spalten;
+  for (int j = 0; j < felder; ++j) {
+    const std::string text = spalte("Text", j), typ = spalte("Type", j), schrift = spalte("Font", j);
+    if (!hat(text) || !hat(typ) || !hat(schrift)) break;
+    spalten.insert(spalten.end(), {text, typ, schrift});
+  }
+  int position = 0;
+  for (std::vector<std::string>& werte : leseSpalten(db, tabelle, spalten)) {
+    GespeicherteZeile& z = zeilen.emplace_back();
+    z.position = position++;
+    for (std::size_t k = 0; k + 2 < werte.size(); k += 3)
+      z.felder.push_back({std::move(werte[k]), std::move(werte[k + 1]), std::move(werte[k + 2])});
+  }
+  return zeilen;
 }
 
 int findeVorlage(const std::string& vorlagenDatei, const std::string& name) {

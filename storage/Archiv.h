@@ -60,6 +60,19 @@ void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeil
 bool leseAufkleber(const std::string& datei, int position, int feldAnzahl, Archivzeile& aus,
                    std::vector<bool>& gelesen);
 
+// A field as its three columns hold it, the attribute list not yet read.
+struct Rohfeld {
+  std::string text, attribute, schrift;
+};
+struct GespeicherteZeile {
+  int position = 0;             // row in Inhalt_Feld
+  std::vector<Rohfeld> felder;  // fields 1 to n; an archive with fewer columns gives fewer
+};
+// Every row of Inhalt_Feld with its first `felder` fields, in one statement and one read lock,
+// so that a batch of a thousand labels reads in a moment. A missing archive file holds none;
+// engine errors (wrong password, no table) are thrown.
+std::vector<GespeicherteZeile> leseArchivzeilen(const std::string& datei, int felder);
+
 // Format templates (Aufkleber_Vorlage).
 int findeVorlage(const std::string& vorlagenDatei, const std::string& name);  // -1: none
 int listeVorlagen(const std::string& vorlagenDatei, std::vector<std::string>& liste);

@@ -27,15 +27,19 @@ std::vector<std::vector<std::string>> leseSpalten(Datenbank& db, const std::stri
   return zeilen;
 }
 
-int spaltenAnzahl(Datenbank& db, const std::string& tabelle) {
+std::vector<std::string> spaltenNamen(Datenbank& db, const std::string& tabelle) {
   if (!db.hatTabelle(tabelle))
     throw Datenbankfehler("Die Tabelle \"" + tabelle + "\" gibt es in der Datenbank \"" +
                           db.pfad() + "\" nicht.");
   // The table-valued pragma functions are not built into every SQLCipher; the pragma itself is.
   Anweisung a(db.handle(), "PRAGMA table_info(" + bezeichner(tabelle) + ")", db.pfad());
-  int anzahl = 0;
-  while (a.schritt()) ++anzahl;
-  return anzahl;
+  std::vector<std::string> namen;
+  while (a.schritt()) namen.push_back(a.text(1));
+  return namen;
+}
+
+int spaltenAnzahl(Datenbank& db, const std::string& tabelle) {
+  return static_cast<int>(spaltenNamen(db, tabelle).size());
 }
 
 }  // namespace varnelo::storage

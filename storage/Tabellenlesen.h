@@ -12,6 +12,8 @@ class Datenbank;
 // error. NULL reads as the empty text.
 std::vector<std::vector<std::string>> leseSpalten(Datenbank& db, const std::string& tabelle,
                                                   const std::vector<std::string>& spalten);
+// The column names of the table in their order; a missing table is an engine error.
+std::vector<std::string> spaltenNamen(Datenbank& db, const std::string& tabelle);
 // Number of columns of the table; a missing table is an engine error.
 int spaltenAnzahl(Datenbank& db, const std::string& tabelle);
 
