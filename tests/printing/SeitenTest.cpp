@@ -1,11 +1,14 @@
 // Labels printed into real PDF files and read back with poppler: every text at the format's
 // own geometry minus the offsets, pages in the format's orientation, one page per sheet.
+#include <QImage>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "Druckdaten.h"
+#include "editor/Aufkleberzeichnung.h"
+#include "editor/Bildladen.h"
 #include "printing/Druckausgabe.h"
 #include "platform/Drucker.h"
 
@@ -174,6 +177,35 @@ TEST_F(Seitendruck, RegisterserieDrucktJeRegisterEinSchild) {
   for (const PdfWort& w : pdf.woerter) einmal += w.text == QStringLiteral("Einmal");
   EXPECT_EQ(einmal, 1);
   erwarteText(pdf, QStringLiteral("Einmal"), 1, f, 17, 1, {});
+}
+
+TEST_F(Seitendruck, BildfeldZeigtDasBildImEingepasstenRechteck) {
+  const std::string format = pfad("B.mdb");
+  const storage::Formatinhalt f = gitterFormat("Bild", 1, 1);
+  legeFormatAn(format, f);
+  QImage schwarz(40, 10, QImage::Format_RGB32);
+  schwarz.fill(Qt::black);
+  ASSERT_TRUE(schwarz.save(QString::fromStdString(pfad("logo.bmp"))));
+  auto dok = leeresDokument(format);
+  beschrifte(*dok, 0, 1, "Text");
+  FeldEintrag& feld = dok->Aufkleber[0].Felder[0];
+  feld.Typ = FeldTyp::Bild;
+  feld.Text = pfad("logo.bmp");
+  feld.Ausrichtung = 1;
+  ASSERT_TRUE(ladeBild(feld));
+  const Graubild bild = rendere(drucke(format, zeilenAus(*dok, 1), 1, {}), 0, 300);
+  ASSERT_GT(bild.breite, 0);
+  // Where the drawing fits the picture, in mm (at 100 units per mm).
+  const storage::Aufkleberlage& a = f.aufkleber[0];
+  const storage::Feldbox& box = f.felder[0];
+  const QRect r = bildRechteck(100, a.x + box.x, a.y + box.y, box.w, box.h, 40, 10, 1);
+  const double links = r.left() / 100.0, oben = r.top() / 100.0, rechts = r.right() / 100.0, unten = r.bottom() / 100.0;
+  ASSERT_GT(rechts - links, 10);
+  for (double x : {links + 0.3, (links + rechts) / 2, rechts - 0.3})
+    for (double y : {oben + 0.3, unten - 0.3}) EXPECT_LT(bild.bei(x, y), 64) << x << " " << y;
+  // Beside it, still inside the field: paper.
+  EXPECT_EQ(bild.bei(links - 0.5, (oben + unten) / 2), 255);
+  EXPECT_EQ(bild.bei(rechts + 0.5, (oben + unten) / 2), 255);
 }
 
 }  // namespace
