@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # Drives the running label program through AT-SPI: "at.py dump" prints what a screen reader
-# sees, "at.py press NAME [ROLE]" presses the named control (a button, a menu item).
+# sees, "at.py press NAME [ROLE [WINDOW]]" presses the named control (in the named window).
 import sys, time, pyatspi
 def app():
     d = pyatspi.Registry.getDesktop(0)
@@ -15,8 +15,17 @@ def walk(n, tiefe=0, maxtiefe=12, out=None):
     except Exception: pass
 def alle():
     out=[]; walk(app(), 0, 14, out); return out
-def finde(name, rolle=None):
-    for t,n in alle():
+def finde(name, rolle=None, fenster=None):
+    wurzel = None
+    if fenster:
+        for t,n in alle():
+            try:
+                if n.name == fenster and n.getRoleName() in ('dialog','frame','alert'): wurzel = n
+            except Exception: pass
+    knoten = []
+    if wurzel is not None: walk(wurzel, 0, 14, knoten)
+    else: knoten = alle()
+    for t,n in knoten:
         try:
             if n.name == name and (rolle is None or n.getRoleName() == rolle): return n
         except Exception: pass
@@ -32,6 +41,6 @@ if cmd == 'dump':
                 print('  '*t + f'[{n.getRoleName()}] {n.name!r}')
         except Exception as e: pass
 elif cmd == 'press':
-    n = finde(sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else None)
+    n = finde(sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else None, sys.argv[4] if len(sys.argv) > 4 else None)
     if not n: print('nicht gefunden'); sys.exit(1)
     tue(n); print('ok')
