@@ -11,9 +11,9 @@ void nachLoeschen(CKelvoDoc& dokument, const std::string& archivDatei, int posit
   if (findeOhneGrossKlein(dokument.bogen().archivDatei) != findeOhneGrossKlein(archivDatei)) return;
   const int anzahl = std::min(dokument.aufkleberAnzahl(), maxAufkleber);
   for (int i = 0; i < anzahl; ++i) {
-    int& nummer = dokument.Aufkleber[static_cast<std::size_t>(i)].ArchivNummer;
-    if (nummer == position) nummer = -1;
-    else if (nummer > position) --nummer;
+    AufkleberEintrag& a = dokument.Aufkleber[static_cast<std::size_t>(i)];
+    if (a.ArchivNummer == position) a.alsNeuesSchild();
+    else if (a.ArchivNummer > position) --a.ArchivNummer;
   }
 }
 
