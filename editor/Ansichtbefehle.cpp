@@ -11,6 +11,7 @@
 #include "platform/Meldungen.h"
 #include "platform/Schriftdialog.h"
 #include "platform/Zahlen.h"
+#include "storage/Archiv.h"
 
 namespace varnelo {
 namespace {
@@ -274,8 +275,15 @@ void CKelvoView::gruppeZuweisen() {
     return;
   }
   AufkleberEintrag& a = dokument_->Aufkleber[gewaehlterAufkleber_];
-  if (auto gruppen = rufeGruppenzuweisung(dokument_->bogen().archivDatei, a.ArchivNummer, a.Gruppen, this))
-    a.Gruppen = *gruppen;
+  const std::string& archiv = dokument_->bogen().archivDatei;
+  // The groups are written by row position: the label's row is looked up by its identity
+  // first, in case another workstation deleted rows in front of it.
+  if (a.ArchivNummer >= 0 && a.ArchivKennung != 0) {
+    const int jetzt = storage::positionDerKennung(archiv, a.ArchivKennung);
+    if (jetzt < 0) a.alsNeuesSchild();
+    else a.ArchivNummer = jetzt;
+  }
+  if (auto gruppen = rufeGruppenzuweisung(archiv, a.ArchivNummer, a.Gruppen, this)) a.Gruppen = *gruppen;
 }
 
 void CKelvoView::formatStartUmschalten() {

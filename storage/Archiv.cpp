@@ -112,6 +112,13 @@ void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeil
   if (fehler) throw *fehler;
 }
 
+int positionDerKennung(const std::string& datei, long long kennung) {
+  if (kennung == 0 || !dateiExistiert(datei)) return -1;
+  Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
+  Ergebnismenge m = db.abfrage(tabelle, true);
+  return m.geheZuKennung(kennung) ? m.position() : -1;
+}
+
 bool leseAufkleber(const std::string& datei, int position, int feldAnzahl, Archivzeile& aus,
                    std::vector<bool>& gelesen) {
   Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);

@@ -53,6 +53,10 @@ struct Archivzeile {
 // the failing one and those after it are untouched, and the error is thrown.
 void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen);
 
+// Where the row with this identity stands now (other workstations may have deleted rows in
+// front of it); -1 when it is gone or the archive is missing.
+int positionDerKennung(const std::string& datei, long long kennung);
+
 // Reads fields 0 .. feldAnzahl-1 of row p with the row's identity. gelesen[j] tells whether
 // field j could be read (an archive without the columns of a field leaves it unread); an empty
 // attribute list leaves that field's attributes untouched. False when the table is empty or p

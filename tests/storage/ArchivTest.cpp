@@ -157,6 +157,7 @@ TEST_F(Schildzeilen, LoeschenAnDererArbeitsplaetzeLenktNieInFremdeZeilen) {
   Archivzeile a = schild("A"), b = schild("B");
   schreibe({&a, &b});  // rows 2 and 3
   ASSERT_TRUE(loescheGespeicherteZeile(archiv_, 0));
+  EXPECT_EQ(positionDerKennung(archiv_, a.kennung), 1);
   a.felder[0].text = "A neu";
   schreibe({&a});
   EXPECT_EQ(a.position, 1) << "moved forward by the delete";
@@ -164,6 +165,7 @@ TEST_F(Schildzeilen, LoeschenAnDererArbeitsplaetzeLenktNieInFremdeZeilen) {
 
   // B's row (the last one) goes; someone appends a label that SQLite would give B's old rowid.
   ASSERT_TRUE(loescheGespeicherteZeile(archiv_, 2));
+  EXPECT_EQ(positionDerKennung(archiv_, b.kennung), -1);
   Archivzeile fremd = schild("fremd");
   schreibe({&fremd});
   EXPECT_NE(fremd.kennung, b.kennung);
