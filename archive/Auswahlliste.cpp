@@ -8,27 +8,13 @@
 #include "editor/Beschriftung.h"
 #include "editor/Dialogknoepfe.h"
 #include "editor/Hilfeaufruf.h"
+#include "editor/Schildtypen.h"
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"
 
 namespace varnelo::archiv {
-namespace {
-
-std::vector<std::string> schildtypen(const std::string& katalog) {
-  std::vector<std::string> typen;
-  if (!dateiExistiert(katalog)) return typen;
-  try {
-    storage::listeSchildtypen(katalog, typen);
-  } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
-  }
-  return typen;
-}
-
-}  // namespace
-
 Auswahlliste::Auswahlliste(int dialogNummer, const QString& titel, const QString& beschriftung,
                            const std::vector<std::string>& eintraege, int meldungOhneAuswahl,
                            const QString& hilfeThema, QWidget* eltern)
@@ -61,7 +47,7 @@ void Auswahlliste::bestaetigen() {
 
 CSchildTyp::CSchildTyp(const std::string& katalog, QWidget* eltern)
     : Auswahlliste(190, QStringLiteral("Schildtyp auswählen"), QStringLiteral("&Schildertyp:"),
-                   schildtypen(katalog), 1158, QStringLiteral("Schildtype.htm"), eltern) {}
+                   schildtypenDesKatalogs(katalog), 1158, QStringLiteral("Schildtype.htm"), eltern) {}
 
 CGruppe_auswahl::CGruppe_auswahl(const std::string& gruppenDatei, QWidget* eltern)
     : Auswahlliste(191, QStringLiteral("Gruppe(n) auswählen"), QStringLiteral("&Gruppe:"),

@@ -11,6 +11,7 @@
 #include "editor/Beschriftung.h"
 #include "editor/Dialogknoepfe.h"
 #include "editor/Hilfeaufruf.h"
+#include "editor/Schildtypen.h"
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
 #include "storage/Datenbankfehler.h"
@@ -43,16 +44,8 @@ CFormatvorlage_neu::CFormatvorlage_neu(Dokumenterzeugung neuesDokument, QWidget*
   layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
                                   [] { rufeHilfeThema(QStringLiteral("NeueFormatvorlage.htm")); }));
 
-  const std::string katalog = anwendung().katalogDatei();
-  std::vector<std::string> typen;
-  if (dateiExistiert(katalog)) {
-    try {
-      storage::listeSchildtypen(katalog, typen);
-    } catch (const storage::Datenbankfehler& fehler) {
-      zeigeFehler(fehler);
-    }
-  }
-  for (const std::string& t : typen) typen_->addItem(QString::fromStdString(t));
+  for (const std::string& t : schildtypenDesKatalogs(anwendung().katalogDatei()))
+    typen_->addItem(QString::fromStdString(t));
   name_->setFocus();
 }
 

@@ -12,6 +12,7 @@
 #include "editor/Beschriftung.h"
 #include "editor/Dialogknoepfe.h"
 #include "editor/Hilfeaufruf.h"
+#include "editor/Schildtypen.h"
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
 #include "storage/Archiv.h"
@@ -53,16 +54,8 @@ CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
                                   [] { rufeHilfeThema(QStringLiteral("Neu.htm")); }));
 
   // A brand without a catalogue simply offers no types; OK then asks for one.
-  const std::string katalog = anwendung().katalogDatei();
-  std::vector<std::string> typen;
-  if (dateiExistiert(katalog)) {
-    try {
-      storage::listeSchildtypen(katalog, typen);
-    } catch (const storage::Datenbankfehler& fehler) {
-      zeigeFehler(fehler);
-    }
-  }
-  for (const std::string& typ : typen) typen_->addItem(QString::fromStdString(typ));
+  for (const std::string& typ : schildtypenDesKatalogs(anwendung().katalogDatei()))
+    typen_->addItem(QString::fromStdString(typ));
   vorlageBenutzen_->setChecked(false);
   vorlagen_->setEnabled(false);
 

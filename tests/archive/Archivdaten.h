@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/editor/Testdaten.h"
+#include "tests/support/Bedienelemente.h"
 
 namespace varnelo::test {
 
@@ -28,12 +29,5 @@ class Archivmarke : public Datenordner {
   std::vector<std::pair<std::string, std::string>> typen_;
 };
 
-// A control of a dialog by its number; fails the test when missing.
-template <typename T>
-T* control(QWidget& dialog, const char* nummer) {
-  T* c = dialog.findChild<T*>(QString::fromLatin1(nummer));
-  EXPECT_NE(c, nullptr) << nummer;
-  return c;
-}
 
 }  // namespace varnelo::test

@@ -43,12 +43,13 @@ void waehlePdf(QWidget* dialog) {
 
 // The next file dialog is answered with this file.
 void speichereUnter(const std::string& datei) {
-  beiDialog([datei](QWidget* w) {
-    auto* wahl = qobject_cast<QFileDialog*>(w);
-    ASSERT_NE(wahl, nullptr);
-    wahl->selectFile(QString::fromStdString(datei));
-    static_cast<QDialog*>(wahl)->accept();
-  });
+  beiDialog(
+      [datei](QWidget* w) {
+        auto* wahl = qobject_cast<QFileDialog*>(w);
+        wahl->selectFile(QString::fromStdString(datei));
+        static_cast<QDialog*>(wahl)->accept();
+      },
+      [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; });
 }
 
 class Druckdialoge : public Datenordner {

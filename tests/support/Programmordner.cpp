@@ -50,11 +50,14 @@ void Programmordner::setzeEinstellung(const std::string& abschnitt, const std::s
   iniSchreiben(abschnitt, schluessel, wert, einstellungen());
 }
 
-void beiDialog(std::function<void(QWidget*)> handler) {
+void beiDialog(std::function<void(QWidget*)> handler) { beiDialog(std::move(handler), {}); }
+
+void beiDialog(std::function<void(QWidget*)> handler, std::function<bool(QWidget*)> passt) {
   auto* uhr = new QTimer();
   uhr->setInterval(10);
-  QObject::connect(uhr, &QTimer::timeout, [uhr, handler] {
-    if (QWidget* dialog = QApplication::activeModalWidget()) {
+  QObject::connect(uhr, &QTimer::timeout, [uhr, handler, passt] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog && (!passt || passt(dialog))) {
       uhr->stop();
       uhr->deleteLater();
       handler(dialog);

@@ -30,5 +30,8 @@ class Programmordner {
 
 // Runs `handler` on the next modal dialog that appears (from inside its exec()).
 void beiDialog(std::function<void(QWidget*)> handler);
+// The same for the next modal dialog that `passt` accepts: a dialog still open from before (the
+// one that opens the awaited one, say) is passed over however long it stays active.
+void beiDialog(std::function<void(QWidget*)> handler, std::function<bool(QWidget*)> passt);
 
 }  // namespace varnelo::test
