@@ -10,8 +10,9 @@ cd "$top/build"
 ctest --output-on-failure -j"$(nproc)" --timeout 300
 
 [ "${VARNELO_OHNE_SANITIZER:-0}" = 1 ] && exit 0
-cmake -S "$top" -B "$top/build-san" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNELO_SANITIZER=ON \
-  -DVARNELO_BENCH=OFF >/dev/null
+# Line tables only (-g1): the reports name file and line, and the build takes less time.
+cmake -S "$top" -B "$top/build-san" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS=-g1 \
+  -DVARNELO_SANITIZER=ON -DVARNELO_BENCH=OFF >/dev/null
 cmake --build "$top/build-san" -j"$(nproc)"
 # Leaks are not checked: the font and display libraries keep their caches until exit.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1
