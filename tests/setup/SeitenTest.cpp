@@ -146,6 +146,7 @@ TEST_F(Seiten, AbbrechenAufDenServerseitenOeffnetKeineHilfedatei) {
 }
 
 TEST_F(Seiten, ZusammenfassungZeigtDieEingabenUndFertigAufDemApplikationsserver) {
+  umgebung.setze("VARNELO_COMPUTERNAME", "buero1");
   starte("[Version]\nGruppe=Büro\n");
   bisZu(CSetupWizard::Benutzer);
   feld<QLineEdit>("200")->setText(QStringLiteral("Erika"));
@@ -159,7 +160,8 @@ TEST_F(Seiten, ZusammenfassungZeigtDieEingabenUndFertigAufDemApplikationsserver)
   EXPECT_EQ(kopiere->text(), QStringLiteral("Kopiere Datei:"));
   EXPECT_EQ(assistent()->currentId(), CSetupWizard::Abschluss);
   bisZu(CSetupWizard::Applikationsserver);
-  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "\\\\rechner\\geteilt");
+  // Typed as the network path of another computer: stored as its mount.
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), umgebung.netz() + "rechner/geteilt");
   meldungen.texte.clear();
   feld<QCheckBox>("501")->setChecked(false);
   knopf(QWizard::FinishButton);
@@ -336,8 +338,9 @@ TEST_F(Seiten, DatenordnerKopiertUndVerlangtDenNetzpfad) {
 
   shell.ordner.push_back(QString::fromStdString(freigegeben + "Varnelo"));
   feld<QPushButton>("200")->click();
-  EXPECT_EQ(feld<QLineEdit>("601")->text(), QStringLiteral("\\\\buero1\\Daten\\Varnelo"));
-  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "\\\\buero1\\Daten\\Varnelo");
+  // The share is on this computer: the label program here opens the shared folder itself.
+  EXPECT_EQ(feld<QLineEdit>("601")->text().toStdString(), freigegeben + "Varnelo");
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), freigegeben + "Varnelo");
 
   feld<QLineEdit>("601")->clear();
   meldungen.texte.clear();
@@ -357,7 +360,8 @@ TEST_F(Seiten, DatenordnerKopiertUndVerlangtDenNetzpfad) {
   feld<QLineEdit>("601")->setText(QStringLiteral("\\\\server\\daten"));
   knopf(QWizard::NextButton);
   EXPECT_EQ(assistent()->currentId(), CSetupWizard::Applikationsserver);
-  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "\\\\server\\daten");
+  // A typed path of another computer is stored as its mount.
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), umgebung.netz() + "server/daten");
 }
 
 TEST_F(Seiten, HilfedateienKopierenUndLeererNetzpfadMitJa) {
@@ -416,6 +420,8 @@ TEST_F(Seiten, JedesBedienelementTraegtEinenSchlichtenNamen) {
 }
 
 TEST(Netzpfad, FreigabenDesRechners) {
+  test::Setupumgebung umgebung;
+  umgebung.setze("VARNELO_NETZWERKWURZEL", "/mnt");
   const std::vector<Freigabe> freigaben = {{"Dat", "/srv/Dat"}, {"Daten", "/srv/Daten/"}, {"Ganz", "/"}};
   const std::optional<std::string> rechner = "buero1";
   struct Fall {
@@ -423,12 +429,16 @@ TEST(Netzpfad, FreigabenDesRechners) {
     std::vector<Freigabe> freigaben;
     std::optional<std::string> ergebnis;
   } faelle[] = {
-      {"/srv/Daten", freigaben, "\\\\buero1\\Daten"},
-      {"/srv/Daten/Etiketten/2024", freigaben, "\\\\buero1\\Daten\\Etiketten\\2024"},
-      // "Dat" is only the beginning of "Daten": it does not hold the folder.
-      {"/srv/Daten/x", {{"Dat", "/srv/Dat"}}, "\\\\buero1\\"},
-      {"/home/u/Etiketten", freigaben, "\\\\buero1\\Ganz\\home\\u\\Etiketten"},
-      {"\\\\server\\frei\\x", freigaben, "\\\\server\\frei\\x"},
+      // Setup names its own computer: a shared folder is the share's local folder here.
+      {"/srv/Daten", freigaben, "/srv/Daten"},
+      {"/srv/Daten/Etiketten/2024/", freigaben, "/srv/Daten/Etiketten/2024"},
+      // "Dat" is only the beginning of "Daten": it does not hold the folder, the share name
+      // stays empty.
+      {"/srv/Daten/x", {{"Dat", "/srv/Dat"}}, "/mnt/buero1/"},
+      {"/home/u/Etiketten", freigaben, "/home/u/Etiketten"},
+      // Already network paths.
+      {"\\\\server\\frei\\x", freigaben, "/mnt/server/frei/x"},
+      {"/mnt/server/frei/x", freigaben, "/mnt/server/frei/x"},
   };
   for (const Fall& fall : faelle)
     EXPECT_EQ(setup::netzpfad(fall.ordner, rechner, fall.freigaben), fall.ergebnis) << fall.ordner;
