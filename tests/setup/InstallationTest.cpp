@@ -14,7 +14,9 @@
 #include <regex>
 #include <set>
 
+#include "platform/Hilfefenster.h"
 #include "platform/Startmenue.h"
+#include "setup/Setuphilfe.h"
 #include "setup/assistent/CSetupWizard.h"
 #include "setup/assistent/Hintergrundfenster.h"
 #include "setup/assistent/Setupablauf.h"
@@ -81,7 +83,57 @@ bool labelprogrammFindetSeineDaten(const test::Setupumgebung& umgebung, const st
   return gefunden && laeuft;
 }
 
+// The recorder that also shows the page in the real help window, as the desktop's services do.
+class HilfeZeigenderRekorder : public test::Shellrekorder {
+ public:
+  void zeigeHilfethema(const QString& chm, const QString& seite, QWidget* besitzer) override {
+    Shellrekorder::zeigeHilfethema(chm, seite, besitzer);
+    Hilfefenster::zeigeThema(chm, seite, besitzer);
+  }
+};
+
 }  // namespace
+
+TEST(Installation, AbbrechenZeigtDieSetuphilfeUndSetupEndetMitIhr) {
+  test::Setupumgebung umgebung;
+  test::Meldungsrekorder meldungen;
+  HilfeZeigenderRekorder shell;
+  setup::Setupablauf ablauf(medium);
+  int enden = 0;
+  QObject::connect(&ablauf, &setup::Setupablauf::ende, [&] { ++enden; });
+  ASSERT_TRUE(ablauf.starten());
+  QWizard* assistent = ablauf.assistent();
+
+  // The medium's help file explains every page of the wizard on a page of its own.
+  const QString hilfedatei = QString::fromStdString(medium + "n1.chm");
+  for (int id : assistent->pageIds()) {
+    const std::string seite = setup::hilfeseite(0, assistent->page(id)->objectName().toInt());
+    EXPECT_NE(seite, "Inhalt.htm") << id;
+    EXPECT_TRUE(Hilfefenster::zeigeThema(hilfedatei, QString::fromStdString(seite), nullptr)) << seite;
+  }
+  Hilfefenster::instanz()->hide();
+
+  weiter(assistent);
+  ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Benutzer);
+  meldungen.antworten = {true};
+  assistent->button(QWizard::CancelButton)->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(ablauf.beendet());
+  Hilfefenster* hilfe = Hilfefenster::instanz();
+  ASSERT_TRUE(hilfe);
+  EXPECT_TRUE(hilfe->isVisible());
+  EXPECT_TRUE(hilfe->aktuelleDatei().endsWith(QStringLiteral("/n1.chm")));
+  EXPECT_EQ(hilfe->aktuelleSeite(), QStringLiteral("Benutzer.htm"));
+  EXPECT_EQ(hilfe->windowTitle(), QStringLiteral("Benutzer-Informationen"));
+  // Setup has left the screen and ends with the help page.
+  EXPECT_FALSE(assistent->isVisible());
+  EXPECT_FALSE(ablauf.hintergrund()->isVisible());
+  EXPECT_EQ(enden, 0);
+  hilfe->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(enden, 1);
+  EXPECT_EQ(Hilfefenster::instanz(), nullptr);
+}
 
 TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   test::Setupumgebung umgebung;

@@ -121,7 +121,7 @@ TEST_F(Seiten, BeendenAufDerStartseiteFragtNicht) {
   QApplication::processEvents();
   EXPECT_TRUE(ablauf->beendet());
   EXPECT_TRUE(meldungen.texte.isEmpty());
-  EXPECT_FALSE(shell.aufrufe.filter(QStringLiteral("Hilfe ")).size());
+  EXPECT_FALSE(shell.aufrufe.filter(QStringLiteral("Thema ")).size());
 }
 
 TEST_F(Seiten, AbbrechenFragtUndOeffnetDieHilfedatei) {
@@ -134,7 +134,8 @@ TEST_F(Seiten, AbbrechenFragtUndOeffnetDieHilfedatei) {
 
   knopf(QWizard::CancelButton);  // Ja
   EXPECT_TRUE(ablauf->beendet());
-  EXPECT_TRUE(shell.aufrufe.contains(QString::fromStdString("Hilfe " + medium + "n1.hlp 0")));
+  // Setup's help "n1.hlp" in its CHM form, at the page about the page that asked.
+  EXPECT_TRUE(shell.aufrufe.contains(QString::fromStdString("Thema " + medium + "n1.chm Willkommen.htm")));
 }
 
 TEST_F(Seiten, AbbrechenAufDenServerseitenOeffnetKeineHilfedatei) {
@@ -142,7 +143,7 @@ TEST_F(Seiten, AbbrechenAufDenServerseitenOeffnetKeineHilfedatei) {
   bisZu(CSetupWizard::Datenordner);
   knopf(QWizard::CancelButton);
   EXPECT_TRUE(ablauf->beendet());
-  EXPECT_TRUE(shell.aufrufe.filter(QStringLiteral("Hilfe ")).isEmpty());
+  EXPECT_TRUE(shell.aufrufe.filter(QStringLiteral("Thema ")).isEmpty());
 }
 
 TEST_F(Seiten, ZusammenfassungZeigtDieEingabenUndFertigAufDemApplikationsserver) {
