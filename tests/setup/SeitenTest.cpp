@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -305,6 +306,12 @@ TEST_F(Seiten, AbschlussseiteZeigtKnoepfeNachDemMedium) {
   EXPECT_TRUE(sichtbar("1036"));
   EXPECT_TRUE(sichtbar("1038"));
   EXPECT_TRUE(sichtbar("1030"));
+  // The picture beside the video notes is drawn, not an empty place.
+  const QImage videoBild = feld<QLabel>("1033")->pixmap().toImage();
+  ASSERT_FALSE(videoBild.isNull());
+  EXPECT_GE(videoBild.width(), 100);
+  EXPECT_EQ(videoBild.pixelColor(videoBild.width() / 2, videoBild.height() / 2).alpha(), 255);
+  EXPECT_EQ(videoBild.pixelColor(0, 0).alpha(), 0);  // rounded corner
   feld<QPushButton>("1036")->click();
   feld<QPushButton>("1038")->click();
   EXPECT_TRUE(shell.aufrufe.contains(QStringLiteral("Adresse https://example.org/engine")));
