@@ -5,6 +5,9 @@
 #             background picture and the welcome sound
 #   Bilder/   the picture tree
 #   BilderZip/Bilder.zip  the picture archive, encrypted with PASSWORT (Info-ZIP zip -P)
+# No folder "Video": its player and film would be another maker's programs and media. Without
+# them the start page's "Video" button does nothing, and SETUP.INI keeps VideoHilfe / INI at 0,
+# so that the finish page shows no video notes.
 # Set by the build rule: MEDIUM, QUELLE (this folder), SETUP, PROGRAMM, DEINSTALLATION,
 # DEINSTALLATION_NAME, DATEN, HILFE (folder of the help files), SETUPHILFE (setup's help file),
 # BILDER (generated pictures), ZIP, PASSWORT.

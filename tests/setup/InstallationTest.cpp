@@ -158,6 +158,10 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Zusammenfassung);
   weiter(assistent);
   ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Abschluss);
+  // The medium carries no video help: no video folder, no video notes.
+  EXPECT_FALSE(fs::exists(medium + "Video"));
+  for (const char* hinweis : {"1030", "1031", "1032", "1033", "1034"})
+    EXPECT_TRUE(assistent->currentPage()->findChild<QWidget*>(QString::fromLatin1(hinweis))->isHidden()) << hinweis;
   EXPECT_FALSE(assistent->button(QWizard::BackButton)->isVisible());
   weiter(assistent);
   ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Serverfrage);
