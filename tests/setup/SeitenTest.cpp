@@ -344,6 +344,15 @@ TEST_F(Seiten, DatenordnerKopiertUndVerlangtDenNetzpfad) {
   knopf(QWizard::NextButton);
   EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Bitte geben Sie ein Verzeichnis an !"));
 
+  // A folder of another computer's mounted share is a network path already: both fields
+  // show it, and the browse does not write it.
+  const std::string eingebunden = umgebung.ordner.ordner("netz/dateiserver/Etiketten");
+  shell.ordner.push_back(QString::fromStdString(eingebunden));
+  feld<QPushButton>("200")->click();
+  EXPECT_EQ(feld<QLineEdit>("600")->text().toStdString(), eingebunden);
+  EXPECT_EQ(feld<QLineEdit>("601")->text().toStdString(), eingebunden);
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "<fehlt>");
+
   shell.ordner.push_back(QString::fromStdString(freigegeben + "Varnelo"));
   feld<QPushButton>("200")->click();
   // The share is on this computer: the label program here opens the shared folder itself.
