@@ -9,6 +9,7 @@
 #include "platform/Computername.h"
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
+#include "platform/Netzlaufwerk.h"
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 #include "platform/Zeichenketten.h"
@@ -85,7 +86,7 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   const std::string passwort = iniLesen("Datenbank", "Passwort", "", iniPuffer, app.installationsDatei());
   if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
   std::string daten = werte["--data"];
-  if (daten.empty()) daten = iniLesen("Daten", "Path", "", iniPuffer, app.installationsDatei());
+  if (daten.empty()) daten = alsOrtspfad(iniLesen("Daten", "Path", "", iniPuffer, app.installationsDatei()));
   if (daten.empty()) daten = app.programmOrdner + "DATA/";
   if (!ordnerExistiert(daten)) {
     Fehlerausgabe::schreibe(text(4114, daten));

@@ -34,6 +34,7 @@
 #include "platform/Drucker.h"
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
+#include "platform/Netzlaufwerk.h"
 #include "platform/Pfade.h"
 #include "platform/Schriftdialog.h"
 #include "platform/Zahlen.h"
@@ -112,7 +113,10 @@ bool CKelvoApp::starten() {
 void CKelvoApp::datenVerzeichnisBestimmen() {
   Anwendungszustand& app = anwendung();
   const std::string vorgabe = app.programmOrdner + "DATA/";
-  auto ausInstallation = [&] { return iniLesen("Daten", "Path", "", iniPuffer, anwendung().installationsDatei()); };
+  // Setup may have stored the shared data folder as "\\computer\share\...".
+  auto ausInstallation = [&] {
+    return alsOrtspfad(iniLesen("Daten", "Path", "", iniPuffer, anwendung().installationsDatei()));
+  };
   auto dialog = [&] {
     CDaten_Verzeichnis fenster(app.programmOrdner, anwendung().installationsDatei(), hauptfenster_.get());
     return fenster.exec() == QDialog::Accepted;

@@ -52,7 +52,7 @@ std::optional<std::string> hilfedateiBestimmen(const Hilfeort& ort, const std::s
         const std::string datei = mitTrenner(eigenerOrdner) + dateiname;
         if (dateiExistiert(datei)) return datei;
       } else {
-        const std::string vonSetup = chmPfad(ort.installationsDatei);
+        const std::string vonSetup = alsOrtspfad(chmPfad(ort.installationsDatei));
         if (!vonSetup.empty()) iniSchreiben("CHM", "Path", vonSetup, ort.einstellungsDatei);
       }
     }

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "platform/Ini.h"
+#include "platform/Netzlaufwerk.h"
 #include "platform/Pfade.h"
 #include "platform/Systemordner.h"
 
@@ -27,12 +28,13 @@ void schreibeProgrammPfad(const std::string& zielOrdner) {
   iniSchreiben("Path", "PRG", mitTrenner(zielOrdner), installationsDatei(zielOrdner));
 }
 
+// A typed "\\computer\share" path is stored as the folder the label program opens.
 void schreibeDatenPfad(const std::string& zielOrdner, const std::string& pfad) {
-  iniSchreiben("Daten", "Path", pfad, installationsDatei(zielOrdner));
+  iniSchreiben("Daten", "Path", alsOrtspfad(pfad), installationsDatei(zielOrdner));
 }
 
 void schreibeHilfePfad(const std::string& zielOrdner, const std::string& pfad) {
-  iniSchreiben("CHM", "Path", pfad, installationsDatei(zielOrdner));
+  iniSchreiben("CHM", "Path", alsOrtspfad(pfad), installationsDatei(zielOrdner));
 }
 
 void schreibeInstallationsnachweis(const Produktzeile& produkt, const std::string& zielOrdner) {

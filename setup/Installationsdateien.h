@@ -20,8 +20,10 @@ void schreibeBenutzerangaben(const Benutzerangaben& angaben);
 // "inst.ini" of the target folder (zielOrdner ends with "/").
 std::string installationsDatei(const std::string& zielOrdner);
 void schreibeProgrammPfad(const std::string& zielOrdner);                        // Path / PRG
-void schreibeDatenPfad(const std::string& zielOrdner, const std::string& pfad);  // Daten / Path
-void schreibeHilfePfad(const std::string& zielOrdner, const std::string& pfad);  // CHM / Path
+// Daten / Path and CHM / Path; a network path "\\computer\share\..." is written as the
+// folder this computer opens for it (platform/Netzlaufwerk.h).
+void schreibeDatenPfad(const std::string& zielOrdner, const std::string& pfad);
+void schreibeHilfePfad(const std::string& zielOrdner, const std::string& pfad);
 
 // After copying: Path / SETUP of the installation record file in the Windows folder, and the
 // tool settings file in the folder "ZQVSYS" of the target folder when that folder exists.

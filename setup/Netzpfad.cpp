@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Netzlaufwerk.h"
+
 namespace varnelo::setup {
 
 namespace {
@@ -15,7 +17,7 @@ std::string ohneTrenner(std::string pfad) {
 
 std::optional<std::string> netzpfad(const std::string& ordner, const std::optional<std::string>& computer,
                                     const std::vector<Freigabe>& freigaben) {
-  if (ordner.rfind("\\\\", 0) == 0) return ordner;
+  if (istNetzpfad(ordner)) return alsOrtspfad(ordner, computer, freigaben);
   if (!computer) return std::nullopt;
   const std::string gewaehlt = ohneTrenner(ordner);
   std::string name;
@@ -38,7 +40,7 @@ std::optional<std::string> netzpfad(const std::string& ordner, const std::option
   std::replace(rest.begin(), rest.end(), '/', '\\');
   std::string ergebnis = "\\\\" + *computer + "\\" + name;
   if (!rest.empty()) ergebnis += "\\" + rest;
-  return ergebnis;
+  return alsOrtspfad(ergebnis, computer, freigaben);
 }
 
 }  // namespace varnelo::setup

@@ -1,7 +1,10 @@
 #include "CAbschluss.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QUrl>
 
 #include "platform/Pfade.h"
@@ -23,7 +26,7 @@ CAbschluss::CAbschluss(Setupzustand& zustand) : Setupseite(310, 181, zustand) {
              1031,
              QStringLiteral(
                  "Die Videos zur Funktionserklärung können mit der Leertaste unterbrochen, und fortgesetzt werden!"))
-      << textFeld(1032, QStringLiteral("Die Videos wurden erstellt mit:")) << textFeld(1033, QString())
+      << textFeld(1032, QStringLiteral("Die Videos wurden erstellt mit:")) << videoBild()
       << textFeld(1034, QStringLiteral("Name und Logo ist Eigentum der Firma Lotus Development Corporation."));
   datenbankText_ = textFeld(
       1037, QStringLiteral("Installieren Sie bitte die aktuelle Datenbank-Engine, wenn nicht schon vorhanden !"));
@@ -49,6 +52,23 @@ CAbschluss::CAbschluss(Setupzustand& zustand) : Setupseite(310, 181, zustand) {
     shell().zeigeHilfethema(QString::fromStdString(zustand_.konfiguration.medienPfad("start.chm")),
                             QStringLiteral("Erste_Schritte.htm"), wizard());
   });
+}
+
+QLabel* CAbschluss::videoBild() {
+  // Drawn from our own artwork at the screen's pixel density.
+  QSvgRenderer zeichnung(QStringLiteral(":/setup/Videohilfe.svg"));
+  const QSize groesse = zeichnung.defaultSize();
+  const qreal dichte = devicePixelRatioF();
+  QPixmap bild(groesse * dichte);
+  bild.fill(Qt::transparent);
+  QPainter maler(&bild);
+  zeichnung.render(&maler);
+  maler.end();
+  bild.setDevicePixelRatio(dichte);
+  QLabel* feld = textFeld(1033, QString());
+  feld->setPixmap(bild);
+  feld->setAccessibleName(QStringLiteral("Videohilfe"));
+  return feld;
 }
 
 void CAbschluss::initializePage() {

@@ -14,6 +14,7 @@ class CAbschluss : public Setupseite {
   void initializePage() override;
 
  private:
+  QLabel* videoBild();  // picture 1033 beside the video notes
   QLabel* gruppe_;
   QLabel* programm_;
   QList<QWidget*> videoHinweise_;

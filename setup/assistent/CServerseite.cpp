@@ -8,6 +8,7 @@
 
 #include "platform/Computername.h"
 #include "platform/Freigaben.h"
+#include "platform/Netzlaufwerk.h"
 #include "setup/Netzpfad.h"
 #include "setup/Setuptexte.h"
 #include "setup/assistent/Shelldienst.h"
@@ -61,7 +62,7 @@ bool CServerseite::durchsuchen() {
   if (!pfad) return false;
   lokal_->setText(*gewaehlt);
   netz_->setText(QString::fromStdString(*pfad));
-  return ordner.rfind("\\\\", 0) != 0;
+  return !istNetzpfad(ordner);
 }
 
 void CServerseite::schritt() {

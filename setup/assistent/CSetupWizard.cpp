@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include "setup/Setuphilfe.h"
 #include "setup/Setuptexte.h"
 #include "setup/assistent/CAbschluss.h"
 #include "setup/assistent/CApplikationsserver.h"
@@ -69,8 +70,12 @@ void CSetupWizard::seiteGewechselt(int id) {
 
 void CSetupWizard::reject() {
   if (!frageJaNein(120, 105)) return;
-  if (currentId() != Datenordner && currentId() != Hilfedateien)
-    shell().oeffneHilfedatei(QString::fromStdString(zustand_.konfiguration.medienPfad("n1.hlp")), 0);
+  if (currentId() != Datenordner && currentId() != Hilfedateien) {
+    // Without an owner, so that the page outlives the wizard; setup ends when it is closed.
+    const std::string datei = zustand_.konfiguration.medienPfad(alsChmDatei(setupHilfedatei));
+    const std::string seite = hilfeseite(0, currentPage()->objectName().toInt());
+    shell().zeigeHilfethema(QString::fromStdString(datei), QString::fromStdString(seite), nullptr);
+  }
   QWizard::reject();
 }
 

@@ -32,9 +32,6 @@ class Arbeitsoberflaeche : public Shelldienst {
   void zeigeHilfethema(const QString& chmDatei, const QString& seite, QWidget* besitzer) override {
     Hilfefenster::zeigeThema(chmDatei, seite, besitzer);
   }
-  void oeffneHilfedatei(const QString& datei, int /*kontext: the desktop's viewers take none*/) override {
-    if (QFileInfo::exists(datei)) QDesktopServices::openUrl(QUrl::fromLocalFile(datei));
-  }
   std::optional<QString> waehleOrdner(const QString& titel, QWidget* besitzer) override {
     const QString ordner = QFileDialog::getExistingDirectory(besitzer, titel, QString(), QFileDialog::ShowDirsOnly);
     if (ordner.isEmpty()) return std::nullopt;

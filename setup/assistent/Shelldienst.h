@@ -19,10 +19,9 @@ class Shelldienst {
   virtual void starteProgramm(const QString& programm, const QStringList& argumente) = 0;
   // Opens a web address with the desktop's browser.
   virtual void oeffneAdresse(const QString& adresse) = 0;
-  // Shows a topic of a compiled help file (.chm) in the help window.
+  // Shows a topic of a compiled help file (.chm) in the help window; without an owner the
+  // window stands on its own.
   virtual void zeigeHilfethema(const QString& chmDatei, const QString& seite, QWidget* besitzer) = 0;
-  // Opens a help file of the older kind with the desktop's viewer for it, at a context number.
-  virtual void oeffneHilfedatei(const QString& datei, int kontext) = 0;
   // The folder selection; none when it is cancelled.
   virtual std::optional<QString> waehleOrdner(const QString& titel, QWidget* besitzer) = 0;
 };

@@ -5,14 +5,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QThread>
 #include <filesystem>
 #include <regex>
 #include <set>
 
+#include "platform/Hilfefenster.h"
 #include "platform/Startmenue.h"
+#include "setup/Setuphilfe.h"
 #include "setup/assistent/CSetupWizard.h"
 #include "setup/assistent/Hintergrundfenster.h"
 #include "setup/assistent/Setupablauf.h"
@@ -54,8 +58,9 @@ std::vector<std::string> eintraege(const std::string& log, const char* abschnitt
 }
 
 // Starts the installed label program from the target folder as a user would, and waits until
-// it has found its data directory: it then creates its computer folder there.
-bool labelprogrammFindetSeineDaten(const test::Setupumgebung& umgebung, const std::string& ziel) {
+// it has found its data directory `daten`: it then creates its computer folder there.
+bool labelprogrammFindetSeineDaten(const test::Setupumgebung& umgebung, const std::string& ziel,
+                                   const std::string& daten) {
   QProcess programm;
   QProcessEnvironment umwelt = QProcessEnvironment::systemEnvironment();
   umwelt.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -67,7 +72,7 @@ bool labelprogrammFindetSeineDaten(const test::Setupumgebung& umgebung, const st
   if (!programm.waitForStarted(10000)) return false;
   bool gefunden = false;
   for (int i = 0; i < 300 && !gefunden && programm.state() == QProcess::Running; ++i) {
-    gefunden = fs::is_directory(ziel + "Data/Testrechner");
+    gefunden = fs::is_directory(daten + "Testrechner");
     if (!gefunden) programm.waitForFinished(100);
   }
   // It must still run: the document and the first-steps help are open.
@@ -78,7 +83,57 @@ bool labelprogrammFindetSeineDaten(const test::Setupumgebung& umgebung, const st
   return gefunden && laeuft;
 }
 
+// The recorder that also shows the page in the real help window, as the desktop's services do.
+class HilfeZeigenderRekorder : public test::Shellrekorder {
+ public:
+  void zeigeHilfethema(const QString& chm, const QString& seite, QWidget* besitzer) override {
+    Shellrekorder::zeigeHilfethema(chm, seite, besitzer);
+    Hilfefenster::zeigeThema(chm, seite, besitzer);
+  }
+};
+
 }  // namespace
+
+TEST(Installation, AbbrechenZeigtDieSetuphilfeUndSetupEndetMitIhr) {
+  test::Setupumgebung umgebung;
+  test::Meldungsrekorder meldungen;
+  HilfeZeigenderRekorder shell;
+  setup::Setupablauf ablauf(medium);
+  int enden = 0;
+  QObject::connect(&ablauf, &setup::Setupablauf::ende, [&] { ++enden; });
+  ASSERT_TRUE(ablauf.starten());
+  QWizard* assistent = ablauf.assistent();
+
+  // The medium's help file explains every page of the wizard on a page of its own.
+  const QString hilfedatei = QString::fromStdString(medium + "n1.chm");
+  for (int id : assistent->pageIds()) {
+    const std::string seite = setup::hilfeseite(0, assistent->page(id)->objectName().toInt());
+    EXPECT_NE(seite, "Inhalt.htm") << id;
+    EXPECT_TRUE(Hilfefenster::zeigeThema(hilfedatei, QString::fromStdString(seite), nullptr)) << seite;
+  }
+  Hilfefenster::instanz()->hide();
+
+  weiter(assistent);
+  ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Benutzer);
+  meldungen.antworten = {true};
+  assistent->button(QWizard::CancelButton)->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(ablauf.beendet());
+  Hilfefenster* hilfe = Hilfefenster::instanz();
+  ASSERT_TRUE(hilfe);
+  EXPECT_TRUE(hilfe->isVisible());
+  EXPECT_TRUE(hilfe->aktuelleDatei().endsWith(QStringLiteral("/n1.chm")));
+  EXPECT_EQ(hilfe->aktuelleSeite(), QStringLiteral("Benutzer.htm"));
+  EXPECT_EQ(hilfe->windowTitle(), QStringLiteral("Benutzer-Informationen"));
+  // Setup has left the screen and ends with the help page.
+  EXPECT_FALSE(assistent->isVisible());
+  EXPECT_FALSE(ablauf.hintergrund()->isVisible());
+  EXPECT_EQ(enden, 0);
+  hilfe->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(enden, 1);
+  EXPECT_EQ(Hilfefenster::instanz(), nullptr);
+}
 
 TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   test::Setupumgebung umgebung;
@@ -103,6 +158,10 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Zusammenfassung);
   weiter(assistent);
   ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Abschluss);
+  // The medium carries no video help: no video folder, no video notes.
+  EXPECT_FALSE(fs::exists(medium + "Video"));
+  for (const char* hinweis : {"1030", "1031", "1032", "1033", "1034"})
+    EXPECT_TRUE(assistent->currentPage()->findChild<QWidget*>(QString::fromLatin1(hinweis))->isHidden()) << hinweis;
   EXPECT_FALSE(assistent->button(QWizard::BackButton)->isVisible());
   weiter(assistent);
   ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Serverfrage);
@@ -171,7 +230,7 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   EXPECT_NE(desktop.find("Path=" + ziel + "\n"), std::string::npos);
   EXPECT_NE(desktop.find("Comment=Etiketten aller Marken, fast alle Formate !\n"), std::string::npos);
 
-  ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, ziel));
+  ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, ziel, ziel + "Data/"));
   // The uninstaller copy in the Windows folder is the real program: it starts and shows its wizard.
   QProcess entferner;
   entferner.setProcessEnvironment([] {
@@ -217,6 +276,72 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   EXPECT_TRUE(fs::exists(umgebung.windows() + "uinst32pxnsd"));
   EXPECT_TRUE(fs::exists(log));
   EXPECT_FALSE(meldungen.texte.contains(QStringLiteral("Kann Gruppe nicht löschen !")));
+}
+
+TEST(Installation, ServerinstallationMitFreigegebenemDatenordner) {
+  test::Setupumgebung umgebung;
+  test::Meldungsrekorder meldungen;
+  test::Shellrekorder shell;
+  umgebung.setze("VARNELO_COMPUTERNAME", "Testrechner");
+  const std::string freigabe = umgebung.ordner.ordner("srv/Etiketten");
+  schreibeDatei(umgebung.pfad("smb.conf"), "[global]\nworkgroup = BUERO\n[Etiketten]\npath = " + freigabe + "\n");
+  umgebung.setze("VARNELO_SAMBA_KONFIGURATION", umgebung.pfad("smb.conf"));
+  umgebung.setze("VARNELO_SAMBA_BENUTZERFREIGABEN", umgebung.pfad("keine"));
+
+  setup::Setupablauf ablauf(medium);
+  ASSERT_TRUE(ablauf.starten());
+  QWizard* assistent = ablauf.assistent();
+  auto feld = [&](const char* name) { return assistent->currentPage()->findChild<QWidget*>(QString::fromLatin1(name)); };
+  while (assistent->currentId() != setup::CSetupWizard::Serverfrage) {
+    const int vorher = assistent->currentId();
+    weiter(assistent);
+    ASSERT_NE(assistent->currentId(), vorher) << "stuck on page " << vorher;
+  }
+  qobject_cast<QCheckBox*>(feld("501"))->setChecked(true);
+  weiter(assistent);
+  ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Datenordner);
+
+  // The shared data folder lies in a share of this computer.
+  const std::string ziel = umgebung.heim() + "ZQV/Varnelo_Server_Demo/";
+  const std::string geteilt = freigabe + "Varnelo/";
+  fs::create_directories(geteilt);
+  shell.ordner.push_back(QString::fromStdString(freigabe + "Varnelo"));
+  qobject_cast<QPushButton*>(feld("200"))->click();
+  EXPECT_EQ(qobject_cast<QLineEdit*>(feld("601"))->text().toStdString(), freigabe + "Varnelo");
+  weiter(assistent);
+  ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Applikationsserver);
+  EXPECT_TRUE(meldungen.texte.contains(QStringLiteral("Dateien wurden kopiert!")));
+  EXPECT_TRUE(fs::is_regular_file(geteilt + "register.mdb"));
+  qobject_cast<QCheckBox*>(feld("501"))->setChecked(true);
+  weiter(assistent);
+  ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Hilfedateien);
+
+  // The help files go to a folder that the workstations reach on a file server.
+  const std::string hilfe = umgebung.ordner.ordner("hilfe");
+  shell.ordner.push_back(QString::fromStdString(hilfe));
+  qobject_cast<QPushButton*>(feld("200"))->click();
+  qobject_cast<QPushButton*>(feld("201"))->click();
+  EXPECT_TRUE(fs::is_regular_file(hilfe + "Varnelo.chm"));
+  qobject_cast<QLineEdit*>(feld("601"))->setText(QStringLiteral("\\\\Dateiserver\\Hilfe\\Varnelo"));
+  assistent->button(QWizard::FinishButton)->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(ablauf.beendet());
+
+  const std::string installation = ziel + "inst.ini";
+  EXPECT_EQ(ini(installation, "Daten", "Path"), freigabe + "Varnelo");
+  EXPECT_EQ(ini(installation, "CHM", "Path"), umgebung.netz() + "Dateiserver/Hilfe/Varnelo");
+  ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, ziel, geteilt));
+
+  // An "inst.ini" of an older setup names the folder as a network path: the program finds the
+  // share of this computer through its local folder, another computer's through its mount.
+  fs::remove_all(geteilt + "Testrechner");
+  iniSchreiben("Daten", "Path", "\\\\TESTRECHNER\\Etiketten\\Varnelo", installation);
+  ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, ziel, geteilt));
+  fs::remove_all(geteilt + "Testrechner");
+  fs::create_directories(umgebung.netz() + "Dateiserver");
+  fs::create_directory_symlink(freigabe, umgebung.netz() + "Dateiserver/Etiketten");
+  iniSchreiben("Daten", "Path", "\\\\Dateiserver\\Etiketten\\Varnelo", installation);
+  ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, ziel, geteilt));
 }
 
 TEST(Installation, SetupDesMediumsStartetImMediumordner) {

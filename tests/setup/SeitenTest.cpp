@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -121,7 +122,7 @@ TEST_F(Seiten, BeendenAufDerStartseiteFragtNicht) {
   QApplication::processEvents();
   EXPECT_TRUE(ablauf->beendet());
   EXPECT_TRUE(meldungen.texte.isEmpty());
-  EXPECT_FALSE(shell.aufrufe.filter(QStringLiteral("Hilfe ")).size());
+  EXPECT_FALSE(shell.aufrufe.filter(QStringLiteral("Thema ")).size());
 }
 
 TEST_F(Seiten, AbbrechenFragtUndOeffnetDieHilfedatei) {
@@ -134,7 +135,8 @@ TEST_F(Seiten, AbbrechenFragtUndOeffnetDieHilfedatei) {
 
   knopf(QWizard::CancelButton);  // Ja
   EXPECT_TRUE(ablauf->beendet());
-  EXPECT_TRUE(shell.aufrufe.contains(QString::fromStdString("Hilfe " + medium + "n1.hlp 0")));
+  // Setup's help "n1.hlp" in its CHM form, at the page about the page that asked.
+  EXPECT_TRUE(shell.aufrufe.contains(QString::fromStdString("Thema " + medium + "n1.chm Willkommen.htm")));
 }
 
 TEST_F(Seiten, AbbrechenAufDenServerseitenOeffnetKeineHilfedatei) {
@@ -142,10 +144,11 @@ TEST_F(Seiten, AbbrechenAufDenServerseitenOeffnetKeineHilfedatei) {
   bisZu(CSetupWizard::Datenordner);
   knopf(QWizard::CancelButton);
   EXPECT_TRUE(ablauf->beendet());
-  EXPECT_TRUE(shell.aufrufe.filter(QStringLiteral("Hilfe ")).isEmpty());
+  EXPECT_TRUE(shell.aufrufe.filter(QStringLiteral("Thema ")).isEmpty());
 }
 
 TEST_F(Seiten, ZusammenfassungZeigtDieEingabenUndFertigAufDemApplikationsserver) {
+  umgebung.setze("VARNELO_COMPUTERNAME", "buero1");
   starte("[Version]\nGruppe=Büro\n");
   bisZu(CSetupWizard::Benutzer);
   feld<QLineEdit>("200")->setText(QStringLiteral("Erika"));
@@ -159,7 +162,8 @@ TEST_F(Seiten, ZusammenfassungZeigtDieEingabenUndFertigAufDemApplikationsserver)
   EXPECT_EQ(kopiere->text(), QStringLiteral("Kopiere Datei:"));
   EXPECT_EQ(assistent()->currentId(), CSetupWizard::Abschluss);
   bisZu(CSetupWizard::Applikationsserver);
-  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "\\\\rechner\\geteilt");
+  // Typed as the network path of another computer: stored as its mount.
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), umgebung.netz() + "rechner/geteilt");
   meldungen.texte.clear();
   feld<QCheckBox>("501")->setChecked(false);
   knopf(QWizard::FinishButton);
@@ -302,6 +306,12 @@ TEST_F(Seiten, AbschlussseiteZeigtKnoepfeNachDemMedium) {
   EXPECT_TRUE(sichtbar("1036"));
   EXPECT_TRUE(sichtbar("1038"));
   EXPECT_TRUE(sichtbar("1030"));
+  // The picture beside the video notes is drawn, not an empty place.
+  const QImage videoBild = feld<QLabel>("1033")->pixmap().toImage();
+  ASSERT_FALSE(videoBild.isNull());
+  EXPECT_GE(videoBild.width(), 100);
+  EXPECT_EQ(videoBild.pixelColor(videoBild.width() / 2, videoBild.height() / 2).alpha(), 255);
+  EXPECT_EQ(videoBild.pixelColor(0, 0).alpha(), 0);  // rounded corner
   feld<QPushButton>("1036")->click();
   feld<QPushButton>("1038")->click();
   EXPECT_TRUE(shell.aufrufe.contains(QStringLiteral("Adresse https://example.org/engine")));
@@ -334,10 +344,20 @@ TEST_F(Seiten, DatenordnerKopiertUndVerlangtDenNetzpfad) {
   knopf(QWizard::NextButton);
   EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Bitte geben Sie ein Verzeichnis an !"));
 
+  // A folder of another computer's mounted share is a network path already: both fields
+  // show it, and the browse does not write it.
+  const std::string eingebunden = umgebung.ordner.ordner("netz/dateiserver/Etiketten");
+  shell.ordner.push_back(QString::fromStdString(eingebunden));
+  feld<QPushButton>("200")->click();
+  EXPECT_EQ(feld<QLineEdit>("600")->text().toStdString(), eingebunden);
+  EXPECT_EQ(feld<QLineEdit>("601")->text().toStdString(), eingebunden);
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "<fehlt>");
+
   shell.ordner.push_back(QString::fromStdString(freigegeben + "Varnelo"));
   feld<QPushButton>("200")->click();
-  EXPECT_EQ(feld<QLineEdit>("601")->text(), QStringLiteral("\\\\buero1\\Daten\\Varnelo"));
-  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "\\\\buero1\\Daten\\Varnelo");
+  // The share is on this computer: the label program here opens the shared folder itself.
+  EXPECT_EQ(feld<QLineEdit>("601")->text().toStdString(), freigegeben + "Varnelo");
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), freigegeben + "Varnelo");
 
   feld<QLineEdit>("601")->clear();
   meldungen.texte.clear();
@@ -357,7 +377,8 @@ TEST_F(Seiten, DatenordnerKopiertUndVerlangtDenNetzpfad) {
   feld<QLineEdit>("601")->setText(QStringLiteral("\\\\server\\daten"));
   knopf(QWizard::NextButton);
   EXPECT_EQ(assistent()->currentId(), CSetupWizard::Applikationsserver);
-  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "\\\\server\\daten");
+  // A typed path of another computer is stored as its mount.
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), umgebung.netz() + "server/daten");
 }
 
 TEST_F(Seiten, HilfedateienKopierenUndLeererNetzpfadMitJa) {
@@ -416,6 +437,8 @@ TEST_F(Seiten, JedesBedienelementTraegtEinenSchlichtenNamen) {
 }
 
 TEST(Netzpfad, FreigabenDesRechners) {
+  test::Setupumgebung umgebung;
+  umgebung.setze("VARNELO_NETZWERKWURZEL", "/mnt");
   const std::vector<Freigabe> freigaben = {{"Dat", "/srv/Dat"}, {"Daten", "/srv/Daten/"}, {"Ganz", "/"}};
   const std::optional<std::string> rechner = "buero1";
   struct Fall {
@@ -423,12 +446,16 @@ TEST(Netzpfad, FreigabenDesRechners) {
     std::vector<Freigabe> freigaben;
     std::optional<std::string> ergebnis;
   } faelle[] = {
-      {"/srv/Daten", freigaben, "\\\\buero1\\Daten"},
-      {"/srv/Daten/Etiketten/2024", freigaben, "\\\\buero1\\Daten\\Etiketten\\2024"},
-      // "Dat" is only the beginning of "Daten": it does not hold the folder.
-      {"/srv/Daten/x", {{"Dat", "/srv/Dat"}}, "\\\\buero1\\"},
-      {"/home/u/Etiketten", freigaben, "\\\\buero1\\Ganz\\home\\u\\Etiketten"},
-      {"\\\\server\\frei\\x", freigaben, "\\\\server\\frei\\x"},
+      // Setup names its own computer: a shared folder is the share's local folder here.
+      {"/srv/Daten", freigaben, "/srv/Daten"},
+      {"/srv/Daten/Etiketten/2024/", freigaben, "/srv/Daten/Etiketten/2024"},
+      // "Dat" is only the beginning of "Daten": it does not hold the folder, the share name
+      // stays empty.
+      {"/srv/Daten/x", {{"Dat", "/srv/Dat"}}, "/mnt/buero1/"},
+      {"/home/u/Etiketten", freigaben, "/home/u/Etiketten"},
+      // Already network paths.
+      {"\\\\server\\frei\\x", freigaben, "/mnt/server/frei/x"},
+      {"/mnt/server/frei/x", freigaben, "/mnt/server/frei/x"},
   };
   for (const Fall& fall : faelle)
     EXPECT_EQ(setup::netzpfad(fall.ordner, rechner, fall.freigaben), fall.ergebnis) << fall.ordner;

@@ -1,6 +1,6 @@
 #pragma once
-// A test's own computer for the setup programs: home, Windows folder, desktop and the XDG data
-// and configuration folders all in one temp folder, restored when the test ends.
+// A test's own computer for the setup programs: home, Windows folder, desktop, the XDG data
+// and configuration folders and the mounts of network shares all in one temp folder, restored when the test ends.
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -19,6 +19,7 @@ class Setupumgebung {
     setze("XDG_DATA_HOME", ordner.ordner("heim/daten"));
     setze("XDG_CONFIG_HOME", ordner.ordner("heim/konfiguration"));
     setze("XDG_DESKTOP_DIR", ordner.ordner("heim/Schreibtisch"));
+    setze("VARNELO_NETZWERKWURZEL", ordner.ordner("netz"));
   }
   ~Setupumgebung() {
     for (const auto& [name, wert] : alt_) {
@@ -37,6 +38,7 @@ class Setupumgebung {
   std::string desktop() const { return pfad("heim/Schreibtisch/"); }
   std::string daten() const { return pfad("heim/daten/"); }
   std::string konfiguration() const { return pfad("heim/konfiguration/"); }
+  std::string netz() const { return pfad("netz/"); }  // where other computers' shares are mounted
 
   void setze(const std::string& name, const std::string& wert) {
     if (!alt_.count(name)) {

@@ -23,9 +23,6 @@ class Shellrekorder : public setup::Shelldienst {
   void zeigeHilfethema(const QString& chm, const QString& seite, QWidget*) override {
     aufrufe << QStringLiteral("Thema ") + chm + QLatin1Char(' ') + seite;
   }
-  void oeffneHilfedatei(const QString& datei, int kontext) override {
-    aufrufe << QStringLiteral("Hilfe ") + datei + QLatin1Char(' ') + QString::number(kontext);
-  }
   std::optional<QString> waehleOrdner(const QString&, QWidget*) override {
     if (ordner.empty()) return std::nullopt;
     const QString antwort = ordner.front();
