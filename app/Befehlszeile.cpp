@@ -5,11 +5,11 @@
 #include <map>
 #include <string>
 
+#include "dialoge/CDaten_Verzeichnis.h"
 #include "editor/Anwendungszustand.h"
 #include "platform/Computername.h"
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
-#include "platform/Netzlaufwerk.h"
 #include "platform/Pfade.h"
 #include "platform/Zahlen.h"
 #include "platform/Zeichenketten.h"
@@ -86,7 +86,7 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   const std::string passwort = iniLesen("Datenbank", "Passwort", "", iniPuffer, app.installationsDatei());
   if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
   std::string daten = werte["--data"];
-  if (daten.empty()) daten = alsOrtspfad(iniLesen("Daten", "Path", "", iniPuffer, app.installationsDatei()));
+  if (daten.empty()) daten = datenVerzeichnisDerInstallation(app.installationsDatei());
   if (daten.empty()) daten = app.programmOrdner + "DATA/";
   if (!ordnerExistiert(daten)) {
     Fehlerausgabe::schreibe(text(4114, daten));

@@ -34,7 +34,6 @@
 #include "platform/Drucker.h"
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
-#include "platform/Netzlaufwerk.h"
 #include "platform/Pfade.h"
 #include "platform/Schriftdialog.h"
 #include "platform/Zahlen.h"
@@ -113,10 +112,7 @@ bool CKelvoApp::starten() {
 void CKelvoApp::datenVerzeichnisBestimmen() {
   Anwendungszustand& app = anwendung();
   const std::string vorgabe = app.programmOrdner + "DATA/";
-  // Setup may have stored the shared data folder as "\\computer\share\...".
-  auto ausInstallation = [&] {
-    return alsOrtspfad(iniLesen("Daten", "Path", "", iniPuffer, anwendung().installationsDatei()));
-  };
+  auto ausInstallation = [&] { return datenVerzeichnisDerInstallation(anwendung().installationsDatei()); };
   auto dialog = [&] {
     CDaten_Verzeichnis fenster(app.programmOrdner, anwendung().installationsDatei(), hauptfenster_.get());
     return fenster.exec() == QDialog::Accepted;

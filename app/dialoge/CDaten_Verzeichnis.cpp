@@ -11,6 +11,7 @@
 #include "Ordnerwahl.h"
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
+#include "platform/Netzlaufwerk.h"
 #include "platform/Pfade.h"
 
 namespace varnelo {
@@ -20,6 +21,10 @@ namespace {
 constexpr int ordnerPuffer = 512;
 
 }  // namespace
+
+std::string datenVerzeichnisDerInstallation(const std::string& installationsDatei) {
+  return alsOrtspfad(iniLesen("Daten", "Path", "", iniPuffer, installationsDatei));
+}
 
 CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string installationsDatei,
                                        QWidget* eltern)
@@ -70,7 +75,7 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   connect(uebernehmenKnopf, &QPushButton::clicked, this, &CDaten_Verzeichnis::uebernehmen);
   connect(spaeterKnopf, &QPushButton::clicked, this, &QDialog::reject);
 
-  std::string pfad = iniLesen("Daten", "Path", "", iniPuffer, installationsDatei_);
+  std::string pfad = datenVerzeichnisDerInstallation(installationsDatei_);
   if (pfad.empty()) pfad = installierteDaten();
   ordner_->setText(QString::fromStdString(pfad));
 }

@@ -54,13 +54,17 @@ TEST_F(DatenVerzeichnisTest, ZeigtGespeichertenPfadOderDenInstalliertenDatenordn
       {nullptr, programm + "DATA/"},
       {"[Daten]\nPath=\n", programm + "DATA/"},
       {"[daten]\npath=/srv/varnelo/Data/\n", "/srv/varnelo/Data/"},
+      // An older shared installation named the folder on the server: its mount here.
+      {"[Daten]\nPath=\\\\Dateiserver\\Etiketten\\Data\n", ordner.ordner("netz") + "Dateiserver/Etiketten/Data"},
   };
+  qputenv("VARNELO_NETZWERKWURZEL", QByteArray::fromStdString(ordner.ordner("netz")));
   for (const auto& fall : faelle) {
     fs::remove(installation);
     if (fall.inhalt) schreibeDatei(installation, fall.inhalt);
     CDaten_Verzeichnis dialog(programm, installation);
     EXPECT_EQ(text1093(dialog).toStdString(), fall.erwartet) << (fall.inhalt ? fall.inhalt : "no file");
   }
+  qunsetenv("VARNELO_NETZWERKWURZEL");
   CDaten_Verzeichnis dialog(programm, installation);
   EXPECT_EQ(dialog.windowTitle(), "Daten-Verzeichnis");
   EXPECT_EQ(dialog.findChild<QPushButton*>("1")->text(), "&Übernehmen");
