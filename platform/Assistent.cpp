@@ -1,7 +1,9 @@
 #include "Assistent.h"
 
+#include <QBoxLayout>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -73,6 +75,15 @@ QString ohneKuerzel(QString text) {
   text.remove(QLatin1Char('&'));
   text.replace(QLatin1String("\x01"), QLatin1String("&"));
   return text;
+}
+
+QLabel* seitentext(int nummer, const QString& text, QWidget* seite, QBoxLayout* layout) {
+  auto* label = new QLabel(text, seite);
+  label->setObjectName(QString::number(nummer));
+  label->setWordWrap(true);
+  label->setAccessibleName(ohneKuerzel(text));
+  layout->addWidget(label);
+  return label;
 }
 
 }  // namespace varnelo

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QWidget>
 
+class QBoxLayout;
+class QLabel;
+
 namespace varnelo {
 
 // The caption band: a white band, 33 pixels high, with the page's text 11 pixels from its
@@ -59,5 +62,9 @@ void zentriere(QWidget* fenster);
 
 // Plain accessible name of a control text: without "&" marks.
 QString ohneKuerzel(QString text);
+
+// A page text: the static of control number `nummer`, wrapped, named for screen readers,
+// added to the page's layout.
+QLabel* seitentext(int nummer, const QString& text, QWidget* seite, QBoxLayout* layout);
 
 }  // namespace varnelo

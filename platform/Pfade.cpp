@@ -99,4 +99,13 @@ bool ordnerExistiert(const std::string& pfad) {
   return fs::is_directory(pfad, fehler);
 }
 
+std::vector<std::filesystem::directory_entry> sortierteEintraege(const std::string& ordner) {
+  std::vector<std::filesystem::directory_entry> liste;
+  std::error_code fehler;
+  for (const auto& eintrag : std::filesystem::directory_iterator(ordner, fehler)) liste.push_back(eintrag);
+  std::sort(liste.begin(), liste.end(),
+            [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+  return liste;
+}
+
 }  // namespace varnelo

@@ -1,8 +1,10 @@
 #pragma once
 // Paths of the system. Folders carry a trailing "/" like the stored folder values do; stored
 // relative folders may use "\" (older data) and are read with either separator.
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varnelo {
 
@@ -30,6 +32,10 @@ bool istAbsolut(std::string_view pfad);
 std::string findeOhneGrossKlein(const std::string& pfad);
 
 bool dateiExistiert(const std::string& pfad);
+
+// The entries of a folder sorted by name (none when it cannot be read), so that copies and
+// logs of a tree come out in the same order on every run.
+std::vector<std::filesystem::directory_entry> sortierteEintraege(const std::string& ordner);
 bool ordnerExistiert(const std::string& pfad);
 
 }  // namespace varnelo

@@ -17,19 +17,9 @@ namespace varnelo::setup {
 
 namespace {
 
-// The entries of a folder sorted by name, so that every run copies and logs in one order.
-std::vector<fs::directory_entry> eintraege(const std::string& ordner) {
-  std::vector<fs::directory_entry> liste;
-  std::error_code fehler;
-  for (const auto& eintrag : fs::directory_iterator(ordner, fehler)) liste.push_back(eintrag);
-  std::sort(liste.begin(), liste.end(),
-            [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
-  return liste;
-}
-
 long zaehle(const std::string& ordner) {
   long anzahl = 0;
-  for (const auto& eintrag : eintraege(ordner)) {
+  for (const auto& eintrag : sortierteEintraege(ordner)) {
     std::error_code fehler;
     const auto status = eintrag.symlink_status(fehler);
     if (fehler) continue;
@@ -78,7 +68,7 @@ long erwarteteDateien(const Setupkonfiguration& konfiguration) {
 void Installationskopie::baumKopieren(const std::string& quelle, const std::string& ziel) {
   const std::string von = mitTrenner(quelle);
   const std::string nach = mitTrenner(ziel);
-  for (const auto& eintrag : eintraege(von)) {
+  for (const auto& eintrag : sortierteEintraege(von)) {
     const std::string name = eintrag.path().filename().string();
     if (name[0] == '.') continue;
     std::error_code fehler;

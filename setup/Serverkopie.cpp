@@ -14,15 +14,6 @@ namespace varnelo::setup {
 
 namespace {
 
-std::vector<fs::directory_entry> eintraege(const std::string& ordner) {
-  std::vector<fs::directory_entry> liste;
-  std::error_code fehler;
-  for (const auto& eintrag : fs::directory_iterator(ordner, fehler)) liste.push_back(eintrag);
-  std::sort(liste.begin(), liste.end(),
-            [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
-  return liste;
-}
-
 void kopiereDatei(const std::string& von, const std::string& nach, Kopierergebnis& ergebnis,
                   const std::function<void()>& schritt) {
   std::error_code fehler;
@@ -35,7 +26,7 @@ void kopiereDatei(const std::string& von, const std::string& nach, Kopierergebni
 
 void kopiereBaum(const std::string& quelle, const std::string& ziel, Kopierergebnis& ergebnis,
                  const std::function<void()>& schritt) {
-  for (const auto& eintrag : eintraege(quelle)) {
+  for (const auto& eintrag : sortierteEintraege(quelle)) {
     const std::string name = eintrag.path().filename().string();
     std::error_code fehler;
     if (eintrag.is_directory(fehler)) {
@@ -62,7 +53,7 @@ Kopierergebnis kopiereDatenordner(const std::string& quelle, const std::string& 
 Kopierergebnis kopiereHilfedateien(const std::string& quelle, const std::string& ziel,
                                    const std::function<void()>& schritt) {
   Kopierergebnis ergebnis;
-  for (const auto& eintrag : eintraege(mitTrenner(quelle))) {
+  for (const auto& eintrag : sortierteEintraege(mitTrenner(quelle))) {
     const std::string name = eintrag.path().filename().string();
     std::error_code fehler;
     if (!eintrag.is_regular_file(fehler) || name.size() < 4 ||

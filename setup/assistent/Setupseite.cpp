@@ -90,12 +90,7 @@ Setupseite::Setupseite(int dialog, int bandText, Setupzustand& zustand) : zustan
 }
 
 QLabel* Setupseite::textFeld(int nummer, const QString& inhaltText) {
-  auto* label = new QLabel(inhaltText, this);
-  label->setObjectName(QString::number(nummer));
-  label->setWordWrap(true);
-  label->setAccessibleName(ohneKuerzel(inhaltText));
-  inhalt_->addWidget(label);
-  return label;
+  return seitentext(nummer, inhaltText, this, inhalt_);
 }
 
 }  // namespace varnelo::setup

@@ -18,12 +18,7 @@ Deinstallationsseite::Deinstallationsseite(int dialog, int bandText) {
 }
 
 QLabel* Deinstallationsseite::textFeld(int nummer, const QString& inhaltText) {
-  auto* label = new QLabel(inhaltText, this);
-  label->setObjectName(QString::number(nummer));
-  label->setWordWrap(true);
-  label->setAccessibleName(ohneKuerzel(inhaltText));
-  inhalt_->addWidget(label);
-  return label;
+  return seitentext(nummer, inhaltText, this, inhalt_);
 }
 
 }  // namespace varnelo::deinstallation
