@@ -33,17 +33,7 @@ CGruppennameDialog::CGruppennameDialog(const QString& gruppe, QWidget* eltern) :
   reihe->addWidget(label);
   reihe->addWidget(edit_, 1);
   spalte->addLayout(reihe);
-  auto* knoepfe = new QDialogButtonBox(this);
-  auto* ok = knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("1"));
-  ok->setAccessibleName(QStringLiteral("OK"));
-  ok->setDefault(true);
-  auto* abbrechen = knoepfe->addButton(text(215), QDialogButtonBox::RejectRole);
-  abbrechen->setObjectName(QStringLiteral("2"));
-  abbrechen->setAccessibleName(ohneKuerzel(text(215)));
-  spalte->addWidget(knoepfe);
-  connect(knoepfe, &QDialogButtonBox::accepted, this, &CGruppennameDialog::accept);
-  connect(knoepfe, &QDialogButtonBox::rejected, this, &CGruppennameDialog::reject);
+  spalte->addWidget(okUndAbbrechen(this));
 }
 
 void CGruppennameDialog::accept() {

@@ -58,17 +58,7 @@ CVerzeichnisDialog::CVerzeichnisDialog(const QString& zielOrdner, QWidget* elter
   suchen->setAccessibleName(text(194));
   reihe->addWidget(suchen);
   spalte->addLayout(reihe);
-  auto* knoepfe = new QDialogButtonBox(this);
-  auto* ok = knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("1"));
-  ok->setAccessibleName(QStringLiteral("OK"));
-  ok->setDefault(true);
-  auto* abbrechen = knoepfe->addButton(text(215), QDialogButtonBox::RejectRole);
-  abbrechen->setObjectName(QStringLiteral("2"));
-  abbrechen->setAccessibleName(ohneKuerzel(text(215)));
-  spalte->addWidget(knoepfe);
-  connect(knoepfe, &QDialogButtonBox::accepted, this, &CVerzeichnisDialog::accept);
-  connect(knoepfe, &QDialogButtonBox::rejected, this, &CVerzeichnisDialog::reject);
+  spalte->addWidget(okUndAbbrechen(this));
   connect(suchen, &QPushButton::clicked, this, &CVerzeichnisDialog::durchsuchen);
   resize(520, sizeHint().height());
 }

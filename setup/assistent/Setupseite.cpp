@@ -1,9 +1,12 @@
 #include "Setupseite.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -91,6 +94,20 @@ Setupseite::Setupseite(int dialog, int bandText, Setupzustand& zustand) : zustan
 
 QLabel* Setupseite::textFeld(int nummer, const QString& inhaltText) {
   return seitentext(nummer, inhaltText, this, inhalt_);
+}
+
+QDialogButtonBox* okUndAbbrechen(QDialog* dialog) {
+  auto* knoepfe = new QDialogButtonBox(dialog);
+  auto* ok = knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  ok->setObjectName(QStringLiteral("1"));
+  ok->setAccessibleName(QStringLiteral("OK"));
+  ok->setDefault(true);
+  auto* abbrechen = knoepfe->addButton(text(215), QDialogButtonBox::RejectRole);
+  abbrechen->setObjectName(QStringLiteral("2"));
+  abbrechen->setAccessibleName(ohneKuerzel(text(215)));
+  QObject::connect(knoepfe, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(knoepfe, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  return knoepfe;
 }
 
 }  // namespace varnelo::setup

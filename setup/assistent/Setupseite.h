@@ -9,6 +9,8 @@
 #include "platform/Assistent.h"
 #include "setup/assistent/Setupzustand.h"
 
+class QDialog;
+class QDialogButtonBox;
 class QLabel;
 class QVBoxLayout;
 
@@ -45,5 +47,8 @@ const QList<QWizard::WizardButton>& knoepfeZurueckWeiter();  // Back, Next
 const QList<QWizard::WizardButton>& knoepfeZurueckFertig();  // Back, Finish
 // Next or Finish, as the page's check box says.
 const QList<QWizard::WizardButton>& knoepfeWeiterOderFertig(bool weiter);
+
+// The OK (1) and Abbrechen (2) row of setup's small dialogs, connected to accept and reject.
+QDialogButtonBox* okUndAbbrechen(QDialog* dialog);
 
 }  // namespace varnelo::setup
