@@ -155,14 +155,7 @@ TEST_F(Jahrgang, GeaenderteSchilderJeTypUndBogenGeoeffnet) {
 }
 
 TEST_F(Jahrgang, OffeneDokumenteZeigenDasArchiv) {
-  Oeffnungsauftrag& auftrag = anwendung().auftrag;
-  auftrag.zuruecksetzen();
-  auftrag.formatDatei = a_;
-  auftrag.anzahl = 2;
-  auftrag.positionen[0] = 0;
-  auftrag.positionen[1] = 1;
-  offen_.push_back(std::make_unique<CKelvoDoc>());
-  offen_[0]->aufbauen();
+  offen_.push_back(baueDokument(a_, {0, 1}));
   CKelvoDoc& offen = *offen_[0];
   offen.Aufkleber[0].Felder[1].Text = "ungespeichert";
   offen.Aufkleber[1].Felder[0].Text = "ohne Jahr, geändert";
@@ -176,13 +169,7 @@ TEST_F(Jahrgang, OffeneDokumenteZeigenDasArchiv) {
 }
 
 TEST_F(Jahrgang, VorlagenWerdenNichtNeuGeladen) {
-  Oeffnungsauftrag& auftrag = anwendung().auftrag;
-  auftrag.zuruecksetzen();
-  auftrag.formatDatei = a_;
-  auftrag.anzahl = 1;
-  auftrag.positionen[0] = 0;
-  offen_.push_back(std::make_unique<CKelvoDoc>());
-  offen_[0]->aufbauen();
+  offen_.push_back(baueDokument(a_, {0}));
   offen_[0]->Aufkleber[0].IstVorlage = 1;
   offen_[0]->Aufkleber[0].Felder[1].Text = "Vorlage";
   auto d = dialog();

@@ -107,12 +107,27 @@ std::string zelle(const std::string& datei, const std::string& tabelle, int posi
   return m.lesen(spalte);
 }
 
-std::unique_ptr<CKelvoView> zeigeAnsicht(const std::string& format, const std::vector<int>& positionen) {
+namespace {
+
+void setzeAuftrag(const std::string& format, const std::vector<int>& positionen) {
   Oeffnungsauftrag& auftrag = anwendung().auftrag;
   auftrag.zuruecksetzen();
   auftrag.formatDatei = format;
   for (std::size_t i = 0; i < positionen.size(); ++i) auftrag.positionen[i] = positionen[i];
   auftrag.anzahl = static_cast<int>(positionen.size());
+}
+
+}  // namespace
+
+std::unique_ptr<CKelvoDoc> baueDokument(const std::string& format, const std::vector<int>& positionen) {
+  setzeAuftrag(format, positionen);
+  auto dokument = std::make_unique<CKelvoDoc>();
+  dokument->aufbauen();
+  return dokument;
+}
+
+std::unique_ptr<CKelvoView> zeigeAnsicht(const std::string& format, const std::vector<int>& positionen) {
+  setzeAuftrag(format, positionen);
   auto ansicht = std::make_unique<CKelvoView>();
   ansicht->setFrameShape(QFrame::NoFrame);
   ansicht->resize(400, 600);

@@ -14,6 +14,7 @@
 #include "tests/support/Meldungsrekorder.h"
 
 namespace varnelo {
+class CKelvoDoc;
 class CKelvoView;
 }
 
@@ -43,6 +44,10 @@ void legeKatalogAn(const std::string& datei,
 void legeMarkenAn(const std::string& datei, const std::vector<std::vector<std::string>>& marken);
 // Appends a template row named `name` and returns its position.
 int legeVorlageAn(const std::string& vorlagenDatei, const std::string& name);
+
+// A document of the format, its labels filled from the given archive rows, built through the
+// open request.
+std::unique_ptr<CKelvoDoc> baueDokument(const std::string& format, const std::vector<int>& positionen);
 
 // A label view of 400 x 600 pixels without a frame, shown, for a new document of the format
 // whose labels are filled from the given archive rows; the caller builds it

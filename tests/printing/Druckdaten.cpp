@@ -31,14 +31,7 @@ void legeFormatAn(const std::string& pfad, const storage::Formatinhalt& inhalt) 
   t.bestaetigen();
 }
 
-std::unique_ptr<CKelvoDoc> leeresDokument(const std::string& formatDatei) {
-  auto dokument = std::make_unique<CKelvoDoc>();
-  Oeffnungsauftrag auftrag;
-  auftrag.formatDatei = formatDatei;
-  auftrag.anzahl = 0;
-  dokument->aufbauen(auftrag, anwendung());
-  return dokument;
-}
+std::unique_ptr<CKelvoDoc> leeresDokument(const std::string& formatDatei) { return baueDokument(formatDatei, {}); }
 
 void beschrifte(CKelvoDoc& dokument, int i, int j, const std::string& text) {
   FeldEintrag& f = dokument.Aufkleber[i].Felder[j];
