@@ -132,7 +132,10 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
     }
     // Until the rename, a failed run leaves nothing behind.
     std::unique_ptr<const std::string, void (*)(const std::string*)> aufraeumen(
-        &zwischen, [](const std::string* name) { std::filesystem::remove(*name); });
+        &zwischen, [](const std::string* name) {
+          std::error_code egal;
+          std::filesystem::remove(*name, egal);
+        });
     QPrinter drucker(QPrinter::HighResolution);
     richteDruckerEin(drucker, *findeDrucker(pdfDruckerName), QString::fromStdString(zwischen));
     const std::vector<Seite> seiten = planeSeiten(gruppe, start, p);
