@@ -11,7 +11,6 @@
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
 #include "platform/Pfade.h"
-#include "platform/Zahlen.h"
 #include "platform/Zeichenketten.h"
 #include "printing/Stapeldruck.h"
 #include "storage/Passwort.h"
@@ -74,11 +73,8 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   auftrag.marke = werte["--brand"];
   auftrag.schildtyp = werte["--type"];
   auftrag.suche = werte["--search"];
-  if (werte.count("--start")) {
-    const std::string& start = werte["--start"];
-    if (start.find_first_not_of("0123456789") != std::string::npos) return falsch(text(4117, start));
-    auftrag.start = static_cast<int>(leseGanzzahl(start));
-  }
+  // Checked against the sheet once it is known.
+  if (werte.count("--start")) auftrag.start = werte["--start"];
 
   // The data directory and the database password as the program finds them at start-up.
   Anwendungszustand& app = anwendung();

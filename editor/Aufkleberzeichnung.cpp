@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "editor/Bildmassstab.h"
 #include "editor/CKelvoDoc.h"
 #include "editor/Geraeteeinheiten.h"
 #include "editor/Logobilder.h"
@@ -227,7 +228,11 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
       case FeldTyp::Bild:
         if (!f.BildDaten.isNull()) {
           QRect ziel = bildRechteck(s, fx, fy, fw, fh, f.BildBreite, f.BildHoehe, f.Ausrichtung);
-          if (!ziel.isEmpty()) maler.drawImage(ziel, f.BildDaten);
+          if (ziel.isEmpty()) break;
+          if (bildschirm)
+            maler.drawImage(ziel, f.BildDaten);
+          else
+            zeichneBildAufPapier(maler, ziel, f.BildDaten);
         }
         break;
       case FeldTyp::Jahreszahl: {

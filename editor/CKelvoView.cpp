@@ -10,6 +10,7 @@
 #include "editor/Ansichtzugang.h"
 #include "editor/Aufkleberzeichnung.h"
 #include "editor/Befehle.h"
+#include "editor/Bildladen.h"
 #include "editor/CEditEx.h"
 
 namespace varnelo {
@@ -37,6 +38,8 @@ CKelvoView::CKelvoView(std::unique_ptr<CKelvoDoc> dokument, QWidget* eltern)
   setAccessibleName(QStringLiteral("Schildbogen"));
   setFocusPolicy(Qt::StrongFocus);
   folgeRahmen();
+  // By then the document and its pictures are gone; what no other document shows goes too.
+  connect(this, &QObject::destroyed, [] { gibUngenutzteBilderFrei(); });
 }
 
 void CKelvoView::folgeRahmen() {

@@ -6,8 +6,10 @@ namespace varnelo {
 namespace {
 
 void bildFreigeben(FeldEintrag& feld) {
+  if (feld.BildDaten.isNull()) return;
   feld.BildDaten = QImage();
   feld.BildBreite = feld.BildHoehe = 0;
+  gibUngenutzteBilderFrei();
 }
 
 void alsLeeresTextfeld(FeldEintrag& feld) {

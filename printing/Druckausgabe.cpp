@@ -5,6 +5,8 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "editor/Bildmassstab.h"
+
 namespace varnelo {
 
 void richteSeiteEin(QPrinter& drucker, const Druckbogen& bogen) {
@@ -34,6 +36,7 @@ bool druckeSeiten(QPrinter& drucker, const Druckbogen& bogen, const std::vector<
     erste = false;
     maleSeite(maler, bogen, seite, justierung, s);
   }
+  druckFertigFuerBilder();
   return maler.end();
 }
 

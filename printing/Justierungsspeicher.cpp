@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace varnelo {
@@ -94,9 +95,15 @@ void Justierungsspeicher::laden(const std::string& datei) {
   }
 }
 
+bool Justierungsspeicher::glaubhaft(const Justierungseintrag& e) {
+  // Up to the largest value the dialog takes, and the rounding of the stored float.
+  auto passt = [](double mm) { return std::isfinite(mm) && std::fabs(mm) < groessterAbstand + 0.05; };;
+  return passt(e.seitenabstand) && passt(e.hoehenabstand);
+}
+
 Justierung Justierungsspeicher::suche(const std::string& name) const {
   for (const Justierungseintrag& e : eintraege_)
-    if (e.name == name) return {e.seitenabstand, e.hoehenabstand};
+    if (e.name == name) return glaubhaft(e) ? Justierung{e.seitenabstand, e.hoehenabstand} : Justierung{};
   return {};
 }
 

@@ -35,8 +35,14 @@ class Justierungsspeicher {
   void laden(const std::string& datei);
   const std::vector<Justierungseintrag>& eintraege() const { return eintraege_; }
 
-  // The offsets stored for the device name (exact, case-sensitive); 0 and 0 without one.
+  // The offsets stored for the device name (exact, case-sensitive); 0 and 0 without one, and
+  // 0 and 0 for an entry that cannot be a measurement (the file keeps it as it is).
   Justierung suche(const std::string& name) const;
+
+  // The calibration dialog takes at most "##.#" millimetres either way; an entry beyond that,
+  // or one that is no number at all, would move every label off the sheet.
+  static constexpr double groessterAbstand = 99.9;
+  static bool glaubhaft(const Justierungseintrag& eintrag);
 
   // Writes the store with the new offsets of the device: an existing entry changes in place,
   // otherwise a new one goes first. False when the file could not be written; the file is

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "editor/Bildmassstab.h"
 #include "register/Registerserie.h"
 
 namespace varnelo {
@@ -44,6 +45,7 @@ void maleSeite(QPainter& maler, const Druckbogen& bogen, const Seite& seite, con
     zeichneAufkleber(maler, *b.aufkleber, bogen.masse(b.position), u.x(), u.y(), s, Zeichenziel::Papier);
   }
   maler.restore();
+  seiteFertigFuerBilder();
 }
 
 }  // namespace varnelo

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QTemporaryFile>
+#include <charconv>
 #include <filesystem>
 #include <memory>
 
@@ -15,6 +15,7 @@
 #include "platform/Drucker.h"
 #include "platform/Pfade.h"
 #include "platform/Zeichenketten.h"
+#include "printing/Ausgabedatei.h"
 #include "printing/Druckablauf.h"
 #include "printing/Druckausgabe.h"
 #include "printing/Justierungsspeicher.h"
@@ -36,6 +37,13 @@ bool enthaelt(const AufkleberEintrag& a, const QString& suche) {
 }
 
 }  // namespace
+
+int leseStartposition(const std::string& angabe) {
+  if (angabe.empty() || angabe.find_first_not_of("0123456789") != std::string::npos) return 0;
+  int wert = 0;
+  const auto [ende, fehler] = std::from_chars(angabe.data(), angabe.data() + angabe.size(), wert);
+  return fehler == std::errc() && ende == angabe.data() + angabe.size() ? wert : 0;
+}
 
 Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& daten, const std::string& computer) {
   Stapelergebnis e;
@@ -60,8 +68,11 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
       e.meldung = meldung(4101, bogen.bogen.name);
       return e;
     }
-    if (auftrag.start < 1 || auftrag.start > p) {
-      e.meldung = meldung(4117, std::to_string(auftrag.start));
+    // One rule for every value that names no position: garbage, 0 and too large numbers alike,
+    // quoted as given.
+    const int start = leseStartposition(auftrag.start);
+    if (start < 1 || start > p) {
+      e.meldung = meldung(4117, auftrag.start);
       return e;
     }
 
@@ -98,29 +109,41 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
     }
 
     const PrintGroup gruppe = bildeGruppen(auswahl).front();
-    const Justierung justierung =
-        ladeJustierung(Justierungsspeicher::datei(daten, computer), pdfDruckerName);
-    const QFileInfo ziel(QString::fromStdString(auftrag.pdfDatei));
-    QTemporaryFile zwischen(ziel.absoluteDir().filePath(ziel.fileName() + QStringLiteral(".XXXXXX")));
-    if (!zwischen.open()) {
+    const std::string justierungsDatei = Justierungsspeicher::datei(daten, computer);
+    const Justierung justierung = ladeJustierung(justierungsDatei, pdfDruckerName);
+
+    // Whatever the run reads must survive a wrong output name.
+    const Anwendungszustand& app = anwendung();
+    std::vector<std::string> gelesen = {marken, katalog, format, archivPfad(format), app.registerDatei(),
+                                        justierungsDatei, app.einstellungsDatei(), app.installationsDatei(),
+                                        "/proc/self/exe"};
+    for (const auto& a : schilder)
+      for (int j = 0; j < a->FeldAnzahl && j < maxFelder; ++j)
+        if (a->Felder[j].Typ == FeldTyp::Bild) gelesen.push_back(a->Felder[j].Text);
+    Ausgabeziel ziel;
+    if (auto verweigert = pruefeAusgabe(auftrag.pdfDatei, gelesen, {daten, app.programmOrdner}, ziel)) {
+      e.meldung = *verweigert;
+      return e;
+    }
+    const std::string zwischen = legeZwischendateiAn(ziel);
+    if (zwischen.empty()) {
       e.meldung = meldung(4119, auftrag.pdfDatei);
       return e;
     }
-    zwischen.close();
+    // Until the rename, a failed run leaves nothing behind.
+    std::unique_ptr<const std::string, void (*)(const std::string*)> aufraeumen(
+        &zwischen, [](const std::string* name) {
+          std::error_code egal;
+          std::filesystem::remove(*name, egal);
+        });
     QPrinter drucker(QPrinter::HighResolution);
-    richteDruckerEin(drucker, *findeDrucker(pdfDruckerName), zwischen.fileName());
-    const std::vector<Seite> seiten = planeSeiten(gruppe, auftrag.start, p);
-    if (!druckeGruppe(drucker, gruppe, bogen, auftrag.start, justierung)) {
+    richteDruckerEin(drucker, *findeDrucker(pdfDruckerName), QString::fromStdString(zwischen));
+    const std::vector<Seite> seiten = planeSeiten(gruppe, start, p);
+    if (!druckeGruppe(drucker, gruppe, bogen, start, justierung) || !ersetzeZiel(zwischen, ziel)) {
       e.meldung = meldung(4119, auftrag.pdfDatei);
       return e;
     }
-    std::error_code fehler;
-    std::filesystem::rename(zwischen.fileName().toStdString(), ziel.absoluteFilePath().toStdString(), fehler);
-    if (fehler) {
-      e.meldung = meldung(4119, auftrag.pdfDatei);
-      return e;
-    }
-    zwischen.setAutoRemove(false);  // renamed: nothing left to remove
+    aufraeumen.release();  // renamed: nothing left to remove
     e.ok = true;
     e.schilder = gruppe.aufkleberSumme;
     e.seiten = static_cast<int>(seiten.size());

@@ -12,8 +12,12 @@ struct Stapelauftrag {
   std::string marke;      // brand name as in the brand list
   std::string schildtyp;  // label type as the new-label list shows it
   std::string suche;      // empty: every label
-  int start = 1;          // position on the first sheet
+  std::string start = "1";  // position on the first sheet, as the call gave it
 };
+
+// The --start value: a whole number of decimal digits within int, else 0 (no position). The
+// range is checked before the number is narrowed, so that no large value wraps onto the sheet.
+int leseStartposition(const std::string& angabe);
 
 struct Stapelergebnis {
   bool ok = false;
@@ -23,8 +27,10 @@ struct Stapelergebnis {
 };
 
 // datenVerzeichnis and computerOrdner end with "/" (the computer folder may be empty). The
-// PDF file is written under a temporary name and renamed when complete: a failed run leaves
-// no file behind.
+// PDF file is written under a temporary name beside it and renamed when complete: a failed run
+// leaves no file behind. A name that would replace something else than a regular file, one of
+// the files the run reads, or a file in the data or program folder that is no PDF is refused
+// (Ausgabedatei.h); a symbolic link is written through to its target.
 Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& datenVerzeichnis,
                             const std::string& computerOrdner);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "storage/Anweisung.h"
 #include "platform/Zahlen.h"
@@ -134,12 +135,13 @@ bool leseAufkleber(const std::string& datei, int position, int feldAnzahl, Archi
     const auto text = werte.find(spalte("Text", j));
     const auto typ = werte.find(spalte("Type", j));
     const auto schrift = werte.find(spalte("Font", j));
-    // A field the archive has no columns for stays as it is.
-    if (text == werte.end() || typ == werte.end() || schrift == werte.end()) continue;
+    // A field the archive has no columns for stays as it is; a single missing column reads as
+    // the empty text, as the batch print reads it.
+    if (text == werte.end() && typ == werte.end() && schrift == werte.end()) continue;
     GespeichertesFeld& feld = aus.felder[static_cast<std::size_t>(j)];
-    attributlisteLesen(typ->second, feld.attribute);
-    feld.text = text->second;
-    feld.schriftliste = schrift->second;
+    if (typ != werte.end()) attributlisteLesen(typ->second, feld.attribute);
+    if (text != werte.end()) feld.text = text->second;
+    if (schrift != werte.end()) feld.schriftliste = schrift->second;
     gelesen[static_cast<std::size_t>(j)] = true;
   }
   return true;
@@ -208,21 +210,34 @@ std::vector<GespeicherteZeile> leseArchivzeilen(const std::string& datei, int fe
   std::vector<GespeicherteZeile> zeilen;
   if (!dateiExistiert(datei)) return zeilen;
   Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
-  // The field columns the archive has, up to the label's fields.
+  // Each column the archive has is read; one it lacks reads as the empty text, so that a row
+  // prints what it holds.
   const std::vector<std::string> namen = spaltenNamen(db, tabelle);
   auto hat = [&](const std::string& n) { return std::find(namen.begin(), namen.end(), n) != namen.end(); };
   std::vector<std::string> spalten;
-  for (int j = 0; j < felder; ++j) {
-    const std::string text = spalte("Text", j), typ = spalte("Type", j), schrift = spalte("Font", j);
-    if (!hat(text) || !hat(typ) || !hat(schrift)) break;
-    spalten.insert(spalten.end(), {text, typ, schrift});
-  }
+  std::vector<int> stelle;  // per field column: its place among `spalten`, -1 when missing
+  bool einText = false;
+  for (int j = 0; j < felder; ++j)
+    for (const char* basis : {"Text", "Type", "Font"}) {
+      const std::string name = spalte(basis, j);
+      if (!hat(name)) {
+        stelle.push_back(-1);
+        continue;
+      }
+      einText = einText || std::string_view(basis) == "Text";
+      stelle.push_back(static_cast<int>(spalten.size()));
+      spalten.push_back(name);
+    }
+  // Rows without a single text column cannot be printed, but they are not "none stored".
+  if (felder > 0 && !einText && !db.abfrage(tabelle, true).leer())
+    throw Datenbankfehler("Der Tabelle \"" + std::string(tabelle) + "\" in der Datenbank \"" + datei +
+                          "\" fehlen die Spalten Text_1 bis Text_" + std::to_string(felder) + ".");
   int position = 0;
   for (std::vector<std::string>& werte : leseSpalten(db, tabelle, spalten)) {
     GespeicherteZeile& z = zeilen.emplace_back();
     z.position = position++;
-    for (std::size_t k = 0; k + 2 < werte.size(); k += 3)
-      z.felder.push_back({std::move(werte[k]), std::move(werte[k + 1]), std::move(werte[k + 2])});
+    auto wert = [&](std::size_t k) { return stelle[k] < 0 ? std::string() : std::move(werte[stelle[k]]); };
+    for (std::size_t k = 0; k + 2 < stelle.size(); k += 3) z.felder.push_back({wert(k), wert(k + 1), wert(k + 2)});
   }
   return zeilen;
 }

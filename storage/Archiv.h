@@ -70,11 +70,12 @@ struct Rohfeld {
 };
 struct GespeicherteZeile {
   int position = 0;             // row in Inhalt_Feld
-  std::vector<Rohfeld> felder;  // fields 1 to n; an archive with fewer columns gives fewer
+  std::vector<Rohfeld> felder;  // fields 1 to n
 };
 // Every row of Inhalt_Feld with its first `felder` fields, in one statement and one read lock,
-// so that a batch of a thousand labels reads in a moment. A missing archive file holds none;
-// engine errors (wrong password, no table) are thrown.
+// so that a batch of a thousand labels reads in a moment. A column the archive lacks reads as
+// the empty text. A missing archive file holds none; engine errors (wrong password, no table,
+// rows but none of the Text_n columns) are thrown.
 std::vector<GespeicherteZeile> leseArchivzeilen(const std::string& datei, int felder);
 
 // Format templates (Aufkleber_Vorlage).

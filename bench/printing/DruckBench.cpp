@@ -2,9 +2,6 @@
 // fields each, laid out and painted in process (time per sheet); and the batch print of the
 // same 1,050 stored labels as a whole process from start to exit, with its peak resident size.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,6 +16,7 @@
 #include "storage/Datenbank.h"
 #include "storage/Erstellung.h"
 #include "storage/Passwort.h"
+#include "Stapellauf.h"
 
 namespace {
 
@@ -43,17 +41,17 @@ struct Daten {
     f.bogenName = "Bench 3 x 7";
     for (int i = 0; i < 21; ++i) f.aufkleber.push_back({(i % 3) * 70.0, 0.4 + (i / 3) * 42.3, 70, 42.3});
     for (int j = 0; j < 5; ++j) f.felder.push_back({2.5, 2.5 + j * 7.5, 65, 7, 0});
-    schreibe(format, [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, f); });
-    schreibe(daten + "Marken.mdb", [](storage::Datenbank& db) {
+    bench::schreibeDatenbank(format, [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, f); });
+    bench::schreibeDatenbank(daten + "Marken.mdb", [](storage::Datenbank& db) {
       db.tabelleErstellen("Marken", {{"Markenname"}, {"Verzeichnis"}, {"Text"}});
-      zeile(db, "Marken", {{"Markenname", "Bench"}, {"Verzeichnis", "Bench/"}, {"Text", "Bench"}});
+      bench::haengeZeileAn(db, "Marken", {{"Markenname", "Bench"}, {"Verzeichnis", "Bench/"}, {"Text", "Bench"}});
     });
-    schreibe(daten + "Bench/Database.mdb", [](storage::Datenbank& db) {
+    bench::schreibeDatenbank(daten + "Bench/Database.mdb", [](storage::Datenbank& db) {
       db.tabelleErstellen("Formate", {{"Name"}, {"Bezeichnung"}});
-      zeile(db, "Formate", {{"Name", "B21.mdb"}, {"Bezeichnung", "Bench 3 x 7"}});
+      bench::haengeZeileAn(db, "Formate", {{"Name", "B21.mdb"}, {"Bezeichnung", "Bench 3 x 7"}});
     });
     // 1,050 stored labels: 50 sheets.
-    schreibe(daten + "Bench/D_B21.mdb", [](storage::Datenbank& db) {
+    bench::schreibeDatenbank(daten + "Bench/D_B21.mdb", [](storage::Datenbank& db) {
       std::vector<storage::Textspalte> spalten;
       for (int n = 1; n <= 5; ++n)
         for (const char* basis : {"Text", "Type", "Font"}) spalten.push_back({std::string(basis) + "_" + std::to_string(n)});
@@ -83,21 +81,6 @@ struct Daten {
       for (int j = 0; j < 5; ++j) dokument->Aufkleber[i].Felder[j].Text = texte[j];
   }
 
-  template <typename F>
-  static void schreibe(const std::string& pfad, F fuellen) {
-    storage::Datenbank::erstellen(pfad, storage::datenbankPasswort());
-    storage::Datenbank db(pfad, storage::Oeffnungsmodus::GeteiltSchreiben);
-    storage::Transaktion t = db.transaktion();
-    fuellen(db);
-    t.bestaetigen();
-  }
-  static void zeile(storage::Datenbank& db, const std::string& tabelle,
-                    const std::vector<std::pair<std::string, std::string>>& werte) {
-    storage::Ergebnismenge m = db.abfrage(tabelle);
-    m.anhaengen();
-    m.letzteZeile();
-    for (const auto& [spalte, wert] : werte) m.schreiben(spalte, wert);
-  }
 };
 
 Daten& daten() {
@@ -133,18 +116,9 @@ void BM_StapeldruckProzess(benchmark::State& state) {
   const std::string pdf = d.daten + "stapel.pdf";
   long spitze = 0;
   for (auto _ : state) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      execl(VARNELO_PROGRAMM, VARNELO_PROGRAMM, "--print-pdf", pdf.c_str(), "--brand", "Bench", "--type",
-            "Bench 3 x 7", "--data", d.daten.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    int status = 0;
-    rusage verbrauch{};
-    wait4(pid, &status, 0, &verbrauch);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("batch print failed");
-    spitze = std::max(spitze, verbrauch.ru_maxrss);
+    const std::optional<long> kib = bench::stapeldruckSpitze(VARNELO_PROGRAMM, pdf, "Bench", "Bench 3 x 7", d.daten);
+    if (!kib) state.SkipWithError("batch print failed");
+    spitze = std::max(spitze, kib.value_or(0));
   }
   state.counters["Spitze_MiB"] = static_cast<double>(spitze) / 1024.0;
 }

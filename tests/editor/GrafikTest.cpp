@@ -195,6 +195,28 @@ TEST_F(Grafik, GespeichertesBildKommtWiederUndVerschobenBleibtDerPfad) {
   EXPECT_TRUE(feld(0, 1).BildDaten.isNull()) << "an empty frame";
 }
 
+TEST_F(Grafik, GleicheDateiEinmalGeladenGeaenderteNeu) {
+  const std::string datei = bild("gemeinsam.bmp", "BMP");
+  FeldEintrag a, b, c;
+  for (FeldEintrag* f : {&a, &b}) {
+    f->Typ = FeldTyp::Bild;
+    f->Text = datei;
+    ASSERT_TRUE(ladeBild(*f));
+  }
+  EXPECT_EQ(a.BildDaten.constBits(), b.BildDaten.constBits()) << "one decoded picture for both fields";
+  // The file replaced by another picture: the next load shows the new one, the fields that
+  // had the old one keep it.
+  Magick::Image neu(Magick::Geometry(30, 20), Magick::Color("green"));
+  neu.magick("BMP");
+  neu.write(datei);
+  c.Typ = FeldTyp::Bild;
+  c.Text = datei;
+  ASSERT_TRUE(ladeBild(c));
+  EXPECT_EQ(c.BildBreite, 30);
+  EXPECT_GT(qGreen(c.BildDaten.pixel(5, 5)), 100);
+  EXPECT_EQ(a.BildDaten.width(), 40);
+}
+
 TEST_F(Grafik, DurchsuchenZeigtDieVorschauUndGibtDieDatei) {
   const std::string datei = bild("vorschau.pcx", "PCX");
   std::string pfad = this->pfad("Bilder");

@@ -2,6 +2,9 @@
 // and tags, 32-bit float offsets, and files that promise more than they hold.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -116,6 +119,30 @@ TEST(Justierungsspeicher, LangeNamenWerdenAuf65ByteGekuerzt) {
   EXPECT_EQ(s.suche(std::string(65, 'x')).seitenabstand, 3);
   // An umlaut across the 65th byte is left out whole.
   EXPECT_EQ(Justierungsspeicher::gekuerzterName(std::string(64, 'x') + "ä"), std::string(64, 'x'));
+}
+
+TEST(Justierungsspeicher, UnmoeglicheAbstaendeGeltenAlsNichtJustiert) {
+  test::Testordner ordner;
+  const std::string datei = ordner.ordner("pc") + "drgb.lib";
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double unendlich = std::numeric_limits<double>::infinity();
+  struct Fall {
+    double seite, hoehe;
+    bool gilt;
+  };
+  for (const Fall& f : {Fall{nan, 2, false}, Fall{2, unendlich, false}, Fall{-unendlich, 0, false},
+                        Fall{1e30, 1, false}, Fall{1, -500, false}, Fall{99.9, -99.9, true}, Fall{4.5, 12, true}}) {
+    Justierungsspeicher s;
+    ASSERT_TRUE(s.speichere(datei, "laser", {f.seite, f.hoehe}));
+    ASSERT_TRUE(s.speichere(datei, "tinte", {1.5, 2.5}));
+    const std::string vorher = leseDatei(datei);
+    const Justierung j = ladeJustierung(datei, "laser");
+    EXPECT_NEAR(j.seitenabstand, f.gilt ? f.seite : 0, 1e-4) << f.seite << " " << f.hoehe;
+    EXPECT_NEAR(j.hoehenabstand, f.gilt ? f.hoehe : 0, 1e-4) << f.seite << " " << f.hoehe;
+    EXPECT_NEAR(ladeJustierung(datei, "tinte").hoehenabstand, 2.5, 1e-6) << "the other printer keeps its own";
+    EXPECT_EQ(leseDatei(datei), vorher) << "looking up changes nothing in the file";
+    std::filesystem::remove(datei);
+  }
 }
 
 TEST(Justierungsspeicher, NichtSchreibbarLaesstAllesWieEsWar) {

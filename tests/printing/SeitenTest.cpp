@@ -2,8 +2,11 @@
 // own geometry minus the offsets, pages in the format's orientation, one page per sheet.
 #include <QImage>
 #include <QPrinter>
+#include <QProcess>
+#include <QSet>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Druckdaten.h"
@@ -206,6 +209,53 @@ TEST_F(Seitendruck, BildfeldZeigtDasBildImEingepasstenRechteck) {
   // Beside it, still inside the field: paper.
   EXPECT_EQ(bild.bei(links - 0.5, (oben + unten) / 2), 255);
   EXPECT_EQ(bild.bei(rechts + 0.5, (oben + unten) / 2), 255);
+}
+
+// A photo far larger than its field goes into the PDF at the resolution of the field, and once
+// for all the labels that show it.
+TEST_F(Seitendruck, GrossesBildInDerAufloesungDesFeldesUndEinmalInDerPdf) {
+  const std::string format = pfad("G.mdb");
+  const storage::Formatinhalt f = gitterFormat("Gross", 3, 1);
+  legeFormatAn(format, f);
+  QImage gross(6000, 1500, QImage::Format_RGB32);
+  gross.fill(Qt::white);
+  for (int y = 0; y < gross.height(); ++y)
+    std::fill_n(reinterpret_cast<QRgb*>(gross.scanLine(y)), 3000, qRgb(0, 0, 0));  // left half black
+  ASSERT_TRUE(gross.save(QString::fromStdString(pfad("foto.png"))));
+  auto dok = leeresDokument(format);
+  for (int i = 0; i < 3; ++i) {
+    FeldEintrag& feld = dok->Aufkleber[i].Felder[0];
+    feld.Typ = FeldTyp::Bild;
+    feld.Text = pfad("foto.png");
+    feld.Ausrichtung = 1;
+    ASSERT_TRUE(ladeBild(feld));
+  }
+  const std::string pdf = drucke(format, zeilenAus(*dok, 3), 1, {});
+
+  QProcess liste;
+  liste.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(pdf)});
+  ASSERT_TRUE(liste.waitForFinished(30000));
+  const QStringList zeilen = QString::fromUtf8(liste.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(zeilen.size(), 2 + 3) << "header, rule and one row per label";
+  const double hoechstens = f.felder[0].w / 25.4 * 1200 + 2;  // device pixels of the field's width
+  QSet<QString> objekte;
+  for (int k = 2; k < zeilen.size(); ++k) {
+    const QStringList spalten = zeilen[k].simplified().split(u' ');
+    ASSERT_GT(spalten.size(), 11);
+    EXPECT_LE(spalten[3].toInt(), hoechstens) << zeilen[k].toStdString();
+    objekte.insert(spalten[10]);
+  }
+  EXPECT_EQ(objekte.size(), 1) << "one picture object for the three labels";
+
+  // Still the picture: black on the left of its rectangle, paper on the right.
+  const Graubild bild = rendere(pdf, 0, 300);
+  for (int k = 0; k < 3; ++k) {
+    const storage::Aufkleberlage& a = f.aufkleber[k];
+    const QRect r = bildRechteck(100, a.x + f.felder[0].x, a.y + f.felder[0].y, f.felder[0].w, f.felder[0].h, 6000, 1500, 1);
+    const double mitte = (r.top() + r.bottom()) / 200.0;
+    EXPECT_LT(bild.bei(r.left() / 100.0 + 0.5, mitte), 64) << k;
+    EXPECT_GT(bild.bei(r.right() / 100.0 - 0.5, mitte), 200) << k;
+  }
 }
 
 }  // namespace

@@ -4,11 +4,19 @@
 #include <QPrinter>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <limits>
 
 #include "Druckdaten.h"
 #include "platform/Drucker.h"
 #include "platform/Zeichenketten.h"
 #include "printing/Druckausgabe.h"
+#include "printing/Justierungsspeicher.h"
+#include "storage/Datenbank.h"
+#include "storage/Passwort.h"
+#include "tests/support/Testdateien.h"
 
 namespace varnelo::test {
 namespace {
@@ -131,6 +139,157 @@ TEST_F(Stapeldruck, FalscherAufrufMeldetUndSchreibtKeineDatei) {
   }
   for (const auto& eintrag : std::filesystem::directory_iterator(verzeichnis_))
     EXPECT_EQ(eintrag.path().string().find("nie.pdf"), std::string::npos) << "no half-written file";
+}
+
+TEST_F(Stapeldruck, StartpositionAusserhalbDesBogensNachEinerRegel) {
+  const std::string pdf = pfad("start.pdf");
+  for (const char* angabe : {"0", "-1", "abc", "4", "", "+2", "2147483648", "4294967297", "18446744073709551617"}) {
+    QStringList argumente = aufruf(pdf);
+    argumente << QStringLiteral("--start") << QString::fromLatin1(angabe);
+    const Lauf lauf = starte(argumente);
+    EXPECT_EQ(lauf.code, 1) << angabe;
+    EXPECT_TRUE(lauf.fehler.contains(zeichenkette(4117, QString::fromLatin1(angabe)))) << lauf.fehler.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(pdf)) << angabe;
+  }
+}
+
+// Test files outside the data directory, and a look at a file that must stay as it was.
+struct Dateistand {
+  std::filesystem::file_type art;
+  std::string inhalt;
+  bool operator==(const Dateistand&) const = default;
+};
+Dateistand stand(const std::string& datei) {
+  const auto art = std::filesystem::symlink_status(datei).type();
+  return {art, art == std::filesystem::file_type::regular ? test::leseDatei(datei) : std::string()};
+}
+
+TEST_F(Stapeldruck, EingabenUndFremdeDateienWerdenNieUeberschrieben) {
+  test::Testordner aussen;
+  const std::string fremd = aussen.ordner("aussen");
+  // The archive under another name outside the data directory, once hard and once soft.
+  std::filesystem::create_hard_link(pfad("Probe/D_T3.mdb"), fremd + "archiv.pdf");
+  std::filesystem::create_symlink(pfad("Probe/T3.mdb"), fremd + "format.pdf");
+  test::schreibeDatei(pfad("notiz.txt"), "Bitte nicht löschen");
+  ASSERT_EQ(::mkfifo((fremd + "fifo").c_str(), 0600), 0);
+  std::filesystem::create_directories(fremd + "ordner.pdf");
+  std::filesystem::create_symlink(fremd + "ordner.pdf", fremd + "zumordner.pdf");
+  std::filesystem::create_symlink(fremd + "kreis.pdf", fremd + "kreis.pdf");
+  struct Fall {
+    std::string datei;
+    int meldung;
+  };
+  for (const Fall& f : {Fall{pfad("Probe/D_T3.mdb"), 4121}, Fall{pfad("Probe/T3.mdb"), 4121},
+                        Fall{pfad("Marken.mdb"), 4121}, Fall{pfad("Probe/Database.mdb"), 4121},
+                        Fall{fremd + "archiv.pdf", 4121}, Fall{fremd + "format.pdf", 4121},
+                        Fall{pfad("notiz.txt"), 4122}, Fall{VARNELO_PROGRAMM, 4121},
+                        Fall{fremd + "fifo", 4123}, Fall{fremd + "ordner.pdf", 4123},
+                        Fall{fremd + "zumordner.pdf", 4123}, Fall{fremd + "kreis.pdf", 4123}}) {
+    const Dateistand vorher = stand(f.datei);
+    const Lauf lauf = starte(aufruf(f.datei));
+    EXPECT_EQ(lauf.code, 1) << f.datei;
+    EXPECT_TRUE(lauf.fehler.contains(zeichenkette(f.meldung, QString::fromStdString(f.datei))))
+        << lauf.fehler.toStdString();
+    EXPECT_TRUE(stand(f.datei) == vorher) << f.datei;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(fremd), std::filesystem::directory_iterator()), 6)
+      << "no temporary file left behind";
+  // The stored labels are all still there.
+  const Lauf lauf = starte(aufruf(pfad("danach.pdf")));
+  ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+  const PdfInhalt danach = lesePdf(pfad("danach.pdf"));
+  EXPECT_NE(danach.wort(QStringLiteral("Ordner7")), nullptr);
+}
+
+TEST_F(Stapeldruck, LinkWirdDurchgeschriebenUndRechteWieBeiJedemProgramm) {
+  test::Testordner aussen;
+  const std::string fremd = aussen.ordner("aussen");
+  const mode_t alt = ::umask(027);
+  // A new file: 0666 less the umask.
+  const Lauf neu = starte(aufruf(fremd + "neu.pdf"));
+  // An existing PDF keeps its mode; a link is written through and stays a link, also when its
+  // target does not exist yet.
+  test::schreibeDatei(fremd + "alt.pdf", "%PDF-1.4 alt");
+  std::filesystem::permissions(fremd + "alt.pdf", std::filesystem::perms(0604));
+  std::filesystem::create_symlink("alt.pdf", fremd + "link.pdf");
+  const Lauf link = starte(aufruf(fremd + "link.pdf"));
+  std::filesystem::create_symlink(fremd + "ziel.pdf", fremd + "offen.pdf");
+  const Lauf offen = starte(aufruf(fremd + "offen.pdf"));
+  ::umask(alt);
+  ASSERT_EQ(neu.code, 0) << neu.fehler.toStdString();
+  ASSERT_EQ(link.code, 0) << link.fehler.toStdString();
+  ASSERT_EQ(offen.code, 0) << offen.fehler.toStdString();
+  auto rechte = [](const std::string& d) { return static_cast<int>(std::filesystem::status(d).permissions()); };
+  EXPECT_EQ(rechte(fremd + "neu.pdf"), 0640);
+  EXPECT_EQ(rechte(fremd + "alt.pdf"), 0604);
+  EXPECT_EQ(rechte(fremd + "ziel.pdf"), 0640);
+  EXPECT_TRUE(std::filesystem::is_symlink(fremd + "link.pdf"));
+  EXPECT_TRUE(std::filesystem::is_symlink(fremd + "offen.pdf"));
+  for (const char* d : {"neu.pdf", "alt.pdf", "ziel.pdf"}) {
+    const PdfInhalt inhalt = lesePdf(fremd + d);
+    EXPECT_NE(inhalt.wort(QStringLiteral("Ordner7")), nullptr) << d;
+  }
+}
+
+TEST_F(Stapeldruck, ZeileOhneTypUndSchriftspalteDrucktWasSieHat) {
+  // An archive of an older layout: field 2 has its text column only.
+  const std::string archiv = pfad("Probe/D_T3.mdb");
+  std::filesystem::remove(archiv);
+  storage::Datenbank::erstellen(archiv, storage::datenbankPasswort());
+  {
+    storage::Datenbank db(archiv, storage::Oeffnungsmodus::Exklusiv);
+    db.tabelleErstellen("Inhalt_Feld", {{"Text_1"}, {"Type_1"}, {"Font_1"}, {"Text_2"}, {"Text_3"},
+                                        {"Type_3"}, {"Font_3"}, {"Aufkleber_Gruppe"}, {"Aufkleber_Vorlage"}});
+    storage::Ergebnismenge m = db.abfrage("Inhalt_Feld");
+    m.anhaengen();
+    m.letzteZeile();
+    m.schreiben("Text_1", "Eins");
+    m.schreiben("Type_1", "0;0;0;;0; ");
+    m.schreiben("Text_2", "Zwei");
+    m.schreiben("Text_3", "Drei");
+    m.schreiben("Type_3", "0;0;0;;0; ");
+  }
+  const std::string pdf = pfad("alt.pdf");
+  const Lauf lauf = starte(aufruf(pdf));
+  ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+  const PdfInhalt inhalt = lesePdf(pdf);
+  for (const char* wort : {"Eins", "Zwei", "Drei"}) EXPECT_NE(inhalt.wort(QString::fromLatin1(wort)), nullptr) << wort;
+
+  // Rows without any text column are named as what they are, not as "none stored".
+  std::filesystem::remove(archiv);
+  storage::Datenbank::erstellen(archiv, storage::datenbankPasswort());
+  {
+    storage::Datenbank db(archiv, storage::Oeffnungsmodus::Exklusiv);
+    db.tabelleErstellen("Inhalt_Feld", {{"Type_1"}, {"Aufkleber_Gruppe"}});
+    storage::Ergebnismenge m = db.abfrage("Inhalt_Feld");
+    m.anhaengen();
+    m.letzteZeile();
+    m.schreiben("Type_1", "0;0;0;;0; ");
+  }
+  const Lauf ohneText = starte(aufruf(pfad("ohne.pdf")));
+  EXPECT_EQ(ohneText.code, 1);
+  EXPECT_FALSE(ohneText.fehler.contains(zeichenkette(4118))) << ohneText.fehler.toStdString();
+  EXPECT_TRUE(ohneText.fehler.contains(QStringLiteral("Text_1"))) << ohneText.fehler.toStdString();
+}
+
+TEST_F(Stapeldruck, UnmoeglicheJustierungDrucktOhneAbstaende) {
+  const std::string ohne = pfad("ohne.pdf");
+  ASSERT_EQ(starte(aufruf(ohne)).code, 0);
+  const std::string datei = Justierungsspeicher::datei(verzeichnis_, "testpc/");
+  std::filesystem::create_directories(std::filesystem::path(datei).parent_path());
+  Justierungsspeicher speicher;
+  ASSERT_TRUE(speicher.speichere(datei, pdfDruckerName, {std::numeric_limits<double>::quiet_NaN(), 1e9}));
+  const std::string vorher = test::leseDatei(datei);
+  const std::string mit = pfad("mit.pdf");
+  const Lauf lauf = starte(aufruf(mit));
+  ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+  const PdfInhalt a = lesePdf(ohne), b = lesePdf(mit);
+  ASSERT_EQ(b.woerter.size(), a.woerter.size()) << "every label printed";
+  for (std::size_t i = 0; i < a.woerter.size(); ++i) {
+    EXPECT_NEAR(b.woerter[i].links, a.woerter[i].links, 0.01);
+    EXPECT_NEAR(b.woerter[i].oben, a.woerter[i].oben, 0.01);
+  }
+  EXPECT_EQ(test::leseDatei(datei), vorher);
 }
 
 TEST_F(Stapeldruck, HilfeNenntDieOptionen) {
