@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Whole-process figures of the label program's command line: the batch print of 1, 50 and
+# 1,000 sheets of 21 labels, one sheet of the 80-label type KESTRA 6098, and --help; each the
+# median wall time of several runs (microseconds from date, GNU time in between) and the largest
+# peak resident size (GNU time).
+# Call: bench/printing/stapeldruck.sh BUILD_DIR [RUNS]
+set -euo pipefail
+build=$(realpath "${1:?build directory}")
+runs=${2:-7}
+programm=$build/app/Varnelo_Server_Demo
+ordner=$(mktemp -d)
+trap 'rm -rf "$ordner"' EXIT
+"$build/bench/printing/bench_stapeldaten" "$ordner/daten" "$build/DATA"
+export QT_QPA_PLATFORM=offscreen
+
+# Prints "name  median_ms  peak_MiB" for one command run $runs times after one warm-up.
+messe() {
+  local name=$1
+  shift
+  "$@" >/dev/null 2>&1 || { echo "$name: the run failed" >&2; return 1; }
+  local zeiten=() spitze=0
+  for ((i = 0; i < runs; i++)); do
+    local anfang ende kib
+    anfang=$(date +%s%N)
+    kib=$(/usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -n 1)
+    ende=$(date +%s%N)
+    zeiten+=($(((ende - anfang) / 1000)))
+    if ((kib > spitze)); then spitze=$kib; fi
+  done
+  local median
+  median=$(printf '%s\n' "${zeiten[@]}" | sort -g | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)] / 1000}')
+  printf '%-28s %8s ms %8.1f MiB\n' "$name" "$median" "$(echo "$spitze / 1024" | bc -l)"
+}
+
+messe "--help" "$programm" --help
+for typ in 1 50 1000 6098; do
+  name="batch print, $typ sheets"
+  [ "$typ" = 6098 ] && name="1 sheet of 80 labels (6098)"
+  messe "$name" "$programm" --print-pdf "$ordner/$typ.pdf" --brand Bench --type "Bench $typ" --data "$ordner/daten"
+done
