@@ -2,6 +2,7 @@
 
 #include "platform/Zahlen.h"
 #include "storage/Datenbank.h"
+#include "storage/Formatdaten.h"
 
 namespace varnelo::storage {
 namespace {
@@ -88,6 +89,7 @@ bool schreibeFeldbox(const std::string& formatDatei, const std::string& tabelle,
   m.schreiben("Feld_W", schreibeMass(box.w));
   m.schreiben("Feld_H", schreibeMass(box.h));
   m.schreiben("Feld_Eigenschaften", schreibeGanzzahl(box.eigenschaften));
+  vergissFormatdaten(formatDatei);
   return true;
 }
 
