@@ -1,7 +1,9 @@
 #include "Befehlszeile.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdio>
+#include <future>
 #include <map>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "platform/Pfade.h"
 #include "platform/Zeichenketten.h"
 #include "printing/Stapeldruck.h"
+#include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 
 namespace varnelo {
@@ -46,19 +49,20 @@ int falsch(const QString& meldung) {
 bool istBefehlszeile(int argc, char** argv) { return argc > 1 && argv[1][0] == '-'; }
 
 int befehlszeileAusfuehren(int argc, char** argv) {
-  // Nothing is shown, so no display is needed either.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication qt(argc, argv);
-  Fehlerausgabe ausgabe;
-
-  std::map<std::string, std::string> werte;
-  static const char* const mitWert[] = {"--print-pdf", "--brand", "--type", "--start", "--search", "--data"};
+  // The help text needs neither fonts nor a platform: it is printed before either starts.
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--help" || option == "-h") {
       std::printf("%s\n", zeichenkette(4110).toUtf8().constData());
       return 0;
     }
+  }
+  Fehlerausgabe ausgabe;
+
+  std::map<std::string, std::string> werte;
+  static const char* const mitWert[] = {"--print-pdf", "--brand", "--type", "--start", "--search", "--data"};
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
     bool bekannt = false;
     for (const char* name : mitWert) bekannt = bekannt || option == name;
     if (!bekannt) return falsch(text(4111, option));
@@ -93,6 +97,15 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   app.vorgaben.schrift.name = "Arial";
   app.vorgaben.schrift.hoehe = -16;
   app.vorgaben.schrift.gewicht = 400;
+
+  // The key of the data files is derived while fonts and the platform start.
+  const std::future<void> schluessel =
+      storage::leiteSchluesselVorab(findeOhneGrossKlein(app.datenVerzeichnis + "Marken.mdb"), storage::datenbankPasswort());
+  // Nothing is shown, so no display is needed either.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication qt(argc, argv);
+  // Meanwhile the font list is read, which the first text on the sheet needs anyway.
+  QFontDatabase::families();
 
   const Stapelergebnis ergebnis = druckeStapel(auftrag, app.datenVerzeichnis, app.computerOrdner);
   if (!ergebnis.ok) {
