@@ -1,8 +1,8 @@
 // Writes the data directory that bench/printing/stapeldruck.sh prints from: brand "Bench" with
 // the A4 type of 3 x 7 labels 70 x 42.3 mm and five text fields in four sizes of archive
 // ("Bench 1", "Bench 50", "Bench 1000": that many full sheets of stored labels; "Bench 1/21"
-// one sheet too), and the 80-label type KESTRA 6098 (45 x 13 mm, one field and a logo) taken
-// from an installed data directory with one sheet of stored labels.
+// one sheet too), and the 80-label type KESTRA 6098 (45 x 13 mm, one field and a logo) laid out
+// as in an installed data directory, with one sheet of stored labels.
 // Call: bench_stapeldaten ZIEL INSTALLIERTE_DATEN
 #include <QCoreApplication>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "storage/Erstellung.h"
+#include "storage/Vorlagendatenbank.h"
 #include "Stapellauf.h"
 
 namespace {
@@ -70,8 +71,9 @@ int main(int argc, char** argv) {
     bench::schreibeDatenbank(name + ".mdb", [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, f); });
     schreibeArchiv(ziel + "Bench/D_B" + std::to_string(b) + ".mdb", 21 * b, 5);
   }
-  std::filesystem::copy_file(installiert + "Kestra/K6098.mdb", ziel + "Bench/K6098.mdb",
-                             std::filesystem::copy_options::overwrite_existing);
+  // KESTRA 6098 as the installed data has it, written here so that every file shares one key.
+  const storage::Formatinhalt k6098 = storage::leseFormatinhalt(installiert + "Kestra/K6098.mdb");
+  bench::schreibeDatenbank(ziel + "Bench/K6098.mdb", [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, k6098); });
   schreibeArchiv(ziel + "Bench/D_K6098.mdb", 80, 1);
   return 0;
 }
