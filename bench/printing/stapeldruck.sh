@@ -3,11 +3,12 @@
 # 1,000 sheets of 21 labels, one sheet of the 80-label type KESTRA 6098, and --help; each the
 # median wall time of several runs (microseconds from date, GNU time in between) and the largest
 # peak resident size (GNU time).
-# Call: bench/printing/stapeldruck.sh BUILD_DIR [RUNS]
+# Call: bench/printing/stapeldruck.sh BUILD_DIR [RUNS [PROGRAM]]  (PROGRAM: another build's
+# label program, run on the same data for a comparison)
 set -euo pipefail
 build=$(realpath "${1:?build directory}")
 runs=${2:-7}
-programm=$build/app/Varnelo_Server_Demo
+programm=$(realpath "${3:-$build/app/Varnelo_Server_Demo}")
 ordner=$(mktemp -d)
 trap 'rm -rf "$ordner"' EXIT
 "$build/bench/printing/bench_stapeldaten" "$ordner/daten" "$build/DATA"
