@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "Hilfeoption.h"
 #include "dialoge/CDaten_Verzeichnis.h"
 #include "editor/Anwendungszustand.h"
 #include "platform/Computername.h"
@@ -50,12 +51,9 @@ bool istBefehlszeile(int argc, char** argv) { return argc > 1 && argv[1][0] == '
 
 int befehlszeileAusfuehren(int argc, char** argv) {
   // The help text needs neither fonts nor a platform: it is printed before either starts.
-  for (int i = 1; i < argc; ++i) {
-    const std::string option = argv[i];
-    if (option == "--help" || option == "-h") {
-      std::printf("%s\n", zeichenkette(4110).toUtf8().constData());
-      return 0;
-    }
+  if (fragtNachHilfe(argc, argv)) {
+    std::printf("%s\n", zeichenkette(4110).toUtf8().constData());
+    return 0;
   }
   Fehlerausgabe ausgabe;
 

@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -97,6 +98,8 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
     std::vector<std::string> gelesen = {marken, katalog, format, archivPfad(format), app.registerDatei(),
                                         justierungsDatei, app.einstellungsDatei(), app.installationsDatei(),
                                         "/proc/self/exe"};
+    // The front end the user called, when the program was started through it.
+    if (const char* startprogramm = std::getenv("VARNELO_STARTPROGRAMM")) gelesen.push_back(startprogramm);
     const std::vector<std::string> geschuetzt = {daten, app.programmOrdner};
     Ausgabeziel ziel;
     std::optional<QString> verweigert = pruefeAusgabe(auftrag.pdfDatei, gelesen, geschuetzt, ziel);
