@@ -60,13 +60,7 @@ int main(int argc, char** argv) {
     bench::haengeZeileAn(db, "Formate", {{"Name", "K6098.mdb"}, {"Bezeichnung", "Bench 6098"}});
   });
   for (int b : boegen) {
-    storage::Formatinhalt f;
-    f.ausrichtung = 1;
-    f.bogenBreite = 210;
-    f.bogenHoehe = 297;
-    f.bogenName = "Bench 3 x 7";
-    for (int i = 0; i < 21; ++i) f.aufkleber.push_back({(i % 3) * 70.0, 0.4 + (i / 3) * 42.3, 70, 42.3});
-    for (int j = 0; j < 5; ++j) f.felder.push_back({2.5, 2.5 + j * 7.5, 65, 7, 0});
+    const storage::Formatinhalt f = bench::dreiMalSieben();
     const std::string name = ziel + "Bench/B" + std::to_string(b);
     bench::schreibeDatenbank(name + ".mdb", [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, f); });
     schreibeArchiv(ziel + "Bench/D_B" + std::to_string(b) + ".mdb", 21 * b, 5);
