@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process figures of the label program's command line: the batch print of 1, 50 and
 # 1,000 sheets of 21 labels, one sheet of the 80-label type KESTRA 6098, and --help; each the
-# median wall time of several runs (microseconds from date, GNU time in between) and the largest
-# peak resident size (GNU time).
+# median wall time of several runs (the shell's clock around GNU time, which adds about a
+# millisecond) and the largest peak resident size (GNU time).
 # Call: bench/printing/stapeldruck.sh BUILD_DIR [RUNS [PROGRAM]]  (PROGRAM: another build's
 # label program, run on the same data for a comparison)
 set -euo pipefail
@@ -22,10 +22,11 @@ messe() {
   local zeiten=() spitze=0
   for ((i = 0; i < runs; i++)); do
     local anfang ende kib
-    anfang=$(date +%s%N)
-    kib=$(/usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -n 1)
-    ende=$(date +%s%N)
-    zeiten+=($(((ende - anfang) / 1000)))
+    anfang=${EPOCHREALTIME/./}
+    /usr/bin/time -o "$ordner/zeit" -f '%M' "$@" >/dev/null 2>&1
+    ende=${EPOCHREALTIME/./}
+    kib=$(tail -n 1 "$ordner/zeit")
+    zeiten+=($((ende - anfang)))
     if ((kib > spitze)); then spitze=$kib; fi
   done
   local median
