@@ -31,7 +31,7 @@ messe() {
   done
   local median
   median=$(printf '%s\n' "${zeiten[@]}" | sort -g | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)] / 1000}')
-  printf '%-28s %8s ms %8.1f MiB\n' "$name" "$median" "$(echo "$spitze / 1024" | bc -l)"
+  printf '%-28s %8s ms %8.1f MiB\n' "$name" "$median" "$(awk -v k="$spitze" 'BEGIN {print k / 1024}')"
 }
 
 messe "--help" "$programm" --help
