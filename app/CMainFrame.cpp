@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
@@ -143,9 +144,12 @@ void CMainFrame::baueMenue(const std::vector<Menueeintrag>& eintraege, QWidget* 
         break;
       }
       case Menueeintrag::Art::Fensterliste: {
+        // The list is kept current at every change, not only when the menu opens: a screen
+        // reader reads the menu without opening it.
         auto* menue = qobject_cast<QMenu*>(ziel);
         menue->addSeparator();
-        connect(menue, &QMenu::aboutToShow, this, [this, menue] { fuelleFensterliste(menue); });
+        fenstermenue_ = menue;
+        fuelleFensterliste(menue);
         break;
       }
       case Menueeintrag::Art::Befehl: {
@@ -159,6 +163,7 @@ void CMainFrame::baueMenue(const std::vector<Menueeintrag>& eintraege, QWidget* 
 }
 
 void CMainFrame::fuelleFensterliste(QMenu* menue) {
+  if (!menue) return;
   for (QAction* alt : menue->actions())
     if (alt->property("fensterliste").toBool()) {
       menue->removeAction(alt);
@@ -169,7 +174,7 @@ void CMainFrame::fuelleFensterliste(QMenu* menue) {
     auto* eintrag = menue->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(fenster->windowTitle()));
     eintrag->setProperty("fensterliste", true);
     eintrag->setCheckable(true);
-    eintrag->setChecked(fenster == mdi_->activeSubWindow());
+    eintrag->setChecked(fenster == mdi_->currentSubWindow());
     connect(eintrag, &QAction::triggered, this, [this, fenster] { mdi_->setActiveSubWindow(fenster); });
   }
 }
@@ -177,6 +182,7 @@ void CMainFrame::fuelleFensterliste(QMenu* menue) {
 void CMainFrame::zeigeMenue(int nummer) {
   if (nummer == aktivesMenue_) return;
   aktivesMenue_ = nummer;
+  fenstermenue_ = nullptr;
   menuBar()->clear();
   baueMenue(nummer == 129 ? menue129() : menue128(), menuBar());
   aktualisiereMarkierungen();
@@ -321,16 +327,24 @@ std::vector<CKelvoView*> CMainFrame::ansichten() const {
 void CMainFrame::fuegeKindHinzu(CChildFrame* kind) {
   mdi_->addSubWindow(kind);
   connect(kind, &CChildFrame::wurdeGeschlossen, this, [this] { kindAktiviert(nullptr); });
+  connect(kind, &QWidget::windowTitleChanged, this, [this] { fuelleFensterliste(fenstermenue_); });
   // Marks that the view changes by itself (a click into a field, Tab) show at once.
   connect(kind->ansicht(), &CKelvoView::befehlsstatusGeaendert, this, &CMainFrame::aktualisiereMarkierungen);
   kind->showMaximized();
   mdi_->setActiveSubWindow(kind);
+  kind->raise();
+  // A new document is what the user works on next. While a dialog (the one that created it)
+  // is open this only marks the view: it takes the focus when the main window is active
+  // again, instead of the view that had it before.
+  kind->ansicht()->setFocus(Qt::OtherFocusReason);
   zeigeMenue(129);
+  fuelleFensterliste(fenstermenue_);
   aktualisiereMarkierungen();
 }
 
 void CMainFrame::kindAktiviert(QMdiSubWindow*) {
   zeigeMenue(offeneFenster().isEmpty() ? 128 : 129);
+  fuelleFensterliste(fenstermenue_);
   aktualisiereMarkierungen();
 }
 

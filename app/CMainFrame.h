@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <QPointer>
+#include <QMenu>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -73,6 +75,7 @@ class CMainFrame : public QMainWindow {
   std::function<std::optional<bool>(int)> markierungsquelle_;
   bool direkthilfe_ = false;
   int aktivesMenue_ = 0;
+  QPointer<QMenu> fenstermenue_;  // "&Fenster" of menu 129, with the list of open windows
 };
 
 }  // namespace varnelo
