@@ -1,6 +1,7 @@
 #include "CMainFrame.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,7 +120,21 @@ QAction* CMainFrame::neueAktion(int nummer) {
   setzeTexte(aktion, nummer);
   const QIcon symbol = symbolFuerBefehl(nummer);
   if (!symbol.isNull()) aktion->setIcon(symbol);
-  connect(aktion, &QAction::triggered, this, [this, nummer] { befehl(nummer); });
+  // A check mark or a pressed button is toggled before the action triggers, and a screen
+  // reader's "toggle" toggles without a trigger: the command runs on the toggle, once, and
+  // the marks then show what it left (see aktualisiereMarkierungen).
+  connect(aktion, &QAction::toggled, this, [this, nummer] {
+    if (markierungenSetzen_) return;
+    umgeschaltet_ = nummer;
+    befehl(nummer);
+  });
+  connect(aktion, &QAction::triggered, this, [this, nummer] {
+    if (umgeschaltet_ == nummer) {
+      umgeschaltet_ = 0;
+      return;
+    }
+    befehl(nummer);
+  });
   addAction(aktion);
   aktionen_[nummer] = aktion;
   return aktion;
@@ -288,6 +303,7 @@ void CMainFrame::fuehreAus(int nummer) {
 }
 
 void CMainFrame::aktualisiereMarkierungen() {
+  const QScopedValueRollback<bool> setzen(markierungenSetzen_, true);
   CKelvoView* ansicht = aktiveAnsicht();
   for (auto& [nummer, aktion] : aktionen_) {
     if (!aktion->isCheckable()) continue;

@@ -75,6 +75,8 @@ class CMainFrame : public QMainWindow {
   std::function<std::optional<bool>(int)> markierungsquelle_;
   bool direkthilfe_ = false;
   int aktivesMenue_ = 0;
+  bool markierungenSetzen_ = false;  // the marks are being set from the state, not toggled
+  int umgeschaltet_ = 0;  // the command that ran on its toggle; its trigger follows or not
   QPointer<QMenu> fenstermenue_;  // "&Fenster" of menu 129, with the list of open windows
 };
 
