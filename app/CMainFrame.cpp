@@ -57,15 +57,39 @@ void setzeTexte(QAction* aktion, int nummer) {
 }
 
 // What a screen reader says for a tool bar button: the menu text without its accelerator
-// mark and shortcut part, or the tool tip of a command that has no menu item.
+// mark, or the tool tip of a command that has no menu item.
 QString klarerName(const QAction* aktion) {
-  QString text = aktion->text().section(QLatin1Char('\t'), 0, 0);
+  QString text = aktion->text();
   text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
   text = text.trimmed();
   if (text.endsWith(QStringLiteral("..."))) text.chop(3);
   if (text.isEmpty()) text = aktion->toolTip();
   if (text.isEmpty()) text = aktion->statusTip();
   return text.trimmed();
+}
+
+// A command's action. Its shortcut is the key shown in the menu and told to screen readers;
+// the keys themselves are the frame's accelerator table (baueTastenkuerzel), so the action
+// never answers a key itself: "&Beenden\tAlt+F4" shows Alt+F4, which only closes the window.
+class Befehlsaktion : public QAction {
+ public:
+  using QAction::QAction;
+
+ protected:
+  bool event(QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::Shortcut) return true;
+    return QAction::event(ereignis);
+  }
+};
+
+// A menu text "Text\tStrg+N" as the action's text and its shown shortcut: a screen reader
+// hears the text, and the key as the item's shortcut.
+void setzeMenuetext(QAction* aktion, const QString& menuetext) {
+  aktion->setText(menuetext.section(QLatin1Char('\t'), 0, 0));
+  QString taste = menuetext.section(QLatin1Char('\t'), 1);
+  taste.replace(QStringLiteral("Strg"), QStringLiteral("Ctrl"));
+  aktion->setShortcut(QKeySequence::fromString(taste, QKeySequence::PortableText));
+  aktion->setShortcutContext(Qt::WidgetShortcut);
 }
 
 }  // namespace
@@ -113,7 +137,7 @@ CMainFrame::~CMainFrame() {
 QAction* CMainFrame::neueAktion(int nummer) {
   auto gefunden = aktionen_.find(nummer);
   if (gefunden != aktionen_.end()) return gefunden->second;
-  auto* aktion = new QAction(this);
+  auto* aktion = new Befehlsaktion(this);
   aktion->setObjectName(QString::number(nummer));
   aktion->setData(nummer);
   aktion->setCheckable(istMarkierbar(nummer));
@@ -169,7 +193,7 @@ void CMainFrame::baueMenue(const std::vector<Menueeintrag>& eintraege, QWidget* 
       }
       case Menueeintrag::Art::Befehl: {
         QAction* aktion = neueAktion(eintrag.befehl);
-        aktion->setText(eintrag.text);
+        setzeMenuetext(aktion, eintrag.text);
         ziel->addAction(aktion);
         break;
       }

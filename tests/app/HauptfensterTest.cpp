@@ -11,6 +11,11 @@
 #include <QMenuBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTest>
+#include <QDialog>
+#include <functional>
+
+#include "tests/support/Programmordner.h"
 
 #include "CMainFrame.h"
 #include "Programmtest.h"
@@ -70,6 +75,61 @@ TEST_F(Hauptfenster, UmschaltknoepfeFuehrenIhrenBefehlAusWieAuchImmerGedrueckt) 
     EXPECT_EQ(ansicht->gezoomt(), vorher);
     EXPECT_EQ(knopf(b::Vergroessern)->isChecked(), vorher);
   }
+}
+
+// Every item of every menu, in both menu bars, through the accessibility interface: the name
+// is the text without "&" and without the shortcut part, the shortcut is told as such.
+TEST_F(Hauptfenster, MenuepunkteHeissenWieIhrTextMitKuerzelAlsKuerzel) {
+  QStringList kuerzel;
+  std::function<void(QMenu*)> pruefe = [&](QMenu* menue) {
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(menue);
+    ASSERT_NE(zugang, nullptr);
+    for (int i = 0; i < zugang->childCount(); ++i) {
+      QAccessibleInterface* punkt = zugang->child(i);
+      if (punkt->role() == QAccessible::Separator) continue;
+      const QString name = punkt->text(QAccessible::Name);
+      EXPECT_FALSE(name.isEmpty() || name.contains(QLatin1Char('\t')) || name.contains(QLatin1Char('&')))
+          << name.toStdString();
+      const QString taste = punkt->text(QAccessible::Accelerator);
+      if (!taste.isEmpty()) kuerzel << name + QStringLiteral("=") + taste;
+    }
+    for (QAction* a : menue->actions())
+      if (a->menu()) pruefe(a->menu());
+  };
+  auto alleMenues = [&] {
+    for (QAction* a : f().menuBar()->actions()) pruefe(a->menu());
+  };
+  alleMenues();
+  EXPECT_TRUE(kuerzel.contains(QStringLiteral("Neues Schild erstellen...=Ctrl+N"))) << kuerzel.join('|').toStdString();
+  EXPECT_TRUE(kuerzel.contains(QStringLiteral("Neue Formatvorlage erstellen...=Ctrl+Alt+N"))) << kuerzel.join('|').toStdString();
+  EXPECT_TRUE(kuerzel.contains(QStringLiteral("Druckerjustierung=Ctrl+J"))) << kuerzel.join('|').toStdString();
+  f().mdiBereich()->closeAllSubWindows();
+  QApplication::processEvents();
+  ASSERT_EQ(f().aktivesMenue(), 128);
+  kuerzel.clear();
+  alleMenues();
+  EXPECT_TRUE(kuerzel.contains(QStringLiteral("Beenden=Alt+F4"))) << kuerzel.join('|').toStdString();
+  EXPECT_FALSE(kuerzel.join('|').contains(QStringLiteral("Ctrl+J"))) << "128 shows no key for the calibration";
+}
+
+// The shown keys do not answer for themselves: Ctrl+N opens its dialog once, Alt+F4 is not
+// "&Beenden" (which would store the window placement).
+TEST_F(Hauptfenster, AngezeigteKuerzelLaufenUeberDieTabelle) {
+  f().activateWindow();
+  for (int i = 0; i < 1000 && QApplication::activeWindow() != &f(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  CKelvoView* ansicht = f().aktiveAnsicht();
+  ASSERT_NE(ansicht, nullptr);
+  ansicht->setFocus();
+  int dialoge = 0;
+  test::beiDialog([&](QWidget* dialog) {
+    ++dialoge;
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  meldungen.antworten = {false};
+  QTest::keyClick(ansicht, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(dialoge, 1);
+  QTest::keyClick(ansicht, Qt::Key_F4, Qt::AltModifier);
+  EXPECT_EQ(lies("Start", "W"), "<fehlt>");
 }
 
 }  // namespace

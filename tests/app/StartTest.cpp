@@ -395,14 +395,21 @@ TEST_F(Befehle, OhneMarkeLaeuftDerGanzeMarkenbefehlVorDemNeuenSchild) {
       << meldungen.texte.join("|").toStdString();
 }
 
+// The menu text as shown: the item's text and, after a tab, its shortcut.
+QString menuetext(const QAction* aktion) {
+  const QString taste = aktion->shortcut().toString(QKeySequence::NativeText);
+  return taste.isEmpty() ? aktion->text() : aktion->text() + QLatin1Char('\t') + taste;
+}
+
 TEST_F(Befehle, MenueUndSymbolleisteTragenDieTexte) {
-  EXPECT_EQ(f().aktion(b::NeuesSchild)->text(), QStringLiteral("&Neues Schild erstellen...\tStrg+N"));
+  EXPECT_EQ(menuetext(f().aktion(b::NeuesSchild)), QStringLiteral("&Neues Schild erstellen...\tStrg+N"));
   EXPECT_EQ(f().aktion(b::NeuesSchild)->toolTip(), QStringLiteral("Neues Schild"));
   EXPECT_EQ(f().aktion(b::WeitereSchilder)->statusTip(), QStringLiteral("Weitere Schilder dieses Types erstellen"));
   f().mdiBereich()->closeAllSubWindows();
   QApplication::processEvents();
-  EXPECT_EQ(f().aktion(b::NeuesSchild)->text(), QStringLiteral("&Neues Schild erstellen\tStrg+N"));
-  EXPECT_EQ(f().aktion(b::Beenden)->text(), QStringLiteral("&Beenden\tAlt+F4"));
+  EXPECT_EQ(menuetext(f().aktion(b::NeuesSchild)), QStringLiteral("&Neues Schild erstellen\tStrg+N"));
+  EXPECT_EQ(menuetext(f().aktion(b::Beenden)), QStringLiteral("&Beenden\tAlt+F4"));
+  EXPECT_EQ(menuetext(f().aktion(b::NeueFormatvorlage)), QStringLiteral("Neue &Formatvorlage erstellen...\tStrg+Alt+N"));
   QStringList leiste;
   for (QAction* a : f().symbolleiste()->actions()) leiste << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
   EXPECT_EQ(leiste.join(' '), QStringLiteral("669 | 32806 675 32808 32807 | 57635 57634 57637 | 32788 | 32789 32790 "
