@@ -1,5 +1,6 @@
 #include "CMainFrame.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QScopedValueRollback>
 #include <QCloseEvent>
@@ -410,9 +411,28 @@ void CMainFrame::closeEvent(QCloseEvent* ereignis) {
 // would let it grow by its decorations with every start.)
 QRect CMainFrame::fensterRechteck() const { return QRect(pos(), size()); }
 
+void CMainFrame::hilfeZumFokus() {
+  // The open dialog's own topic, through its "&Hilfe" button; else the label view's page,
+  // the one the context help shows for it; else the contents.
+  QWidget* fenster = QApplication::activeModalWidget();
+  if (!fenster) fenster = QApplication::activeWindow();
+  if (fenster && fenster != this) {
+    auto* knopf = fenster->findChild<QAbstractButton*>(QStringLiteral("1038"));
+    if (knopf && knopf->isVisible() && knopf->isEnabled()) {
+      knopf->click();
+      return;
+    }
+  }
+  zeigeHilfeThema(aktiveAnsicht() ? hilfeseiteFuerBefehl(0) : QStringLiteral("Inhalt.htm"));
+}
+
 bool CMainFrame::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (ereignis->type() == QEvent::KeyPress) {
     auto* taste = static_cast<QKeyEvent*>(ereignis);
+    if (taste->key() == Qt::Key_F1 && taste->modifiers() == Qt::NoModifier && !direkthilfe_) {
+      if (!taste->isAutoRepeat()) hilfeZumFokus();
+      return true;
+    }
     QLabel* anzeige = taste->key() == Qt::Key_CapsLock     ? feststelltaste_
                       : taste->key() == Qt::Key_NumLock    ? numTaste_
                       : taste->key() == Qt::Key_ScrollLock ? rollenTaste_

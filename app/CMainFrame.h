@@ -64,6 +64,8 @@ class CMainFrame : public QMainWindow {
   void kindAktiviert(QMdiSubWindow* fenster);
   void fuelleFensterliste(QMenu* menue);
   void symboleAnordnen();
+  // F1: the help for what has the focus.
+  void hilfeZumFokus();
 
   QMdiArea* mdi_ = nullptr;
   QToolBar* symbolleiste_ = nullptr;

@@ -132,4 +132,28 @@ TEST_F(Hauptfenster, AngezeigteKuerzelLaufenUeberDieTabelle) {
   EXPECT_EQ(lies("Start", "W"), "<fehlt>");
 }
 
+// F1 shows the help for what has the focus: the open dialog's topic, else the label view's.
+TEST_F(Hauptfenster, F1ZeigtDieHilfeZumFokus) {
+  CKelvoView* ansicht = f().aktiveAnsicht();
+  ASSERT_NE(ansicht, nullptr);
+  QTest::keyClick(ansicht, Qt::Key_F1);
+  EXPECT_EQ(gezeigteHilfe(), QStringLiteral("Varnelo.chm:Inhalt.htm"));
+
+  QString imDialog;
+  test::beiDialog([&](QWidget* dialog) {
+    QWidget* ziel = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QTest::keyClick(ziel, Qt::Key_F1);
+    imDialog = gezeigteHilfe();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  f().befehl(b::StandardAusrichtung);
+  EXPECT_EQ(imDialog, QStringLiteral("Varnelo.chm:TextAusrichtung.htm"));
+
+  delete Hilfefenster::instanz();
+  f().mdiBereich()->closeAllSubWindows();
+  QApplication::processEvents();
+  QTest::keyClick(&f(), Qt::Key_F1);
+  EXPECT_EQ(gezeigteHilfe(), QStringLiteral("Varnelo.chm:Inhalt.htm"));
+}
+
 }  // namespace
