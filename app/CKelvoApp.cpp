@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <algorithm>
 #include <filesystem>
@@ -116,7 +117,14 @@ bool CKelvoApp::starten() {
   fensterPlatzieren();  // 13
   hauptfenster_->befehl(b::DatenbankPruefen);  // 14
   startdokumentOeffnen();  // 15
-  if (app.ersteSchritte == 1) zeigeErsteSchritteThema(QStringLiteral("Erste_Schritte.htm"));  // 16
+  if (app.ersteSchritte == 1) {  // 16
+    zeigeErsteSchritteThema(QStringLiteral("Erste_Schritte.htm"));
+    // Until the first steps are switched off, the status bar tells how to reach the fields
+    // without a mouse.
+    hauptfenster_->statusBar()->showMessage(
+        QStringLiteral("Tab oder Eingabe: erstes Feld des Schildes bearbeiten; "
+                       "Strg+Bild ab / Strg+Bild auf: nächstes / voriges Schild"));
+  }
   markeBestimmen();  // 17
   return true;
 }

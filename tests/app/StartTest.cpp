@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QToolTip>
 #include <QHelpEvent>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <filesystem>
@@ -59,6 +60,9 @@ TEST_F(Start, MitDatenverzeichnisOeffnetDemoUndErsteSchritte) {
   EXPECT_EQ(app.hauptfenster()->mdiBereich()->subWindowList().front()->windowTitle().toStdString(), bogen.name);
   EXPECT_EQ(app.hauptfenster()->aktivesMenue(), 129);
   EXPECT_EQ(gezeigteHilfe(), "e1.chm:Erste_Schritte.htm");
+  // The first start tells how to label without a mouse.
+  EXPECT_TRUE(app.hauptfenster()->statusBar()->currentMessage().contains(QStringLiteral("Strg+Bild ab")))
+      << app.hauptfenster()->statusBar()->currentMessage().toStdString();
   EXPECT_TRUE(app.hauptfenster()->isVisible());
   EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join("|").toStdString();
   EXPECT_TRUE(meldungen.fehlerTexte.isEmpty()) << meldungen.fehlerTexte.join("|").toStdString();
