@@ -14,6 +14,10 @@
 #include <QTest>
 #include <QDialog>
 #include <functional>
+#include <QMap>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
 
 #include "tests/support/Programmordner.h"
 
@@ -26,6 +30,24 @@ using namespace varnelo;
 namespace b = befehl;
 
 namespace {
+
+// The accelerator letter of a text ("&&" is a plain "&"), lower case; none when it has none.
+QChar zugriffsbuchstabe(QString text) {
+  text.replace(QStringLiteral("&&"), QString());
+  const qsizetype stelle = text.indexOf(QLatin1Char('&'));
+  return stelle >= 0 && stelle + 1 < text.size() ? text.at(stelle + 1).toLower() : QChar();
+}
+
+// Letters that two entries of one menu or dialog share, as "where: letter: text, text".
+QStringList doppelteBuchstaben(const QString& wo, const QStringList& texte) {
+  QMap<QChar, QStringList> nachBuchstabe;
+  for (const QString& text : texte)
+    if (const QChar c = zugriffsbuchstabe(text); !c.isNull()) nachBuchstabe[c] << text;
+  QStringList doppelt;
+  for (auto it = nachBuchstabe.cbegin(); it != nachBuchstabe.cend(); ++it)
+    if (it.value().size() > 1) doppelt << wo + QStringLiteral(": ") + it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+  return doppelt;
+}
 
 class Hauptfenster : public Befehle {
  protected:
@@ -154,6 +176,79 @@ TEST_F(Hauptfenster, F1ZeigtDieHilfeZumFokus) {
   QApplication::processEvents();
   QTest::keyClick(&f(), Qt::Key_F1);
   EXPECT_EQ(gezeigteHilfe(), QStringLiteral("Varnelo.chm:Inhalt.htm"));
+}
+
+// Every menu of both menu bars gives each entry its own letter, except where the program's
+// fixed menu texts themselves share one.
+TEST_F(Hauptfenster, MenuesHabenEigeneZugriffsbuchstaben) {
+  const QStringList vorgegeben = {
+      // "&Hilfe": both fixed texts of the first-steps pages begin with "E".
+      QStringLiteral("&Hilfe: e: Für &Erstbenutzer, &Erste Schritte anzeigen"),
+      // "&Hilfe" of menu 128: "&Inhalt" and "&Info".
+      QStringLiteral("&Hilfe: i: &Inhalt, &Info"),
+  };
+  QStringList doppelt;
+  std::function<void(const QString&, QWidget*)> pruefe = [&](const QString& wo, QWidget* menue) {
+    QStringList texte;
+    for (QAction* a : menue->actions()) {
+      if (a->isSeparator() || !a->isVisible()) continue;
+      texte << a->text();
+      if (a->menu()) pruefe(a->text(), a->menu());
+    }
+    doppelt << doppelteBuchstaben(wo, texte);
+  };
+  pruefe(QStringLiteral("Menüleiste 129"), f().menuBar());
+  f().mdiBereich()->closeAllSubWindows();
+  QApplication::processEvents();
+  ASSERT_EQ(f().aktivesMenue(), 128);
+  pruefe(QStringLiteral("Menüleiste 128"), f().menuBar());
+  doppelt.removeDuplicates();
+  for (const QString& erlaubt : vorgegeben) doppelt.removeAll(erlaubt);
+  EXPECT_TRUE(doppelt.isEmpty()) << doppelt.join('\n').toStdString();
+}
+
+// The accelerator texts of a dialog: buttons, group titles, labels and tabs.
+QStringList zugriffstexte(QWidget* dialog) {
+  QStringList texte;
+  for (QWidget* w : dialog->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(dialog)) continue;
+    if (auto* knopf = qobject_cast<QAbstractButton*>(w)) texte << knopf->text();
+    else if (auto* gruppe = qobject_cast<QGroupBox*>(w)) texte << gruppe->title();
+    else if (auto* beschriftung = qobject_cast<QLabel*>(w); beschriftung && beschriftung->buddy()) texte << beschriftung->text();
+    else if (auto* reiter = qobject_cast<QTabBar*>(w))
+      for (int i = 0; i < reiter->count(); ++i) texte << reiter->tabText(i);
+  }
+  return texte;
+}
+
+// The dialogs that the main window's commands open give each control its own letter, except
+// where the dialog's fixed texts share one.
+TEST_F(Hauptfenster, DialogeHabenEigeneZugriffsbuchstaben) {
+  const QStringList vorgegeben = {
+      // The group dialog's fixed "&hinzu ->" and every dialog's "&Hilfe".
+      QStringLiteral("32799 Gruppe(n) zuweisen: h: &hinzu ->, &Hilfe"),
+  };
+  const int befehle[] = {b::Markenauswahl, b::NeuesSchild, b::Oeffnen, b::NeueFormatvorlage,
+                         b::FormatvorlageOeffnen, b::EinstellungChmDateien, b::EinstellungDatenVerzeichnis,
+                         b::Druckerjustierung, b::Drucken, b::StandardAusrichtung, b::JahreszahlenUpdate,
+                         b::RegisterserienDefinieren, b::Info, b::GruppeZuweisen};
+  QStringList doppelt;
+  QStringList gesehen;
+  for (int nummer : befehle) {
+    for (int i = 0; i < 20; ++i) meldungen.antworten.push_back(false);
+    if (CKelvoView* ansicht = f().aktiveAnsicht()) ansicht->waehle(0, 0);  // what the view's commands act on
+    test::beiDialog([&, nummer](QWidget* dialog) {
+      gesehen << QString::number(nummer);
+      doppelt << doppelteBuchstaben(QString::number(nummer) + QStringLiteral(" ") + dialog->windowTitle(),
+                                    zugriffstexte(dialog));
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    f().befehl(nummer);
+    meldungen.antworten.clear();
+  }
+  EXPECT_EQ(gesehen.size(), std::size(befehle)) << gesehen.join(' ').toStdString();
+  for (const QString& erlaubt : vorgegeben) doppelt.removeAll(erlaubt);
+  EXPECT_TRUE(doppelt.isEmpty()) << doppelt.join('\n').toStdString();
 }
 
 }  // namespace
