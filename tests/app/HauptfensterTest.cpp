@@ -24,6 +24,7 @@
 #include "CMainFrame.h"
 #include "Programmtest.h"
 #include "editor/Befehle.h"
+#include "editor/CEditEx.h"
 #include "editor/CKelvoView.h"
 
 using namespace varnelo;
@@ -249,6 +250,27 @@ TEST_F(Hauptfenster, DialogeHabenEigeneZugriffsbuchstaben) {
   EXPECT_EQ(gesehen.size(), std::size(befehle)) << gesehen.join(' ').toStdString();
   for (const QString& erlaubt : vorgegeben) doppelt.removeAll(erlaubt);
   EXPECT_TRUE(doppelt.isEmpty()) << doppelt.join('\n').toStdString();
+}
+
+// The keys reach the sheet where the user types them: in the main window, on whatever has
+// the focus after start-up.
+TEST_F(Hauptfenster, TabAufDemBogenNachDemStartOeffnetDasErsteFeld) {
+  CKelvoView* ansicht = f().aktiveAnsicht();
+  ASSERT_NE(ansicht, nullptr);
+  for (int i = 0; i < 1000 && QApplication::activeWindow() != &f(); ++i) {
+    f().activateWindow();
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  ASSERT_EQ(QApplication::activeWindow(), &f());
+  QWidget* fokus = QApplication::focusWidget();
+  ASSERT_NE(fokus, nullptr);
+  EXPECT_TRUE(fokus == ansicht || ansicht->isAncestorOf(fokus)) << fokus->metaObject()->className();
+  QTest::keyClick(fokus, Qt::Key_Tab);
+  ASSERT_NE(ansicht->editor(), nullptr);
+  EXPECT_EQ(ansicht->editierterAufkleber(), 0);
+  QTest::keyClick(ansicht->editor(), Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(f().aktiveAnsicht(), ansicht);
+  EXPECT_EQ(ansicht->editierterAufkleber(), ansicht->dokument().aufkleberAnzahl() > 1 ? 1 : 0);
 }
 
 }  // namespace
