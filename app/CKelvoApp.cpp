@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -61,6 +63,17 @@ std::string leseOderLeer(Lesen lesen) {
   }
 }
 
+// The saved or default placement (frame position, size inside the frame) made to fit the free
+// area of the screen it opens on, caption included: a size saved on a larger screen or at
+// another scale, or the full-screen default, would put the status bar out of reach.
+QRect fensterImBildschirm(QRect lage, const QRect& frei, int titel) {
+  const int w = std::clamp(lage.width(), 1, frei.width());
+  const int h = std::clamp(lage.height(), 1, std::max(1, frei.height() - titel));
+  const int x = std::clamp(lage.x(), frei.left(), frei.left() + frei.width() - w);
+  const int y = std::clamp(lage.y(), frei.top(), std::max(frei.top(), frei.top() + frei.height() - titel - h));
+  return QRect(x, y, w, h);
+}
+
 }  // namespace
 
 CKelvoApp::CKelvoApp() = default;
@@ -104,7 +117,14 @@ bool CKelvoApp::starten() {
   fensterPlatzieren();  // 13
   hauptfenster_->befehl(b::DatenbankPruefen);  // 14
   startdokumentOeffnen();  // 15
-  if (app.ersteSchritte == 1) zeigeErsteSchritteThema(QStringLiteral("Erste_Schritte.htm"));  // 16
+  if (app.ersteSchritte == 1) {  // 16
+    zeigeErsteSchritteThema(QStringLiteral("Erste_Schritte.htm"));
+    // Until the first steps are switched off, the status bar tells how to reach the fields
+    // without a mouse.
+    hauptfenster_->statusBar()->showMessage(
+        QStringLiteral("Tab oder Eingabe: erstes Feld des Schildes bearbeiten; "
+                       "Strg+Bild ab / Strg+Bild auf: nächstes / voriges Schild"));
+  }
   markeBestimmen();  // 17
   return true;
 }
@@ -199,11 +219,16 @@ void CKelvoApp::fensterPlatzieren() {
   const long y = iniLesenZahl("Start", "YPos", 0, datei);
   long w = iniLesenZahl("Start", "W", 0, datei);
   long h = iniLesenZahl("Start", "H", 0, datei);
-  QScreen* schirm = QGuiApplication::primaryScreen();
+  const QPoint ort(static_cast<int>(x), static_cast<int>(y));
+  QScreen* schirm = QGuiApplication::screenAt(ort);
+  if (!schirm) schirm = QGuiApplication::primaryScreen();
+  const int titel = hauptfenster_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
   if (w <= 10) w = schirm->geometry().width();
-  if (h <= 10) h = schirm->availableGeometry().height() + hauptfenster_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-  hauptfenster_->move(static_cast<int>(x), static_cast<int>(y));
-  hauptfenster_->resize(static_cast<int>(w), static_cast<int>(h));
+  if (h <= 10) h = schirm->availableGeometry().height() + titel;
+  const QRect lage = fensterImBildschirm(QRect(ort, QSize(static_cast<int>(w), static_cast<int>(h))),
+                                         schirm->availableGeometry(), titel);
+  hauptfenster_->move(lage.topLeft());
+  hauptfenster_->resize(lage.size());
   hauptfenster_->show();
   hauptfenster_->update();
 }

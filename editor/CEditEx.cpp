@@ -77,6 +77,12 @@ QString CEditEx::gefiltert(const QString& text) const {
 }
 
 void CEditEx::keyPressEvent(QKeyEvent* ereignis) {
+  // Moving to another label is the view's business.
+  if ((ereignis->modifiers() & Qt::ControlModifier) &&
+      (ereignis->key() == Qt::Key_PageDown || ereignis->key() == Qt::Key_PageUp)) {
+    ereignis->ignore();
+    return;
+  }
   if (!filter_ && ereignis->key() == Qt::Key_Tab && !(ereignis->modifiers() & Qt::ControlModifier)) {
     emit naechstesFeld();
     return;

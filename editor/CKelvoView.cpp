@@ -154,13 +154,9 @@ void CKelvoView::rollen(Qt::Orientation richtung, Rollanfrage anfrage, int daume
 }
 
 bool CKelvoView::event(QEvent* ereignis) {
-  // Tab typed into the view goes to the next field instead of moving the focus.
-  if (ereignis->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Tab &&
-      static_cast<QKeyEvent*>(ereignis)->modifiers() == Qt::NoModifier) {
-    fuehreBefehlAus(befehl::NaechstesFeld);
-    return true;
-  }
+  // Tab typed into the view goes to the next field instead of moving the focus; the keys
+  // that the editor passes on (Ctrl+PageUp/PageDown) arrive here too.
+  if (ereignis->type() == QEvent::KeyPress && tasteFuerFelder(*static_cast<QKeyEvent*>(ereignis))) return true;
   if (ereignis->type() == QEvent::ParentAboutToChange && parentWidget())
     parentWidget()->removeEventFilter(this);
   if (ereignis->type() == QEvent::ParentChange) folgeRahmen();

@@ -3,6 +3,7 @@
 // height fits the window; zoom doubles the scale and the view scrolls in millimetres with
 // its own rules (the scroll area's own scrolling is not used).
 #include <QAbstractScrollArea>
+#include <QKeyEvent>
 #include <memory>
 #include <optional>
 
@@ -94,6 +95,12 @@ class CKelvoView : public QAbstractScrollArea {
   void oeffneEditor(int aufkleber, int feld);
   void platziereEditor();
   void naechstesFeld();
+  // The keyboard's way onto the sheet: the first text field of label i (selected only when it
+  // has none), and the first text field of the label before or after the current one.
+  void erstesTextfeld(int aufkleber);
+  void schildWechseln(int schritt);
+  // Tab, Return and Ctrl+PageUp/PageDown typed into the view or its editor; true when used.
+  bool tasteFuerFelder(const QKeyEvent& taste);
   // The field the commands act on: the edited one while the editor is open, else the
   // selected one (nullptr for none).
   FeldEintrag* gewaehltesFeldEintrag();

@@ -1,6 +1,8 @@
 // The label view's selection and its in-place editor: clicks, opening the editor over a text
-// field, committing or dropping its text, Tab to the next field.
+// field, committing or dropping its text, Tab to the next field, the keys onto the sheet.
 #include <QMouseEvent>
+
+#include <algorithm>
 
 #include "editor/Befehle.h"
 #include "editor/CEditEx.h"
@@ -111,7 +113,12 @@ void CKelvoView::editorSchliessen() {
 }
 
 void CKelvoView::naechstesFeld() {
-  if (editierterAufkleber_ < 0 || editiertesFeld_ < 0) return;
+  // Nothing being edited and no field selected (a new sheet, a click beside the fields): Tab
+  // starts at the first text field of the selected label, or of the first label.
+  if (!editor_ && (gewaehltesFeld_ < 0 || editierterAufkleber_ < 0 || editiertesFeld_ < 0)) {
+    erstesTextfeld(gewaehlterAufkleber_ >= 0 ? gewaehlterAufkleber_ : 0);
+    return;
+  }
   if (editor_) {
     editorUebernehmen();
     gewaehltesFeld_ = -1;
@@ -125,6 +132,52 @@ void CKelvoView::naechstesFeld() {
   editiertesFeld_ = naechstes;
   if (a.Felder[naechstes].Typ == FeldTyp::Text) oeffneEditor(editierterAufkleber_, naechstes);
   viewport()->update();
+}
+
+void CKelvoView::erstesTextfeld(int aufkleber) {
+  const int anzahl = std::min(dokument_->bogen().aufkleberAnzahl, maxAufkleber);
+  if (aufkleber < 0 || aufkleber >= anzahl) return;
+  if (editor_) editorUebernehmen();
+  const AufkleberEintrag& a = dokument_->Aufkleber[aufkleber];
+  gewaehlterAufkleber_ = aufkleber;
+  gewaehltesFeld_ = -1;
+  for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j)
+    if (a.Felder[j].Typ == FeldTyp::Text) {
+      gewaehltesFeld_ = editiertesFeld_ = j;
+      editierterAufkleber_ = aufkleber;
+      oeffneEditor(aufkleber, j);
+      break;
+    }
+  viewport()->update();
+  emit befehlsstatusGeaendert();
+}
+
+void CKelvoView::schildWechseln(int schritt) {
+  const int anzahl = std::min(dokument_->bogen().aufkleberAnzahl, maxAufkleber);
+  if (anzahl <= 0) return;
+  const int jetzt = editor_ ? editierterAufkleber_ : gewaehlterAufkleber_;
+  // From no label at all both keys go to the first one; the ends of the sheet stop the move.
+  const int ziel = jetzt < 0 ? 0 : std::clamp(jetzt + schritt, 0, anzahl - 1);
+  erstesTextfeld(ziel);
+}
+
+bool CKelvoView::tasteFuerFelder(const QKeyEvent& taste) {
+  const Qt::KeyboardModifiers mod = taste.modifiers() & ~Qt::KeypadModifier;
+  if (mod == Qt::ControlModifier && (taste.key() == Qt::Key_PageDown || taste.key() == Qt::Key_PageUp)) {
+    schildWechseln(taste.key() == Qt::Key_PageDown ? 1 : -1);
+    return true;
+  }
+  if (mod != Qt::NoModifier) return false;
+  if (taste.key() == Qt::Key_Tab) {
+    fuehreBefehlAus(befehl::NaechstesFeld);
+    return true;
+  }
+  // Return belongs to the open editor (a new line); on the sheet it opens a field like Tab.
+  if (!editor_ && (taste.key() == Qt::Key_Return || taste.key() == Qt::Key_Enter)) {
+    fuehreBefehlAus(befehl::NaechstesFeld);
+    return true;
+  }
+  return false;
 }
 
 FeldEintrag* CKelvoView::gewaehltesFeldEintrag() {

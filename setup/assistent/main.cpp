@@ -4,9 +4,11 @@
 #include <QTimer>
 
 #include "setup/assistent/Setupablauf.h"
+#include "platform/Sprache.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  varnelo::deutscheOberflaeche(app);
   varnelo::setup::Setupablauf ablauf(QDir::currentPath().toStdString());
   QObject::connect(&ablauf, &varnelo::setup::Setupablauf::ende, &app,
                    [] { QTimer::singleShot(0, [] { QApplication::exit(0); }); });

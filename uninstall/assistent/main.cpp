@@ -3,9 +3,11 @@
 
 #include "uninstall/Deinstallation.h"
 #include "uninstall/assistent/CDeinstallationsWizard.h"
+#include "platform/Sprache.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  varnelo::deutscheOberflaeche(app);
   varnelo::deinstallation::Hintergrund hintergrund;
   hintergrund.show();
   const varnelo::deinstallation::Deinstallation deinstallation;
