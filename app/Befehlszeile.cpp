@@ -88,9 +88,11 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
   std::string daten = werte["--data"];
   if (daten.empty()) daten = datenVerzeichnisDerInstallation(app.installationsDatei());
-  if (daten.empty()) daten = vorgabeDatenVerzeichnisVon(app.programmOrdner);
-  // A package installation whose user has no data directory yet prints from the installed data.
-  if (!ordnerExistiert(daten)) daten = installierteDatenVon(app.programmOrdner);
+  if (daten.empty()) {
+    daten = vorgabeDatenVerzeichnisVon(app.programmOrdner);
+    // A package installation whose user has no data directory yet prints from the installed data.
+    if (!ordnerExistiert(daten)) daten = installierteDatenVon(app.programmOrdner);
+  }
   if (!ordnerExistiert(daten)) {
     Fehlerausgabe::schreibe(text(4114, daten));
     return 1;
