@@ -13,6 +13,8 @@ namespace varnelo {
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Varnelo_Server_Demo"));
   setApplicationVersion(QStringLiteral("1.1.004"));
+  // The desktop entry of the package: desktops take the window's icon and name from it.
+  setDesktopFileName(QStringLiteral("de.varnelo.Etiketten"));
   setAttribute(Qt::AA_DontShowIconsInMenus);
   // The program speaks German whatever the desktop's language: Qt's own dialog parts, dates
   // and numbers too. Stored values never depend on it (see platform/Zahlen).

@@ -38,7 +38,14 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 dpkg-deb -x "$paket" "$arbeit/inhalt"
-desktop-file-validate "$arbeit/inhalt/usr/share/applications/de.varnelo.Etiketten.desktop"
+eintrag="$arbeit/inhalt/usr/share/applications/de.varnelo.Etiketten.desktop"
+desktop-file-validate "$eintrag"
+grep -qx 'Categories=Office;' "$eintrag" || fehler "the desktop entry is not listed under Office"
+symbol=$(sed -n 's/^Icon=//p' "$eintrag")
+for groesse in 16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256; do
+  [ -s "$arbeit/inhalt/usr/share/icons/hicolor/$groesse/apps/$symbol.png" ] || fehler "no $groesse icon $symbol"
+done
+[ -s "$arbeit/inhalt/usr/share/icons/hicolor/scalable/apps/$symbol.svg" ] || fehler "no scalable icon $symbol"
 appstreamcli validate --no-net "$arbeit/inhalt/usr/share/metainfo/de.varnelo.Etiketten.metainfo.xml" >/dev/null \
   || appstreamcli validate --no-net "$arbeit/inhalt/usr/share/metainfo/de.varnelo.Etiketten.metainfo.xml"
 for seite in varnelo varnelo-setup; do
