@@ -10,6 +10,8 @@ namespace varnelo {
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Varnelo_Server_Demo"));
   setApplicationVersion(QStringLiteral("1.1.004"));
+  // The desktop entry of the package: desktops take the window's icon and name from it.
+  setDesktopFileName(QStringLiteral("de.varnelo.Etiketten"));
   setAttribute(Qt::AA_DontShowIconsInMenus);
   // Stored values never depend on the locale (see platform/Zahlen).
   deutscheOberflaeche(*this);

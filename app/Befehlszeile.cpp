@@ -10,6 +10,7 @@
 #include "platform/Computername.h"
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
+#include "platform/Paketinstallation.h"
 #include "platform/Pfade.h"
 #include "platform/Zeichenketten.h"
 #include "printing/Stapeldruck.h"
@@ -83,7 +84,11 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
   std::string daten = werte["--data"];
   if (daten.empty()) daten = datenVerzeichnisDerInstallation(app.installationsDatei());
-  if (daten.empty()) daten = app.programmOrdner + "DATA/";
+  if (daten.empty()) {
+    daten = vorgabeDatenVerzeichnisVon(app.programmOrdner);
+    // A package installation whose user has no data directory yet prints from the installed data.
+    if (!ordnerExistiert(daten)) daten = installierteDatenVon(app.programmOrdner);
+  }
   if (!ordnerExistiert(daten)) {
     Fehlerausgabe::schreibe(text(4114, daten));
     return 1;

@@ -16,6 +16,7 @@
 #include "Hilfeanzeige.h"
 #include "dialoge/CCHM_Hilfe_remote.h"
 #include "dialoge/CDaten_Verzeichnis.h"
+#include "dialoge/Datenbaum.h"
 #include "Symbole.h"
 #include "archive/CFormatvorlage_neu.h"
 #include "archive/CGruppen.h"
@@ -36,6 +37,7 @@
 #include "platform/Drucker.h"
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
+#include "platform/Paketinstallation.h"
 #include "platform/Pfade.h"
 #include "platform/Schriftdialog.h"
 #include "platform/Zahlen.h"
@@ -86,7 +88,7 @@ bool CKelvoApp::starten() {
   // 1-3: open request, program folder, preliminary data directory.
   app.auftrag.zuruecksetzen();
   app.programmOrdner = programmOrdner();
-  app.datenVerzeichnis = app.programmOrdner + "DATA/";
+  app.datenVerzeichnis = installierteDatenVon(app.programmOrdner);
   const std::string passwort = iniLesen("Datenbank", "Passwort", "", iniPuffer, anwendung().installationsDatei());
   if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
 
@@ -131,7 +133,11 @@ bool CKelvoApp::starten() {
 
 void CKelvoApp::datenVerzeichnisBestimmen() {
   Anwendungszustand& app = anwendung();
-  const std::string vorgabe = app.programmOrdner + "DATA/";
+  const std::string vorgabe = vorgabeDatenVerzeichnisVon(app.programmOrdner);
+  const bool paket = istPaketinstallation(app.programmOrdner);
+  std::error_code fehler;
+  // The package's program folder is never written: inst.ini and User.ini live here instead.
+  if (paket) std::filesystem::create_directories(benutzerKonfigurationsOrdner(), fehler);
   auto ausInstallation = [&] { return datenVerzeichnisDerInstallation(anwendung().installationsDatei()); };
   auto dialog = [&] {
     CDaten_Verzeichnis fenster(app.programmOrdner, anwendung().installationsDatei(), hauptfenster_.get());
@@ -149,6 +155,12 @@ void CKelvoApp::datenVerzeichnisBestimmen() {
   if (!dateiExistiert(app.registerDatei())) {
     if (dialog() && !(pfad = ausInstallation()).empty()) app.datenVerzeichnis = mitTrenner(pfad);
     else app.datenVerzeichnis = vorgabe;
+  }
+  // Without a data directory the package's user works in his own copy of the installed data,
+  // never in the installed files; the dialog is offered again at the next start.
+  if (paket && app.datenVerzeichnis == vorgabe && !dateiExistiert(app.registerDatei())) {
+    std::filesystem::create_directories(vorgabe, fehler);
+    kopiereDatenbaum(installierteDatenVon(app.programmOrdner), vorgabe, [] {});
   }
 }
 

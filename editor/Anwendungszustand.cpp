@@ -1,5 +1,6 @@
 #include "editor/Anwendungszustand.h"
 
+#include "platform/Paketinstallation.h"
 #include "platform/Pfade.h"
 
 namespace varnelo {
@@ -7,6 +8,8 @@ namespace varnelo {
 std::string Anwendungszustand::markenDatei() const {
   return findeOhneGrossKlein(datenVerzeichnis + "Marken.mdb");
 }
+
+std::string Anwendungszustand::installationsDatei() const { return installationsDateiVon(programmOrdner); }
 
 std::string Anwendungszustand::markenOrdner() const {
   return findeOhneGrossKlein(datenVerzeichnis + mitTrenner(nativerOrdner(marke.verzeichnis)));

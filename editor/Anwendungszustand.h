@@ -38,8 +38,8 @@ struct Anwendungszustand {
 
   // Data directory + computer folder + settings file name.
   std::string einstellungsDatei() const { return datenVerzeichnis + computerOrdner + einstellungsDateiName; }
-  // The installation file beside the program.
-  std::string installationsDatei() const { return programmOrdner + "inst.ini"; }
+  // The installation file beside the program (the user's own for a package installation).
+  std::string installationsDatei() const;
   // The brand list; a data directory copied with other letter case still finds it.
   std::string markenDatei() const;
   // The folder of the current brand and its catalogue of label types, found the same way.

@@ -113,6 +113,7 @@ std::string starterText(const Starter& starter) {
   if (!starter.beschreibung.empty()) text += "Comment=" + eintragsWert(starter.beschreibung) + "\n";
   text += "Exec=" + eintragsWert(starterBefehl(starter)) + "\n";
   if (!starter.arbeitsordner.empty()) text += "Path=" + eintragsWert(starter.arbeitsordner) + "\n";
+  if (!starter.symbol.empty()) text += "Icon=" + eintragsWert(starter.symbol) + "\n";
   text += "Terminal=false\n";
   return text;
 }

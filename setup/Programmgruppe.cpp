@@ -5,6 +5,15 @@
 #include "setup/Setuptexte.h"
 
 namespace varnelo::setup {
+namespace {
+
+// The program symbol that the medium's program tree brings along, as it lies in the target.
+std::string programmSymbol(const Setupkonfiguration& konfiguration, const std::string& ziel) {
+  constexpr const char* datei = "Varnelo.svg";
+  return dateiExistiert(konfiguration.medienPfad(std::string("EXE/") + datei)) ? ziel + datei : std::string();
+}
+
+}  // namespace
 
 std::vector<Starter> gruppeneintraege(const Setupkonfiguration& konfiguration, const std::string& zielOrdner) {
   const Produktzeile& produkt = konfiguration.produkt();
@@ -26,7 +35,9 @@ std::vector<Starter> gruppeneintraege(const Setupkonfiguration& konfiguration, c
   std::vector<Starter> eintraege;
   for (const Zeile& zeile : tabelle) {
     if (!dateiExistiert(konfiguration.medienPfad("EXE/" + zeile.datei))) continue;
-    eintraege.push_back({zeile.titel, zeile.ordner + zeile.datei, zeile.ordner, "", zeile.dokument});
+    const bool programm = zeile.datei == produkt.programmDatei();
+    eintraege.push_back({zeile.titel, zeile.ordner + zeile.datei, zeile.ordner, "", zeile.dokument,
+                         programm ? programmSymbol(konfiguration, ziel) : std::string()});
   }
   return eintraege;
 }
@@ -47,7 +58,8 @@ void legeDesktopVerknuepfungAn(const Setupkonfiguration& konfiguration, const st
   const std::string ziel = mitTrenner(zielOrdner);
   // The program file keeps its letter case: file names on this system are case-sensitive.
   schreibeStarter(desktopVerknuepfung(konfiguration),
-                  {konfiguration.desktopName(), ziel + produkt.programmDatei(), ziel, textU8(produkt.tagline), false});
+                  {konfiguration.desktopName(), ziel + produkt.programmDatei(), ziel, textU8(produkt.tagline), false,
+                   programmSymbol(konfiguration, ziel)});
 }
 
 }  // namespace varnelo::setup

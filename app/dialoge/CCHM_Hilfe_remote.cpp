@@ -11,6 +11,7 @@
 #include "Ordnerwahl.h"
 #include "platform/Ini.h"
 #include "platform/Meldungen.h"
+#include "platform/Paketinstallation.h"
 #include "platform/Pfade.h"
 
 namespace fs = std::filesystem;
@@ -133,7 +134,7 @@ void CCHM_Hilfe_remote::uebernehmen() {
   }
   iniSchreiben("CHM", "Path", ordner, einstellungsDatei_);
   if (computer_) iniSchreiben("CHM", *computer_, ordner, einstellungsDatei_);
-  iniSchreiben("CHM", programmOrdner_, ordner, programmOrdner_ + "User.ini");
+  iniSchreiben("CHM", programmOrdner_, ordner, benutzerIniVon(programmOrdner_));
   accept();
 }
 

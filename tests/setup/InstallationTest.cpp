@@ -222,12 +222,18 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   const std::string programm = leseDatei(umgebung.daten() + "applications/" + kennung + "/01.desktop");
   EXPECT_NE(programm.find("Name=Varnelo Server Demo\n"), std::string::npos);
   EXPECT_NE(programm.find("Exec=" + ziel + "Varnelo_Server_Demo\n"), std::string::npos);
+  // The label program's launchers show the program symbol, copied along with the program tree.
+  EXPECT_NE(programm.find("Icon=" + ziel + "Varnelo.svg\n"), std::string::npos);
+  EXPECT_EQ(leseDatei(ziel + "Varnelo.svg"), leseDatei(medium + "EXE/Varnelo.svg"));
+  EXPECT_NE(leseDatei(ziel + "Varnelo.svg").find("<svg"), std::string::npos);
   const std::string entfernen = leseDatei(umgebung.daten() + "applications/" + kennung + "/02.desktop");
   EXPECT_NE(entfernen.find("Name=Deinstallation\n"), std::string::npos);
   EXPECT_NE(entfernen.find("Exec=" + umgebung.windows() + "uinst32pxnsd\n"), std::string::npos);
+  EXPECT_EQ(entfernen.find("Icon="), std::string::npos);
   const std::string desktop = leseDatei(umgebung.desktop() + "Varnelo Server Demo.desktop");
   EXPECT_NE(desktop.find("Exec=" + ziel + "Varnelo_Server_Demo\n"), std::string::npos);
   EXPECT_NE(desktop.find("Path=" + ziel + "\n"), std::string::npos);
+  EXPECT_NE(desktop.find("Icon=" + ziel + "Varnelo.svg\n"), std::string::npos);
   EXPECT_NE(desktop.find("Comment=Etiketten aller Marken, fast alle Formate !\n"), std::string::npos);
 
   ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, ziel, ziel + "Data/"));
