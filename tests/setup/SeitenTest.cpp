@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
 #include "setup/Netzpfad.h"
@@ -194,11 +195,31 @@ TEST_F(Seiten, BenutzerseitePrueftDenNamenUndSpeichertEineLeereFirmaAlsBlank) {
   EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Bitte geben Sie Namen an !"));
   EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Installation"));
 
-  feld<QLineEdit>("200")->setText(QString(45, QLatin1Char('n')));
+  // Typed beyond the 39 characters that are kept: the field takes no more, and what it
+  // shows is what is stored and summed up.
+  const QString lang = QStringLiteral("Erika Mustermann-Schulze von der Kanzlei am Marktplatz");
+  ASSERT_EQ(lang.size(), 54);
+  for (const char* name : {"200", "201"}) {
+    feld<QLineEdit>(name)->clear();
+    QTest::keyClicks(feld<QLineEdit>(name), lang);
+    EXPECT_EQ(feld<QLineEdit>(name)->text(), lang.left(39)) << name;
+  }
   knopf(QWizard::NextButton);
   EXPECT_EQ(assistent()->currentId(), CSetupWizard::Zielordner);
   const std::string datei = umgebung.windows() + "m_s.ini";
-  EXPECT_EQ(ini(datei, "Setup", "Name"), std::string(39, 'n'));
+  EXPECT_EQ(ini(datei, "Setup", "Name"), lang.left(39).toStdString());
+  EXPECT_EQ(ini(datei, "Setup", "Firma"), lang.left(39).toStdString());
+  bisZu(CSetupWizard::Zusammenfassung);
+  EXPECT_TRUE(feld<QPlainTextEdit>("100")->toPlainText().startsWith(QStringLiteral("Name:\t\t") + lang.left(39) +
+                                                                   QStringLiteral(" \nFirma:\t\t") + lang.left(39) +
+                                                                   QStringLiteral(" \n")))
+      << feld<QPlainTextEdit>("100")->toPlainText().toStdString();
+  knopf(QWizard::BackButton);
+  knopf(QWizard::BackButton);
+  knopf(QWizard::BackButton);
+  ASSERT_EQ(assistent()->currentId(), CSetupWizard::Benutzer);
+  feld<QLineEdit>("201")->clear();
+  knopf(QWizard::NextButton);
   // The one blank is in the file ("key = value"); the profile rules trim it when read.
   EXPECT_NE(leseDatei(datei).find("Firma =  \n"), std::string::npos) << leseDatei(datei);
 
