@@ -265,13 +265,15 @@ TEST_F(Seiten, VerzeichnisdialogMachtBlanksZuUnterstrichenUndBleibtBeiFehlern) {
     edit->setText(QStringLiteral("/ab/x.y"));
     ok->click();
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(meldungen.fehlerTexte.back(), QStringLiteral("Wählen Sie bitte ein anderes Verzeichnis !"));
+    EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Wählen Sie bitte ein anderes Verzeichnis !"));
     EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Hinweis"));
+    EXPECT_EQ(meldungen.symbole.back(), Meldungsdienst::Symbol::Fehler);
     edit->setText(QString::fromStdString(umgebung.windows()).toLower() + QStringLiteral("x"));
     ok->click();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Wählen Sie bitte ein anderes Verzeichnis !"));
     EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Installation"));
+    EXPECT_EQ(meldungen.symbole.back(), Meldungsdienst::Symbol::Information);
     edit->setText(neu);
     ok->click();
   });
@@ -285,9 +287,11 @@ TEST_F(Seiten, VorhandeneInstallationWirdAbgewiesen) {
   schreibeDatei(ziel() + "Varnelo_Server_Demo", "alt");
   knopf(QWizard::NextButton);
   EXPECT_EQ(assistent()->currentId(), CSetupWizard::Zielordner);
-  EXPECT_EQ(meldungen.fehlerTexte.back(),
+  EXPECT_EQ(meldungen.texte.back(),
             QStringLiteral("Es wurde eine vorhandene Insatalltion gefunden!\nDiese Version ist keine Update-Version!\n"
                            "Bitte wählen Sie ein anderes Verzeichns!"));
+  EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Hinweis"));
+  EXPECT_EQ(meldungen.symbole.back(), Meldungsdienst::Symbol::Fehler);
 }
 
 TEST_F(Seiten, GruppennameMindestensDreiHoechstensNeunundvierzigZeichen) {

@@ -97,6 +97,11 @@ TEST_F(Entfernen, NeinBeiDerBestaetigungAendertNichts) {
   meldungen.antworten = {false};
   weiter(assistent);
   EXPECT_EQ(assistent.currentId(), CDeinstallationsWizard::Entfernen);
+  // The confirmation warns with the exclamation icon.
+  EXPECT_EQ(meldungen.texte.back().toStdString(),
+            "Wollen Sie  die Programme wirklich löschen ?\nEs gehen alle Daten im Verzeichnis " + ziel + " verloren !");
+  EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Deinstallation"));
+  EXPECT_EQ(meldungen.symbole.back(), Meldungsdienst::Symbol::Ausrufezeichen);
   EXPECT_TRUE(fs::exists(ziel + "Data/Kestra/K1680.mdb"));
   EXPECT_TRUE(fs::exists(umgebung.desktop() + "Varnelo Server Demo.desktop"));
 

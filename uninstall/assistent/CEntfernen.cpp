@@ -64,7 +64,8 @@ void CEntfernen::initializePage() {
 
 bool CEntfernen::validatePage() {
   if (entfernt_) return true;
-  if (!meldungen().frage(textMit(146, {ordner_->text()}), text(138))) return false;
+  if (!meldungen().frageMit(textMit(146, {ordner_->text()}), text(138), Meldungsdienst::Symbol::Ausrufezeichen))
+    return false;
   entferne();
   return true;
 }
