@@ -279,6 +279,20 @@ TEST_F(Seiten, VerzeichnisdialogMachtBlanksZuUnterstrichenUndBleibtBeiFehlern) {
   });
   feld<QPushButton>("200")->click();
   EXPECT_EQ(feld<QLineEdit>("600")->text(), QString(neu).replace(QLatin1Char(' '), QLatin1Char('_')));
+
+  // "~" stands for the home folder, without a beep.
+  for (const auto& [getippt, ordner] : {std::pair{"~/Etiketten/Büro", umgebung.heim() + "Etiketten/Büro"},
+                                        std::pair{"~", umgebung.heim().substr(0, umgebung.heim().size() - 1)}}) {
+    test::beiDialog([&](QWidget* dialog) {
+      dialog->findChild<QLineEdit*>(QStringLiteral("200"))->setText(QString::fromUtf8(getippt));
+      dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+      EXPECT_FALSE(dialog->isVisible()) << getippt;
+      if (dialog->isVisible()) dialog->findChild<QPushButton*>(QStringLiteral("2"))->click();
+    });
+    feld<QPushButton>("200")->click();
+    EXPECT_EQ(feld<QLineEdit>("600")->text().toStdString(), ordner);
+  }
+  EXPECT_EQ(ablauf->zustand()->zielOrdner, umgebung.heim().substr(0, umgebung.heim().size() - 1));
 }
 
 TEST_F(Seiten, VorhandeneInstallationWirdAbgewiesen) {
