@@ -307,7 +307,7 @@ TEST(Installation, ServerinstallationMitFreigegebenemDatenordner) {
   fs::create_directories(geteilt);
   shell.ordner.push_back(QString::fromStdString(freigabe + "Varnelo"));
   qobject_cast<QPushButton*>(feld("200"))->click();
-  EXPECT_EQ(qobject_cast<QLineEdit*>(feld("601"))->text().toStdString(), freigabe + "Varnelo");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(feld("601"))->text(), QStringLiteral("\\\\Testrechner\\Etiketten\\Varnelo"));
   weiter(assistent);
   ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Applikationsserver);
   EXPECT_TRUE(meldungen.texte.contains(QStringLiteral("Dateien wurden kopiert!")));
@@ -328,12 +328,13 @@ TEST(Installation, ServerinstallationMitFreigegebenemDatenordner) {
   EXPECT_TRUE(ablauf.beendet());
 
   const std::string installation = ziel + "inst.ini";
-  EXPECT_EQ(ini(installation, "Daten", "Path"), freigabe + "Varnelo");
-  EXPECT_EQ(ini(installation, "CHM", "Path"), umgebung.netz() + "Dateiserver/Hilfe/Varnelo");
+  // Both keys keep the network form; the label program maps the share of this computer to
+  // its local folder, another computer's to its mount.
+  EXPECT_EQ(ini(installation, "Daten", "Path"), "\\\\Testrechner\\Etiketten\\Varnelo");
+  EXPECT_EQ(ini(installation, "CHM", "Path"), "\\\\Dateiserver\\Hilfe\\Varnelo");
   ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, ziel, geteilt));
 
-  // An "inst.ini" of an older setup names the folder as a network path: the program finds the
-  // share of this computer through its local folder, another computer's through its mount.
+  // The computer name in any case; another computer's share through its mount.
   fs::remove_all(geteilt + "Testrechner");
   iniSchreiben("Daten", "Path", "\\\\TESTRECHNER\\Etiketten\\Varnelo", installation);
   ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, ziel, geteilt));

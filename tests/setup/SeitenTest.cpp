@@ -163,8 +163,8 @@ TEST_F(Seiten, ZusammenfassungZeigtDieEingabenUndFertigAufDemApplikationsserver)
   EXPECT_EQ(kopiere->text(), QStringLiteral("Kopiere Datei:"));
   EXPECT_EQ(assistent()->currentId(), CSetupWizard::Abschluss);
   bisZu(CSetupWizard::Applikationsserver);
-  // Typed as the network path of another computer: stored as its mount.
-  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), umgebung.netz() + "rechner/geteilt");
+  // Typed as the network path of another computer: stored in that form.
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "\\\\rechner\\geteilt");
   meldungen.texte.clear();
   feld<QCheckBox>("501")->setChecked(false);
   knopf(QWizard::FinishButton);
@@ -383,20 +383,38 @@ TEST_F(Seiten, DatenordnerKopiertUndVerlangtDenNetzpfad) {
   knopf(QWizard::NextButton);
   EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Bitte geben Sie ein Verzeichnis an !"));
 
-  // A folder of another computer's mounted share is a network path already: both fields
-  // show it, and the browse does not write it.
-  const std::string eingebunden = umgebung.ordner.ordner("netz/dateiserver/Etiketten");
+  // A folder of another computer's mounted share is a network path already: the network
+  // field names that share, and the browse does not write it.
+  const std::string eingebunden = umgebung.ordner.ordner("netz/dateiserver/Etiketten/2024");
   shell.ordner.push_back(QString::fromStdString(eingebunden));
   feld<QPushButton>("200")->click();
   EXPECT_EQ(feld<QLineEdit>("600")->text().toStdString(), eingebunden);
-  EXPECT_EQ(feld<QLineEdit>("601")->text().toStdString(), eingebunden);
+  EXPECT_EQ(feld<QLineEdit>("601")->text(), QStringLiteral("\\\\dateiserver\\Etiketten\\2024"));
   EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "<fehlt>");
 
+  // A folder in a share of this computer: its network path, written at once, in the form
+  // every computer of the network reads.
   shell.ordner.push_back(QString::fromStdString(freigegeben + "Varnelo"));
   feld<QPushButton>("200")->click();
-  // The share is on this computer: the label program here opens the shared folder itself.
-  EXPECT_EQ(feld<QLineEdit>("601")->text().toStdString(), freigegeben + "Varnelo");
-  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), freigegeben + "Varnelo");
+  EXPECT_EQ(feld<QLineEdit>("601")->text(), QStringLiteral("\\\\buero1\\Daten\\Varnelo"));
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "\\\\buero1\\Daten\\Varnelo");
+
+  // A folder that no share holds: no path that points nowhere, the user is told.
+  const std::string ungeteilt = umgebung.ordner.ordner("lokal/Etiketten");
+  meldungen.texte.clear();
+  shell.ordner.push_back(QString::fromStdString(ungeteilt));
+  feld<QPushButton>("200")->click();
+  EXPECT_EQ(feld<QLineEdit>("600")->text().toStdString(), ungeteilt);
+  EXPECT_EQ(feld<QLineEdit>("601")->text(), QString());
+  ASSERT_EQ(meldungen.texte.size(), 1);
+  EXPECT_EQ(meldungen.texte[0].toStdString(),
+            "Der Ordner " + ungeteilt +
+                " liegt in keiner Freigabe dieses Computers und ist von den anderen Computern aus nicht zu "
+                "erreichen.\nBitte wählen Sie einen freigegebenen Ordner oder geben Sie den Netzwerkpfad selbst ein.");
+  EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Hinweis"));
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "\\\\buero1\\Daten\\Varnelo");
+  shell.ordner.push_back(QString::fromStdString(freigegeben + "Varnelo"));
+  feld<QPushButton>("200")->click();
 
   feld<QLineEdit>("601")->clear();
   meldungen.texte.clear();
@@ -416,8 +434,8 @@ TEST_F(Seiten, DatenordnerKopiertUndVerlangtDenNetzpfad) {
   feld<QLineEdit>("601")->setText(QStringLiteral("\\\\server\\daten"));
   knopf(QWizard::NextButton);
   EXPECT_EQ(assistent()->currentId(), CSetupWizard::Applikationsserver);
-  // A typed path of another computer is stored as its mount.
-  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), umgebung.netz() + "server/daten");
+  // A typed path of another computer is stored as typed.
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "\\\\server\\daten");
 }
 
 TEST_F(Seiten, HilfedateienKopierenUndLeererNetzpfadMitJa) {
@@ -478,25 +496,33 @@ TEST_F(Seiten, JedesBedienelementTraegtEinenSchlichtenNamen) {
 TEST(Netzpfad, FreigabenDesRechners) {
   test::Setupumgebung umgebung;
   umgebung.setze("VARNELO_NETZWERKWURZEL", "/mnt");
-  const std::vector<Freigabe> freigaben = {{"Dat", "/srv/Dat"}, {"Daten", "/srv/Daten/"}, {"Ganz", "/"}};
+  const std::vector<Freigabe> freigaben = {{"Dat", "/srv/Dat"}, {"Daten", "/srv/Daten/"}};
   const std::optional<std::string> rechner = "buero1";
+  using E = setup::Netzzuordnung::Ergebnis;
   struct Fall {
     const char* ordner;
     std::vector<Freigabe> freigaben;
-    std::optional<std::string> ergebnis;
+    E ergebnis;
+    const char* pfad;
   } faelle[] = {
-      // Setup names its own computer: a shared folder is the share's local folder here.
-      {"/srv/Daten", freigaben, "/srv/Daten"},
-      {"/srv/Daten/Etiketten/2024/", freigaben, "/srv/Daten/Etiketten/2024"},
-      // "Dat" is only the beginning of "Daten": it does not hold the folder, the share name
-      // stays empty.
-      {"/srv/Daten/x", {{"Dat", "/srv/Dat"}}, "/mnt/buero1/"},
-      {"/home/u/Etiketten", freigaben, "/home/u/Etiketten"},
-      // Already network paths.
-      {"\\\\server\\frei\\x", freigaben, "/mnt/server/frei/x"},
-      {"/mnt/server/frei/x", freigaben, "/mnt/server/frei/x"},
+      // the share's folder itself, and a folder below it
+      {"/srv/Daten", freigaben, E::gefunden, "\\\\buero1\\Daten"},
+      {"/srv/Daten/Etiketten/2024/", freigaben, E::gefunden, "\\\\buero1\\Daten\\Etiketten\\2024"},
+      // a share of the whole drive: the rest follows after one backslash
+      {"/home/u/Etiketten", {{"Ganz", "/"}}, E::gefunden, "\\\\buero1\\Ganz\\home\\u\\Etiketten"},
+      // "Dat" is only the beginning of "Daten": it does not hold the folder
+      {"/srv/Daten/x", {{"Dat", "/srv/Dat"}}, E::keineFreigabe, ""},
+      {"/home/u/Etiketten", freigaben, E::keineFreigabe, ""},
+      // already network paths: typed, or another computer's share where it is mounted
+      {"\\\\server\\frei\\x", freigaben, E::gefunden, "\\\\server\\frei\\x"},
+      {"/mnt/server/frei/x/", freigaben, E::gefunden, "\\\\server\\frei\\x"},
+      {"/mnt/server/frei", freigaben, E::gefunden, "\\\\server\\frei"},
+      {"/mnt/server", freigaben, E::keineFreigabe, ""},
   };
-  for (const Fall& fall : faelle)
-    EXPECT_EQ(setup::netzpfad(fall.ordner, rechner, fall.freigaben), fall.ergebnis) << fall.ordner;
-  EXPECT_EQ(setup::netzpfad("/srv/Daten", std::nullopt, freigaben), std::nullopt);
+  for (const Fall& fall : faelle) {
+    const setup::Netzzuordnung zuordnung = setup::netzpfad(fall.ordner, rechner, fall.freigaben);
+    EXPECT_EQ(zuordnung.ergebnis, fall.ergebnis) << fall.ordner;
+    EXPECT_EQ(zuordnung.pfad, fall.pfad) << fall.ordner;
+  }
+  EXPECT_EQ(setup::netzpfad("/srv/Daten", std::nullopt, freigaben).ergebnis, E::keinComputername);
 }
