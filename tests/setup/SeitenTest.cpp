@@ -124,6 +124,7 @@ TEST_F(Seiten, BeendenAufDerStartseiteFragtNicht) {
   EXPECT_TRUE(ablauf->beendet());
   EXPECT_TRUE(meldungen.texte.isEmpty());
   EXPECT_FALSE(shell.aufrufe.filter(QStringLiteral("Thema ")).size());
+  EXPECT_FALSE(shell.aufrufe.filter(QStringLiteral("Hilfe ")).size());
 }
 
 TEST_F(Seiten, AbbrechenFragtUndOeffnetDieHilfedatei) {
@@ -136,8 +137,9 @@ TEST_F(Seiten, AbbrechenFragtUndOeffnetDieHilfedatei) {
 
   knopf(QWizard::CancelButton);  // Ja
   EXPECT_TRUE(ablauf->beendet());
-  // Setup's help "n1.hlp" in its CHM form, at the page about the page that asked.
-  EXPECT_TRUE(shell.aufrufe.contains(QString::fromStdString("Thema " + medium + "n1.chm Willkommen.htm")));
+  // Setup's help "n1.hlp" in its CHM form, at its start topic, in a process of its own.
+  EXPECT_EQ(shell.aufrufe.filter(QStringLiteral("Hilfe ")),
+            QStringList{QString::fromStdString("Hilfe " + medium + "n1.chm")});
 }
 
 TEST_F(Seiten, AbbrechenAufDenServerseitenOeffnetKeineHilfedatei) {
@@ -145,6 +147,7 @@ TEST_F(Seiten, AbbrechenAufDenServerseitenOeffnetKeineHilfedatei) {
   bisZu(CSetupWizard::Datenordner);
   knopf(QWizard::CancelButton);
   EXPECT_TRUE(ablauf->beendet());
+  EXPECT_TRUE(shell.aufrufe.filter(QStringLiteral("Hilfe ")).isEmpty());
   EXPECT_TRUE(shell.aufrufe.filter(QStringLiteral("Thema ")).isEmpty());
 }
 
