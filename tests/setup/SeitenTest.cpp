@@ -25,6 +25,7 @@
 #include "tests/setup/Testmedium.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Programmordner.h"
+#include "tests/support/Zugaenglichkeit.h"
 
 namespace fs = std::filesystem;
 using namespace varnelo;
@@ -487,13 +488,33 @@ TEST_F(Seiten, JedesBedienelementTraegtEinenSchlichtenNamen) {
       EXPECT_FALSE(name.contains(QLatin1Char('&')) || name.contains(QLatin1Char('\t'))) << name.toStdString();
     }
   };
-  for (int id : assistent()->pageIds()) pruefe(assistent()->page(id));
+  for (int id : assistent()->pageIds()) {
+    pruefe(assistent()->page(id));
+    // Every control named, every text heard as it stands on screen.
+    EXPECT_EQ(test::ohneKlarenNamen(assistent()->page(id)), QStringList()) << id;
+    EXPECT_EQ(test::ungehoerteTexte(assistent()->page(id)), QStringList()) << id;
+  }
   for (auto knopf : {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton, QWizard::CancelButton})
     EXPECT_FALSE(assistent()->button(knopf)->accessibleName().isEmpty());
   setup::CVerzeichnisDialog verzeichnis(QStringLiteral("/ab"), nullptr);
   pruefe(&verzeichnis);
   setup::CGruppennameDialog gruppe(QStringLiteral("Büro"), nullptr);
   pruefe(&gruppe);
+  for (QWidget* dialog : {static_cast<QWidget*>(&verzeichnis), static_cast<QWidget*>(&gruppe)}) {
+    EXPECT_EQ(test::ohneKlarenNamen(dialog), QStringList()) << dialog->objectName().toStdString();
+    EXPECT_EQ(test::ungehoerteTexte(dialog), QStringList()) << dialog->objectName().toStdString();
+  }
+
+  // The user and server pages with their values filled in: caption and value each heard.
+  bisZu(CSetupWizard::Benutzer);
+  feld<QLineEdit>("200")->setText(QStringLiteral("Erika"));
+  bisZu(CSetupWizard::Datenordner);
+  shell.ordner.push_back(QString::fromStdString(umgebung.ordner.ordner("lokal")));
+  feld<QPushButton>("200")->click();
+  for (QWidget* seite : {assistent()->page(CSetupWizard::Benutzer), assistent()->page(CSetupWizard::Datenordner)}) {
+    EXPECT_EQ(test::ohneKlarenNamen(seite), QStringList()) << seite->objectName().toStdString();
+    EXPECT_EQ(test::ungehoerteTexte(seite), QStringList()) << seite->objectName().toStdString();
+  }
 }
 
 TEST(Netzpfad, FreigabenDesRechners) {

@@ -28,12 +28,13 @@ CEntfernen::CEntfernen(const Deinstallation& deinstallation)
   kopf->addWidget(name, 1);
   spalte->addLayout(kopf);
 
+  // The captions and the values they label are texts of their own: a reader hears each as
+  // it stands on screen, the caption tied to its value as its label.
   auto* ordnerReihe = new QHBoxLayout;
   auto* ordnerLabel = new QLabel(text(111), rahmen);
   ordnerLabel->setObjectName(QStringLiteral("301"));
   ordner_ = new QLabel(rahmen);
   ordner_->setObjectName(QStringLiteral("1015"));
-  ordner_->setAccessibleName(text(111));
   ordnerLabel->setBuddy(ordner_);
   ordnerReihe->addWidget(ordnerLabel);
   ordnerReihe->addWidget(ordner_, 1);
@@ -44,7 +45,6 @@ CEntfernen::CEntfernen(const Deinstallation& deinstallation)
   dateiLabel->setObjectName(QStringLiteral("102"));
   datei_ = new QLabel(rahmen);
   datei_->setObjectName(QStringLiteral("105"));
-  datei_->setAccessibleName(ohneKuerzel(text(144)).remove(QLatin1Char(':')));
   dateiLabel->setBuddy(datei_);
   dateiReihe->addWidget(dateiLabel);
   dateiReihe->addWidget(datei_, 1);
@@ -59,7 +59,6 @@ CEntfernen::CEntfernen(const Deinstallation& deinstallation)
 void CEntfernen::initializePage() {
   zentriere(wizard());
   ordner_->setText(QString::fromStdString(deinstallation_.installationsOrdner()));
-  ordner_->setAccessibleName(text(111) + QLatin1Char(' ') + ordner_->text());
 }
 
 bool CEntfernen::validatePage() {
