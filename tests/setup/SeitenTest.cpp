@@ -457,6 +457,16 @@ TEST_F(Seiten, HilfedateienKopierenUndLeererNetzpfadMitJa) {
   EXPECT_TRUE(fs::exists(lokal + "Varnelo.chm"));
   EXPECT_TRUE(fs::exists(lokal + "e1.CHM"));
 
+  // The help folder in a folder of no share: said so, the network path stays empty.
+  EXPECT_EQ(meldungen.texte.filter(QStringLiteral("liegt in keiner Freigabe")).size(), 1);
+  EXPECT_EQ(feld<QLineEdit>("601")->text(), QString());
+  // A folder of another computer's share, where this computer mounts it.
+  const std::string eingebunden = umgebung.ordner.ordner("netz/dateiserver/Hilfe/Varnelo");
+  shell.ordner.push_back(QString::fromStdString(eingebunden));
+  feld<QPushButton>("200")->click();
+  EXPECT_EQ(feld<QLineEdit>("600")->text().toStdString(), eingebunden);
+  EXPECT_EQ(feld<QLineEdit>("601")->text(), QStringLiteral("\\\\dateiserver\\Hilfe\\Varnelo"));
+
   feld<QLineEdit>("601")->clear();
   meldungen.antworten = {false};
   knopf(QWizard::FinishButton);
@@ -477,7 +487,7 @@ TEST_F(Seiten, ServerfrageSchaltetZwischenWeiterUndFertig) {
 }
 
 TEST_F(Seiten, JedesBedienelementTraegtEinenSchlichtenNamen) {
-  starte();
+  starte("[START]\nCD=1\n");
   auto pruefe = [](QWidget* fenster) {
     for (QWidget* element : fenster->findChildren<QWidget*>()) {
       if (!qobject_cast<QAbstractButton*>(element) && !qobject_cast<QLineEdit*>(element) &&
@@ -488,32 +498,32 @@ TEST_F(Seiten, JedesBedienelementTraegtEinenSchlichtenNamen) {
       EXPECT_FALSE(name.contains(QLatin1Char('&')) || name.contains(QLatin1Char('\t'))) << name.toStdString();
     }
   };
-  for (int id : assistent()->pageIds()) {
-    pruefe(assistent()->page(id));
-    // Every control named, every text heard as it stands on screen.
-    EXPECT_EQ(test::ohneKlarenNamen(assistent()->page(id)), QStringList()) << id;
-    EXPECT_EQ(test::ungehoerteTexte(assistent()->page(id)), QStringList()) << id;
-  }
+  // Every control named, every text heard as it stands on screen.
+  auto gehoert = [](QWidget* fenster) {
+    EXPECT_EQ(test::ohneKlarenNamen(fenster).join(QStringLiteral("; ")).toStdString(), "")
+        << fenster->objectName().toStdString();
+    EXPECT_EQ(test::ungehoerteTexte(fenster).join(QStringLiteral("; ")).toStdString(), "")
+        << fenster->objectName().toStdString();
+  };
+  for (int id : assistent()->pageIds()) pruefe(assistent()->page(id));
   for (auto knopf : {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton, QWizard::CancelButton})
     EXPECT_FALSE(assistent()->button(knopf)->accessibleName().isEmpty());
   setup::CVerzeichnisDialog verzeichnis(QStringLiteral("/ab"), nullptr);
   pruefe(&verzeichnis);
+  gehoert(&verzeichnis);
   setup::CGruppennameDialog gruppe(QStringLiteral("Büro"), nullptr);
   pruefe(&gruppe);
-  for (QWidget* dialog : {static_cast<QWidget*>(&verzeichnis), static_cast<QWidget*>(&gruppe)}) {
-    EXPECT_EQ(test::ohneKlarenNamen(dialog), QStringList()) << dialog->objectName().toStdString();
-    EXPECT_EQ(test::ungehoerteTexte(dialog), QStringList()) << dialog->objectName().toStdString();
-  }
+  gehoert(&gruppe);
 
-  // The user and server pages with their values filled in: caption and value each heard.
-  bisZu(CSetupWizard::Benutzer);
-  feld<QLineEdit>("200")->setText(QStringLiteral("Erika"));
-  bisZu(CSetupWizard::Datenordner);
-  shell.ordner.push_back(QString::fromStdString(umgebung.ordner.ordner("lokal")));
-  feld<QPushButton>("200")->click();
-  for (QWidget* seite : {assistent()->page(CSetupWizard::Benutzer), assistent()->page(CSetupWizard::Datenordner)}) {
-    EXPECT_EQ(test::ohneKlarenNamen(seite), QStringList()) << seite->objectName().toStdString();
-    EXPECT_EQ(test::ungehoerteTexte(seite), QStringList()) << seite->objectName().toStdString();
+  // Each page as it is shown, the user and server pages with their values filled in.
+  for (int seite = CSetupWizard::Startseite; seite <= CSetupWizard::Hilfedateien; ++seite) {
+    bisZu(seite);
+    if (seite == CSetupWizard::Benutzer) feld<QLineEdit>("200")->setText(QStringLiteral("Erika"));
+    if (seite == CSetupWizard::Datenordner || seite == CSetupWizard::Hilfedateien) {
+      shell.ordner.push_back(QString::fromStdString(umgebung.ordner.ordner("netz/dateiserver/Etiketten")));
+      feld<QPushButton>("200")->click();
+    }
+    gehoert(assistent()->currentPage());
   }
 }
 

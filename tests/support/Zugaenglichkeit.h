@@ -39,12 +39,13 @@ inline QStringList ohneKlarenNamen(QWidget* fenster) {
 }
 
 // The static texts of the window whose accessible name is not the text they show (a reader
-// would hear a caption run into a value, or a fixed name instead of what changes on screen),
+// would hear a caption run into a value, a fixed name instead of what changes on screen, or
+// a caption where the screen shows nothing),
 // as "objectName: heard 'name', shown 'text'".
 inline QStringList ungehoerteTexte(QWidget* fenster) {
   QStringList falsch;
   for (QLabel* label : fenster->findChildren<QLabel*>()) {
-    if (label->isHidden() || label->text().isEmpty()) continue;
+    if (label->isHidden() || !label->pixmap().isNull()) continue;
     QString gezeigt = label->text();
     if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(gezeigt))) {
       QTextDocument dokument;

@@ -182,6 +182,7 @@ TEST_F(Entfernen, EinBildschirmleserHoertJedenTextUndJedesBedienelement) {
   EXPECT_EQ(gehoert("301"), QStringLiteral("Verzeichnis"));
   EXPECT_EQ(gehoert("1015").toStdString(), ziel);
   EXPECT_EQ(gehoert("102"), QStringLiteral("Lösche Datei:"));
+  EXPECT_EQ(gehoert("105"), QString());  // no file shown yet
   EXPECT_EQ(gehoert("Titelband"), QStringLiteral("Programm entfernen"));
   for (int id : assistent.pageIds()) {
     EXPECT_EQ(test::ungehoerteTexte(assistent.page(id)), QStringList()) << id;

@@ -28,14 +28,14 @@ CEntfernen::CEntfernen(const Deinstallation& deinstallation)
   kopf->addWidget(name, 1);
   spalte->addLayout(kopf);
 
-  // The captions and the values they label are texts of their own: a reader hears each as
-  // it stands on screen, the caption tied to its value as its label.
+  // The captions and their values are texts of their own: a reader hears each as it stands
+  // on screen. (A value tied to its caption as buddy would be heard as the caption while it
+  // is empty.)
   auto* ordnerReihe = new QHBoxLayout;
   auto* ordnerLabel = new QLabel(text(111), rahmen);
   ordnerLabel->setObjectName(QStringLiteral("301"));
   ordner_ = new QLabel(rahmen);
   ordner_->setObjectName(QStringLiteral("1015"));
-  ordnerLabel->setBuddy(ordner_);
   ordnerReihe->addWidget(ordnerLabel);
   ordnerReihe->addWidget(ordner_, 1);
   spalte->addLayout(ordnerReihe);
@@ -45,7 +45,6 @@ CEntfernen::CEntfernen(const Deinstallation& deinstallation)
   dateiLabel->setObjectName(QStringLiteral("102"));
   datei_ = new QLabel(rahmen);
   datei_->setObjectName(QStringLiteral("105"));
-  dateiLabel->setBuddy(datei_);
   dateiReihe->addWidget(dateiLabel);
   dateiReihe->addWidget(datei_, 1);
   spalte->addLayout(dateiReihe);
