@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -524,6 +525,32 @@ TEST_F(Seiten, JedesBedienelementTraegtEinenSchlichtenNamen) {
       feld<QPushButton>("200")->click();
     }
     gehoert(assistent()->currentPage());
+  }
+}
+
+// The message boxes themselves, as setup and the uninstaller show them: the icon each names.
+TEST(Meldungsfenster, ZeigenDasGenannteSymbol) {
+  using S = Meldungsdienst::Symbol;
+  for (const auto& [symbol, icon] : {std::pair{S::Fehler, QMessageBox::Critical},
+                                     std::pair{S::Ausrufezeichen, QMessageBox::Warning},
+                                     std::pair{S::Information, QMessageBox::Information}}) {
+    for (bool frage : {false, true}) {
+      QMessageBox::Icon gezeigt = QMessageBox::NoIcon;
+      QString text;
+      test::beiDialog([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_TRUE(box);
+        gezeigt = box->icon();
+        text = box->text();
+        box->button(frage ? QMessageBox::No : QMessageBox::Ok)->click();
+      });
+      if (frage)
+        EXPECT_FALSE(meldungen().frageMit(QStringLiteral("Frage"), QStringLiteral("Titel"), symbol));
+      else
+        meldungen().meldeMit(QStringLiteral("Meldung"), QStringLiteral("Titel"), symbol);
+      EXPECT_EQ(gezeigt, icon) << static_cast<int>(symbol) << frage;
+      EXPECT_EQ(text, frage ? QStringLiteral("Frage") : QStringLiteral("Meldung"));
+    }
   }
 }
 
