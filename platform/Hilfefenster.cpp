@@ -35,6 +35,11 @@ QString gleicheDatei(const QString& pfad) {
   return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
 }
 
+QString startthema(const ChmDatei& datei) {
+  const QString start = datei.gespeicherterName(datei.startseite());
+  return start.isEmpty() ? datei.gespeicherterName(QStringLiteral("Inhalt.htm")) : start;
+}
+
 QString fehlendeSeite(const QString& name) {
   return QStringLiteral(
              "<html><head><title>Seite nicht gefunden</title></head><body>"
@@ -110,6 +115,13 @@ bool Hilfefenster::zeigeThema(const QString& chmPfad, const QString& seite, QWid
   return true;
 }
 
+bool Hilfefenster::zeigeStartthema(const QString& chmPfad, QWidget* besitzer) {
+  ChmDatei datei;
+  if (!datei.oeffne(chmPfad)) return false;
+  const QString start = startthema(datei);
+  return !start.isEmpty() && zeigeThema(chmPfad, start, besitzer);
+}
+
 bool Hilfefenster::istHilfedatei(const QString& chmPfad) {
   ChmDatei datei;
   return datei.oeffne(chmPfad);
@@ -171,8 +183,7 @@ void Hilfefenster::zeige(ChmDatei datei, const QString& seite, const QString& an
 }
 
 void Hilfefenster::zeigeInhalt() {
-  QString start = datei_.gespeicherterName(datei_.startseite());
-  if (start.isEmpty()) start = datei_.gespeicherterName(QStringLiteral("Inhalt.htm"));
+  const QString start = startthema(datei_);
   if (!start.isEmpty()) anzeige_->setSource(seitenUrl(start));
 }
 

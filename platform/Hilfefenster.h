@@ -25,6 +25,8 @@ class Hilfefenster : public QMainWindow {
   // input while besitzer (for example a modal dialog) runs. False, and nothing changes, when
   // the file cannot be opened as a help file or does not hold the page.
   static bool zeigeThema(const QString& chmPfad, const QString& seite, QWidget* besitzer);
+  // Shows the start topic of the help file: its default topic, else "Inhalt.htm".
+  static bool zeigeStartthema(const QString& chmPfad, QWidget* besitzer);
   // True when the file opens as a compiled help file (whether or not it holds a page).
   static bool istHilfedatei(const QString& chmPfad);
   // The help window, or nullptr before the first topic or after it was destroyed with its owner.

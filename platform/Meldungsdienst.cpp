@@ -7,14 +7,30 @@
 namespace varnelo {
 namespace {
 
+QMessageBox::Icon alsIcon(Meldungsdienst::Symbol symbol) {
+  switch (symbol) {
+    case Meldungsdienst::Symbol::Ausrufezeichen:
+      return QMessageBox::Warning;
+    case Meldungsdienst::Symbol::Fehler:
+      return QMessageBox::Critical;
+    case Meldungsdienst::Symbol::Information:
+      break;
+  }
+  return QMessageBox::Information;
+}
+
 class Meldungsfenster : public Meldungsdienst {
  public:
   void hinweis(const QString& text, const QString& titel) override {
     QMessageBox::information(QApplication::activeWindow(), titel, text);
   }
-  bool frage(const QString& text, const QString& titel) override {
-    QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+  bool frage(const QString& text, const QString& titel) override { return frageMit(text, titel, Symbol::Information); }
+  void meldeMit(const QString& text, const QString& titel, Symbol symbol) override {
+    QMessageBox box(alsIcon(symbol), titel, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+  }
+  bool frageMit(const QString& text, const QString& titel, Symbol symbol) override {
+    QMessageBox box(alsIcon(symbol), titel, text, QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
     return box.exec() == QMessageBox::Yes;

@@ -15,6 +15,13 @@ class Meldungsdienst {
   virtual bool frage(const QString& text, const QString& titel) = 0;
   // An error of the database engine, shown with its own text.
   virtual void fehler(const QString& text, const QString& titel) = 0;
+
+  // The icons a message may name instead of the information icon.
+  enum class Symbol { Information, Ausrufezeichen, Fehler };
+  // A message with OK and the named icon; the services without icons show it as a hint.
+  virtual void meldeMit(const QString& text, const QString& titel, Symbol) { hinweis(text, titel); }
+  // A question with Yes and No and the named icon; true for Yes.
+  virtual bool frageMit(const QString& text, const QString& titel, Symbol) { return frage(text, titel); }
 };
 
 // The service in use; message boxes unless a test installed another one.

@@ -41,6 +41,11 @@ std::string heimOrdner() {
 }
 
 std::string mitHeimOrdner(const std::string& text) {
+  if (text == "~") {
+    std::string heim = heimOrdner();
+    if (heim.size() > 1) heim.pop_back();
+    return heim;
+  }
   return text.rfind("~/", 0) == 0 ? heimOrdner() + text.substr(2) : text;
 }
 

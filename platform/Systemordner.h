@@ -21,8 +21,8 @@ std::string konfigurationsHeimOrdner();
 
 // The user's home folder: the stand-in for drive "C:\" of the default installation folder.
 std::string heimOrdner();
-// A text beginning with "~/" with the home folder in its place (default folders of the
-// string tables are written so); any other text unchanged.
+// "~" and a text beginning with "~/" with the home folder in its place (default folders of
+// the string tables are written so, and users type them so); any other text unchanged.
 std::string mitHeimOrdner(const std::string& text);
 
 // The logged-on user's name; empty when it cannot be read.

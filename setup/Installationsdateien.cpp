@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "platform/Ini.h"
-#include "platform/Netzlaufwerk.h"
 #include "platform/Pfade.h"
 #include "platform/Systemordner.h"
 
@@ -28,13 +27,14 @@ void schreibeProgrammPfad(const std::string& zielOrdner) {
   iniSchreiben("Path", "PRG", mitTrenner(zielOrdner), installationsDatei(zielOrdner));
 }
 
-// A typed "\\computer\share" path is stored as the folder the label program opens.
+// Stored as given: a network path stays "\\computer\share\...", so that every computer
+// of the network reads the same value; the label program maps it to its own folder.
 void schreibeDatenPfad(const std::string& zielOrdner, const std::string& pfad) {
-  iniSchreiben("Daten", "Path", alsOrtspfad(pfad), installationsDatei(zielOrdner));
+  iniSchreiben("Daten", "Path", pfad, installationsDatei(zielOrdner));
 }
 
 void schreibeHilfePfad(const std::string& zielOrdner, const std::string& pfad) {
-  iniSchreiben("CHM", "Path", alsOrtspfad(pfad), installationsDatei(zielOrdner));
+  iniSchreiben("CHM", "Path", pfad, installationsDatei(zielOrdner));
 }
 
 void schreibeInstallationsnachweis(const Produktzeile& produkt, const std::string& zielOrdner) {

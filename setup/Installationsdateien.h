@@ -20,8 +20,8 @@ void schreibeBenutzerangaben(const Benutzerangaben& angaben);
 // "inst.ini" of the target folder (zielOrdner ends with "/").
 std::string installationsDatei(const std::string& zielOrdner);
 void schreibeProgrammPfad(const std::string& zielOrdner);                        // Path / PRG
-// Daten / Path and CHM / Path; a network path "\\computer\share\..." is written as the
-// folder this computer opens for it (platform/Netzlaufwerk.h).
+// Daten / Path and CHM / Path, written as given: a network path in its network form
+// "\\computer\share\...", which the label program maps when it reads it.
 void schreibeDatenPfad(const std::string& zielOrdner, const std::string& pfad);
 void schreibeHilfePfad(const std::string& zielOrdner, const std::string& pfad);
 

@@ -64,7 +64,8 @@ CVerzeichnisDialog::CVerzeichnisDialog(const QString& zielOrdner, QWidget* elter
 }
 
 void CVerzeichnisDialog::accept() {
-  QString pfad = edit_->text();
+  // "~/..." names the home folder, as in every file dialog of the desktop.
+  QString pfad = QString::fromStdString(mitHeimOrdner(edit_->text().toStdString()));
   pfad.replace(QLatin1Char(' '), QLatin1Char('_'));
   switch (pruefeZielordner(pfad)) {
     case Ordnerpruefung::zuKurz:

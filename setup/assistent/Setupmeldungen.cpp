@@ -16,7 +16,7 @@ void meldeHinweis(int text, int titel, const QString& einsetzen) {
 }
 
 void meldeFehler(int text, int titel, const QString& einsetzen) {
-  meldungen().fehler(fuelle(text, einsetzen), setup::text(titel));
+  meldungen().meldeMit(fuelle(text, einsetzen), setup::text(titel), Meldungsdienst::Symbol::Fehler);
 }
 
 bool frageJaNein(int text, int titel, const QString& einsetzen) {

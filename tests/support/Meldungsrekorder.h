@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <vector>
 
 #include "platform/Meldungen.h"
 
@@ -14,23 +15,30 @@ class Meldungsrekorder : public Meldungsdienst {
   Meldungsrekorder() { setzeMeldungsdienst(this); }
   ~Meldungsrekorder() override { setzeMeldungsdienst(nullptr); }
 
-  void hinweis(const QString& text, const QString& titel) override { texte << text; titel_ << titel; }
-  bool frage(const QString& text, const QString& titel) override {
+  void hinweis(const QString& text, const QString& titel) override { meldeMit(text, titel, Symbol::Information); }
+  bool frage(const QString& text, const QString& titel) override { return frageMit(text, titel, Symbol::Information); }
+  void fehler(const QString& text, const QString& titel) override {
+    fehlerTexte << text;
+    titel_ << titel;
+    symbole.push_back(Symbol::Ausrufezeichen);
+  }
+  void meldeMit(const QString& text, const QString& titel, Symbol symbol) override {
     texte << text;
     titel_ << titel;
+    symbole.push_back(symbol);
+  }
+  bool frageMit(const QString& text, const QString& titel, Symbol symbol) override {
+    meldeMit(text, titel, symbol);
     if (antworten.empty()) return true;
     bool antwort = antworten.front();
     antworten.pop_front();
     return antwort;
   }
-  void fehler(const QString& text, const QString& titel) override {
-    fehlerTexte << text;
-    titel_ << titel;
-  }
 
-  QStringList texte;        // information messages and questions, in order
+  QStringList texte;        // messages and questions, in order
   QStringList fehlerTexte;  // engine errors
   QStringList titel_;
+  std::vector<Symbol> symbole;  // the icon of each entry of titel_
   std::deque<bool> antworten;
 };
 

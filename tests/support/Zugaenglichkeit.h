@@ -1,15 +1,17 @@
 #pragma once
 // What a screen reader says for the controls of a window: every control needs a plain name
-// (no accelerator mark, no shortcut part).
+// (no accelerator mark, no shortcut part), and every text on screen is heard as it stands.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QStringList>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -34,6 +36,29 @@ inline QStringList ohneKlarenNamen(QWidget* fenster) {
       fehlend << QStringLiteral("%1 %2 '%3'").arg(QLatin1String(w->metaObject()->className()), w->objectName(), name);
   }
   return fehlend;
+}
+
+// The static texts of the window whose accessible name is not the text they show (a reader
+// would hear a caption run into a value, a fixed name instead of what changes on screen, or
+// a caption where the screen shows nothing),
+// as "objectName: heard 'name', shown 'text'".
+inline QStringList ungehoerteTexte(QWidget* fenster) {
+  QStringList falsch;
+  for (QLabel* label : fenster->findChildren<QLabel*>()) {
+    if (label->isHidden() || !label->pixmap().isNull()) continue;
+    QString gezeigt = label->text();
+    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(gezeigt))) {
+      QTextDocument dokument;
+      dokument.setHtml(gezeigt);
+      gezeigt = dokument.toPlainText();
+    }
+    gezeigt.remove(QLatin1Char('&'));  // the accelerator marks, which a reader leaves out
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(label);
+    const QString gehoert = zugang ? zugang->text(QAccessible::Name) : QString();
+    if (gehoert.simplified() != gezeigt.simplified())
+      falsch << QStringLiteral("%1: heard '%2', shown '%3'").arg(label->objectName(), gehoert, gezeigt);
+  }
+  return falsch;
 }
 
 }  // namespace varnelo::test
