@@ -1,5 +1,7 @@
 #include "editor/Textsatz.h"
 
+#include <algorithm>
+
 namespace varnelo {
 namespace {
 
@@ -86,6 +88,19 @@ Textsatz setzeText(const QString& text, const Textbox& box, int l, const Zeichen
   satz.zeilenZahl = n;
   satz.clip = box.senkrecht ? QRect(L, T, Wd, Hd) : QRect(L, T, Wd + 3, Hd);
 
+  // Where the first line's cell begins across the box. The block stands on the lower edge
+  // (horizontal) or is centred across the box (vertical), placed by the count n. When that
+  // puts the top of the first line outside the box (the count found more lines than are
+  // drawn, or the lines are taller than the box), the block starts at the box's edge
+  // instead: the first line is whole, and whatever does not fit is cut at the far side.
+  int anfang;
+  if (!box.senkrecht)
+    anfang = std::max(T + Hd - n * l, T);
+  else if (box.drehung == 0)
+    anfang = std::max(L + Wd / 2 - (l * n) / 2, L);  // glyph tops face left
+  else
+    anfang = std::min(L + Wd / 2 + (l * n) / 2, L + Wd);  // glyph tops face right
+
   std::vector<Textzeile> zeilen = brecheZeilen(text, lauf - 5, breite);
   for (int k = 0; k < static_cast<int>(zeilen.size()); ++k) {
     // Drawing stops once the running line position has passed the far edge.
@@ -99,9 +114,9 @@ Textsatz setzeText(const QString& text, const Textbox& box, int l, const Zeichen
         z.x = (2 * L + Wd - 5 - w) / 2 + 2;
       else
         z.x = L;
-      z.y = T + Hd - (n - k) * l;
+      z.y = anfang + k * l;
     } else if (box.drehung == 0) {
-      z.x = L + Wd / 2 + k * l - (l * n) / 2;
+      z.x = anfang + k * l;
       if (box.ausrichtung == 2)
         z.y = T + w;
       else if (box.ausrichtung == 1)
@@ -109,7 +124,7 @@ Textsatz setzeText(const QString& text, const Textbox& box, int l, const Zeichen
       else
         z.y = T + Hd;
     } else {
-      z.x = L + Wd / 2 + (l * n) / 2 - k * l;
+      z.x = anfang - k * l;
       if (box.ausrichtung == 2)
         z.y = T + Hd - w;
       else if (box.ausrichtung == 1)

@@ -39,7 +39,9 @@ std::vector<Textzeile> brecheZeilen(const QString& text, int grenze, const Zeich
 int zaehleZeilen(const QString& text, int grenze, int zeilenHoehe, int querMass,
                  const Zeichenbreite& breite);
 
-// Lines with their positions. zeilenHoehe is the font's cell height (ascent + descent).
+// Lines with their positions. zeilenHoehe is the font's cell height (ascent + descent). The
+// block stands on the lower edge (across the middle for vertical fields) as the count places
+// it, but its first line never begins outside the box.
 Textsatz setzeText(const QString& text, const Textbox& box, int zeilenHoehe,
                    const Zeichenbreite& breite);
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -46,11 +47,17 @@ bool waehleA4Drucker(QPrinter& drucker, const Druckerangabe& angabe, QWidget* el
     drucker.setPageSize(QPageSize(QPageSize::A4));
     return fragePdfDatei(drucker, QString(), eltern);
   }
-  if (drucker.pageLayout().pageSize().id() == QPageSize::A4) return true;
+  // The printer's own paper, as its driver and the user's defaults set it. The QPrinter
+  // keeps whatever paper it had before it was pointed at this printer, so it is no answer.
+  const QPageSize papier = QPrinterInfo::printerInfo(QString::fromStdString(angabe.name)).defaultPageSize();
+  if (papier.isValid()) drucker.setPageSize(papier);
+  if (papier.id() == QPageSize::A4) return true;
   hinweis(28805);
   QPrintDialog dialog(&drucker, eltern);
   if (dialog.exec() != QDialog::Accepted) return false;
-  if (!drucker.isValid() || drucker.pageLayout().pageSize().id() != QPageSize::A4) {
+  // 28805 has asked for A4; the sheet goes out on the printer and paper the user chose
+  // then. Only a printer that gives nothing to print on ends here.
+  if (!drucker.isValid()) {
     hinweis(28806);
     return false;
   }

@@ -45,8 +45,9 @@ class CDruckerjustierung : public QDialog {
 };
 
 // The printer for the calibration and control sheets: the current printer when its paper is
-// A4; otherwise 28805 and the print dialog. False when the user cancelled or the printer
-// could not take A4 (28806). PDF output asks for its file.
+// A4; otherwise 28805 and the print dialog, whose printer and paper are then used. False when
+// the user cancelled, or the chosen printer is not valid (28806). PDF output is made A4 and
+// asks for its file.
 bool waehleA4Drucker(QPrinter& drucker, const Druckerangabe& angabe, QWidget* eltern);
 
 }  // namespace varnelo

@@ -41,13 +41,21 @@ void waehlePdf(QWidget* dialog) {
   liste->setCurrentIndex(liste->findText(zeichenkette(4104)));
 }
 
-// The next file dialog is answered with this file.
+// The next file dialog is answered with this file, typed into its name field as a user
+// would. selectFile() is no answer: it leaves the name field alone once the field has the
+// focus, and whether the window was activated by then is a matter of timing.
 void speichereUnter(const std::string& datei) {
   beiDialog(
       [datei](QWidget* w) {
         auto* wahl = qobject_cast<QFileDialog*>(w);
-        wahl->selectFile(QString::fromStdString(datei));
-        static_cast<QDialog*>(wahl)->accept();
+        auto* name = wahl->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+          ADD_FAILURE() << "file dialog without name field";
+          wahl->reject();
+          return;
+        }
+        name->setText(QString::fromStdString(datei));
+        static_cast<QDialog*>(wahl)->accept();  // QFileDialog::accept checks the name
       },
       [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; });
 }
