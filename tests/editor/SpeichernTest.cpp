@@ -315,26 +315,19 @@ class Demospeichern : public Speichern {
  protected:
   void SetUp() override {
     Speichern::SetUp();
-    auto demo = bogen(pfad("Demostart.mdb"), 2, 2);
-    demo.bogenName = "KESTRA 1680 Breit kurz Karton";
-    storage::erstelleFormatdatenbank(demo);
-    legeArchivAn(pfad("D_Demostart.mdb"), 2);
-    storage::schreibeGespeichertesFeld(pfad("D_Demostart.mdb"), 0, -1, "Rechnungen", {0, 0, 1, "", 0},
-                                       "Arial;0;-24;700;0;0;0;0; ");
-    ASSERT_EQ(mkdir(pfad("Kestra").c_str(), 0755), 0);
-    legeKatalogAn(pfad("Kestra/Database.mdb"), {{"K1680.mdb", "KESTRA 1680 Breit kurz Karton"}});
-    storage::erstelleFormatdatenbank(bogen(pfad("Kestra/K1680.mdb"), 2, 2));
+    legeDemobogenAn(verzeichnis_, "Rechnungen", {0, 0, 1, "", 0}, "Arial;0;-24;700;0;0;0;0; ");
+    legeKestratypAn(verzeichnis_);
     demoSpeichern("1");
   }
   // The demo sheet as a start opens it.
   std::unique_ptr<CKelvoDoc> start() {
     auto d = baueDokument(pfad("Demostart.mdb"), {0});
-    EXPECT_EQ(d->bogen().archivDatei, pfad("Kestra/D_K1680.mdb"));
+    EXPECT_EQ(d->bogen().archivDatei, pfad("Kestra/D_K 1680.mdb"));
     return d;
   }
   std::vector<std::string> texte() {
     std::vector<std::string> t;
-    const std::string a = pfad("Kestra/D_K1680.mdb");
+    const std::string a = pfad("Kestra/D_K 1680.mdb");
     if (!dateiExistiert(a)) return t;
     for (int i = 0; i < zeilenAnzahl(a, "Inhalt_Feld"); ++i) t.push_back(zelle(a, "Inhalt_Feld", i, "Text_1"));
     return t;
