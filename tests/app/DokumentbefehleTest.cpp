@@ -2,6 +2,8 @@
 // of a type, help failures, names for screen readers, data files in other letter case.
 #include <QAccessible>
 #include <QDialog>
+#include <QListWidget>
+#include <QPushButton>
 #include <QApplication>
 #include <QMdiArea>
 #include <QToolBar>
@@ -207,6 +209,34 @@ TEST_F(Start, UnberuehrtesDemoschildLiegtNachVielenStartsEinmalImArchiv) {
   }
   EXPECT_EQ(ersteTexte(archiv), std::vector<std::string>{"Rechnungen"});
   EXPECT_EQ(meldungen.texte.count(demoFrage), 1) << "agreed once";
+}
+
+// A group given to a label that was never stored goes into the archive with its first store.
+TEST_F(Befehle, GruppeEinesNieGespeichertenSchildesKommtMitDemSpeichern) {
+  iniSchreiben("Eintrag", "Anzahl", "1", ordner.daten() + "Gruppen.ini");
+  iniSchreiben("Eintrag", "1", "Abteilung A", ordner.daten() + "Gruppen.ini");
+  CKelvoView* ansicht = f().aktiveAnsicht();
+  ASSERT_NE(ansicht, nullptr);
+  CKelvoDoc& d = ansicht->dokument();
+  d.Aufkleber[1].Felder[0].Text = "Personalakten";
+  ASSERT_EQ(d.Aufkleber[1].ArchivNummer, -1);
+  ansicht->waehle(1, -1);
+  test::beiDialog([](QWidget* dialog) {
+    dialog->findChild<QListWidget*>(QStringLiteral("1024"))->setCurrentRow(0);
+    dialog->findChild<QPushButton*>(QStringLiteral("1023"))->click();
+    dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+  });
+  f().befehl(b::GruppeZuweisen);
+  meldungen.antworten = {true};  // keep the demo labels
+  f().befehl(b::Speichern);
+  ASSERT_GE(d.Aufkleber[1].ArchivNummer, 0);
+
+  storage::Datenbank db(d.bogen().archivDatei, storage::Oeffnungsmodus::GeteiltLesen);
+  storage::Ergebnismenge m = db.abfrage("Inhalt_Feld", true);
+  m.geheZuPosition(d.Aufkleber[1].ArchivNummer);
+  EXPECT_EQ(m.lesen("Text_1"), "Personalakten");
+  EXPECT_EQ(m.lesen("Aufkleber_Gruppe"), "Abteilung A;");
+  meldungen.antworten = {false, false, false};
 }
 
 // A store on closing that fails with an engine error: the archive locked by another open,
