@@ -524,7 +524,8 @@ void CKelvoApp::beenden() {
   iniSchreiben("Start", "YPos", schreibeGanzzahl(r.top()), datei);
   iniSchreiben("Start", "W", schreibeGanzzahl(r.width()), datei);
   iniSchreiben("Start", "H", schreibeGanzzahl(r.height()), datei);
-  hauptfenster_->mdiBereich()->closeAllSubWindows();
+  // A document whose store fails on closing stays open, and so does the program.
+  if (!hauptfenster_->alleDokumenteSchliessen()) return;
   hauptfenster_->close();
   QApplication::quit();
 }

@@ -400,10 +400,22 @@ void CMainFrame::symboleAnordnen() {
   }
 }
 
+bool CMainFrame::alleDokumenteSchliessen() {
+  for (QMdiSubWindow* fenster : offeneFenster()) {
+    if (fenster->close()) continue;
+    mdi_->setActiveSubWindow(fenster);
+    return false;
+  }
+  return true;
+}
+
 void CMainFrame::closeEvent(QCloseEvent* ereignis) {
-  // Every document asks its closing question; closing goes on whatever the answers.
-  mdi_->closeAllSubWindows();
-  ereignis->accept();
+  // Every document asks its closing question; a document whose store failed keeps the
+  // program open.
+  if (alleDokumenteSchliessen())
+    ereignis->accept();
+  else
+    ereignis->ignore();
 }
 
 // The position of the frame and the size of the window inside it: these are what move() and

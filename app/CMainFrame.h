@@ -39,6 +39,9 @@ class CMainFrame : public QMainWindow {
   // The child frames that are not closed.
   QList<QMdiSubWindow*> offeneFenster() const;
   void fuegeKindHinzu(CChildFrame* kind);
+  // Closes the documents one by one, each asking its closing question. Stops at the first
+  // that stays open (its store failed) and makes it the active one; true when none is left.
+  bool alleDokumenteSchliessen();
 
   bool direkthilfeAktiv() const { return direkthilfe_; }
   // 128 or 129, the menu shown now.

@@ -5,8 +5,10 @@
 #include <QImage>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/Schriftbeschreibung.h"
+#include "storage/Archiv.h"
 
 namespace varnelo {
 
@@ -62,6 +64,9 @@ struct AufkleberEintrag {
   // Rows deleted on another workstation shift every position behind them; the identity
   // still finds this label's own row.
   long long ArchivKennung = 0;
+  // The row's fields as this document last read or wrote them (empty: not known). A store
+  // that finds anything else in the row knows someone else changed the label meanwhile.
+  std::vector<storage::Rohfeld> ArchivStand;
   std::string Gruppen;      // "A;B;"
   int IstVorlage = 0;       // 1: holds a format template, not a real label
 
@@ -69,6 +74,7 @@ struct AufkleberEintrag {
   void alsNeuesSchild() {
     ArchivNummer = -1;
     ArchivKennung = 0;
+    ArchivStand.clear();
   }
 
   // True when some field in use holds text.

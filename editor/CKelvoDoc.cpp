@@ -16,15 +16,15 @@ void CKelvoDoc::leeren() {
   for (auto& aufkleber : Aufkleber) aufkleber = AufkleberEintrag{};
   bogen_.breite = bogen_.hoehe = 0;
   bogen_.aufkleberAnzahl = bogen_.felderJeAufkleber = 0;
+  demoAusgang_.clear();
 }
 
-bool CKelvoDoc::speichernMitMeldung(bool frageFlag) {
+CKelvoDoc::Speicherausgang CKelvoDoc::speichernMitMeldung(bool frageFlag) {
   try {
-    speichern(frageFlag);
-    return true;
+    return speichern(frageFlag) ? Speicherausgang::Gespeichert : Speicherausgang::NichtAlles;
   } catch (const storage::Datenbankfehler& fehler) {
     zeigeFehler(fehler);
-    return false;
+    return Speicherausgang::Fehler;
   }
 }
 
@@ -40,10 +40,10 @@ bool CKelvoDoc::schliessenFragen() {
     // One question for the whole sheet; after Yes (or once the user agreed before) the store
     // asks nothing more.
     if (!demoFrage(true, anwendung())) return true;
-    return speichernMitMeldung(true);
+  } else if (!frage(1187)) {
+    return true;
   }
-  if (!frage(1187)) return true;
-  return speichernMitMeldung(true);
+  return speichernMitMeldung(true) == Speicherausgang::Gespeichert;
 }
 
 }  // namespace varnelo

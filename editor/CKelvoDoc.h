@@ -4,6 +4,7 @@
 // the label type. Documents are big (99 x 55 fields): create them on the heap.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "editor/Anwendungszustand.h"
 #include "editor/Aufkleber.h"
@@ -44,25 +45,46 @@ class CKelvoDoc {
   void aufbauen() { aufbauen(anwendung().auftrag, anwendung()); }
 
   // Writes every label with contents into the archive database and updates its
-  // ArchivNummer. With frageFlag set, demo labels may ask before being stored. Engine
-  // errors (Datenbankfehler) are thrown to the caller; fields written before stay written.
-  void speichern(bool frageFlag, const Anwendungszustand& zustand);
-  void speichern(bool frageFlag) { speichern(frageFlag, anwendung()); }
+  // ArchivNummer. With frageFlag set, demo labels may ask before being stored. A label whose
+  // row someone else changed since this document read or wrote it is not overwritten
+  // silently: the user is asked (3100) whether to overwrite, to take the other version into
+  // the label, or to leave the label unstored for now. True when every label went in as the
+  // document holds it; false when the user kept another version or left a label unstored.
+  // Engine errors (Datenbankfehler) are thrown to the caller; labels written before stay
+  // written.
+  bool speichern(bool frageFlag, const Anwendungszustand& zustand);
+  bool speichern(bool frageFlag) { return speichern(frageFlag, anwendung()); }
   // True when a demo label may be stored: asks 1186 while the user has never agreed to keep
   // the demo labels (and the question flag is set); Yes is remembered in [Demo] Save.
   bool demoFrage(bool frageFlag, const Anwendungszustand& zustand);
-  // The store command as a user command: an engine error is shown; false then.
-  bool speichernMitMeldung(bool frageFlag);
+
+  enum class Speicherausgang {
+    Gespeichert,  // every label is in the archive as the document holds it
+    NichtAlles,   // the user kept another version of a label, or left one unstored
+    Fehler,       // an engine error, shown to the user
+  };
+  // The store command as a user command: an engine error is shown.
+  Speicherausgang speichernMitMeldung(bool frageFlag);
 
   // The question on closing. Asks whether to store when a label with text has never been
-  // stored, and stores on Yes. True when the document may close; false only when storing
-  // failed, so that the unsaved labels are not lost with the window.
+  // stored, and stores on Yes. True when the document may close; false when storing failed
+  // or did not take every label as the document holds it, so that nothing the user typed is
+  // lost with the window (and another version taken in stays in view).
   bool schliessenFragen();
 
  private:
   void leeren();
+  // The label's row holds another version than this document last saw there: asks what to
+  // do and does it. True when the label is to be written again over that version.
+  bool konfliktLoesen(int schild, storage::Archivzeile& zeile);
+  // A label of the demo sheet exactly as the sheet was opened with it.
+  bool unveraendertesDemoschild(int schild, const storage::Archivzeile& zeile) const;
+
   Bogenzustand bogen_;
   std::string titel_;
+  // The demo sheet's labels as it was opened, as their rows would hold them (empty for every
+  // other sheet). An untouched demo label is stored once; every later start finds that row.
+  std::vector<std::vector<storage::Rohfeld>> demoAusgang_;
 };
 
 }  // namespace varnelo

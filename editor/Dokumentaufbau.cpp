@@ -164,6 +164,7 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
       // A label filled from a template is a new label, whatever kind its fields are.
       a.ArchivNummer = vorlage.empty() ? position : -1;
       a.ArchivKennung = vorlage.empty() && gefunden ? zeile.kennung : 0;
+      if (vorlage.empty() && gefunden) a.ArchivStand = zeile.stand;
       for (int j = 0; j < a.FeldAnzahl; ++j) {
         FeldEintrag& f = a.Felder[j];
         storage::GespeichertesFeld& g = zeile.felder[j];
@@ -194,6 +195,10 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
       // The demo positions name rows of the demo archive; in the Kestra archive they would
       // name other people's labels, so the demo labels are stored there as new labels.
       for (int i = 0; i < bogen_.aufkleberAnzahl; ++i) Aufkleber[i].alsNeuesSchild();
+      // What the sheet was opened with, so that a store can tell the untouched demo labels.
+      demoAusgang_.assign(static_cast<std::size_t>(bogen_.aufkleberAnzahl), {});
+      for (int i = 0; i < bogen_.aufkleberAnzahl; ++i)
+        if (Aufkleber[i].hatInhalt()) demoAusgang_[i] = storage::rohfelder(archivzeile(Aufkleber[i]).felder);
     }
   }
   auftrag.vorlagenPfad.clear();

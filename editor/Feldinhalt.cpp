@@ -36,8 +36,24 @@ bool ladeAufkleberAusArchiv(AufkleberEintrag& a, const std::string& archivDatei,
   if (!leseArchivzeile(a, archivDatei, position, zeile, gelesen)) return false;
   for (std::size_t j = 0; j < gelesen.size(); ++j)
     if (gelesen[j]) uebernehmeGespeichertesFeld(a.Felder[j], zeile.felder[j]);
+  a.ArchivNummer = position;
   a.ArchivKennung = zeile.kennung;
+  a.ArchivStand = std::move(zeile.stand);
   return true;
+}
+
+storage::Archivzeile archivzeile(const AufkleberEintrag& aufkleber) {
+  storage::Archivzeile zeile;
+  zeile.position = aufkleber.ArchivNummer;
+  zeile.kennung = aufkleber.ArchivKennung;
+  zeile.stand = aufkleber.ArchivStand;
+  zeile.gruppen = aufkleber.Gruppen;
+  for (int k = 0; k < aufkleber.FeldAnzahl && k < maxFelder; ++k) {
+    const FeldEintrag& feld = aufkleber.Felder[k];
+    zeile.felder.push_back(
+        {feld.Text, feldattribute(feld), schriftlisteSchreiben(feld.Schrift, feld.Farbe)});
+  }
+  return zeile;
 }
 
 }  // namespace varnelo

@@ -19,8 +19,12 @@ bool leseArchivzeile(const AufkleberEintrag& aufkleber, const std::string& archi
                      storage::Archivzeile& zeile, std::vector<bool>& gelesen);
 
 // Reads every field of the label again from row `position` of the archive database and
-// takes it in, the row's identity with it. False when the row is not there. Engine errors are
-// thrown.
+// takes it in, the row's position, identity and stand with it. False when the row is not
+// there. Engine errors are thrown.
 bool ladeAufkleberAusArchiv(AufkleberEintrag& aufkleber, const std::string& archivDatei, int position);
+
+// The label as the store writes it: its fields in use, its row as far as it knows it, its
+// groups.
+storage::Archivzeile archivzeile(const AufkleberEintrag& aufkleber);
 
 }  // namespace varnelo

@@ -24,7 +24,7 @@ CKelvoView* weitereSchilderErstellen(CKelvoView& aktiv,
   Wartecursor warten;
   // Every label with contents gets its archive position, from which the new sheet is built.
   aktiv.editorUebernehmen();
-  if (!aktiv.dokument().speichernMitMeldung(true)) return nullptr;
+  if (aktiv.dokument().speichernMitMeldung(true) == CKelvoDoc::Speicherausgang::Fehler) return nullptr;
 
   const CKelvoDoc& quelle = aktiv.dokument();
   const AufkleberEintrag& erstes = quelle.Aufkleber[0];

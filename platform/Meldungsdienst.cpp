@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace varnelo {
 namespace {
@@ -37,6 +38,19 @@ class Meldungsfenster : public Meldungsdienst {
   }
   void fehler(const QString& text, const QString& titel) override {
     QMessageBox::warning(QApplication::activeWindow(), titel, text);
+  }
+  int auswahl(const QString& text, const QString& titel, const QStringList& knoepfe) override {
+    QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QList<QPushButton*> liste;
+    for (qsizetype i = 0; i < knoepfe.size(); ++i) {
+      const bool letzter = i + 1 == knoepfe.size();
+      liste << box.addButton(knoepfe[i], letzter ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    }
+    if (!liste.isEmpty()) box.setEscapeButton(liste.constLast());
+    box.exec();
+    const qsizetype gewaehlt = liste.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return gewaehlt < 0 ? static_cast<int>(knoepfe.size()) - 1 : static_cast<int>(gewaehlt);
   }
 };
 

@@ -3,6 +3,7 @@
 // a recorder with scripted answers in tests. The service knows no string table, so that each
 // program brings its own.
 #include <QString>
+#include <QStringList>
 
 namespace varnelo {
 
@@ -22,6 +23,14 @@ class Meldungsdienst {
   virtual void meldeMit(const QString& text, const QString& titel, Symbol) { hinweis(text, titel); }
   // A question with Yes and No and the named icon; true for Yes.
   virtual bool frageMit(const QString& text, const QString& titel, Symbol) { return frage(text, titel); }
+
+  // A question whose buttons name what each answer does; the index of the chosen button.
+  // The last button is the one that changes nothing (Escape, closing the box). A service
+  // without buttons of its own answers it as a Yes/No question: Yes the first, No the second.
+  virtual int auswahl(const QString& text, const QString& titel, const QStringList& knoepfe) {
+    (void)knoepfe;
+    return frage(text, titel) ? 0 : 1;
+  }
 };
 
 // The service in use; message boxes unless a test installed another one.

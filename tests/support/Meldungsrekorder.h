@@ -34,12 +34,25 @@ class Meldungsrekorder : public Meldungsdienst {
     antworten.pop_front();
     return antwort;
   }
+  // Answered from `auswahlen` (button indexes); without one, like a Yes/No question.
+  int auswahl(const QString& text, const QString& titel, const QStringList& knoepfe) override {
+    knoepfe_ = knoepfe;
+    if (auswahlen.empty()) return Meldungsdienst::auswahl(text, titel, knoepfe);
+    texte << text;
+    titel_ << titel;
+    symbole.push_back(Symbol::Information);
+    const int antwort = auswahlen.front();
+    auswahlen.pop_front();
+    return antwort;
+  }
 
   QStringList texte;        // messages and questions, in order
   QStringList fehlerTexte;  // engine errors
   QStringList titel_;
   std::vector<Symbol> symbole;  // the icon of each entry of titel_
   std::deque<bool> antworten;
+  std::deque<int> auswahlen;
+  QStringList knoepfe_;  // the buttons of the last choice
 };
 
 }  // namespace varnelo::test
