@@ -3,6 +3,10 @@
 // a recorder with scripted answers in tests. The service knows no string table, so that each
 // program brings its own.
 #include <QString>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
 
 namespace varnelo {
 
@@ -20,5 +24,11 @@ class Meldungsdienst {
 // The service in use; message boxes unless a test installed another one.
 Meldungsdienst& meldungen();
 void setzeMeldungsdienst(Meldungsdienst* dienst);  // nullptr restores the message boxes
+
+// The message box of each kind as the service shows it (built, not yet shown): its icon
+// carries a name for screen readers, a question has the buttons "&Ja" and "&Nein".
+enum class Meldungsart { Hinweis, Frage, Fehler };
+std::unique_ptr<QMessageBox> baueMeldungsfenster(Meldungsart art, const QString& text, const QString& titel,
+                                                 QWidget* eltern);
 
 }  // namespace varnelo

@@ -17,9 +17,12 @@ CRegister_change::CRegister_change(std::string serie, std::string registerDatei,
   setWindowTitle(QStringLiteral("Register ändern"));
   auto* layout = new QVBoxLayout(this);
   auto* raster = new QGridLayout;
+  // An edit field is named by its caption; the old values are texts and read as they show,
+  // their captions labelling them.
   auto zeile = [&](int reihe, const QString& beschriftung, QWidget* feld) {
     auto* text = new QLabel(beschriftung, this);
-    beschrifte(text, feld);
+    if (qobject_cast<QLabel*>(feld)) text->setBuddy(feld);
+    else beschrifte(text, feld);
     raster->addWidget(text, reihe, 0);
     raster->addWidget(feld, reihe, 1);
   };
@@ -47,9 +50,6 @@ CRegister_change::CRegister_change(std::string serie, std::string registerDatei,
   bisAlt->setTextFormat(Qt::PlainText);
   vonAlt->setText(QString::fromStdString(alt.von));
   bisAlt->setText(QString::fromStdString(alt.bis));
-  // Their names are the captions; what they read goes into the description.
-  vonAlt->setAccessibleDescription(vonAlt->text());
-  bisAlt->setAccessibleDescription(bisAlt->text());
   von_->setText(QString::fromStdString(alt.von));
   bis_->setText(QString::fromStdString(alt.bis));
   von_->setFocus();
