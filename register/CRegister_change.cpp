@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <type_traits>
 
 #include "editor/Beschriftung.h"
 #include "register/Dialogteile.h"
@@ -17,29 +18,25 @@ CRegister_change::CRegister_change(std::string serie, std::string registerDatei,
   setWindowTitle(QStringLiteral("Register ändern"));
   auto* layout = new QVBoxLayout(this);
   auto* raster = new QGridLayout;
-  // An edit field is named by its caption; the old values are texts and read as they show,
-  // their captions labelling them.
-  auto zeile = [&](int reihe, const QString& beschriftung, QWidget* feld) {
+  // Each caption comes before its field, so that a reader meets them in the order shown. An
+  // edit field is named by its caption; the old values are texts and read as they show, their
+  // captions labelling them.
+  auto zeile = [&](int reihe, const QString& beschriftung, auto* feld, const char* nummer) {
     auto* text = new QLabel(beschriftung, this);
-    if (qobject_cast<QLabel*>(feld)) text->setBuddy(feld);
+    feld->setParent(this);
+    feld->setObjectName(QString::fromLatin1(nummer));
+    if constexpr (std::is_same_v<decltype(feld), QLabel*>) text->setBuddy(feld);
     else beschrifte(text, feld);
     raster->addWidget(text, reihe, 0);
     raster->addWidget(feld, reihe, 1);
+    return feld;
   };
-  auto* vonAlt = new QLabel(this);
-  vonAlt->setObjectName(QStringLiteral("1031"));
-  auto* bisAlt = new QLabel(this);
-  bisAlt->setObjectName(QStringLiteral("1032"));
-  von_ = new QLineEdit(this);
-  von_->setObjectName(QStringLiteral("1008"));
+  auto* vonAlt = zeile(0, QStringLiteral("Von (alt)"), new QLabel, "1031");
+  auto* bisAlt = zeile(1, QStringLiteral("Bis (alt)"), new QLabel, "1032");
+  von_ = zeile(2, QStringLiteral("&Von (neu)"), new QLineEdit, "1008");
+  bis_ = zeile(3, QStringLiteral("&Bis (neu)"), new QLineEdit, "1009");
   von_->setMaxLength(12);
-  bis_ = new QLineEdit(this);
-  bis_->setObjectName(QStringLiteral("1009"));
   bis_->setMaxLength(12);
-  zeile(0, QStringLiteral("Von (alt)"), vonAlt);
-  zeile(1, QStringLiteral("Bis (alt)"), bisAlt);
-  zeile(2, QStringLiteral("&Von (neu)"), von_);
-  zeile(3, QStringLiteral("&Bis (neu)"), bis_);
   layout->addLayout(raster);
   layout->addWidget(knoepfeMitAbbrechen(this, [this] { bestaetigen(); }, QStringLiteral("Register_change.htm")));
 

@@ -248,6 +248,11 @@ TEST_F(Registeraenderung, ZeigtAltWerteUndSchreibtWieGetippt) {
   // The old values read as they are shown, not as their captions.
   EXPECT_EQ(name(control<QLabel>(dialog, "1031")), QStringLiteral("_von2"));
   EXPECT_EQ(name(control<QLabel>(dialog, "1032")), QStringLiteral("_bis2"));
+  QStringList gehoert;  // in the order a reader walks the dialog
+  QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(&dialog);
+  for (int i = 0; i < fenster->childCount(); ++i) gehoert << fenster->child(i)->text(QAccessible::Name);
+  EXPECT_EQ(gehoert.mid(0, 8), (QStringList{"Von (alt)", "_von2", "Bis (alt)", "_bis2", "Von (neu)", "Von (neu)",
+                                            "Bis (neu)", "Bis (neu)"}));
   EXPECT_EQ(control<QPushButton>(dialog, "2")->text(), QStringLiteral("Abbrechen"));
 
   von->clear();
