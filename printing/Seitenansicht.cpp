@@ -2,9 +2,11 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "editor/CKelvoDoc.h"
@@ -18,9 +20,14 @@ namespace varnelo {
 namespace {
 
 // The preview's zoom box and page field carry no caption of their own; a reader hears these
-// names before their values.
+// names before their values. The zoom box is edited in its line edit, which takes the focus.
 void benenneBedienelemente(QPrintPreviewDialog& vorschau) {
-  for (QComboBox* zoom : vorschau.findChildren<QComboBox*>()) zoom->setAccessibleName(QStringLiteral("Zoomfaktor"));
+  for (QComboBox* zoom : vorschau.findChildren<QComboBox*>()) {
+    zoom->setAccessibleName(QStringLiteral("Zoomfaktor"));
+    if (zoom->lineEdit()) zoom->lineEdit()->setAccessibleName(QStringLiteral("Zoomfaktor"));
+  }
+  for (QToolBar* leiste : vorschau.findChildren<QToolBar*>()) leiste->setAccessibleName(QStringLiteral("Symbolleiste"));
+  for (QMainWindow* rahmen : vorschau.findChildren<QMainWindow*>()) rahmen->setAccessibleName(QStringLiteral("Seitenansicht"));
   for (QLineEdit* feld : vorschau.findChildren<QLineEdit*>())
     if (!qobject_cast<QComboBox*>(feld->parentWidget())) feld->setAccessibleName(QStringLiteral("Seite"));
   if (auto* seiten = vorschau.findChild<QPrintPreviewWidget*>()) seiten->setAccessibleName(QStringLiteral("Seiten"));

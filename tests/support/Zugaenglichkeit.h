@@ -66,8 +66,10 @@ inline QStringList ohneKlarenNamen(QWidget* fenster) {
                                qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTextEdit*>(w) ||
                                qobject_cast<QProgressBar*>(w) || (qobject_cast<QAbstractSlider*>(w) && !w->inherits("QScrollBar"));
     if (!bedienelement || w->isHidden()) continue;
-    // A combo box's own line edit and list are named through the combo box.
-    if (qobject_cast<QComboBox*>(w->parentWidget()) || w->inherits("QComboBoxPrivateContainer")) continue;
+    // A combo box's own list is named through the combo box; its line edit takes the focus
+    // and is heard on its own.
+    if (qobject_cast<QComboBox*>(w->parentWidget()) && !qobject_cast<QLineEdit*>(w)) continue;
+    if (w->inherits("QComboBoxPrivateContainer")) continue;
     if (w->parentWidget() && w->parentWidget()->inherits("QComboBoxPrivateContainer")) continue;
     QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
     const QString name = zugang ? zugang->text(QAccessible::Name) : QString();
