@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTest>
 #include <memory>
 
 #include "Archivdaten.h"
@@ -15,6 +17,7 @@
 #include "archive/CFormatvorlage_neu.h"
 #include "archive/CGruppen.h"
 #include "archive/Gruppenliste.h"
+#include "archive/Listenmodell.h"
 #include "archive/CJahrgang_update.h"
 #include "archive/COpen.h"
 #include "archive/CTextEingabe.h"
@@ -87,6 +90,29 @@ TEST_F(Zugang, FilterbeschreibungUndVerzeichnisLesenSichWieAngezeigt) {
   auto* verzeichnis = control<QLabel>(oeffnen, "1093");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(verzeichnis)->text(QAccessible::Name).toStdString(),
             anwendung().datenVerzeichnis);
+}
+
+// "Alle markieren" and the arrow keys leave the selected rows readable on the highlight.
+TEST_F(Zugang, MarkierteZeilenBleibenLesbar) {
+  speichere(legeTypAn("A.mdb", "Typ A", 2, 1), {{{"Lager"}}, {{"Einkauf"}}, {{"Vertrieb"}}});
+  archiv::COpen dialog(nullptr);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  auto* liste = control<QTableView>(dialog, "1004");
+  auto pruefe = [&](const char* fall) {
+    const QModelIndexList zeilen = liste->selectionModel()->selectedRows(archiv::spalteFormat);
+    ASSERT_FALSE(zeilen.isEmpty()) << fall;
+    for (const QModelIndex& zeile : zeilen) {
+      const Markierungsbild bild = markierteZelle(liste, zeile);
+      EXPECT_GT(bild.anteilMarkierung, 0.5) << fall << " row " << zeile.row();
+      EXPECT_GT(bild.textpunkte, 10) << fall << " row " << zeile.row();
+    }
+  };
+  control<QAbstractButton>(dialog, "4")->click();
+  pruefe("Alle markieren");
+  QTest::keyClick(liste, Qt::Key_Down);
+  pruefe("arrow key");
 }
 
 TEST_F(Zugang, ListenSindEinHaltDesTabulators) {
