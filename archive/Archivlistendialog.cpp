@@ -41,6 +41,8 @@ Archivlistendialog::Archivlistendialog(Listenart art, Spaltenbreiten breiten, QW
   liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
   liste_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // One stop of the Tab key, whatever the number of rows; the arrow keys move inside.
+  liste_->setTabKeyNavigation(false);
   liste_->setShowGrid(true);
   liste_->setWordWrap(false);
   liste_->verticalHeader()->hide();
@@ -67,6 +69,11 @@ void Archivlistendialog::fuelleListe() {
     return;
   }
   modell_->setzeZeilen(std::move(zeilen));
+}
+
+void Archivlistendialog::setzeBeschreibung(QLabel* beschreibung) {
+  beschreibung->setTextFormat(Qt::PlainText);
+  beschreibung_ = beschreibung;
 }
 
 void Archivlistendialog::filterGeaendert(Filterzustand neu) {

@@ -44,7 +44,8 @@ class Archivlistendialog : public QDialog {
 
  protected:
   // The description static of the dialog (1026 or 1032); set by the subclass.
-  void setzeBeschreibung(QLabel* beschreibung) { beschreibung_ = beschreibung; }
+  // The label that shows the filter; it shows (and reads) the description as plain text.
+  void setzeBeschreibung(QLabel* beschreibung);
 
  private:
   void filterGeaendert(Filterzustand neu);

@@ -81,9 +81,11 @@ void CEditListeEingabe::aendern() {
   }
   CTextEingabe eingabe(zeichenkette(2079), gewaehlt->text(), this);
   if (eingabe.exec() != QDialog::Accepted) return;
-  delete liste_->takeItem(liste_->row(gewaehlt));
-  // The list stays sorted, so the changed name takes its alphabetical place.
-  waehle(fuegeSortiertEin(liste_, eingabe.text()));
+  // The changed name keeps the row of the old one, even where that breaks the sort order.
+  const int zeile = liste_->row(gewaehlt);
+  delete liste_->takeItem(zeile);
+  liste_->insertItem(zeile, eingabe.text());
+  waehle(zeile);
   schreibeDatei();
 }
 

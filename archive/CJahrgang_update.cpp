@@ -59,7 +59,6 @@ CJahrgang_update::CJahrgang_update(Dokumenterzeugung neuesDokument, OffeneDokume
   auto* beschreibungLayout = new QVBoxLayout(beschreibungRahmen);
   auto* beschreibung = new QLabel(QStringLiteral("alle"), beschreibungRahmen);
   beschreibung->setObjectName(QStringLiteral("1032"));
-  beschreibung->setAccessibleName(QStringLiteral("Liste eingegrenzt durch"));
   beschreibungLayout->addWidget(beschreibung);
   setzeBeschreibung(beschreibung);
   filterZeile->addWidget(beschreibungRahmen);

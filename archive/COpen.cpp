@@ -64,8 +64,9 @@ COpen::COpen(Dokumenterzeugung neuesDokument, Loeschmeldung geloescht, QWidget* 
   verzeichnisText->setObjectName(QStringLiteral("1167"));
   auto* verzeichnis = new QLabel(QString::fromStdString(z.datenVerzeichnis), this);
   verzeichnis->setObjectName(QStringLiteral("1093"));
+  // The path reads as shown; the caption beside it labels it.
+  verzeichnis->setTextFormat(Qt::PlainText);
   verzeichnisText->setBuddy(verzeichnis);
-  verzeichnis->setAccessibleName(QStringLiteral("Daten-Verzeichnis"));
   verzeichnisZeile->addWidget(verzeichnisText);
   verzeichnisZeile->addWidget(verzeichnis, 1);
 
@@ -88,7 +89,6 @@ COpen::COpen(Dokumenterzeugung neuesDokument, Loeschmeldung geloescht, QWidget* 
 
   auto* beschreibung = new QLabel(QStringLiteral("alle"), this);
   beschreibung->setObjectName(QStringLiteral("1026"));
-  beschreibung->setAccessibleName(QStringLiteral("Liste eingerenzt durch"));
   setzeBeschreibung(beschreibung);
   unten->addWidget(gruppe(this, QStringLiteral("Liste eingerenzt durch:"), beschreibung));
 

@@ -49,7 +49,6 @@ Bilddurchsuchen::Bilddurchsuchen(const std::string& startOrdner, QWidget* eltern
 
   vorschau_ = new QLabel(this);
   vorschau_->setObjectName(QStringLiteral("Vorschau"));
-  vorschau_->setAccessibleName(QStringLiteral("Vorschau"));
   vorschau_->setFixedSize(vorschauGroesse, vorschauGroesse);
   vorschau_->setAlignment(Qt::AlignCenter);
   vorschau_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -99,6 +98,7 @@ void Bilddurchsuchen::zeigeVorschau(const QString& pfad) {
   if (bild.isNull()) {
     vorschau_->setPixmap(QPixmap());
     vorschau_->setText(QStringLiteral("Keine Vorschau"));
+    vorschau_->setAccessibleName(QString());  // reads as shown
     angaben_->clear();
     return;
   }
@@ -107,6 +107,7 @@ void Bilddurchsuchen::zeigeVorschau(const QString& pfad) {
                            ? bild.scaled(platz, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                            : bild;
   vorschau_->setPixmap(QPixmap::fromImage(klein));
+  vorschau_->setAccessibleName(QStringLiteral("Vorschau"));  // a picture has no text to read
   angaben_->setText(QStringLiteral("%1 × %2 Bildpunkte").arg(bild.width()).arg(bild.height()));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -20,36 +21,41 @@ QMessageBox::Icon alsIcon(Meldungsdienst::Symbol symbol) {
   return QMessageBox::Information;
 }
 
+QString nameDesSymbols(QMessageBox::Icon symbol) {
+  switch (symbol) {
+    case QMessageBox::Warning:
+      return QStringLiteral("Warnung");
+    case QMessageBox::Critical:
+      return QStringLiteral("Fehler");
+    default:
+      return QStringLiteral("Information");
+  }
+}
+
 class Meldungsfenster : public Meldungsdienst {
  public:
-  void hinweis(const QString& text, const QString& titel) override {
-    QMessageBox::information(QApplication::activeWindow(), titel, text);
-  }
+  void hinweis(const QString& text, const QString& titel) override { meldeMit(text, titel, Symbol::Information); }
   bool frage(const QString& text, const QString& titel) override { return frageMit(text, titel, Symbol::Information); }
   void meldeMit(const QString& text, const QString& titel, Symbol symbol) override {
-    QMessageBox box(alsIcon(symbol), titel, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    baueMeldungsfenster(Meldungsart::Hinweis, text, titel, QApplication::activeWindow(), symbol)->exec();
   }
   bool frageMit(const QString& text, const QString& titel, Symbol symbol) override {
-    QMessageBox box(alsIcon(symbol), titel, text, QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
-    return box.exec() == QMessageBox::Yes;
+    return baueMeldungsfenster(Meldungsart::Frage, text, titel, QApplication::activeWindow(), symbol)->exec() ==
+           QMessageBox::Yes;
   }
   void fehler(const QString& text, const QString& titel) override {
-    QMessageBox::warning(QApplication::activeWindow(), titel, text);
+    baueMeldungsfenster(Meldungsart::Fehler, text, titel, QApplication::activeWindow())->exec();
   }
   int auswahl(const QString& text, const QString& titel, const QStringList& knoepfe) override {
-    QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    auto box = baueMeldungsfenster(Meldungsart::Auswahl, text, titel, QApplication::activeWindow());
     QList<QPushButton*> liste;
     for (qsizetype i = 0; i < knoepfe.size(); ++i) {
       const bool letzter = i + 1 == knoepfe.size();
-      liste << box.addButton(knoepfe[i], letzter ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+      liste << box->addButton(knoepfe[i], letzter ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
     }
-    if (!liste.isEmpty()) box.setEscapeButton(liste.constLast());
-    box.exec();
-    const qsizetype gewaehlt = liste.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    if (!liste.isEmpty()) box->setEscapeButton(liste.constLast());
+    box->exec();
+    const qsizetype gewaehlt = liste.indexOf(qobject_cast<QPushButton*>(box->clickedButton()));
     return gewaehlt < 0 ? static_cast<int>(knoepfe.size()) - 1 : static_cast<int>(gewaehlt);
   }
 };
@@ -67,5 +73,22 @@ Meldungsdienst& meldungen() {
 }
 
 void setzeMeldungsdienst(Meldungsdienst* dienst) { eingesetzt() = dienst; }
+
+std::unique_ptr<QMessageBox> baueMeldungsfenster(Meldungsart art, const QString& text, const QString& titel,
+                                                 QWidget* eltern, Meldungsdienst::Symbol symbol) {
+  const QMessageBox::Icon icon = art == Meldungsart::Fehler ? QMessageBox::Warning : alsIcon(symbol);
+  QMessageBox::StandardButtons knoepfe = QMessageBox::Ok;
+  if (art == Meldungsart::Frage) knoepfe = QMessageBox::Yes | QMessageBox::No;
+  if (art == Meldungsart::Auswahl) knoepfe = QMessageBox::NoButton;
+  auto box = std::make_unique<QMessageBox>(icon, titel, text, knoepfe, eltern);
+  if (art == Meldungsart::Frage) {
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+  }
+  // The icon is a picture without text; a reader names it by the kind of message.
+  for (QLabel* bild : box->findChildren<QLabel*>())
+    if (!bild->pixmap().isNull()) bild->setAccessibleName(nameDesSymbols(icon));
+  return box;
+}
 
 }  // namespace varnelo

@@ -4,6 +4,10 @@
 // program brings its own.
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
 
 namespace varnelo {
 
@@ -36,5 +40,13 @@ class Meldungsdienst {
 // The service in use; message boxes unless a test installed another one.
 Meldungsdienst& meldungen();
 void setzeMeldungsdienst(Meldungsdienst* dienst);  // nullptr restores the message boxes
+
+// The message box of each kind as the service shows it (built, not yet shown): its icon
+// carries a name for screen readers, a question has the buttons "&Ja" and "&Nein", a choice
+// none yet (the caller adds its own). An engine error always shows the warning icon.
+enum class Meldungsart { Hinweis, Frage, Fehler, Auswahl };
+std::unique_ptr<QMessageBox> baueMeldungsfenster(Meldungsart art, const QString& text, const QString& titel,
+                                                 QWidget* eltern,
+                                                 Meldungsdienst::Symbol symbol = Meldungsdienst::Symbol::Information);
 
 }  // namespace varnelo

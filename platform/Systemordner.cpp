@@ -30,6 +30,9 @@ std::string ausBenutzerordnern(const std::string& datei, const std::string& schl
   return {};
 }
 
+// A folder of the user's desktop: the variable, else its entry in user-dirs.dirs, else `ersatz`.
+std::string benutzerOrdner(const char* schluessel, const std::string& ersatz);
+
 }  // namespace
 
 std::string heimOrdner() {
@@ -64,11 +67,19 @@ std::string windowsOrdner() {
   return istAbsolut(wert) ? mitTrenner(wert) : datenHeimOrdner() + "Varnelo/Windows/";
 }
 
-std::string desktopOrdner() {
-  std::string wert = umgebung("XDG_DESKTOP_DIR");
-  if (!istAbsolut(wert)) wert = ausBenutzerordnern(konfigurationsHeimOrdner() + "user-dirs.dirs", "XDG_DESKTOP_DIR");
-  return istAbsolut(wert) ? mitTrenner(wert) : heimOrdner() + "Desktop/";
+namespace {
+
+std::string benutzerOrdner(const char* schluessel, const std::string& ersatz) {
+  std::string wert = umgebung(schluessel);
+  if (!istAbsolut(wert)) wert = ausBenutzerordnern(konfigurationsHeimOrdner() + "user-dirs.dirs", schluessel);
+  return istAbsolut(wert) ? mitTrenner(wert) : ersatz;
 }
+
+}  // namespace
+
+std::string desktopOrdner() { return benutzerOrdner("XDG_DESKTOP_DIR", heimOrdner() + "Desktop/"); }
+
+std::string dokumenteOrdner() { return benutzerOrdner("XDG_DOCUMENTS_DIR", heimOrdner()); }
 
 std::string benutzername() {
   if (const passwd* eintrag = ::getpwuid(::getuid()); eintrag && eintrag->pw_name) return eintrag->pw_name;

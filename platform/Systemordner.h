@@ -14,6 +14,10 @@ std::string windowsOrdner();
 // $XDG_CONFIG_HOME, else ~/Desktop/.
 std::string desktopOrdner();
 
+// The user's documents folder: XDG_DOCUMENTS_DIR, else the entry of user-dirs.dirs in
+// $XDG_CONFIG_HOME, else the home folder.
+std::string dokumenteOrdner();
+
 // $XDG_DATA_HOME (default ~/.local/share/) and $XDG_CONFIG_HOME (default ~/.config/): the
 // menu folders of the desktop live below them.
 std::string datenHeimOrdner();

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "controls/Rasterlinien.h"
 #include "editor/Anwendungszustand.h"
 #include "editor/CKelvoDoc.h"
 #include "editor/Dialogknoepfe.h"
@@ -58,7 +59,7 @@ CDrucken::CDrucken(const std::vector<const CKelvoDoc*>& dokumente, QWidget* elte
   liste_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
   liste_->setAllColumnsShowFocus(true);
-  liste_->setStyleSheet(QStringLiteral("QTreeView::item { border: 1px solid #d0d0d0; }"));  // grid lines
+  controls::zeigeRasterlinien(liste_);
   const int kopf[] = {2002, 2011, 2010, 2003, 2004, 2005, 2006, 2007, 2008, 2012, 2013, 2014, 2015, 2016};
   QStringList titel;
   for (int n : kopf) titel << zeichenkette(n);

@@ -1,7 +1,13 @@
 #include "printing/Seitenansicht.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "editor/CKelvoDoc.h"
 #include "platform/Drucker.h"
@@ -11,6 +17,26 @@
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo {
+namespace {
+
+// The preview's zoom box and page field carry no caption of their own; a reader hears these
+// names before their values. The zoom box is edited in its line edit, which takes the focus.
+void benenneBedienelemente(QPrintPreviewDialog& vorschau) {
+  for (QComboBox* zoom : vorschau.findChildren<QComboBox*>()) {
+    zoom->setAccessibleName(QStringLiteral("Zoomfaktor"));
+    if (zoom->lineEdit()) zoom->lineEdit()->setAccessibleName(QStringLiteral("Zoomfaktor"));
+  }
+  for (QToolBar* leiste : vorschau.findChildren<QToolBar*>()) leiste->setAccessibleName(QStringLiteral("Symbolleiste"));
+  for (QMainWindow* rahmen : vorschau.findChildren<QMainWindow*>()) rahmen->setAccessibleName(QStringLiteral("Seitenansicht"));
+  for (QLineEdit* feld : vorschau.findChildren<QLineEdit*>())
+    if (!qobject_cast<QComboBox*>(feld->parentWidget())) feld->setAccessibleName(QStringLiteral("Seite"));
+  if (auto* seiten = vorschau.findChild<QPrintPreviewWidget*>()) seiten->setAccessibleName(QStringLiteral("Seiten"));
+  // The button that opens the tool-bar buttons which do not fit.
+  for (QToolButton* knopf : vorschau.findChildren<QToolButton*>())
+    if (knopf->inherits("QToolBarExtension")) knopf->setAccessibleName(QStringLiteral("Weitere Schaltflächen"));
+}
+
+}  // namespace
 
 void zeigeSeitenansicht(QPrinter& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
                         const Justierung& justierung, QWidget* eltern) {
@@ -19,6 +45,7 @@ void zeigeSeitenansicht(QPrinter& drucker, const PrintGroup& gruppe, const Druck
   QPrintPreviewDialog vorschau(&drucker, eltern);
   vorschau.setObjectName(QStringLiteral("Seitenansicht"));
   vorschau.setWindowTitle(QStringLiteral("Seitenansicht"));
+  benenneBedienelemente(vorschau);
   QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
                    [&](QPrinter* p) { druckeSeiten(*p, bogen, seiten, justierung); });
   vorschau.exec();

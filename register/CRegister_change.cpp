@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <type_traits>
 
 #include "editor/Beschriftung.h"
 #include "register/Dialogteile.h"
@@ -17,26 +18,25 @@ CRegister_change::CRegister_change(std::string serie, std::string registerDatei,
   setWindowTitle(QStringLiteral("Register ändern"));
   auto* layout = new QVBoxLayout(this);
   auto* raster = new QGridLayout;
-  auto zeile = [&](int reihe, const QString& beschriftung, QWidget* feld) {
+  // Each caption comes before its field, so that a reader meets them in the order shown. An
+  // edit field is named by its caption; the old values are texts and read as they show, their
+  // captions labelling them.
+  auto zeile = [&](int reihe, const QString& beschriftung, auto* feld, const char* nummer) {
     auto* text = new QLabel(beschriftung, this);
-    beschrifte(text, feld);
+    feld->setParent(this);
+    feld->setObjectName(QString::fromLatin1(nummer));
+    if constexpr (std::is_same_v<decltype(feld), QLabel*>) text->setBuddy(feld);
+    else beschrifte(text, feld);
     raster->addWidget(text, reihe, 0);
     raster->addWidget(feld, reihe, 1);
+    return feld;
   };
-  auto* vonAlt = new QLabel(this);
-  vonAlt->setObjectName(QStringLiteral("1031"));
-  auto* bisAlt = new QLabel(this);
-  bisAlt->setObjectName(QStringLiteral("1032"));
-  von_ = new QLineEdit(this);
-  von_->setObjectName(QStringLiteral("1008"));
+  auto* vonAlt = zeile(0, QStringLiteral("Von (alt)"), new QLabel, "1031");
+  auto* bisAlt = zeile(1, QStringLiteral("Bis (alt)"), new QLabel, "1032");
+  von_ = zeile(2, QStringLiteral("&Von (neu)"), new QLineEdit, "1008");
+  bis_ = zeile(3, QStringLiteral("&Bis (neu)"), new QLineEdit, "1009");
   von_->setMaxLength(12);
-  bis_ = new QLineEdit(this);
-  bis_->setObjectName(QStringLiteral("1009"));
   bis_->setMaxLength(12);
-  zeile(0, QStringLiteral("Von (alt)"), vonAlt);
-  zeile(1, QStringLiteral("Bis (alt)"), bisAlt);
-  zeile(2, QStringLiteral("&Von (neu)"), von_);
-  zeile(3, QStringLiteral("&Bis (neu)"), bis_);
   layout->addLayout(raster);
   layout->addWidget(knoepfeMitAbbrechen(this, [this] { bestaetigen(); }, QStringLiteral("Register_change.htm")));
 
@@ -47,9 +47,6 @@ CRegister_change::CRegister_change(std::string serie, std::string registerDatei,
   bisAlt->setTextFormat(Qt::PlainText);
   vonAlt->setText(QString::fromStdString(alt.von));
   bisAlt->setText(QString::fromStdString(alt.bis));
-  // Their names are the captions; what they read goes into the description.
-  vonAlt->setAccessibleDescription(vonAlt->text());
-  bisAlt->setAccessibleDescription(bisAlt->text());
   von_->setText(QString::fromStdString(alt.von));
   bis_->setText(QString::fromStdString(alt.bis));
   von_->setFocus();

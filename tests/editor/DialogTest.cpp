@@ -220,6 +220,10 @@ TEST_F(NeuesSchild, JedesBedienelementHatEinenKlarenNamen) {
   for (QDialog* dialog : std::initializer_list<QDialog*>{&neu, &marken}) {
     dialog->show();
     EXPECT_EQ(ohneKlarenNamen(dialog).join(QStringLiteral(" | ")).toStdString(), "") << dialog->windowTitle().toStdString();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_EQ(listenMitTabInnen(dialog).join(QStringLiteral(" | ")).toStdString(), "") << dialog->windowTitle().toStdString();
+    dialog->hide();
   }
 }
 

@@ -243,6 +243,8 @@ TEST_F(Grafik, DurchsuchenZeigtDieVorschauUndGibtDieDatei) {
   Bilddurchsuchen dialog(pfad);
   dialog.show();
   EXPECT_EQ(ohneKlarenNamen(&dialog).join(QStringLiteral(" | ")).toStdString(), "");
+  dialog.zeigeVorschau(QString::fromStdString(datei));  // a picture instead of the text
+  EXPECT_EQ(ohneKlarenNamen(&dialog).join(QStringLiteral(" | ")).toStdString(), "");
 }
 
 }  // namespace

@@ -503,7 +503,7 @@ TEST_F(Seiten, JedesBedienelementTraegtEinenSchlichtenNamen) {
   auto gehoert = [](QWidget* fenster) {
     EXPECT_EQ(test::ohneKlarenNamen(fenster).join(QStringLiteral("; ")).toStdString(), "")
         << fenster->objectName().toStdString();
-    EXPECT_EQ(test::ungehoerteTexte(fenster).join(QStringLiteral("; ")).toStdString(), "")
+    EXPECT_EQ(test::andersBenannteTexte(fenster).join(QStringLiteral("; ")).toStdString(), "")
         << fenster->objectName().toStdString();
   };
   for (int id : assistent()->pageIds()) pruefe(assistent()->page(id));

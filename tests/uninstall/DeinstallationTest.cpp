@@ -173,7 +173,7 @@ TEST_F(Entfernen, EinBildschirmleserHoertJedenTextUndJedesBedienelement) {
   QApplication::processEvents();
   QWidget* seite = assistent.currentPage();
   // Caption and value are two texts on screen: each is heard by itself.
-  EXPECT_EQ(test::ungehoerteTexte(&assistent), QStringList());
+  EXPECT_EQ(test::andersBenannteTexte(&assistent), QStringList());
   EXPECT_EQ(test::ohneKlarenNamen(&assistent), QStringList());
   auto gehoert = [&](const char* name) {
     return QAccessible::queryAccessibleInterface(seite->findChild<QWidget*>(QString::fromLatin1(name)))
@@ -185,7 +185,7 @@ TEST_F(Entfernen, EinBildschirmleserHoertJedenTextUndJedesBedienelement) {
   EXPECT_EQ(gehoert("105"), QString());  // no file shown yet
   EXPECT_EQ(gehoert("Titelband"), QStringLiteral("Programm entfernen"));
   for (int id : assistent.pageIds()) {
-    EXPECT_EQ(test::ungehoerteTexte(assistent.page(id)), QStringList()) << id;
+    EXPECT_EQ(test::andersBenannteTexte(assistent.page(id)), QStringList()) << id;
     EXPECT_EQ(test::ohneKlarenNamen(assistent.page(id)), QStringList()) << id;
   }
 
@@ -195,7 +195,7 @@ TEST_F(Entfernen, EinBildschirmleserHoertJedenTextUndJedesBedienelement) {
   auto* datei = seite->findChild<QLabel*>(QStringLiteral("105"));
   EXPECT_EQ(datei->text(), QStringLiteral("K1680.mdb"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(datei)->text(QAccessible::Name), datei->text());
-  EXPECT_EQ(test::ungehoerteTexte(&assistent), QStringList());
+  EXPECT_EQ(test::andersBenannteTexte(&assistent), QStringList());
   for (auto knopf : {QWizard::NextButton, QWizard::FinishButton, QWizard::CancelButton})
     EXPECT_EQ(assistent.button(knopf)->accessibleName().contains(QLatin1Char('&')), false);
 }
