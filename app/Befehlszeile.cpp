@@ -6,14 +6,14 @@
 #include <string>
 
 #include "dialoge/CDaten_Verzeichnis.h"
-#include "editor/Anwendungszustand.h"
-#include "platform/Computername.h"
-#include "platform/Ini.h"
-#include "platform/Meldungen.h"
-#include "platform/Paketinstallation.h"
-#include "platform/Pfade.h"
-#include "platform/Zeichenketten.h"
-#include "printing/Stapeldruck.h"
+#include "editor/model/Anwendungszustand.h"
+#include "platform/kern/Computername.h"
+#include "platform/kern/Ini.h"
+#include "platform/gui/Meldungen.h"
+#include "platform/desktop/Paketinstallation.h"
+#include "platform/kern/Pfade.h"
+#include "platform/gui/Zeichenketten.h"
+#include "printing/model/Stapeldruck.h"
 #include "storage/Passwort.h"
 
 namespace varnelo {

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 
-#include "editor/Anwendungszustand.h"
-#include "platform/Computername.h"
-#include "platform/Hilfefenster.h"
-#include "platform/Ini.h"
-#include "platform/Meldungen.h"
-#include "platform/Netzlaufwerk.h"
-#include "platform/Pfade.h"
+#include "editor/model/Anwendungszustand.h"
+#include "platform/kern/Computername.h"
+#include "platform/hilfe/Hilfefenster.h"
+#include "platform/kern/Ini.h"
+#include "platform/gui/Meldungen.h"
+#include "platform/desktop/Netzlaufwerk.h"
+#include "platform/kern/Pfade.h"
 
 namespace varnelo {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "storage/Anweisung.h"
-#include "platform/Zahlen.h"
-#include "platform/Pfade.h"
+#include "platform/kern/Zahlen.h"
+#include "platform/kern/Pfade.h"
 #include "storage/Datenbank.h"
 #include "storage/Tabellenlesen.h"
 

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/Zahlen.h"
+#include "platform/kern/Zahlen.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 

@@ -1,6 +1,6 @@
 #include "storage/Registerstore.h"
 
-#include "platform/Zahlen.h"
+#include "platform/kern/Zahlen.h"
 #include "storage/Datenbank.h"
 
 namespace varnelo::storage {

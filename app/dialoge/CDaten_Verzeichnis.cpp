@@ -10,11 +10,11 @@
 
 #include "Datenbaum.h"
 #include "Ordnerwahl.h"
-#include "platform/Ini.h"
-#include "platform/Meldungen.h"
-#include "platform/Netzlaufwerk.h"
-#include "platform/Paketinstallation.h"
-#include "platform/Pfade.h"
+#include "platform/kern/Ini.h"
+#include "platform/gui/Meldungen.h"
+#include "platform/desktop/Netzlaufwerk.h"
+#include "platform/desktop/Paketinstallation.h"
+#include "platform/kern/Pfade.h"
 
 namespace varnelo {
 namespace {

@@ -5,9 +5,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "platform/Pfade.h"
-#include "setup/Installationsdateien.h"
-#include "setup/Serverkopie.h"
+#include "platform/kern/Pfade.h"
+#include "setup/kern/Installationsdateien.h"
+#include "setup/kern/Serverkopie.h"
 #include "setup/assistent/Setupmeldungen.h"
 
 namespace varnelo::setup {

@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 
-#include "setup/Installationsdateien.h"
+#include "setup/kern/Installationsdateien.h"
 #include "setup/assistent/Setupmeldungen.h"
 
 namespace varnelo::setup {

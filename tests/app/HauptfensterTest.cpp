@@ -23,9 +23,9 @@
 
 #include "CMainFrame.h"
 #include "Programmtest.h"
-#include "editor/Befehle.h"
-#include "editor/CEditEx.h"
-#include "editor/CKelvoView.h"
+#include "editor/ansicht/Befehle.h"
+#include "editor/ansicht/CEditEx.h"
+#include "editor/ansicht/CKelvoView.h"
 
 using namespace varnelo;
 namespace b = befehl;

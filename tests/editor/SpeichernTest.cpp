@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "Testdaten.h"
-#include "editor/CKelvoDoc.h"
-#include "editor/Datenbankpfade.h"
-#include "platform/Ini.h"
-#include "platform/Pfade.h"
-#include "platform/Zeichenketten.h"
+#include "editor/model/CKelvoDoc.h"
+#include "editor/model/Datenbankpfade.h"
+#include "platform/kern/Ini.h"
+#include "platform/kern/Pfade.h"
+#include "platform/gui/Zeichenketten.h"
 #include "storage/Archiv.h"
 #include "storage/Archivzeilen.h"
 #include "tests/support/Dateien.h"

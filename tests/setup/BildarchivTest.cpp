@@ -9,8 +9,8 @@
 #include <QProcess>
 #include <filesystem>
 
-#include "setup/Bildarchiv.h"
-#include "setup/Deinstallationsprotokoll.h"
+#include "setup/kern/Bildarchiv.h"
+#include "setup/kern/Deinstallationsprotokoll.h"
 #include "tests/setup/Setupumgebung.h"
 
 namespace fs = std::filesystem;
