@@ -2,7 +2,7 @@
 // The network path of a local folder, as the other computers reach it:
 // "\\computer\share" followed by the part of the folder below the share's folder, joined with
 // backslashes. Setup shows and stores this form; the label program maps it to the folder it
-// opens when it reads it (platform/Netzlaufwerk.h).
+// opens when it reads it (platform/desktop/Netzlaufwerk.h).
 #include <optional>
 #include <string>
 #include <vector>
