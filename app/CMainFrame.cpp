@@ -102,6 +102,9 @@ CMainFrame::CMainFrame(QWidget* eltern) : QMainWindow(eltern) {
   mdi_->setObjectName(QStringLiteral("MDI"));
   mdi_->setAccessibleName(QStringLiteral("Schilder"));
   setCentralWidget(mdi_);
+  // Screen readers announce the bars by these names.
+  menuBar()->setAccessibleName(QStringLiteral("Menüleiste"));
+  statusBar()->setAccessibleName(QStringLiteral("Statusleiste"));
   connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::kindAktiviert);
 
   baueSymbolleiste();
