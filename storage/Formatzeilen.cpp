@@ -1,6 +1,6 @@
 #include "storage/Formatzeilen.h"
 
-#include "platform/Zahlen.h"
+#include "platform/kern/Zahlen.h"
 
 namespace varnelo::storage {
 

@@ -3,7 +3,7 @@
 // names: the reader of the format files and their creation share them.
 #include <string>
 
-#include "platform/Zahlen.h"
+#include "platform/kern/Zahlen.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 

@@ -1,23 +1,16 @@
 // The uninstall log as setup writes it and the uninstaller reads it back.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "platform/kern/Deinstallationsprotokoll.h"
-#include "tests/support/Dateien.h"
+#include "tests/support/Testdateien.h"
 
 using namespace varnelo;
-namespace fs = std::filesystem;
 
 namespace {
 
 struct Protokoll : ::testing::Test {
-  fs::path ordner = fs::temp_directory_path() / ("varnelo_protokoll_" + std::to_string(::getpid()) + "_" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::string datei = (ordner / "uinst32pxnsd.ini").string();
-  void SetUp() override { fs::create_directories(ordner); }
-  void TearDown() override { fs::remove_all(ordner); }
+  test::Testordner ordner;
+  std::string datei = ordner.ordner("Windows") + "uinst32pxnsd.ini";
 };
 
 }  // namespace
@@ -56,7 +49,7 @@ TEST_F(Protokoll, EinNeuesProtokollUeberschreibtDasAlteVonNummerEinsAn) {
 }
 
 TEST_F(Protokoll, OhneDateiGeltenDieVorgaben) {
-  const Deinstallationsprotokollleser fehlt((ordner / "fehlt.ini").string());
+  const Deinstallationsprotokollleser fehlt(ordner.ordner("Windows") + "fehlt.ini");
   EXPECT_EQ(fehlt.zielOrdner("/home/u/Varnelo/"), "/home/u/Varnelo/");
   EXPECT_EQ(fehlt.gruppe("Varnelo"), "Varnelo");
   EXPECT_TRUE(fehlt.dateien().empty());

@@ -1,15 +1,13 @@
 // The installation file as setup writes it into its target folder and the label program reads
 // it from its program folder, or from the user's configuration folder for a package.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/desktop/Paketinstallation.h"
-#include "tests/support/Dateien.h"
+#include "tests/support/Testdateien.h"
 
 using namespace varnelo;
 namespace fs = std::filesystem;
@@ -17,15 +15,13 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Installationsdateien : ::testing::Test {
-  fs::path wurzel = fs::temp_directory_path() / ("varnelo_inst_" + std::to_string(::getpid()) + "_" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::string programm = (wurzel / "Programme/Varnelo/").string();
+  test::Testordner ordner;
+  fs::path wurzel = ordner.wurzel;
+  std::string programm = ordner.ordner("Programme/Varnelo");
   std::optional<std::string> alteUmgebung[2];
   const char* namen[2] = {"XDG_CONFIG_HOME", "VARNELO_NETZWERKWURZEL"};
 
   void SetUp() override {
-    fs::remove_all(wurzel);
-    fs::create_directories(programm);
     for (int i = 0; i < 2; ++i)
       if (const char* wert = std::getenv(namen[i])) alteUmgebung[i] = wert;
     ::setenv("XDG_CONFIG_HOME", (wurzel / "heim/config").c_str(), 1);
@@ -35,7 +31,6 @@ struct Installationsdateien : ::testing::Test {
     for (int i = 0; i < 2; ++i)
       if (alteUmgebung[i]) ::setenv(namen[i], alteUmgebung[i]->c_str(), 1);
       else ::unsetenv(namen[i]);
-    fs::remove_all(wurzel);
   }
 };
 
