@@ -21,7 +21,7 @@ std::string benutzerDatenVerzeichnis();
 // A file the label program keeps beside itself: in the program folder, or in the user's
 // configuration folder for a package installation.
 std::string eigeneDateiVon(const std::string& programmOrdner, const std::string& name);
-// "User.ini" (the installation file "inst.ini": platform/Installationsdatei.h).
+// "User.ini" (the installation file "inst.ini": platform/desktop/Installationsdatei.h).
 std::string benutzerIniVon(const std::string& programmOrdner);
 
 // The installed data: the program folder's "DATA/" (the template of a new data directory).
