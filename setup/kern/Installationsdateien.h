@@ -1,7 +1,7 @@
 #pragma once
 // The settings files that setup leaves behind: "m_s.ini" (user and company), the installation
 // record file and the tool settings file ("inst.ini" of the target folder:
-// platform/Installationsdatei.h).
+// platform/desktop/Installationsdatei.h).
 #include <string>
 
 #include "setup/kern/Produkt.h"
