@@ -6,7 +6,7 @@ namespace varnelo::archiv {
 namespace {
 
 QString mitText(int nummer, const std::string& text) {
-  return zeichenkette(nummer).replace(QLatin1String("%s"), QString::fromStdString(text));
+  return zeichenkette(nummer, QString::fromStdString(text));
 }
 
 }  // namespace
