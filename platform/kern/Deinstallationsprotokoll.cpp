@@ -1,5 +1,8 @@
 #include "Deinstallationsprotokoll.h"
 
+#include <charconv>
+#include <map>
+
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 
@@ -47,10 +50,22 @@ void Deinstallationsprotokoll::schreibeAktualisierung(const std::string& stempel
 
 namespace {
 
+// Entries 1 to Anzahl in number order. Only the numbered keys the file holds are walked, so
+// that a damaged count costs nothing; a missing number reads as an empty entry, which the
+// uninstaller passes over, and is left out.
 std::vector<std::string> eintraege(const char* abschnitt, const std::string& datei) {
-  std::vector<std::string> pfade;
   const long anzahl = iniLesenZahl(abschnitt, schluesselAnzahl, 0, datei);
-  for (long i = 1; i <= anzahl; ++i) pfade.push_back(iniLesen(abschnitt, std::to_string(i), "", pfadPuffer, datei));
+  std::map<long, std::string> nummeriert;
+  for (auto& [schluessel, wert] : iniAbschnittLesen(abschnitt, pfadPuffer, datei)) {
+    long nummer = 0;
+    const auto [ende, fehler] = std::from_chars(schluessel.data(), schluessel.data() + schluessel.size(), nummer);
+    const bool genau = fehler == std::errc() && ende == schluessel.data() + schluessel.size() &&
+                       std::to_string(nummer) == schluessel;
+    if (genau && nummer >= 1 && nummer <= anzahl) nummeriert.emplace(nummer, std::move(wert));
+  }
+  std::vector<std::string> pfade;
+  for (auto& [nummer, pfad] : nummeriert)
+    if (!pfad.empty()) pfade.push_back(std::move(pfad));
   return pfade;
 }
 

@@ -55,3 +55,12 @@ TEST_F(Protokoll, OhneDateiGeltenDieVorgaben) {
   EXPECT_TRUE(fehlt.dateien().empty());
   EXPECT_TRUE(fehlt.ordner().empty());
 }
+
+// A damaged log claims billions of entries: the reader takes the ones the file holds, at once.
+TEST_F(Protokoll, EineUnsinnigeAnzahlLiestNurDieVorhandenenEintraege) {
+  test::schreibeDatei(datei, "[Datei]\nAnzahl=2000000000\n1=/opt/a\n3=/opt/c\n03=/opt/falsch\n-1=/opt/falsch\n"
+                             "[Dir]\nAnzahl=9223372036854775807\n2=/opt\n");
+  const Deinstallationsprotokollleser leser(datei);
+  EXPECT_EQ(leser.dateien(), (std::vector<std::string>{"/opt/a", "/opt/c"}));
+  EXPECT_EQ(leser.ordner(), (std::vector<std::string>{"/opt"}));
+}
