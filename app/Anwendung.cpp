@@ -1,11 +1,8 @@
 #include "Anwendung.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
-
-#include "editor/Anwendungszustand.h"
-#include "platform/Meldungen.h"
+#include "editor/model/Anwendungszustand.h"
+#include "platform/gui/Meldungen.h"
+#include "platform/texte/Sprache.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo {
@@ -13,15 +10,11 @@ namespace varnelo {
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Varnelo_Server_Demo"));
   setApplicationVersion(QStringLiteral("1.1.004"));
+  // The desktop entry of the package: desktops take the window's icon and name from it.
+  setDesktopFileName(QStringLiteral("de.varnelo.Etiketten"));
   setAttribute(Qt::AA_DontShowIconsInMenus);
-  // The program speaks German whatever the desktop's language: Qt's own dialog parts, dates
-  // and numbers too. Stored values never depend on it (see platform/Zahlen).
-  const QLocale deutsch(QLocale::German, QLocale::Germany);
-  QLocale::setDefault(deutsch);
-  auto* qtTexte = new QTranslator(this);
-  if (qtTexte->load(deutsch, QStringLiteral("qtbase"),
-                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    installTranslator(qtTexte);
+  // Stored values never depend on the locale (see platform/Zahlen).
+  deutscheOberflaeche(*this);
 }
 
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {

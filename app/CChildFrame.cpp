@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 
 #include "Symbole.h"
-#include "editor/CKelvoView.h"
+#include "editor/ansicht/CKelvoView.h"
 
 namespace varnelo {
 
@@ -20,8 +20,12 @@ void CChildFrame::closeEvent(QCloseEvent* ereignis) {
     ereignis->accept();
     return;
   }
-  // The only question on closing is whether unsaved labels are stored; closing goes on.
-  ansicht_->schliessenFragen();
+  // The only question on closing is whether unsaved labels are stored. When that store
+  // fails, the window stays open with its labels, so they can be stored again or printed.
+  if (!ansicht_->schliessenFragen()) {
+    ereignis->ignore();
+    return;
+  }
   ereignis->accept();
   geschlossen_ = true;
   emit wurdeGeschlossen();

@@ -1,6 +1,6 @@
 #pragma once
 // The child frame of one label document: it holds the label view and asks the document's
-// closing question before it closes.
+// closing question before it closes; it stays open when storing on closing fails.
 #include <QMdiSubWindow>
 
 namespace varnelo {

@@ -4,45 +4,50 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
+#include <algorithm>
 #include <filesystem>
 #include <future>
 #include <system_error>
 
-#include "editor/Befehle.h"
+#include "editor/ansicht/Befehle.h"
 #include "CChildFrame.h"
 #include "CMainFrame.h"
 #include "Hilfeanzeige.h"
 #include "dialoge/CCHM_Hilfe_remote.h"
 #include "dialoge/CDaten_Verzeichnis.h"
+#include "dialoge/Datenbaum.h"
 #include "Symbole.h"
-#include "archive/CFormatvorlage_neu.h"
-#include "archive/CGruppen.h"
-#include "archive/CJahrgang_update.h"
-#include "archive/COpen.h"
-#include "archive/Formatvorlage_open.h"
-#include "archive/Positionsabgleich.h"
+#include "archive/dialoge/CFormatvorlage_neu.h"
+#include "archive/dialoge/CGruppen.h"
+#include "archive/dialoge/CJahrgang_update.h"
+#include "archive/dialoge/COpen.h"
+#include "archive/dialoge/Formatvorlage_open.h"
+#include "archive/model/Positionsabgleich.h"
 #include "dialoge/CInfo.h"
 #include "dialoge/Textausrichtung.h"
-#include "editor/Anwendungszustand.h"
-#include "editor/CKelvoView.h"
-#include "editor/CMarkenauswahl.h"
-#include "editor/CNeu.h"
-#include "editor/Gruppenaufruf.h"
-#include "editor/Hilfeaufruf.h"
-#include "editor/WeitereSchilder.h"
-#include "platform/Computername.h"
-#include "platform/Drucker.h"
-#include "platform/Ini.h"
-#include "platform/Meldungen.h"
-#include "platform/Pfade.h"
-#include "platform/Schriftdialog.h"
-#include "platform/Zahlen.h"
-#include "platform/Zeichenketten.h"
-#include "printing/CDrucken.h"
-#include "printing/CJustierungsdrucker.h"
-#include "printing/Seitenansicht.h"
-#include "register/CRegister_def.h"
+#include "editor/model/Anwendungszustand.h"
+#include "editor/ansicht/CKelvoView.h"
+#include "editor/ansicht/CMarkenauswahl.h"
+#include "editor/ansicht/CNeu.h"
+#include "editor/ansicht/Gruppenaufruf.h"
+#include "controls/Hilfeaufruf.h"
+#include "editor/ansicht/WeitereSchilder.h"
+#include "platform/kern/Computername.h"
+#include "platform/drucker/Drucker.h"
+#include "platform/kern/Ini.h"
+#include "platform/desktop/Installationsdatei.h"
+#include "platform/gui/Meldungen.h"
+#include "platform/desktop/Paketinstallation.h"
+#include "platform/kern/Pfade.h"
+#include "platform/gui/Schriftdialog.h"
+#include "platform/kern/Zahlen.h"
+#include "platform/gui/Zeichenketten.h"
+#include "printing/dialoge/CDrucken.h"
+#include "printing/dialoge/CJustierungsdrucker.h"
+#include "printing/dialoge/Seitenansicht.h"
+#include "register/dialoge/CRegister_def.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "storage/Passwort.h"
@@ -62,6 +67,17 @@ std::string leseOderLeer(Lesen lesen) {
   }
 }
 
+// The saved or default placement (frame position, size inside the frame) made to fit the free
+// area of the screen it opens on, caption included: a size saved on a larger screen or at
+// another scale, or the full-screen default, would put the status bar out of reach.
+QRect fensterImBildschirm(QRect lage, const QRect& frei, int titel) {
+  const int w = std::clamp(lage.width(), 1, frei.width());
+  const int h = std::clamp(lage.height(), 1, std::max(1, frei.height() - titel));
+  const int x = std::clamp(lage.x(), frei.left(), frei.left() + frei.width() - w);
+  const int y = std::clamp(lage.y(), frei.top(), std::max(frei.top(), frei.top() + frei.height() - titel - h));
+  return QRect(x, y, w, h);
+}
+
 }  // namespace
 
 CKelvoApp::CKelvoApp() = default;
@@ -74,8 +90,8 @@ bool CKelvoApp::starten() {
   // 1-3: open request, program folder, preliminary data directory.
   app.auftrag.zuruecksetzen();
   app.programmOrdner = programmOrdner();
-  app.datenVerzeichnis = app.programmOrdner + "DATA/";
-  const std::string passwort = iniLesen("Datenbank", "Passwort", "", iniPuffer, anwendung().installationsDatei());
+  app.datenVerzeichnis = installierteDatenVon(app.programmOrdner);
+  const std::string passwort = Installationsdatei(app.installationsDatei()).datenbankPasswort();
   if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
 
   // The key of the data files is derived while the main frame is built; the frame needs no
@@ -109,15 +125,26 @@ bool CKelvoApp::starten() {
   fensterPlatzieren();  // 13
   hauptfenster_->befehl(b::DatenbankPruefen);  // 14
   startdokumentOeffnen();  // 15
-  if (app.ersteSchritte == 1) zeigeErsteSchritteThema(QStringLiteral("Erste_Schritte.htm"));  // 16
+  if (app.ersteSchritte == 1) {  // 16
+    zeigeErsteSchritteThema(QStringLiteral("Erste_Schritte.htm"));
+    // Until the first steps are switched off, the status bar tells how to reach the fields
+    // without a mouse.
+    hauptfenster_->statusBar()->showMessage(
+        QStringLiteral("Tab oder Eingabe: erstes Feld des Schildes bearbeiten; "
+                       "Strg+Bild ab / Strg+Bild auf: nächstes / voriges Schild"));
+  }
   markeBestimmen();  // 17
   return true;
 }
 
 void CKelvoApp::datenVerzeichnisBestimmen() {
   Anwendungszustand& app = anwendung();
-  const std::string vorgabe = app.programmOrdner + "DATA/";
-  auto ausInstallation = [&] { return datenVerzeichnisDerInstallation(anwendung().installationsDatei()); };
+  const std::string vorgabe = vorgabeDatenVerzeichnisVon(app.programmOrdner);
+  const bool paket = istPaketinstallation(app.programmOrdner);
+  std::error_code fehler;
+  // The package's program folder is never written: inst.ini and User.ini live here instead.
+  if (paket) std::filesystem::create_directories(benutzerKonfigurationsOrdner(), fehler);
+  auto ausInstallation = [&] { return Installationsdatei(app.installationsDatei()).datenVerzeichnis(); };
   auto dialog = [&] {
     CDaten_Verzeichnis fenster(app.programmOrdner, anwendung().installationsDatei(), hauptfenster_.get());
     return fenster.exec() == QDialog::Accepted;
@@ -134,6 +161,12 @@ void CKelvoApp::datenVerzeichnisBestimmen() {
   if (!dateiExistiert(app.registerDatei())) {
     if (dialog() && !(pfad = ausInstallation()).empty()) app.datenVerzeichnis = mitTrenner(pfad);
     else app.datenVerzeichnis = vorgabe;
+  }
+  // Without a data directory the package's user works in his own copy of the installed data,
+  // never in the installed files; the dialog is offered again at the next start.
+  if (paket && app.datenVerzeichnis == vorgabe && !dateiExistiert(app.registerDatei())) {
+    std::filesystem::create_directories(vorgabe, fehler);
+    kopiereDatenbaum(installierteDatenVon(app.programmOrdner), vorgabe, [] {});
   }
 }
 
@@ -204,11 +237,16 @@ void CKelvoApp::fensterPlatzieren() {
   const long y = iniLesenZahl("Start", "YPos", 0, datei);
   long w = iniLesenZahl("Start", "W", 0, datei);
   long h = iniLesenZahl("Start", "H", 0, datei);
-  QScreen* schirm = QGuiApplication::primaryScreen();
+  const QPoint ort(static_cast<int>(x), static_cast<int>(y));
+  QScreen* schirm = QGuiApplication::screenAt(ort);
+  if (!schirm) schirm = QGuiApplication::primaryScreen();
+  const int titel = hauptfenster_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
   if (w <= 10) w = schirm->geometry().width();
-  if (h <= 10) h = schirm->availableGeometry().height() + hauptfenster_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-  hauptfenster_->move(static_cast<int>(x), static_cast<int>(y));
-  hauptfenster_->resize(static_cast<int>(w), static_cast<int>(h));
+  if (h <= 10) h = schirm->availableGeometry().height() + titel;
+  const QRect lage = fensterImBildschirm(QRect(ort, QSize(static_cast<int>(w), static_cast<int>(h))),
+                                         schirm->availableGeometry(), titel);
+  hauptfenster_->move(lage.topLeft());
+  hauptfenster_->resize(lage.size());
   hauptfenster_->show();
   hauptfenster_->update();
 }
@@ -492,7 +530,8 @@ void CKelvoApp::beenden() {
   iniSchreiben("Start", "YPos", schreibeGanzzahl(r.top()), datei);
   iniSchreiben("Start", "W", schreibeGanzzahl(r.width()), datei);
   iniSchreiben("Start", "H", schreibeGanzzahl(r.height()), datei);
-  hauptfenster_->mdiBereich()->closeAllSubWindows();
+  // A document whose store fails on closing stays open, and so does the program.
+  if (!hauptfenster_->alleDokumenteSchliessen()) return;
   hauptfenster_->close();
   QApplication::quit();
 }

@@ -1,6 +1,8 @@
 #include "CMainFrame.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,23 +10,24 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
-#include "editor/Befehle.h"
+#include "editor/ansicht/Befehle.h"
 #include "CChildFrame.h"
 #include "Hilfeanzeige.h"
 #include "Hilfeseiten.h"
 #include "Menues.h"
 #include "Symbole.h"
-#include "editor/Anwendungszustand.h"
-#include "editor/CKelvoView.h"
+#include "editor/model/Anwendungszustand.h"
+#include "editor/ansicht/CKelvoView.h"
 #include "storage/Datenbankfehler.h"
-#include "platform/Ini.h"
-#include "platform/Meldungen.h"
-#include "platform/Zeichenketten.h"
+#include "platform/kern/Ini.h"
+#include "platform/gui/Meldungen.h"
+#include "platform/gui/Zeichenketten.h"
 
 namespace varnelo {
 namespace {
@@ -55,15 +58,39 @@ void setzeTexte(QAction* aktion, int nummer) {
 }
 
 // What a screen reader says for a tool bar button: the menu text without its accelerator
-// mark and shortcut part, or the tool tip of a command that has no menu item.
+// mark, or the tool tip of a command that has no menu item.
 QString klarerName(const QAction* aktion) {
-  QString text = aktion->text().section(QLatin1Char('\t'), 0, 0);
+  QString text = aktion->text();
   text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
   text = text.trimmed();
   if (text.endsWith(QStringLiteral("..."))) text.chop(3);
   if (text.isEmpty()) text = aktion->toolTip();
   if (text.isEmpty()) text = aktion->statusTip();
   return text.trimmed();
+}
+
+// A command's action. Its shortcut is the key shown in the menu and told to screen readers;
+// the keys themselves are the frame's accelerator table (baueTastenkuerzel), so the action
+// never answers a key itself: "&Beenden\tAlt+F4" shows Alt+F4, which only closes the window.
+class Befehlsaktion : public QAction {
+ public:
+  using QAction::QAction;
+
+ protected:
+  bool event(QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::Shortcut) return true;
+    return QAction::event(ereignis);
+  }
+};
+
+// A menu text "Text\tStrg+N" as the action's text and its shown shortcut: a screen reader
+// hears the text, and the key as the item's shortcut.
+void setzeMenuetext(QAction* aktion, const QString& menuetext) {
+  aktion->setText(menuetext.section(QLatin1Char('\t'), 0, 0));
+  QString taste = menuetext.section(QLatin1Char('\t'), 1);
+  taste.replace(QStringLiteral("Strg"), QStringLiteral("Ctrl"));
+  aktion->setShortcut(QKeySequence::fromString(taste, QKeySequence::PortableText));
+  aktion->setShortcutContext(Qt::WidgetShortcut);
 }
 
 }  // namespace
@@ -75,6 +102,9 @@ CMainFrame::CMainFrame(QWidget* eltern) : QMainWindow(eltern) {
   mdi_->setObjectName(QStringLiteral("MDI"));
   mdi_->setAccessibleName(QStringLiteral("Schilder"));
   setCentralWidget(mdi_);
+  // Screen readers announce the bars by these names.
+  menuBar()->setAccessibleName(QStringLiteral("Menüleiste"));
+  statusBar()->setAccessibleName(QStringLiteral("Statusleiste"));
   connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::kindAktiviert);
 
   baueSymbolleiste();
@@ -111,14 +141,28 @@ CMainFrame::~CMainFrame() {
 QAction* CMainFrame::neueAktion(int nummer) {
   auto gefunden = aktionen_.find(nummer);
   if (gefunden != aktionen_.end()) return gefunden->second;
-  auto* aktion = new QAction(this);
+  auto* aktion = new Befehlsaktion(this);
   aktion->setObjectName(QString::number(nummer));
   aktion->setData(nummer);
   aktion->setCheckable(istMarkierbar(nummer));
   setzeTexte(aktion, nummer);
   const QIcon symbol = symbolFuerBefehl(nummer);
   if (!symbol.isNull()) aktion->setIcon(symbol);
-  connect(aktion, &QAction::triggered, this, [this, nummer] { befehl(nummer); });
+  // A check mark or a pressed button is toggled before the action triggers, and a screen
+  // reader's "toggle" toggles without a trigger: the command runs on the toggle, once, and
+  // the marks then show what it left (see aktualisiereMarkierungen).
+  connect(aktion, &QAction::toggled, this, [this, nummer] {
+    if (markierungenSetzen_) return;
+    umgeschaltet_ = nummer;
+    befehl(nummer);
+  });
+  connect(aktion, &QAction::triggered, this, [this, nummer] {
+    if (umgeschaltet_ == nummer) {
+      umgeschaltet_ = 0;
+      return;
+    }
+    befehl(nummer);
+  });
   addAction(aktion);
   aktionen_[nummer] = aktion;
   return aktion;
@@ -143,14 +187,17 @@ void CMainFrame::baueMenue(const std::vector<Menueeintrag>& eintraege, QWidget* 
         break;
       }
       case Menueeintrag::Art::Fensterliste: {
+        // The list is kept current at every change, not only when the menu opens: a screen
+        // reader reads the menu without opening it.
         auto* menue = qobject_cast<QMenu*>(ziel);
         menue->addSeparator();
-        connect(menue, &QMenu::aboutToShow, this, [this, menue] { fuelleFensterliste(menue); });
+        fenstermenue_ = menue;
+        fuelleFensterliste(menue);
         break;
       }
       case Menueeintrag::Art::Befehl: {
         QAction* aktion = neueAktion(eintrag.befehl);
-        aktion->setText(eintrag.text);
+        setzeMenuetext(aktion, eintrag.text);
         ziel->addAction(aktion);
         break;
       }
@@ -159,6 +206,7 @@ void CMainFrame::baueMenue(const std::vector<Menueeintrag>& eintraege, QWidget* 
 }
 
 void CMainFrame::fuelleFensterliste(QMenu* menue) {
+  if (!menue) return;
   for (QAction* alt : menue->actions())
     if (alt->property("fensterliste").toBool()) {
       menue->removeAction(alt);
@@ -169,7 +217,7 @@ void CMainFrame::fuelleFensterliste(QMenu* menue) {
     auto* eintrag = menue->addAction(QStringLiteral("&%1 %2").arg(nummer++).arg(fenster->windowTitle()));
     eintrag->setProperty("fensterliste", true);
     eintrag->setCheckable(true);
-    eintrag->setChecked(fenster == mdi_->activeSubWindow());
+    eintrag->setChecked(fenster == mdi_->currentSubWindow());
     connect(eintrag, &QAction::triggered, this, [this, fenster] { mdi_->setActiveSubWindow(fenster); });
   }
 }
@@ -177,6 +225,7 @@ void CMainFrame::fuelleFensterliste(QMenu* menue) {
 void CMainFrame::zeigeMenue(int nummer) {
   if (nummer == aktivesMenue_) return;
   aktivesMenue_ = nummer;
+  fenstermenue_ = nullptr;
   menuBar()->clear();
   baueMenue(nummer == 129 ? menue129() : menue128(), menuBar());
   aktualisiereMarkierungen();
@@ -282,6 +331,7 @@ void CMainFrame::fuehreAus(int nummer) {
 }
 
 void CMainFrame::aktualisiereMarkierungen() {
+  const QScopedValueRollback<bool> setzen(markierungenSetzen_, true);
   CKelvoView* ansicht = aktiveAnsicht();
   for (auto& [nummer, aktion] : aktionen_) {
     if (!aktion->isCheckable()) continue;
@@ -321,16 +371,24 @@ std::vector<CKelvoView*> CMainFrame::ansichten() const {
 void CMainFrame::fuegeKindHinzu(CChildFrame* kind) {
   mdi_->addSubWindow(kind);
   connect(kind, &CChildFrame::wurdeGeschlossen, this, [this] { kindAktiviert(nullptr); });
+  connect(kind, &QWidget::windowTitleChanged, this, [this] { fuelleFensterliste(fenstermenue_); });
   // Marks that the view changes by itself (a click into a field, Tab) show at once.
   connect(kind->ansicht(), &CKelvoView::befehlsstatusGeaendert, this, &CMainFrame::aktualisiereMarkierungen);
   kind->showMaximized();
   mdi_->setActiveSubWindow(kind);
+  kind->raise();
+  // A new document is what the user works on next. While a dialog (the one that created it)
+  // is open this only marks the view: it takes the focus when the main window is active
+  // again, instead of the view that had it before.
+  kind->ansicht()->setFocus(Qt::OtherFocusReason);
   zeigeMenue(129);
+  fuelleFensterliste(fenstermenue_);
   aktualisiereMarkierungen();
 }
 
 void CMainFrame::kindAktiviert(QMdiSubWindow*) {
   zeigeMenue(offeneFenster().isEmpty() ? 128 : 129);
+  fuelleFensterliste(fenstermenue_);
   aktualisiereMarkierungen();
 }
 
@@ -345,10 +403,22 @@ void CMainFrame::symboleAnordnen() {
   }
 }
 
+bool CMainFrame::alleDokumenteSchliessen() {
+  for (QMdiSubWindow* fenster : offeneFenster()) {
+    if (fenster->close()) continue;
+    mdi_->setActiveSubWindow(fenster);
+    return false;
+  }
+  return true;
+}
+
 void CMainFrame::closeEvent(QCloseEvent* ereignis) {
-  // Every document asks its closing question; closing goes on whatever the answers.
-  mdi_->closeAllSubWindows();
-  ereignis->accept();
+  // Every document asks its closing question; a document whose store failed keeps the
+  // program open.
+  if (alleDokumenteSchliessen())
+    ereignis->accept();
+  else
+    ereignis->ignore();
 }
 
 // The position of the frame and the size of the window inside it: these are what move() and
@@ -356,9 +426,28 @@ void CMainFrame::closeEvent(QCloseEvent* ereignis) {
 // would let it grow by its decorations with every start.)
 QRect CMainFrame::fensterRechteck() const { return QRect(pos(), size()); }
 
+void CMainFrame::hilfeZumFokus() {
+  // The open dialog's own topic, through its "&Hilfe" button; else the label view's page,
+  // the one the context help shows for it; else the contents.
+  QWidget* fenster = QApplication::activeModalWidget();
+  if (!fenster) fenster = QApplication::activeWindow();
+  if (fenster && fenster != this) {
+    auto* knopf = fenster->findChild<QAbstractButton*>(QStringLiteral("1038"));
+    if (knopf && knopf->isVisible() && knopf->isEnabled()) {
+      knopf->click();
+      return;
+    }
+  }
+  zeigeHilfeThema(aktiveAnsicht() ? hilfeseiteFuerBefehl(0) : QStringLiteral("Inhalt.htm"));
+}
+
 bool CMainFrame::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (ereignis->type() == QEvent::KeyPress) {
     auto* taste = static_cast<QKeyEvent*>(ereignis);
+    if (taste->key() == Qt::Key_F1 && taste->modifiers() == Qt::NoModifier && !direkthilfe_) {
+      if (!taste->isAutoRepeat()) hilfeZumFokus();
+      return true;
+    }
     QLabel* anzeige = taste->key() == Qt::Key_CapsLock     ? feststelltaste_
                       : taste->key() == Qt::Key_NumLock    ? numTaste_
                       : taste->key() == Qt::Key_ScrollLock ? rollenTaste_

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <QPointer>
+#include <QMenu>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -37,6 +39,9 @@ class CMainFrame : public QMainWindow {
   // The child frames that are not closed.
   QList<QMdiSubWindow*> offeneFenster() const;
   void fuegeKindHinzu(CChildFrame* kind);
+  // Closes the documents one by one, each asking its closing question. Stops at the first
+  // that stays open (its store failed) and makes it the active one; true when none is left.
+  bool alleDokumenteSchliessen();
 
   bool direkthilfeAktiv() const { return direkthilfe_; }
   // 128 or 129, the menu shown now.
@@ -62,6 +67,8 @@ class CMainFrame : public QMainWindow {
   void kindAktiviert(QMdiSubWindow* fenster);
   void fuelleFensterliste(QMenu* menue);
   void symboleAnordnen();
+  // F1: the help for what has the focus.
+  void hilfeZumFokus();
 
   QMdiArea* mdi_ = nullptr;
   QToolBar* symbolleiste_ = nullptr;
@@ -73,6 +80,9 @@ class CMainFrame : public QMainWindow {
   std::function<std::optional<bool>(int)> markierungsquelle_;
   bool direkthilfe_ = false;
   int aktivesMenue_ = 0;
+  bool markierungenSetzen_ = false;  // the marks are being set from the state, not toggled
+  int umgeschaltet_ = 0;  // the command that ran on its toggle; its trigger follows or not
+  QPointer<QMenu> fenstermenue_;  // "&Fenster" of menu 129, with the list of open windows
 };
 
 }  // namespace varnelo

@@ -1,6 +1,6 @@
 #include "Menues.h"
 
-#include "editor/Befehle.h"
+#include "editor/ansicht/Befehle.h"
 
 namespace varnelo {
 namespace {
@@ -90,7 +90,7 @@ const std::vector<Menueeintrag>& menue129() {
                                                e(b::AusrichtungZentriert, "&zentriert"),
                                                e(b::AusrichtungRechts, "&rechts")}),
                         trenner(), e(b::Jahreszahl, "&Jahreszahl-Feld"),
-                        unter("Jahres&zahl", {e(b::JahrKurz, "&kurz"), e(b::JahrLang, "&lang")}),
+                        unter("Ja&hreszahl", {e(b::JahrKurz, "&kurz"), e(b::JahrLang, "&lang")}),
                         e(b::Registerserien, "&Registerserien"), e(b::GruppeZuweisen, "Gruppe &zuweisen"),
                         trenner(), e(b::GrafikEinfuegen, "&Grafik einfügen"),
                         e(b::GrafikLoeschen, "Grafik l&öschen"), trenner(),

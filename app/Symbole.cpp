@@ -6,8 +6,11 @@
 
 #include <algorithm>
 
-#include "editor/Befehle.h"
+#include "editor/ansicht/Befehle.h"
 #include "Menues.h"
+
+// The artwork of the desktop entry; Q_INIT_RESOURCE must be expanded outside any namespace.
+static void bindeProgrammsymbolEin() { Q_INIT_RESOURCE(Programmsymbol); }
 
 namespace varnelo {
 namespace {
@@ -191,18 +194,8 @@ QIcon symbolFuerBefehl(int nummer) {
 }
 
 QIcon programmSymbol() {
-  QPixmap bild(32, 32);
-  bild.fill(Qt::transparent);
-  QPainter p(&bild);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(30, 40, 90), 1.5));
-  p.setBrush(QColor(70, 110, 190));
-  p.drawRoundedRect(QRectF(8, 1, 16, 30), 2, 2);
-  p.setBrush(Qt::white);
-  p.drawRoundedRect(QRectF(11, 5, 10, 14), 2, 2);
-  p.setBrush(QColor(30, 40, 90));
-  p.drawEllipse(QPointF(16, 25), 2.5, 2.5);
-  return QIcon(bild);
+  bindeProgrammsymbolEin();
+  return QIcon(QStringLiteral(":/varnelo/Programmsymbol.svg"));
 }
 
 }  // namespace varnelo

@@ -91,7 +91,9 @@ bool Zahlenmaske::passt(const QString& text) const {
     if (!istZiffer(c)) return false;
     ++(punkt ? nachkomma : ganz);
   }
-  return ganz <= ganz_ && nachkomma <= nachkomma_;
+  // The sign takes the place of a whole digit.
+  const bool vorzeichen = !zahl.isEmpty() && zahl[0] == zeichen_.minus && negativ_;
+  return ganz + (vorzeichen ? 1 : 0) <= ganz_ && nachkomma <= nachkomma_;
 }
 
 std::optional<QString> Zahlenmaske::bereinige(const QString& text) const {
@@ -143,47 +145,53 @@ Eingabe Zahlenmaske::fertig(QString text, int caret) const {
 }
 
 std::optional<Eingabe> Zahlenmaske::tippe(const Eingabe& vorher, QChar c) const {
+  const bool zulaessig = (c == zeichen_.minus && negativ_) || (c == zeichen_.punkt && nachkomma_ > 0) || istZiffer(c);
+  if (!zulaessig) return std::nullopt;
+  if (vorher.laenge <= 0) return tippeAmCaret(vorher, c);
+  // Typed text replaces the selection, as in every edit field; the prefix stays.
+  const int p = praefixLaenge(vorher.text);
+  const int von = std::max(vorher.anfang, p);
+  const int bis = std::max(vorher.anfang + vorher.laenge, p);
+  QString ohneAuswahl = vorher.text;
+  ohneAuswahl.remove(von, bis - von);
+  auto ergebnis = tippeAmCaret(Eingabe{ohneAuswahl, von, 0}, c);
+  if (!ergebnis || !passt(ergebnis->text)) return std::nullopt;
+  return ergebnis;
+}
+
+std::optional<Eingabe> Zahlenmaske::tippeAmCaret(const Eingabe& vorher, QChar c) const {
   QString t = vorher.text;
   const int p = praefixLaenge(t);
   const int caret = std::max(vorher.anfang, p);
-  const int auswahlEnde = vorher.anfang + vorher.laenge;
   const bool vorzeichen = t.size() > p && t[p] == zeichen_.minus;
   const int punkt = static_cast<int>(t.indexOf(zeichen_.punkt, p));
-  auto ersetzeAuswahl = [&](QChar neu) -> std::optional<Eingabe> {
-    QString ergebnis = t;
-    ergebnis.replace(vorher.anfang, vorher.laenge, neu);
-    if (!passt(ergebnis)) return std::nullopt;
-    return fertig(ergebnis, vorher.anfang + 1);
-  };
+  const int ganzEnde = punkt < 0 ? static_cast<int>(t.size()) : punkt;
+  // The whole part with its sign: the sign counts as one of the whole digits.
+  const int ganzBelegt = zaehleZiffern(t, p, ganzEnde) + (vorzeichen ? 1 : 0);
 
-  if (c == zeichen_.minus && negativ_) {
-    if (caret == p) {
-      if (vorzeichen) return Eingabe{t, p + 1, 0};
-      t.insert(p, c);
-      return fertig(t, p + 1);
-    }
-    // Anywhere else the sign toggles and the selection moves with the text.
+  if (c == zeichen_.minus) {
     if (vorzeichen) {
+      if (caret == p) return Eingabe{t, p + 1, 0};
+      // Anywhere else the sign toggles and the caret moves with the text.
       t.remove(p, 1);
-      return Eingabe{t, vorher.anfang - 1, vorher.laenge};
+      return Eingabe{t, caret - 1, 0};
     }
+    if (ganzBelegt >= ganz_) return std::nullopt;  // no room left for the sign
     t.insert(p, c);
-    return Eingabe{t, vorher.anfang + 1, vorher.laenge};
+    return caret == p ? fertig(t, p + 1) : Eingabe{t, caret + 1, 0};
   }
 
   if (c == zeichen_.punkt) {
-    if (nachkomma_ == 0) return std::nullopt;
-    if (punkt < 0 || (punkt >= vorher.anfang && punkt < auswahlEnde)) return ersetzeAuswahl(c);
+    if (punkt < 0) {
+      t.insert(caret, c);
+      if (!passt(t)) return std::nullopt;
+      return fertig(t, caret + 1);
+    }
     return Eingabe{t, punkt + 1, 0};
   }
 
-  if (!istZiffer(c)) return std::nullopt;
-  if (vorher.laenge > 0)
-    if (auto ersetzt = ersetzeAuswahl(c)) return ersetzt;
-
   if (punkt < 0 || caret <= punkt) {
-    const int ganzEnde = punkt < 0 ? static_cast<int>(t.size()) : punkt;
-    if (zaehleZiffern(t, p, ganzEnde) >= ganz_) {
+    if (ganzBelegt >= ganz_) {
       int stelle = caret;
       while (stelle < ganzEnde && !istZiffer(t[stelle])) ++stelle;  // a separator or the sign
       if (stelle >= ganzEnde) return std::nullopt;

@@ -39,7 +39,8 @@ class Zahlenmaske {
   const Maskenzeichen& zeichen() const { return zeichen_; }
   bool negativErlaubt() const { return negativ_; }
 
-  // One typed character. Empty when it is refused; the new text and caret otherwise.
+  // One typed character; it replaces the selection. Empty when it is refused (the text and
+  // the selection stay); the new text and caret otherwise.
   std::optional<Eingabe> tippe(const Eingabe& vorher, QChar zeichen) const;
   // The Delete key; empty when it is left to the edit control.
   std::optional<Eingabe> entferne(const Eingabe& vorher) const;
@@ -56,6 +57,8 @@ class Zahlenmaske {
 
  private:
   int praefixLaenge(const QString& text) const;
+  // One typed character at the caret of a text without selection.
+  std::optional<Eingabe> tippeAmCaret(const Eingabe& vorher, QChar zeichen) const;
   QString gruppiere(const QString& text, int& caret) const;
   Eingabe fertig(QString text, int caret) const;
 

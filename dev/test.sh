@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test headless: once as built for use, and once more in a
-# second build folder under AddressSanitizer and UndefinedBehaviorSanitizer, so that memory
-# faults and undefined behaviour fail the run. VARNELO_OHNE_SANITIZER=1 skips the second run.
+# Builds everything and runs every test headless: once as built for use, then the check of the
+# Debian package built from that build (dev/paket-pruefen.sh; VARNELO_OHNE_PAKET=1 skips it),
+# and once more in a second build folder under AddressSanitizer and UndefinedBehaviorSanitizer,
+# so that memory faults and undefined behaviour fail the run. VARNELO_OHNE_SANITIZER=1 skips
+# the last run.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/dev/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$top/build"
 ctest --output-on-failure -j"$(nproc)" --timeout 300
+
+[ "${VARNELO_OHNE_PAKET:-0}" = 1 ] || "$top/dev/paket-pruefen.sh"
 
 [ "${VARNELO_OHNE_SANITIZER:-0}" = 1 ] && exit 0
 # Line tables only (-g1): the reports name file and line, and the build takes less time.

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "storage/Anweisung.h"
-#include "platform/Zahlen.h"
-#include "platform/Pfade.h"
+#include "platform/kern/Zahlen.h"
+#include "platform/kern/Pfade.h"
 #include "storage/Datenbank.h"
 #include "storage/Tabellenlesen.h"
 
@@ -46,14 +46,40 @@ bool attributlisteLesen(const std::string& text, Feldattribute& aus) {
   return true;
 }
 
+Rohfeld rohfeld(const GespeichertesFeld& feld) {
+  return {feld.text, attributlisteSchreiben(feld.attribute), feld.schriftliste};
+}
+
+std::vector<Rohfeld> rohfelder(const std::vector<GespeichertesFeld>& felder) {
+  std::vector<Rohfeld> roh;
+  roh.reserve(felder.size());
+  for (const GespeichertesFeld& feld : felder) roh.push_back(rohfeld(feld));
+  return roh;
+}
+
 namespace {
 
 // Type_n, Font_n, Text_n of one field, in the order the store has always written them.
 void feldwerte(std::vector<std::pair<std::string, std::string>>& werte, int feldIndex,
-               const GespeichertesFeld& feld) {
-  werte.emplace_back(spalte("Type", feldIndex), attributlisteSchreiben(feld.attribute));
-  werte.emplace_back(spalte("Font", feldIndex), feld.schriftliste);
+               const Rohfeld& feld) {
+  werte.emplace_back(spalte("Type", feldIndex), feld.attribute);
+  werte.emplace_back(spalte("Font", feldIndex), feld.schrift);
   werte.emplace_back(spalte("Text", feldIndex), feld.text);
+}
+
+// Fields 0 .. anzahl-1 of the current row as their columns hold them; a column the archive
+// lacks reads as empty.
+std::vector<Rohfeld> rohinhalt(const std::map<std::string, std::string>& werte, std::size_t anzahl) {
+  auto wert = [&](const std::string& name) {
+    const auto it = werte.find(name);
+    return it == werte.end() ? std::string() : it->second;
+  };
+  std::vector<Rohfeld> roh(anzahl);
+  for (std::size_t j = 0; j < anzahl; ++j) {
+    const int k = static_cast<int>(j);
+    roh[j] = {wert(spalte("Text", k)), wert(spalte("Type", k)), wert(spalte("Font", k))};
+  }
+  return roh;
 }
 
 // Makes the label's own row current: by its identity when known, else by its position.
@@ -66,17 +92,69 @@ bool findeEigeneZeile(Ergebnismenge& m, const Archivzeile& z) {
   return true;
 }
 
-void schreibeEinenAufkleber(Ergebnismenge& m, Archivzeile& z) {
-  if (!findeEigeneZeile(m, z)) {
+// Makes the first row current that holds exactly these fields; false when there is none.
+bool findeGleicheZeile(Datenbank& db, Ergebnismenge& m, const std::vector<Rohfeld>& felder) {
+  std::string sql = "SELECT rowid FROM " + bezeichner(tabelle) + " WHERE 1";
+  for (std::size_t j = 0; j < felder.size(); ++j) {
+    const int k = static_cast<int>(j);
+    int n = static_cast<int>(3 * j);
+    for (const char* basis : {"Text", "Type", "Font"})
+      sql += " AND IFNULL(" + bezeichner(tabelle) + "." + bezeichner(spalte(basis, k)) + ", '') = ?" +
+             std::to_string(++n);
+  }
+  sql += " ORDER BY rowid";
+  Anweisung a(db.handle(), sql, db.pfad());
+  int n = 0;
+  for (const Rohfeld& feld : felder)
+    for (const std::string* wert : {&feld.text, &feld.attribute, &feld.schrift}) a.binde(++n, *wert);
+  while (a.schritt())
+    if (m.geheZuKennung(a.zahl(0))) return true;
+  return false;
+}
+
+struct Ergebnis {
+  int position = -1;
+  long long kennung = 0;
+  std::vector<Rohfeld> stand;
+  bool konflikt = false;
+  std::vector<Rohfeld> fremd;
+};
+
+Ergebnis schreibeEinenAufkleber(Datenbank& db, Ergebnismenge& m, const Archivzeile& z) {
+  Ergebnis e;
+  e.stand = rohfelder(z.felder);
+  const bool eigeneZeile = findeEigeneZeile(m, z);
+  if (eigeneZeile && !z.stand.empty()) {
+    std::vector<Rohfeld> jetzt = rohinhalt(m.zeileLesen(), z.felder.size());
+    if (jetzt != z.stand) {
+      e.position = m.position();
+      e.kennung = m.kennung();
+      e.konflikt = true;
+      e.fremd = std::move(jetzt);
+      return e;
+    }
+  }
+  if (!eigeneZeile && z.hoechstensEinmal && findeGleicheZeile(db, m, e.stand)) {
+    e.position = m.position();
+    e.kennung = m.kennung();
+    return e;
+  }
+  std::vector<std::pair<std::string, std::string>> werte;
+  if (!eigeneZeile) {
     // The marker goes into the first field's attribute column and is overwritten below in
     // the same transaction; the row is found again by its identity, never by the marker.
     m.anhaengen();
     m.letzteZeile();
     m.schreiben(spalte("Type", 0), marker);
+    // Groups given before the label had a row go in with it; later ones the group
+    // assignment writes itself.
+    if (!z.gruppen.empty()) werte.emplace_back("Aufkleber_Gruppe", z.gruppen);
   }
-  std::vector<std::pair<std::string, std::string>> werte;
-  for (std::size_t j = 0; j < z.felder.size(); ++j) feldwerte(werte, static_cast<int>(j), z.felder[j]);
+  for (std::size_t j = 0; j < e.stand.size(); ++j) feldwerte(werte, static_cast<int>(j), e.stand[j]);
   m.schreiben(werte);
+  e.position = m.position();
+  e.kennung = m.kennung();
+  return e;
 }
 
 }  // namespace
@@ -86,17 +164,12 @@ void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeil
   Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
   Transaktion t = db.transaktion();
   Ergebnismenge m = db.abfrage(tabelle);
-  struct Ergebnis {
-    int position;
-    long long kennung;
-  };
   std::vector<Ergebnis> ergebnisse;
   std::optional<Datenbankfehler> fehler;
   for (Archivzeile* z : zeilen) {
     ausfuehren(db.handle(), "SAVEPOINT aufkleber", datei);
     try {
-      schreibeEinenAufkleber(m, *z);
-      ergebnisse.push_back({m.position(), m.kennung()});
+      ergebnisse.push_back(schreibeEinenAufkleber(db, m, *z));
       ausfuehren(db.handle(), "RELEASE aufkleber", datei);
     } catch (const Datenbankfehler& f) {
       sqlite3_exec(db.handle(), "ROLLBACK TO aufkleber; RELEASE aufkleber", nullptr, nullptr, nullptr);
@@ -107,8 +180,15 @@ void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeil
   t.bestaetigen();
   // Only what is committed may show in the labels.
   for (std::size_t i = 0; i < ergebnisse.size(); ++i) {
-    zeilen[i]->position = ergebnisse[i].position;
-    zeilen[i]->kennung = ergebnisse[i].kennung;
+    Archivzeile& z = *zeilen[i];
+    Ergebnis& e = ergebnisse[i];
+    z.position = e.position;
+    z.kennung = e.kennung;
+    z.konflikt = e.konflikt;
+    if (e.konflikt)
+      z.fremd = std::move(e.fremd);
+    else
+      z.stand = std::move(e.stand);
   }
   if (fehler) throw *fehler;
 }
@@ -131,6 +211,7 @@ bool leseAufkleber(const std::string& datei, int position, int feldAnzahl, Archi
   aus.kennung = m.kennung();
   aus.felder.resize(gelesen.size());
   const std::map<std::string, std::string> werte = m.zeileLesen();
+  aus.stand = rohinhalt(werte, gelesen.size());
   for (int j = 0; j < feldAnzahl; ++j) {
     const auto text = werte.find(spalte("Text", j));
     const auto typ = werte.find(spalte("Type", j));
@@ -260,11 +341,7 @@ int findeVorlage(const std::string& vorlagenDatei, const std::string& name) {
 }
 
 int listeVorlagen(const std::string& vorlagenDatei, std::vector<std::string>& liste) {
-  Datenbank db(vorlagenDatei, Oeffnungsmodus::GeteiltLesen);
-  Ergebnismenge m = db.abfrage(tabelle, true);
-  if (m.leer()) return 0;
-  liste = m.spalteListen("Aufkleber_Vorlage");
-  return static_cast<int>(liste.size());
+  return leseSpalteSortiert(vorlagenDatei, tabelle, "Aufkleber_Vorlage", liste) ? static_cast<int>(liste.size()) : 0;
 }
 
 }  // namespace varnelo::storage

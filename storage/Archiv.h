@@ -37,6 +37,15 @@ bool leseGespeichertesFeld(const std::string& datei, int position, int feldIndex
                            GespeichertesFeld& aus);
 bool loescheGespeicherteZeile(const std::string& datei, int position);
 
+// A field as its three columns hold it, the attribute list not yet read.
+struct Rohfeld {
+  std::string text, attribute, schrift;
+  bool operator==(const Rohfeld&) const = default;
+};
+// The three columns a store writes for the field.
+Rohfeld rohfeld(const GespeichertesFeld& feld);
+std::vector<Rohfeld> rohfelder(const std::vector<GespeichertesFeld>& felder);
+
 // One label as its row holds it. The position is what the label document keeps as its
 // archive number; the identity (0: not known) stays with the row while other workstations
 // delete rows before it, so a store always finds the label's own row again.
@@ -44,31 +53,40 @@ struct Archivzeile {
   int position = -1;
   long long kennung = 0;
   std::vector<GespeichertesFeld> felder;  // index = field index
+  // The label's fields as this side last read or wrote them in its row (empty: not known).
+  // A row that holds anything else has been changed by someone else meanwhile.
+  std::vector<Rohfeld> stand;
+  std::string gruppen;  // Aufkleber_Gruppe, written with the label's first row
+  // A label that may have been stored before as it is (the untouched demo label): when some
+  // row holds exactly these fields, that row becomes the label's own and nothing is written.
+  bool hoechstensEinmal = false;
+  // Set by a store that found the label's row changed by someone else: nothing was written,
+  // `fremd` holds what the row holds now, and position and identity name that row.
+  bool konflikt = false;
+  std::vector<Rohfeld> fremd;
 };
 
 // Writes the labels into Inhalt_Feld in one open and one transaction; each label is written
 // whole or not at all. A label with position -1 gets a new row (marker method, located by its
-// own identity); a label whose row was deleted meanwhile, or whose position names no row, gets
-// a new row too rather than someone else's. Position and identity of every written label are
-// updated. On an engine error the labels before the failing one stay written (and updated),
-// the failing one and those after it are untouched, and the error is thrown.
+// own identity) with its groups; a label whose row was deleted meanwhile, or whose position
+// names no row, gets a new row too rather than someone else's. A label whose row no longer
+// holds its `stand` is not written but marked `konflikt`: overwriting it would silently undo
+// another's edit. Position, identity and stand of every written label are updated. On an
+// engine error the labels before the failing one stay written (and updated), the failing one
+// and those after it are untouched, and the error is thrown.
 void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen);
 
 // Where the row with this identity stands now (other workstations may have deleted rows in
 // front of it); -1 when it is gone or the archive is missing.
 int positionDerKennung(const std::string& datei, long long kennung);
 
-// Reads fields 0 .. feldAnzahl-1 of row p with the row's identity. gelesen[j] tells whether
+// Reads fields 0 .. feldAnzahl-1 of row p with the row's identity and stand. gelesen[j] tells whether
 // field j could be read (an archive without the columns of a field leaves it unread); an empty
 // attribute list leaves that field's attributes untouched. False when the table is empty or p
 // names no row.
 bool leseAufkleber(const std::string& datei, int position, int feldAnzahl, Archivzeile& aus,
                    std::vector<bool>& gelesen);
 
-// A field as its three columns hold it, the attribute list not yet read.
-struct Rohfeld {
-  std::string text, attribute, schrift;
-};
 struct GespeicherteZeile {
   int position = 0;             // row in Inhalt_Feld
   std::vector<Rohfeld> felder;  // fields 1 to n

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/Pfade.h"
+#include "platform/kern/Pfade.h"
 #include "storage/Anweisung.h"
 #include "storage/Dateisperre.h"
 #include "storage/Passwort.h"

@@ -6,15 +6,13 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/Zahlen.h"
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
+#include "storage/Formatzeilen.h"
 #include "storage/Tabellenlesen.h"
 
 namespace varnelo::storage {
 namespace {
-
-int ganz(const std::string& text) { return static_cast<int>(leseGanzzahl(text)); }
 
 template <typename T>
 bool zeile(const std::vector<T>& zeilen, int index, T& aus, const char* tabelle, const std::string& datei) {
@@ -64,26 +62,17 @@ Formatdaten leseFormatdaten(const std::string& formatDatei) {
   Formatdaten f;
   f.datei = formatDatei;
   Datenbank db(formatDatei, Oeffnungsmodus::GeteiltLesen);
-  const auto bogen = leseSpalten(db, "Bogen", {"Aufkleber_Anzahl", "Bogen_Name", "Bogen_W", "Bogen_H",
-                                               "Bogen_Ausrichtung", "Bogen_Farbe"});
+  // Each table in one statement; the rows are taken apart as the single reads take them apart.
+  const auto bogen = leseSpalten(db, "Bogen", bogenSpalten);
   if (bogen.empty())
     throw Datenbankfehler("Kein aktueller Datensatz in der Tabelle \"Bogen\" der Datenbank \"" + formatDatei + "\".");
-  const auto& b = bogen.front();
-  f.bogen.aufkleberAnzahl = ganz(b[0]);
-  f.bogen.name = b[1];
-  f.bogen.breite = ganz(b[2]);
-  f.bogen.hoehe = ganz(b[3]);
-  f.bogen.ausrichtung = ganz(b[4]);
-  f.bogen.farbe = leseGanzzahl(b[5]);
-  for (const auto& z : leseSpalten(db, "Aufkleber", {"Feld_Anzahl", "Anzahl_Logos", "Aufkleber_X", "Aufkleber_Y",
-                                                     "Aufkleber_W", "Aufkleber_H", "Aufkleber_Ecke"}))
-    f.aufkleber.push_back({ganz(z[0]), ganz(z[1]), leseKommazahl(z[2]), leseKommazahl(z[3]), leseKommazahl(z[4]),
-                           leseKommazahl(z[5]), leseKommazahl(z[6])});
-  for (const auto& z : leseSpalten(db, "Feld", {"Feld_X", "Feld_Y", "Feld_W", "Feld_H", "Feld_Eigenschaften"}))
-    f.felder.push_back({leseKommazahl(z[0]), leseKommazahl(z[1]), leseKommazahl(z[2]), leseKommazahl(z[3]), ganz(z[4])});
-  for (const auto& z : leseSpalten(db, "Logos", {"Aufkleber_Logo_X", "Aufkleber_Logo_Y", "Aufkleber_Logo_W",
-                                                 "Aufkleber_Logo_H", "Aufkleber_Name"}))
-    f.logos.push_back({leseKommazahl(z[0]), leseKommazahl(z[1]), leseKommazahl(z[2]), leseKommazahl(z[3]), z[4]});
+  f.bogen = leseBogenzeile(Spaltenzeile(bogenSpalten, bogen.front()));
+  for (const auto& z : leseSpalten(db, "Aufkleber", aufkleberSpalten))
+    f.aufkleber.push_back(leseAufkleberzeile(Spaltenzeile(aufkleberSpalten, z)));
+  for (const auto& z : leseSpalten(db, "Feld", feldSpalten))
+    f.felder.push_back(leseFeldzeile(Spaltenzeile(feldSpalten, z)));
+  for (const auto& z : leseSpalten(db, "Logos", logoSpalten))
+    f.logos.push_back(leseLogozeile(Spaltenzeile(logoSpalten, z)));
   return f;
 }
 

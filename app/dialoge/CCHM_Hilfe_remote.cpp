@@ -9,9 +9,10 @@
 #include <system_error>
 
 #include "Ordnerwahl.h"
-#include "platform/Ini.h"
-#include "platform/Meldungen.h"
-#include "platform/Pfade.h"
+#include "platform/kern/Ini.h"
+#include "platform/gui/Meldungen.h"
+#include "platform/desktop/Paketinstallation.h"
+#include "platform/kern/Pfade.h"
 
 namespace fs = std::filesystem;
 
@@ -24,9 +25,12 @@ QLabel* text(const QString& inhalt, QWidget* eltern) {
   return t;
 }
 
-QLineEdit* adresse(int nummer, const std::string& wert, QWidget* eltern) {
+// The address fields have no caption of their own (the paragraphs around them are texts of
+// their own), so each is named after its place among the links.
+QLineEdit* adresse(int nummer, const QString& name, const std::string& wert, QWidget* eltern) {
   auto* feld = new QLineEdit(QString::fromStdString(wert), eltern);
   feld->setObjectName(QString::number(nummer));
+  feld->setAccessibleName(name);
   feld->setReadOnly(true);
   feld->setCursorPosition(0);
   return feld;
@@ -61,14 +65,13 @@ CCHM_Hilfe_remote::CCHM_Hilfe_remote(std::string programmOrdner, std::string ein
       "Sofern Sie das Microsoft Sicherheitsupdate Nr. 896358, Nr. 890175 oder ein vergleichbares "
       "Microsoft Update eingespielt haben, kann es zu Problemen, bei der Ausführung von CHM "
       "Hilfedateien, im Netzwerk kommen. Nähere Informationen finden Sie hierzu unter:"), this);
-  auto* link1 = adresse(1094, iniLesen("CHM", "Link1", chmLink1Vorgabe, iniPufferHilfe, einstellungsDatei_), this);
-  auto* link2 = adresse(1095, iniLesen("CHM", "Link2", chmLink2Vorgabe, iniPufferHilfe, einstellungsDatei_), this);
+  auto* link1 = adresse(1094, QStringLiteral("Link 1"),
+                        iniLesen("CHM", "Link1", chmLink1Vorgabe, iniPufferHilfe, einstellungsDatei_), this);
+  auto* link2 = adresse(1095, QStringLiteral("Link 2"),
+                        iniLesen("CHM", "Link2", chmLink2Vorgabe, iniPufferHilfe, einstellungsDatei_), this);
   auto* oder = text(QStringLiteral("oder"), this);
-  auto* link3 = adresse(1096, iniLesen("CHM", "Link3", chmLink3Vorgabe, iniPufferHilfe, einstellungsDatei_), this);
-  warnung->setBuddy(link1);
-  oder->setBuddy(link3);
-  // The second address follows the first without a text of its own.
-  link2->setAccessibleName(QStringLiteral("Weitere Informationen"));
+  auto* link3 = adresse(1096, QStringLiteral("Link 3"),
+                        iniLesen("CHM", "Link3", chmLink3Vorgabe, iniPufferHilfe, einstellungsDatei_), this);
 
   auto* eingriff = text(QStringLiteral(
       "Das Problem könnte durch einen Eingriff in Ihr Betriebssystem, wie in den oben angeführten "
@@ -133,7 +136,7 @@ void CCHM_Hilfe_remote::uebernehmen() {
   }
   iniSchreiben("CHM", "Path", ordner, einstellungsDatei_);
   if (computer_) iniSchreiben("CHM", *computer_, ordner, einstellungsDatei_);
-  iniSchreiben("CHM", programmOrdner_, ordner, programmOrdner_ + "User.ini");
+  iniSchreiben("CHM", programmOrdner_, ordner, benutzerIniVon(programmOrdner_));
   accept();
 }
 

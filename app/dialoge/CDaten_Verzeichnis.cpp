@@ -6,13 +6,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "Datenbaum.h"
 #include "Ordnerwahl.h"
-#include "platform/Ini.h"
-#include "platform/Meldungen.h"
-#include "platform/Netzlaufwerk.h"
-#include "platform/Pfade.h"
+#include "platform/desktop/Installationsdatei.h"
+#include "platform/gui/Meldungen.h"
+#include "platform/desktop/Paketinstallation.h"
+#include "platform/kern/Pfade.h"
 
 namespace varnelo {
 namespace {
@@ -21,10 +22,6 @@ namespace {
 constexpr int ordnerPuffer = 512;
 
 }  // namespace
-
-std::string datenVerzeichnisDerInstallation(const std::string& installationsDatei) {
-  return alsOrtspfad(iniLesen("Daten", "Path", "", iniPuffer, installationsDatei));
-}
 
 CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string installationsDatei,
                                        QWidget* eltern)
@@ -75,14 +72,14 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   connect(uebernehmenKnopf, &QPushButton::clicked, this, &CDaten_Verzeichnis::uebernehmen);
   connect(spaeterKnopf, &QPushButton::clicked, this, &QDialog::reject);
 
-  std::string pfad = datenVerzeichnisDerInstallation(installationsDatei_);
-  if (pfad.empty()) pfad = installierteDaten();
+  std::string pfad = Installationsdatei(installationsDatei_).datenVerzeichnis();
+  if (pfad.empty()) pfad = vorgabeDatenVerzeichnisVon(programmOrdner_);
   ordner_->setText(QString::fromStdString(pfad));
 }
 
 QString CDaten_Verzeichnis::gewaehlterOrdner() const { return ordner_->text(); }
 
-std::string CDaten_Verzeichnis::installierteDaten() const { return programmOrdner_ + "DATA/"; }
+std::string CDaten_Verzeichnis::installierteDaten() const { return installierteDatenVon(programmOrdner_); }
 
 void CDaten_Verzeichnis::uebernehmen() {
   std::string ordner = ordner_->text().left(ordnerPuffer - 1).toStdString();
@@ -95,7 +92,7 @@ void CDaten_Verzeichnis::uebernehmen() {
     if (!frage(1233)) return;
     kopiereDaten(ordner);
   }
-  iniSchreiben("Daten", "Path", ordner, installationsDatei_);
+  Installationsdatei(installationsDatei_).schreibeDatenPfad(ordner);
   datenVerzeichnis_ = ordner;
   accept();
 }
@@ -105,6 +102,9 @@ void CDaten_Verzeichnis::kopiereDaten(const std::string& ziel) {
   fortschritt_->setRange(0, zaehleEintraege(quelle));
   fortschritt_->setValue(0);
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The offered folder of a new user does not exist yet.
+  std::error_code fehler;
+  std::filesystem::create_directories(ziel, fehler);
   kopiereDatenbaum(quelle, ziel, [this] {
     // The bar stops at its end; the steps may outnumber the counted entries.
     if (fortschritt_->value() < fortschritt_->maximum()) fortschritt_->setValue(fortschritt_->value() + 1);

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/Zeichenketten.h"
+#include "platform/gui/Zeichenketten.h"
 
 namespace varnelo {
 

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "platform/Systemordner.h"
-#include "setup/Installationsdateien.h"
+#include "platform/desktop/Systemordner.h"
+#include "setup/kern/Installationsdateien.h"
 #include "setup/assistent/Setupmeldungen.h"
 
 namespace varnelo::setup {
@@ -16,6 +16,8 @@ constexpr int feldLaenge = 39;
 QLineEdit* feld(QWidget* eltern, QFormLayout* form, int nummer, const QString& beschriftung) {
   auto* edit = new QLineEdit(eltern);
   edit->setObjectName(QString::number(nummer));
+  // The field takes no more than is stored, so that what the user sees is what is kept.
+  edit->setMaxLength(feldLaenge);
   auto* label = new QLabel(beschriftung, eltern);
   label->setBuddy(edit);
   edit->setAccessibleName(ohneKuerzel(beschriftung));
@@ -47,13 +49,13 @@ void CBenutzer::initializePage() {
 }
 
 bool CBenutzer::validatePage() {
-  const QString name = name_->text().left(feldLaenge);
+  const QString name = name_->text();
   if (name.isEmpty()) {
     meldeHinweis(218, 216);
     name_->setFocus();
     return false;
   }
-  QString firma = firma_->text().left(feldLaenge);
+  QString firma = firma_->text();
   if (firma.isEmpty()) firma = QStringLiteral(" ");
   zustand_.benutzer = name;
   zustand_.firma = firma;

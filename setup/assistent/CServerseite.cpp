@@ -6,11 +6,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "platform/Computername.h"
-#include "platform/Freigaben.h"
-#include "platform/Netzlaufwerk.h"
-#include "setup/Netzpfad.h"
-#include "setup/Setuptexte.h"
+#include "platform/kern/Computername.h"
+#include "platform/desktop/Freigaben.h"
+#include "platform/desktop/Netzlaufwerk.h"
+#include "setup/kern/Netzpfad.h"
+#include "setup/kern/Setuptexte.h"
+#include "setup/assistent/Setupmeldungen.h"
 #include "setup/assistent/Shelldienst.h"
 
 namespace varnelo::setup {
@@ -57,11 +58,24 @@ bool CServerseite::durchsuchen() {
   const auto gewaehlt = shell().waehleOrdner(text(194), this);
   if (!gewaehlt) return false;
   const std::string ordner = gewaehlt->toStdString();
-  const auto pfad = netzpfad(ordner, computername(), freigaben());
-  // Without a computer name the fields stay as they are; the user types the path.
-  if (!pfad) return false;
+  const Netzzuordnung zuordnung = netzpfad(ordner, computername(), freigaben());
+  switch (zuordnung.ergebnis) {
+    case Netzzuordnung::Ergebnis::keinComputername:
+      // The fields stay as they are; the user types the path.
+      return false;
+    case Netzzuordnung::Ergebnis::keineFreigabe:
+      // A path of this computer's folder would point nowhere on the others: say so and let
+      // the user type the network path or choose a shared folder.
+      lokal_->setText(*gewaehlt);
+      netz_->clear();
+      meldeHinweis(241, 160, *gewaehlt);
+      netz_->setFocus();
+      return false;
+    case Netzzuordnung::Ergebnis::gefunden:
+      break;
+  }
   lokal_->setText(*gewaehlt);
-  netz_->setText(QString::fromStdString(*pfad));
+  netz_->setText(QString::fromStdString(zuordnung.pfad));
   return !istNetzpfad(ordner);
 }
 

@@ -21,8 +21,9 @@ class CServerseite : public Setupseite {
   // Builds the rows; the help files page puts its copy button between them.
   void baueOrtswahl(const QString& kopierenIn);
   void baueNetzfeld(const QString& beschriftung);
-  // Browses for a folder and fills both fields; true when a local folder was mapped (not one
-  // that already was a network path).
+  // Browses for a folder and fills both fields with it and its network path; true when a
+  // local folder was mapped (not one that already was a network path). A folder that no
+  // share holds is named in a message and leaves the network field empty.
   bool durchsuchen();
   // A step of the progress control that starts over past its end.
   void schritt();

@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 
-#include "setup/Setuphilfe.h"
-#include "setup/Setuptexte.h"
+#include "setup/kern/Setuphilfe.h"
+#include "setup/kern/Setuptexte.h"
 #include "setup/assistent/CAbschluss.h"
 #include "setup/assistent/CApplikationsserver.h"
 #include "setup/assistent/CBenutzer.h"
@@ -70,12 +70,10 @@ void CSetupWizard::seiteGewechselt(int id) {
 
 void CSetupWizard::reject() {
   if (!frageJaNein(120, 105)) return;
-  if (currentId() != Datenordner && currentId() != Hilfedateien) {
-    // Without an owner, so that the page outlives the wizard; setup ends when it is closed.
-    const std::string datei = zustand_.konfiguration.medienPfad(alsChmDatei(setupHilfedatei));
-    const std::string seite = hilfeseite(0, currentPage()->objectName().toInt());
-    shell().zeigeHilfethema(QString::fromStdString(datei), QString::fromStdString(seite), nullptr);
-  }
+  // Context 0 of setup's help is its start topic; the help lives on in its own process while
+  // setup ends at once.
+  if (currentId() != Datenordner && currentId() != Hilfedateien)
+    shell().starteHilfe(QString::fromStdString(zustand_.konfiguration.medienPfad(alsChmDatei(setupHilfedatei))));
   QWizard::reject();
 }
 

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/Laufwerke.h"
-#include "platform/Systemordner.h"
-#include "platform/Textvergleich.h"
-#include "setup/Setuptexte.h"
+#include "platform/desktop/Laufwerke.h"
+#include "platform/desktop/Systemordner.h"
+#include "platform/kern/Textvergleich.h"
+#include "setup/kern/Setuptexte.h"
 #include "setup/assistent/Setupmeldungen.h"
 #include "setup/assistent/Setupseite.h"
 #include "setup/assistent/Shelldienst.h"
@@ -64,7 +64,8 @@ CVerzeichnisDialog::CVerzeichnisDialog(const QString& zielOrdner, QWidget* elter
 }
 
 void CVerzeichnisDialog::accept() {
-  QString pfad = edit_->text();
+  // "~/..." names the home folder, as in every file dialog of the desktop.
+  QString pfad = QString::fromStdString(mitHeimOrdner(edit_->text().toStdString()));
   pfad.replace(QLatin1Char(' '), QLatin1Char('_'));
   switch (pruefeZielordner(pfad)) {
     case Ordnerpruefung::zuKurz:

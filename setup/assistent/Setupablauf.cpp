@@ -4,12 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/Hilfefenster.h"
-#include "platform/Meldungsdienst.h"
-#include "platform/Pfade.h"
-#include "platform/Systemordner.h"
-#include "setup/Produkt.h"
-#include "setup/Setuptexte.h"
+#include "platform/meldungen/Meldungsdienst.h"
+#include "platform/kern/Pfade.h"
+#include "platform/desktop/Systemordner.h"
+#include "setup/kern/Produkt.h"
+#include "setup/kern/Setuptexte.h"
 #include "setup/assistent/CSetupWizard.h"
 #include "setup/assistent/Hintergrundfenster.h"
 #include "setup/assistent/Setupmeldungen.h"
@@ -56,15 +55,6 @@ void Setupablauf::beenden() {
   beendet_ = true;
   shell().stoppeKlang();
   if (hintergrund_) hintergrund_->gibBildFrei();
-  // A help page opened on the way out (a confirmed cancel) stands on its own: setup leaves the
-  // screen and ends when the user closes the page.
-  Hilfefenster* hilfe = Hilfefenster::instanz();
-  if (hilfe && hilfe->isVisible() && !hilfe->parentWidget()) {
-    if (hintergrund_) hintergrund_->hide();
-    hilfe->setAttribute(Qt::WA_DeleteOnClose);
-    connect(hilfe, &QObject::destroyed, this, &Setupablauf::ende);
-    return;
-  }
   emit ende();
 }
 

@@ -27,7 +27,7 @@ class Setupablauf : public QObject {
   Setupzustand* zustand() const { return zustand_.get(); }
 
  signals:
-  // Setup has ended: at once, or when a help page opened on the way out is closed.
+  // Setup has ended.
   void ende();
 
  private:

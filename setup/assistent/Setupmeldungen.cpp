@@ -1,7 +1,7 @@
 #include "Setupmeldungen.h"
 
-#include "platform/Meldungsdienst.h"
-#include "setup/Setuptexte.h"
+#include "platform/meldungen/Meldungsdienst.h"
+#include "setup/kern/Setuptexte.h"
 
 namespace varnelo::setup {
 
@@ -16,7 +16,7 @@ void meldeHinweis(int text, int titel, const QString& einsetzen) {
 }
 
 void meldeFehler(int text, int titel, const QString& einsetzen) {
-  meldungen().fehler(fuelle(text, einsetzen), setup::text(titel));
+  meldungen().meldeMit(fuelle(text, einsetzen), setup::text(titel), Meldungsdienst::Symbol::Fehler);
 }
 
 bool frageJaNein(int text, int titel, const QString& einsetzen) {

@@ -1,5 +1,6 @@
 #include "Shelldienst.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,7 +9,8 @@
 #include <QUrl>
 #include <memory>
 
-#include "platform/Hilfefenster.h"
+#include "platform/hilfe/Hilfefenster.h"
+#include "setup/assistent/Hilfeprozess.h"
 
 namespace varnelo::setup {
 namespace {
@@ -31,6 +33,9 @@ class Arbeitsoberflaeche : public Shelldienst {
   void oeffneAdresse(const QString& adresse) override { QDesktopServices::openUrl(QUrl(adresse)); }
   void zeigeHilfethema(const QString& chmDatei, const QString& seite, QWidget* besitzer) override {
     Hilfefenster::zeigeThema(chmDatei, seite, besitzer);
+  }
+  void starteHilfe(const QString& chmDatei) override {
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), hilfeprozessArgumente(chmDatei));
   }
   std::optional<QString> waehleOrdner(const QString& titel, QWidget* besitzer) override {
     const QString ordner = QFileDialog::getExistingDirectory(besitzer, titel, QString(), QFileDialog::ShowDirsOnly);

@@ -22,6 +22,9 @@ class Shelldienst {
   // Shows a topic of a compiled help file (.chm) in the help window; without an owner the
   // window stands on its own.
   virtual void zeigeHilfethema(const QString& chmDatei, const QString& seite, QWidget* besitzer) = 0;
+  // Shows the start topic of a compiled help file in a process of its own, which lives on
+  // when setup ends (setup's program in its help mode, Hilfeprozess.h).
+  virtual void starteHilfe(const QString& chmDatei) = 0;
   // The folder selection; none when it is cancelled.
   virtual std::optional<QString> waehleOrdner(const QString& titel, QWidget* besitzer) = 0;
 };

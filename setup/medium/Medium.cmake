@@ -3,7 +3,8 @@
 #   EXE/      the label program (its front end and the program it starts) with the libraries
 #             it loads when needed, the uninstaller (under the product's uninstaller name), the
 #             data folder "Data", "ZQVSYS" with the tool settings file, the help files, the
-#             background picture and the welcome sound
+#             background picture, the welcome sound and the program symbol "Varnelo.svg" (the
+#             icon of the launchers that setup creates)
 #   Bilder/   the picture tree
 #   BilderZip/Bilder.zip  the picture archive, encrypted with PASSWORT (Info-ZIP zip -P)
 # No folder "Video": its player and film would be another maker's programs and media. Without
@@ -12,13 +13,14 @@
 # Set by the build rule: MEDIUM, QUELLE (this folder), SETUP, PROGRAMM (the front end),
 # HAUPTPROGRAMM, BILDDECODER and CUPSMODUL (the libraries it loads when needed), DEINSTALLATION,
 # DEINSTALLATION_NAME, DATEN, HILFE (folder of the help files), SETUPHILFE (setup's help file),
-# BILDER (generated pictures), ZIP, PASSWORT.
+# BILDER (generated pictures), SYMBOL (the program symbol), ZIP, PASSWORT.
 file(REMOVE_RECURSE "${MEDIUM}")
 file(MAKE_DIRECTORY "${MEDIUM}/EXE/ZQVSYS" "${MEDIUM}/BilderZip")
 file(COPY "${QUELLE}/SETUP.INI" "${SETUP}" "${SETUPHILFE}" DESTINATION "${MEDIUM}")
 file(COPY_FILE "${HILFE}/e1.chm" "${MEDIUM}/start.chm")
 file(COPY "${PROGRAMM}" "${HAUPTPROGRAMM}" "${BILDDECODER}" "${CUPSMODUL}" "${HILFE}/Varnelo.chm" "${HILFE}/e1.chm" "${BILDER}/Aufruf.bmp" "${BILDER}/start.wav"
   DESTINATION "${MEDIUM}/EXE")
+file(COPY_FILE "${SYMBOL}" "${MEDIUM}/EXE/Varnelo.svg")
 file(COPY_FILE "${DEINSTALLATION}" "${MEDIUM}/EXE/${DEINSTALLATION_NAME}")
 file(CHMOD "${MEDIUM}/EXE/${DEINSTALLATION_NAME}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
   GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

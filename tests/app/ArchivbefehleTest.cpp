@@ -8,6 +8,10 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,16 +20,16 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "editor/Befehle.h"
+#include "editor/ansicht/Befehle.h"
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
-#include "archive/Listenmodell.h"
-#include "editor/Anwendungszustand.h"
-#include "editor/CKelvoView.h"
-#include "editor/Gruppenaufruf.h"
-#include "platform/Ini.h"
+#include "archive/model/Listenmodell.h"
+#include "editor/model/Anwendungszustand.h"
+#include "editor/ansicht/CKelvoView.h"
+#include "editor/ansicht/Gruppenaufruf.h"
+#include "platform/kern/Ini.h"
 #include "storage/Archivzeilen.h"
-#include "platform/Hilfefenster.h"
+#include "platform/hilfe/Hilfefenster.h"
 #include "storage/Archiv.h"
 #include "storage/Datenbank.h"
 #include "storage/Erstellung.h"
@@ -133,6 +137,54 @@ TEST_F(Archivbefehle, FuenfundzwanzigSchilderOeffnenDreiDokumente) {
   std::sort(gefuellt.begin(), gefuellt.end());
   EXPECT_EQ(gefuellt, (std::vector<int>{5, 10, 10}));
   for (QMdiSubWindow* f : offen) EXPECT_EQ(f->windowTitle(), QStringLiteral("Zehnerbogen"));
+}
+
+// Opened behind a maximised document and with the focus left on it, a new document would be
+// invisible to the user: it comes to the front, takes the focus, and the window menu lists it.
+TEST_F(Archivbefehle, GeoeffnetesDokumentKommtNachVorneMitFokus) {
+  auto oeffneEines = [this] {
+    test::beiDialog([](QWidget* dialog) {
+      markiereZehnerbogen(dialog, 1);
+      dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+    });
+    app.hauptfenster()->befehl(b::Oeffnen);
+  };
+  CMainFrame& f = *app.hauptfenster();
+  auto aktivieren = [&f] {
+    for (int i = 0; i < 1000 && QApplication::activeWindow() != &f; ++i) {
+      f.activateWindow();
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ASSERT_EQ(QApplication::activeWindow(), &f);
+  };
+  oeffneEines();
+  ASSERT_EQ(fenster().size(), 1);
+  fenster().front()->setWindowTitle(QStringLiteral("Erstes"));
+  QWidget* ersteAnsicht = fenster().front()->widget();
+  aktivieren();
+  ersteAnsicht->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), ersteAnsicht);
+  oeffneEines();
+  ASSERT_EQ(fenster().size(), 2);
+  QMdiSubWindow* neues = fenster().back();
+  ASSERT_NE(neues->widget(), ersteAnsicht);
+
+  // The main window is active again once the dialog has gone.
+  aktivieren();
+  EXPECT_EQ(f.mdiBereich()->activeSubWindow(), neues);
+  EXPECT_EQ(f.mdiBereich()->subWindowList(QMdiArea::StackingOrder).constLast(), neues);
+  EXPECT_EQ(QApplication::focusWidget(), neues->widget());
+
+  // "&Fenster" lists both, numbered, the active one checked, without being opened first.
+  QMenu* fenstermenue = nullptr;
+  for (QAction* a : f.menuBar()->actions())
+    if (a->text() == QStringLiteral("&Fenster")) fenstermenue = a->menu();
+  ASSERT_NE(fenstermenue, nullptr);
+  QStringList liste;
+  for (QAction* a : fenstermenue->actions())
+    if (a->text().startsWith(QLatin1Char('&')) && a->text().at(1).isDigit())
+      liste << a->text() + (a->isChecked() ? QStringLiteral(" *") : QString());
+  EXPECT_EQ(liste, (QStringList{QStringLiteral("&1 Erstes"), QStringLiteral("&2 Zehnerbogen *")}));
 }
 
 TEST_F(Archivbefehle, JahreszahlUpdateAendertArchivUndOffeneDokumente) {

@@ -2,16 +2,21 @@
 // of a type, help failures, names for screen readers, data files in other letter case.
 #include <QAccessible>
 #include <QDialog>
+#include <QListWidget>
+#include <QPushButton>
 #include <QApplication>
 #include <QMdiArea>
 #include <QToolBar>
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <algorithm>
 
 #include "Programmtest.h"
-#include "editor/Befehle.h"
-#include "editor/CKelvoView.h"
+#include "editor/ansicht/Befehle.h"
+#include "editor/ansicht/CKelvoView.h"
+#include "storage/Datenbank.h"
 
 namespace varnelo {
 namespace {
@@ -139,6 +144,154 @@ TEST_F(Befehle, GruppeZuweisenAusDerAnsicht) {
   EXPECT_EQ(titel, QStringLiteral("Gruppe(n) zuweisen"));
   EXPECT_EQ(ansicht->dokument().Aufkleber[1].Gruppen, "") << "closed without OK";
   meldungen.antworten = {false, false, false};
+}
+
+// Every Text_1 of the archive, in table order.
+std::vector<std::string> ersteTexte(const std::string& archiv) {
+  std::vector<std::string> texte;
+  storage::Datenbank db(archiv, storage::Oeffnungsmodus::GeteiltLesen);
+  storage::Ergebnismenge m = db.abfrage("Inhalt_Feld", true);
+  for (m.ersteZeile(); !m.amEnde(); m.naechsteZeile()) texte.push_back(m.lesen("Text_1"));
+  return texte;
+}
+
+// Every dialog that comes up is closed without OK, for as long as the command runs.
+void dialogeAblehnen(bool& aktiv) {
+  test::beiDialog([&aktiv](QWidget* dialog) {
+    static_cast<QDialog*>(dialog)->reject();
+    if (aktiv) dialogeAblehnen(aktiv);
+  });
+}
+
+// The demo sheet opens its untouched label "Rechnungen" on every start; every command that
+// stores first stores it. It goes into the Kestra archive once, on the first Yes, and never
+// again, however often the program is started and whatever stores.
+TEST_F(Start, UnberuehrtesDemoschildLiegtNachVielenStartsEinmalImArchiv) {
+  ordner.setzeDatenPfad();
+  setze("Start", "ErsteSchritte", "0");
+  std::string archiv;
+  auto starte = [&] {
+    ASSERT_TRUE(app.starten());
+    ASSERT_EQ(dokumente(), 1);
+    archiv = app.hauptfenster()->aktiveAnsicht()->dokument().bogen().archivDatei;
+  };
+  auto befehl = [&](int nummer) {
+    bool aktiv = true;
+    dialogeAblehnen(aktiv);
+    app.hauptfenster()->befehl(nummer);
+    aktiv = false;
+    QApplication::processEvents();
+  };
+  auto beenden = [&] {
+    app.hauptfenster()->befehl(b::Beenden);
+    QApplication::processEvents();
+    ASSERT_EQ(dokumente(), 0);
+  };
+
+  starte();
+  meldungen.antworten = {true};  // "Möchten Sie Demodaten abspeichern ?" Ja
+  befehl(b::Speichern);
+  EXPECT_EQ(meldungen.texte.count(demoFrage), 1);
+  beenden();
+  starte();
+  befehl(b::Oeffnen);
+  beenden();
+  starte();
+  befehl(b::Speichern);
+  beenden();
+  EXPECT_EQ(ersteTexte(archiv), std::vector<std::string>{"Rechnungen"});
+
+  // Every other way that stores first, on further starts.
+  for (int nummer : {b::NeuesSchild, b::Drucken, b::Oeffnen, b::Speichern}) {
+    starte();
+    befehl(nummer);
+    beenden();
+  }
+  EXPECT_EQ(ersteTexte(archiv), std::vector<std::string>{"Rechnungen"});
+  EXPECT_EQ(meldungen.texte.count(demoFrage), 1) << "agreed once";
+}
+
+// A group given to a label that was never stored goes into the archive with its first store.
+TEST_F(Befehle, GruppeEinesNieGespeichertenSchildesKommtMitDemSpeichern) {
+  iniSchreiben("Eintrag", "Anzahl", "1", ordner.daten() + "Gruppen.ini");
+  iniSchreiben("Eintrag", "1", "Abteilung A", ordner.daten() + "Gruppen.ini");
+  CKelvoView* ansicht = f().aktiveAnsicht();
+  ASSERT_NE(ansicht, nullptr);
+  CKelvoDoc& d = ansicht->dokument();
+  d.Aufkleber[1].Felder[0].Text = "Personalakten";
+  ASSERT_EQ(d.Aufkleber[1].ArchivNummer, -1);
+  ansicht->waehle(1, -1);
+  test::beiDialog([](QWidget* dialog) {
+    dialog->findChild<QListWidget*>(QStringLiteral("1024"))->setCurrentRow(0);
+    dialog->findChild<QPushButton*>(QStringLiteral("1023"))->click();
+    dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+  });
+  f().befehl(b::GruppeZuweisen);
+  meldungen.antworten = {true};  // keep the demo labels
+  f().befehl(b::Speichern);
+  ASSERT_GE(d.Aufkleber[1].ArchivNummer, 0);
+
+  storage::Datenbank db(d.bogen().archivDatei, storage::Oeffnungsmodus::GeteiltLesen);
+  storage::Ergebnismenge m = db.abfrage("Inhalt_Feld", true);
+  m.geheZuPosition(d.Aufkleber[1].ArchivNummer);
+  EXPECT_EQ(m.lesen("Text_1"), "Personalakten");
+  EXPECT_EQ(m.lesen("Aufkleber_Gruppe"), "Abteilung A;");
+  meldungen.antworten = {false, false, false};
+}
+
+// A store on closing that fails with an engine error: the archive locked by another open,
+// or replaced by a file that is no database. The window stays open with what was typed,
+// quitting stops at it; once the archive is usable again, closing stores and ends.
+TEST_F(Befehle, FehlgeschlagenesSpeichernBeimSchliessenLaesstDasFensterOffen) {
+  struct Fall {
+    const char* name;
+    bool sperren;
+  };
+  for (const Fall fall : {Fall{"von anderem geöffnet", true}, Fall{"kaputte Datei", false}}) {
+    SCOPED_TRACE(fall.name);
+    if (dokumente() == 0) ASSERT_TRUE(app.starten());
+    ASSERT_EQ(dokumente(), 1);
+    CKelvoDoc& d = f().aktiveAnsicht()->dokument();
+    const std::string archiv = d.bogen().archivDatei;
+    ASSERT_TRUE(fs::exists(archiv));
+    d.Aufkleber[1].Felder[0].Text = "neu getippt";
+    std::optional<storage::Datenbank> sperre;
+    if (fall.sperren) {
+      sperre.emplace(archiv, storage::Oeffnungsmodus::Exklusiv);
+    } else {
+      fs::remove(archiv);
+      std::ofstream(archiv) << std::string(4096, 'x');
+    }
+    meldungen.fehlerTexte.clear();
+    meldungen.antworten = {true, true, true};
+
+    f().befehl(b::SeiteSchliessen);
+    QApplication::processEvents();
+    EXPECT_EQ(dokumente(), 1);
+    EXPECT_EQ(meldungen.fehlerTexte.size(), 1) << "the engine's error is shown";
+    f().befehl(b::Beenden);
+    QApplication::processEvents();
+    EXPECT_EQ(dokumente(), 1) << "quitting stops at the window";
+    f().close();
+    QApplication::processEvents();
+    EXPECT_EQ(dokumente(), 1);
+    EXPECT_TRUE(f().isVisible());
+    EXPECT_EQ(meldungen.fehlerTexte.size(), 3);
+    CKelvoView* ansicht = f().aktiveAnsicht();
+    ASSERT_NE(ansicht, nullptr);
+    EXPECT_EQ(ansicht->dokument().Aufkleber[1].Felder[0].Text, "neu getippt");
+    EXPECT_EQ(ansicht->dokument().Aufkleber[0].Felder[0].Text, "Rechnungen");
+
+    // The archive usable again (a missing one is made anew): closing stores and ends.
+    sperre.reset();
+    if (!fall.sperren) fs::remove(archiv);
+    f().befehl(b::Beenden);
+    QApplication::processEvents();
+    EXPECT_EQ(dokumente(), 0);
+    const std::vector<std::string> texte = ersteTexte(archiv);
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "neu getippt"), 1);
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "Rechnungen"), 1);
+  }
 }
 
 }  // namespace

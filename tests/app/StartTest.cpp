@@ -15,19 +15,20 @@
 #include <QShortcut>
 #include <QToolTip>
 #include <QHelpEvent>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <filesystem>
 #include <fstream>
 
-#include "editor/Befehle.h"
+#include "editor/ansicht/Befehle.h"
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
 #include "tests/support/Programmordner.h"
-#include "editor/Anwendungszustand.h"
-#include "platform/Hilfefenster.h"
-#include "platform/Ini.h"
-#include "platform/Schriftdialog.h"
+#include "editor/model/Anwendungszustand.h"
+#include "platform/hilfe/Hilfefenster.h"
+#include "platform/kern/Ini.h"
+#include "platform/gui/Schriftdialog.h"
 #include <QFontDialog>
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
@@ -59,6 +60,9 @@ TEST_F(Start, MitDatenverzeichnisOeffnetDemoUndErsteSchritte) {
   EXPECT_EQ(app.hauptfenster()->mdiBereich()->subWindowList().front()->windowTitle().toStdString(), bogen.name);
   EXPECT_EQ(app.hauptfenster()->aktivesMenue(), 129);
   EXPECT_EQ(gezeigteHilfe(), "e1.chm:Erste_Schritte.htm");
+  // The first start tells how to label without a mouse.
+  EXPECT_TRUE(app.hauptfenster()->statusBar()->currentMessage().contains(QStringLiteral("Strg+Bild ab")))
+      << app.hauptfenster()->statusBar()->currentMessage().toStdString();
   EXPECT_TRUE(app.hauptfenster()->isVisible());
   EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join("|").toStdString();
   EXPECT_TRUE(meldungen.fehlerTexte.isEmpty()) << meldungen.fehlerTexte.join("|").toStdString();
@@ -93,6 +97,15 @@ TEST_F(Start, DatenPfadOhneArchivZeigtDenDialogNochEinmal) {
   EXPECT_TRUE(meldungen.fehlerTexte.isEmpty()) << meldungen.fehlerTexte.join("|").toStdString();
 }
 
+// The frame (caption included) inside the free area of the screen it opened on.
+void erwarteImBildschirm(const CMainFrame& fenster) {
+  const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+  const int titel = fenster.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  const QRect aussen(fenster.pos(), fenster.size() + QSize(0, titel));
+  EXPECT_TRUE(frei.contains(aussen)) << aussen.x() << "," << aussen.y() << " " << aussen.width() << "x"
+                                     << aussen.height() << " not in " << frei.width() << "x" << frei.height();
+}
+
 TEST_F(Start, KleineFenstermasseWerdenBildschirmgross) {
   ordner.setzeDatenPfad();
   setze("Start", "W", "5");
@@ -100,10 +113,38 @@ TEST_F(Start, KleineFenstermasseWerdenBildschirmgross) {
   setze("Start", "ErsteSchritte", "0");
   ASSERT_TRUE(app.starten());
   QScreen* schirm = QGuiApplication::primaryScreen();
-  EXPECT_EQ(app.hauptfenster()->width(), schirm->geometry().width());
+  // As large as the free screen area allows: the status bar stays on the screen.
+  EXPECT_EQ(app.hauptfenster()->width(), schirm->availableGeometry().width());
   EXPECT_EQ(app.hauptfenster()->height(),
-            schirm->availableGeometry().height() + app.hauptfenster()->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+            schirm->availableGeometry().height() - app.hauptfenster()->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  erwarteImBildschirm(*app.hauptfenster());
   EXPECT_EQ(Hilfefenster::instanz(), nullptr);
+}
+
+// A size saved on a larger screen or at another scale, and a position beyond the screen: the
+// window opens inside the screen, and "Beenden" stores what it shows. (Also run with
+// QT_SCALE_FACTOR=2, see CMakeLists.txt.)
+TEST_F(Start, UebergrosseFensterlagePasstInDenBildschirm) {
+  ordner.setzeDatenPfad();
+  setze("Start", "ErsteSchritte", "0");
+  const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct { int x, y, w, h; } faelle[] = {
+      {0, 0, 2560, 2072}, {frei.right() - 10, frei.bottom() - 10, 300, 200}, {-500, -400, 5120, 4144}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(testing::Message() << fall.x << "," << fall.y << " " << fall.w << "x" << fall.h);
+    setze("Start", "XPos", std::to_string(fall.x).c_str());
+    setze("Start", "YPos", std::to_string(fall.y).c_str());
+    setze("Start", "W", std::to_string(fall.w).c_str());
+    setze("Start", "H", std::to_string(fall.h).c_str());
+    CKelvoApp programm;
+    ASSERT_TRUE(programm.starten());
+    erwarteImBildschirm(*programm.hauptfenster());
+    if (fall.w < frei.width()) EXPECT_EQ(programm.hauptfenster()->width(), fall.w);
+    programm.hauptfenster()->befehl(b::Beenden);
+    EXPECT_EQ(lies("Start", "W"), std::to_string(programm.hauptfenster()->width()));
+    EXPECT_EQ(lies("Start", "H"), std::to_string(programm.hauptfenster()->height()));
+    EXPECT_LE(std::stoi(lies("Start", "H")), frei.height());
+  }
 }
 
 TEST_F(Start, DemoStartGehtVorFormatStart) {
@@ -284,20 +325,20 @@ TEST_F(Befehle, StandardAusrichtungBehaeltUnbekanntenWert) {
 
 TEST_F(Befehle, BeendenSchreibtDieFensterlage) {
   f().move(20, 30);
-  f().resize(900, 700);
+  f().resize(600, 400);  // fits the test screen (800 x 600), so it comes back unchanged
   f().befehl(b::Beenden);
   // The frame's position and the size inside the frame: what the next start gives back to
   // move() and resize().
   EXPECT_EQ(lies("Start", "XPos"), std::to_string(f().pos().x()));
   EXPECT_EQ(lies("Start", "YPos"), std::to_string(f().pos().y()));
-  EXPECT_EQ(lies("Start", "W"), "900");
-  EXPECT_EQ(lies("Start", "H"), "700");
+  EXPECT_EQ(lies("Start", "W"), "600");
+  EXPECT_EQ(lies("Start", "H"), "400");
   EXPECT_EQ(dokumente(), 0);
 
   CKelvoApp naechste;
   ASSERT_TRUE(naechste.starten());
   EXPECT_EQ(naechste.hauptfenster()->pos(), f().pos());
-  EXPECT_EQ(naechste.hauptfenster()->size(), QSize(900, 700));
+  EXPECT_EQ(naechste.hauptfenster()->size(), QSize(600, 400));
 }
 
 TEST_F(Start, DerGewaehlteDruckerGiltNurBisZumProgrammende) {
@@ -358,14 +399,21 @@ TEST_F(Befehle, OhneMarkeLaeuftDerGanzeMarkenbefehlVorDemNeuenSchild) {
       << meldungen.texte.join("|").toStdString();
 }
 
+// The menu text as shown: the item's text and, after a tab, its shortcut.
+QString menuetext(const QAction* aktion) {
+  const QString taste = aktion->shortcut().toString(QKeySequence::NativeText);
+  return taste.isEmpty() ? aktion->text() : aktion->text() + QLatin1Char('\t') + taste;
+}
+
 TEST_F(Befehle, MenueUndSymbolleisteTragenDieTexte) {
-  EXPECT_EQ(f().aktion(b::NeuesSchild)->text(), QStringLiteral("&Neues Schild erstellen...\tStrg+N"));
+  EXPECT_EQ(menuetext(f().aktion(b::NeuesSchild)), QStringLiteral("&Neues Schild erstellen...\tStrg+N"));
   EXPECT_EQ(f().aktion(b::NeuesSchild)->toolTip(), QStringLiteral("Neues Schild"));
   EXPECT_EQ(f().aktion(b::WeitereSchilder)->statusTip(), QStringLiteral("Weitere Schilder dieses Types erstellen"));
   f().mdiBereich()->closeAllSubWindows();
   QApplication::processEvents();
-  EXPECT_EQ(f().aktion(b::NeuesSchild)->text(), QStringLiteral("&Neues Schild erstellen\tStrg+N"));
-  EXPECT_EQ(f().aktion(b::Beenden)->text(), QStringLiteral("&Beenden\tAlt+F4"));
+  EXPECT_EQ(menuetext(f().aktion(b::NeuesSchild)), QStringLiteral("&Neues Schild erstellen\tStrg+N"));
+  EXPECT_EQ(menuetext(f().aktion(b::Beenden)), QStringLiteral("&Beenden\tAlt+F4"));
+  EXPECT_EQ(menuetext(f().aktion(b::NeueFormatvorlage)), QStringLiteral("Neue &Formatvorlage erstellen...\tStrg+Alt+N"));
   QStringList leiste;
   for (QAction* a : f().symbolleiste()->actions()) leiste << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
   EXPECT_EQ(leiste.join(' '), QStringLiteral("669 | 32806 675 32808 32807 | 57635 57634 57637 | 32788 | 32789 32790 "

@@ -1,22 +1,31 @@
 // Every control of the archive dialogs carries a plain accessible name (no "&", no shortcut
-// part), so that screen readers and GUI test tools can name it.
+// part), so that screen readers and GUI test tools can name it; a text reads as what it shows,
+// and a list is a single stop of the Tab key however many rows it holds.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAbstractItemView>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTest>
 #include <memory>
 
 #include "Archivdaten.h"
-#include "archive/Auswahlliste.h"
-#include "archive/CEditListeEingabe.h"
-#include "archive/CFormatvorlage_neu.h"
-#include "archive/CGruppen.h"
-#include "archive/CJahrgang_update.h"
-#include "archive/COpen.h"
-#include "archive/CTextEingabe.h"
-#include "archive/CTextsuche.h"
-#include "archive/Formatvorlage_open.h"
+#include "archive/dialoge/Auswahlliste.h"
+#include "archive/dialoge/CEditListeEingabe.h"
+#include "archive/dialoge/CFormatvorlage_neu.h"
+#include "archive/dialoge/CGruppen.h"
+#include "archive/model/Gruppenliste.h"
+#include "archive/model/Listenmodell.h"
+#include "archive/dialoge/CJahrgang_update.h"
+#include "archive/dialoge/COpen.h"
+#include "archive/dialoge/CTextEingabe.h"
+#include "archive/dialoge/CTextsuche.h"
+#include "archive/dialoge/Formatvorlage_open.h"
+#include "editor/model/Anwendungszustand.h"
+#include "tests/support/Programmordner.h"
+#include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {
 namespace {
@@ -54,6 +63,79 @@ TEST_F(Zugang, JedesBedienelementHatEinenSchlichtenNamen) {
       EXPECT_FALSE(name.contains(u'&')) << name.toStdString();
       EXPECT_FALSE(name.contains(u'\t')) << name.toStdString();
     }
+    EXPECT_EQ(ohneKlarenNamen(dialog.get()).join(QStringLiteral(" | ")).toStdString(), "")
+        << dialog->windowTitle().toStdString();
+  }
+}
+
+// What is shown in the filter description and the data-directory line is what a reader hears,
+// also after the filter changed.
+TEST_F(Zugang, FilterbeschreibungUndVerzeichnisLesenSichWieAngezeigt) {
+  speichere(legeTypAn("A.mdb", "Typ A", 2, 1), {{{"Lager"}}, {{"Einkauf"}}});
+  archiv::COpen oeffnen(nullptr);
+  archiv::CJahrgang_update jahrgang(nullptr, nullptr);
+  for (QDialog* dialog : std::initializer_list<QDialog*>{&oeffnen, &jahrgang}) {
+    SCOPED_TRACE(dialog->windowTitle().toStdString());
+    dialog->show();
+    beiDialog([](QWidget* w) {
+      w->findChild<QLineEdit*>()->setText(QStringLiteral("Lager"));
+      w->findChild<QAbstractButton*>(QStringLiteral("1"))->click();
+    });
+    control<QAbstractButton>(*dialog, dialog == &oeffnen ? "1008" : "1009")->click();
+    auto* beschreibung = control<QLabel>(*dialog, dialog == &oeffnen ? "1026" : "1032");
+    ASSERT_NE(beschreibung->text(), QStringLiteral("alle"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(beschreibung)->text(QAccessible::Name), beschreibung->text());
+    EXPECT_EQ(ohneKlarenNamen(dialog).join(QStringLiteral(" | ")).toStdString(), "");
+  }
+  auto* verzeichnis = control<QLabel>(oeffnen, "1093");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(verzeichnis)->text(QAccessible::Name).toStdString(),
+            anwendung().datenVerzeichnis);
+}
+
+// "Alle markieren" and the arrow keys leave the selected rows readable on the highlight.
+TEST_F(Zugang, MarkierteZeilenBleibenLesbar) {
+  speichere(legeTypAn("A.mdb", "Typ A", 2, 1), {{{"Lager"}}, {{"Einkauf"}}, {{"Vertrieb"}}});
+  archiv::COpen dialog(nullptr);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  auto* liste = control<QTableView>(dialog, "1004");
+  auto pruefe = [&](const char* fall) {
+    const QModelIndexList zeilen = liste->selectionModel()->selectedRows(archiv::spalteFormat);
+    ASSERT_FALSE(zeilen.isEmpty()) << fall;
+    for (const QModelIndex& zeile : zeilen) {
+      const Markierungsbild bild = markierteZelle(liste, zeile);
+      EXPECT_GT(bild.anteilMarkierung, 0.5) << fall << " row " << zeile.row();
+      EXPECT_GT(bild.textpunkte, 10) << fall << " row " << zeile.row();
+    }
+  };
+  control<QAbstractButton>(dialog, "4")->click();
+  pruefe("Alle markieren");
+  QTest::keyClick(liste, Qt::Key_Down);
+  pruefe("arrow key");
+}
+
+TEST_F(Zugang, ListenSindEinHaltDesTabulators) {
+  std::vector<GespeichertesSchild> viele;
+  for (int i = 0; i < 30; ++i) viele.push_back({{"Schild " + std::to_string(i + 1)}});
+  speichere(legeTypAn("A.mdb", "Typ A", 2, 1), viele);
+  archiv::schreibeGruppendatei(pfad("Gruppen.ini"), {"Einkauf", "Lager"});
+  std::vector<std::unique_ptr<QDialog>> dialoge;
+  dialoge.emplace_back(new archiv::COpen(nullptr));
+  dialoge.emplace_back(new archiv::CJahrgang_update(nullptr, nullptr));
+  dialoge.emplace_back(new archiv::CSchildTyp(anwendung().katalogDatei()));
+  dialoge.emplace_back(new archiv::CGruppe_auswahl(pfad("Gruppen.ini")));
+  dialoge.emplace_back(new archiv::CEditListeEingabe(QStringLiteral("Gruppe"), pfad("Gruppen.ini")));
+  dialoge.emplace_back(new archiv::CGruppen("Lager;", -1, ""));
+  dialoge.emplace_back(new archiv::CFormatvorlage_neu(nullptr));
+  dialoge.emplace_back(new archiv::Formatvorlage_open(nullptr));
+  for (auto& dialog : dialoge) {
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get())) << dialog->windowTitle().toStdString();
+    EXPECT_EQ(listenMitTabInnen(dialog.get()).join(QStringLiteral(" | ")).toStdString(), "")
+        << dialog->windowTitle().toStdString();
+    dialog->hide();
   }
 }
 

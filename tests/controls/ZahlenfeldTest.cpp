@@ -49,21 +49,55 @@ INSTANTIATE_TEST_SUITE_P(Masken, Tippen, ::testing::Values(
     Tippfall{"##.#", "", 0, "-4.5", "-4.5", 4},
     // a second point only moves the caret behind the first; the digit then overwrites
     Tippfall{"##.#", "4.5", 0, ".7", "4.7", 3},
-    // the sign before a full whole part is skipped, not overwritten
-    Tippfall{"##.#", "-12.5", 0, "3", "-32.5", 2},
+    // the sign takes a whole digit's place: it is skipped, not overwritten
+    Tippfall{"##.#", "-1.5", 0, "3", "-3.5", 2},
+    Tippfall{"##.#", "", 0, "-12.5", "-1.5", 4},
+    Tippfall{"##.#", "12.5", 2, "-", "12.5", 2},
+    Tippfall{"##.#", "2.5", 1, "-", "-2.5", 2},
     // letters and blanks are refused without changing anything
     Tippfall{"##.#", "12", 1, "a x,", "12", 1},
     // a year: no decimal point, no letters, nothing behind four digits
     Tippfall{"####", "2024", 4, ".a5", "2024", 4},
     Tippfall{"####", "2024", 0, "1", "1024", 1},
     // a minus sign anywhere puts the sign in front; a second one takes it away again
-    Tippfall{"####", "2024", 2, "-", "-2024", 3},
-    Tippfall{"####", "2024", 2, "--", "2024", 2},
+    Tippfall{"####", "202", 2, "-", "-202", 3},
+    Tippfall{"####", "202", 2, "--", "202", 2},
+    // a four-digit year leaves no room for the sign
+    Tippfall{"####", "2024", 2, "-", "2024", 2},
     // at the start of the number a minus on a minus changes nothing
-    Tippfall{"####", "-2024", 0, "-", "-2024", 1},
+    Tippfall{"####", "-202", 0, "-", "-202", 1},
     // group separators are set again after every digit
     Tippfall{"#,###", "", 0, "1234", "1,234", 5},
     Tippfall{"DM ##.##", "DM ", 3, "7.25", "DM 7.25", 7}));
+
+// Typing over a selection: the typed text takes the selection's place.
+struct Auswahlfall {
+  const char* maske;
+  const char* vorher;
+  int anfang, laenge;
+  const char* tasten;
+  const char* nachher;
+};
+
+TEST(Zahlenfeld, GetippterTextErsetztDieAuswahl) {
+  for (const Auswahlfall& f : {Auswahlfall{"##.#", "3.0", 0, 3, "-1.5", "-1.5"},
+                               Auswahlfall{"##.#", "12.5", 0, 4, "7", "7"},
+                               Auswahlfall{"##.#", "12.5", 1, 1, "7", "17.5"},
+                               Auswahlfall{"##.#", "12.5", 0, 2, "-", "-.5"},
+                               Auswahlfall{"##.#", "12.5", 2, 2, ".", "12."},
+                               Auswahlfall{"####", "2024", 0, 4, "1999", "1999"},
+                               // three whole digits would be left: refused, the text stays
+                               Auswahlfall{"##.#", "12.5", 2, 1, "3", "12.5"},
+                               // a refused character leaves the selection as it was
+                               Auswahlfall{"####", "2024", 0, 4, "a", "2024"}}) {
+    Zahlenfeld feld;
+    feld.setzeMaske(QString::fromUtf8(f.maske));
+    feld.setText(QString::fromUtf8(f.vorher));
+    feld.setSelection(f.anfang, f.laenge);
+    QTest::keyClicks(&feld, QString::fromUtf8(f.tasten));
+    EXPECT_EQ(feld.text(), QString::fromUtf8(f.nachher)) << f.vorher << " + " << f.tasten;
+  }
+}
 
 TEST(Maske, ZerlegtStellenGruppeUndPraefix) {
   struct Fall {
@@ -119,7 +153,8 @@ TEST(Zahlenfeld, EinfuegenHaeltDieGrenzen) {
     const char* nachher;
   };
   for (const Fall& f : {Fall{"", 0, "123.45", ""}, Fall{"", 0, "7.5", "7.5"}, Fall{"", 0, " 1 2 ", "12"},
-                        Fall{"12.5", 0, "3", "12.5"}, Fall{"", 0, "4a", ""}, Fall{"1", 1, ".25", "1"}}) {
+                        Fall{"12.5", 0, "3", "12.5"}, Fall{"", 0, "4a", ""}, Fall{"1", 1, ".25", "1"},
+                        Fall{"", 0, "-12.5", ""}, Fall{"", 0, "-9.5", "-9.5"}}) {
     feld.setText(QString::fromUtf8(f.vorher));
     feld.setCursorPosition(f.caret);
     feld.insert(QString::fromUtf8(f.eingefuegt));  // the route of paste and drop

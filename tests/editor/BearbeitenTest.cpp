@@ -13,12 +13,12 @@
 #include <memory>
 
 #include "Testdaten.h"
-#include "editor/Befehle.h"
-#include "editor/CEditEx.h"
-#include "editor/CKelvoView.h"
-#include "editor/Datenbankpfade.h"
-#include "platform/Schriftdialog.h"
-#include "platform/Zeichenketten.h"
+#include "editor/ansicht/Befehle.h"
+#include "editor/ansicht/CEditEx.h"
+#include "editor/ansicht/CKelvoView.h"
+#include "editor/model/Datenbankpfade.h"
+#include "platform/gui/Schriftdialog.h"
+#include "platform/gui/Zeichenketten.h"
 
 namespace varnelo::test {
 namespace {
@@ -116,6 +116,45 @@ TEST_F(Bearbeiten, TabGehtZumNaechstenFeldUndNachDemLetztenZumErsten) {
   EXPECT_EQ(feld(0, 2).Text, "drei");
   EXPECT_EQ(ansicht_->editiertesFeld(), 0);
   EXPECT_EQ(ansicht_->editor()->toPlainText(), QStringLiteral("eins"));
+}
+
+// A sheet labelled without a mouse: Tab or Return opens the first text field, Ctrl+PageDown /
+// Ctrl+PageUp go to the first text field of the next / previous label.
+TEST_F(Bearbeiten, TastaturOeffnetFelderUndWechseltDieSchilder) {
+  feld(3, 0).Typ = FeldTyp::Jahreszahl;
+  feld(3, 0).Text = "2024";
+  auto steht = [this](int aufkleber, int feldnummer) {
+    EXPECT_NE(ansicht_->editor(), nullptr);
+    EXPECT_EQ(ansicht_->editierterAufkleber(), aufkleber);
+    EXPECT_EQ(ansicht_->editiertesFeld(), feldnummer);
+    EXPECT_EQ(ansicht_->gewaehlterAufkleber(), aufkleber);
+  };
+  ASSERT_EQ(ansicht_->editor(), nullptr);
+  QTest::keyClick(ansicht_.get(), Qt::Key_Tab);
+  steht(0, 0);
+  tippe(QStringLiteral("Rechnungen"));
+  QTest::keyClick(ansicht_->editor(), Qt::Key_PageDown, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(feld(0, 0).Text, "Rechnungen");
+  steht(1, 0);
+  QTest::keyClick(ansicht_->editor(), Qt::Key_PageUp, Qt::ControlModifier);
+  steht(0, 0);
+  QTest::keyClick(ansicht_->editor(), Qt::Key_PageUp, Qt::ControlModifier);
+  steht(0, 0);  // the first label stays
+
+  // Return on the sheet (no editor open) opens the selected label's first text field.
+  ansicht_->klicke(randDesSchilds(2));
+  ASSERT_EQ(ansicht_->editor(), nullptr);
+  QTest::keyClick(ansicht_.get(), Qt::Key_Return);
+  steht(2, 0);
+  // Return inside the editor is a new line, as before.
+  QTest::keyClick(ansicht_->editor(), Qt::Key_Return);
+  steht(2, 0);
+  // A label whose first field is a year field: its first text field.
+  QTest::keyClick(ansicht_->editor(), Qt::Key_PageDown, Qt::ControlModifier);
+  steht(3, 1);
+  QTest::keyClick(ansicht_->editor(), Qt::Key_PageDown, Qt::ControlModifier);
+  steht(3, 1);  // the last label stays
 }
 
 TEST_F(Bearbeiten, AbgelehnteBefehleZeigenIhreMeldungUndAendernNichts) {

@@ -12,11 +12,11 @@
 #include "Testdaten.h"
 #include "tests/support/Bedienelemente.h"
 #include "tests/support/Zugaenglichkeit.h"
-#include "editor/CMarkenauswahl.h"
-#include "editor/CNeu.h"
-#include "editor/Hilfeaufruf.h"
-#include "platform/Pfade.h"
-#include "platform/Zeichenketten.h"
+#include "editor/ansicht/CMarkenauswahl.h"
+#include "editor/ansicht/CNeu.h"
+#include "controls/Hilfeaufruf.h"
+#include "platform/kern/Pfade.h"
+#include "platform/gui/Zeichenketten.h"
 
 namespace varnelo::test {
 namespace {
@@ -220,6 +220,10 @@ TEST_F(NeuesSchild, JedesBedienelementHatEinenKlarenNamen) {
   for (QDialog* dialog : std::initializer_list<QDialog*>{&neu, &marken}) {
     dialog->show();
     EXPECT_EQ(ohneKlarenNamen(dialog).join(QStringLiteral(" | ")).toStdString(), "") << dialog->windowTitle().toStdString();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_EQ(listenMitTabInnen(dialog).join(QStringLiteral(" | ")).toStdString(), "") << dialog->windowTitle().toStdString();
+    dialog->hide();
   }
 }
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "Testdaten.h"
-#include "editor/CKelvoDoc.h"
-#include "editor/Datenbankpfade.h"
+#include "editor/model/CKelvoDoc.h"
+#include "editor/model/Datenbankpfade.h"
 #include "storage/Archiv.h"
 
 namespace varnelo::test {
@@ -258,17 +258,9 @@ class Demodokument : public Dokumentaufbau {
  protected:
   void SetUp() override {
     Dokumentaufbau::SetUp();
-    auto demo = bogen(pfad("Demostart.mdb"), 2, 2);
-    demo.bogenName = "KESTRA 1680 Breit kurz Karton";
-    storage::erstelleFormatdatenbank(demo);
-    legeArchivAn(pfad("D_Demostart.mdb"), 2);
-    speichere(pfad("D_Demostart.mdb"), 0, -1, "Demo", {0, 0, 0, "", 0}, "Arial;0;-16;400;0;0;0;0; ");
+    legeDemobogenAn(verzeichnis_, "Demo", {0, 0, 0, "", 0}, "Arial;0;-16;400;0;0;0;0; ");
   }
-  void kestra() {
-    ASSERT_EQ(mkdir(pfad("Kestra").c_str(), 0755), 0);
-    legeKatalogAn(pfad("Kestra/Database.mdb"), {{"K 1680.mdb", "kestra 1680 breit kurz karton"}});
-    storage::erstelleFormatdatenbank(bogen(pfad("Kestra/K 1680.mdb"), 2, 2));
-  }
+  void kestra() { legeKestratypAn(verzeichnis_); }
   Oeffnungsauftrag& demo() {
     Oeffnungsauftrag& auftrag = neu(pfad("Demostart.mdb"));
     auftrag.positionen[0] = 0;

@@ -1,15 +1,18 @@
 // The store command and the question on closing, on real archive databases and settings files.
 #include <sys/stat.h>
 
+#include <QDir>
+
 #include <memory>
 
 #include "Testdaten.h"
-#include "editor/CKelvoDoc.h"
-#include "editor/Datenbankpfade.h"
-#include "platform/Ini.h"
-#include "platform/Pfade.h"
-#include "platform/Zeichenketten.h"
+#include "editor/model/CKelvoDoc.h"
+#include "editor/model/Datenbankpfade.h"
+#include "platform/kern/Ini.h"
+#include "platform/kern/Pfade.h"
+#include "platform/gui/Zeichenketten.h"
 #include "storage/Archiv.h"
+#include "storage/Archivzeilen.h"
 #include "tests/support/Dateien.h"
 
 namespace varnelo::test {
@@ -187,7 +190,7 @@ TEST_F(Speichern, FehlerBeimSpeichernWirdGemeldetUndVerhindertDasSchliessen) {
   auto d = dokument("Format.mdb", 3, false);
   schreibeDatei(archiv(*d), std::string(4096, 'x'));  // no database
   d->Aufkleber[0].Felder[0].Text = "Ordner";
-  EXPECT_FALSE(d->speichernMitMeldung(true));
+  EXPECT_EQ(d->speichernMitMeldung(true), CKelvoDoc::Speicherausgang::Fehler);
   ASSERT_EQ(meldungen_.fehlerTexte.size(), 1);
   EXPECT_FALSE(meldungen_.fehlerTexte[0].isEmpty());
   EXPECT_EQ(d->Aufkleber[0].ArchivNummer, -1);
@@ -195,6 +198,165 @@ TEST_F(Speichern, FehlerBeimSpeichernWirdGemeldetUndVerhindertDasSchliessen) {
   meldungen_.antworten = {true};
   EXPECT_FALSE(d->schliessenFragen());
   EXPECT_EQ(meldungen_.fehlerTexte.size(), 2);
+}
+
+// Two windows (or workstations) hold the same stored label; the second stores first. The
+// first store after that must not undo the other edit without a word: the user chooses.
+TEST_F(Speichern, FremdGeaenderteZeileWirdNurNachRueckfrageUeberschrieben) {
+  struct Fall {
+    const char* name;
+    int antwort;              // 0 overwrite, 1 other version, 2 cancel
+    bool alleWieImDokument;
+    const char* zeile;        // Text_1 of the row afterwards
+    const char* schild;       // the first window's label afterwards
+    bool wiederFrage;         // the next store of the first window asks again
+  };
+  const Fall faelle[] = {
+      {"Überschreiben", 0, true, "zwei", "zwei", false},
+      {"Andere Fassung öffnen", 1, false, "drei vier", "drei vier", false},
+      {"Abbrechen", 2, false, "drei vier", "zwei", true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string ordner = std::string("k") + std::to_string(f.antwort);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(pfad(ordner))));
+    const std::string format = pfad(ordner + "/Format.mdb");
+    {
+      auto angelegt = dokument(ordner + "/Format.mdb");
+      storage::schreibeGespeichertesFeld(archiv(*angelegt), 0, -1, "fremdes Schild", {}, "");
+      angelegt->Aufkleber[0].Felder[0].Text = "eins";
+      angelegt->speichern(true);
+      ASSERT_EQ(angelegt->Aufkleber[0].ArchivNummer, 1);
+    }
+    auto erstes = baueDokument(format, {1});
+    auto zweites = baueDokument(format, {1});
+    ASSERT_EQ(erstes->Aufkleber[0].Felder[0].Text, "eins");
+    erstes->Aufkleber[0].Felder[0].Text = "zwei";
+    zweites->Aufkleber[0].Felder[0].Text = "drei vier";
+    meldungen_.texte.clear();
+    EXPECT_TRUE(zweites->speichern(true));
+    EXPECT_TRUE(meldungen_.texte.isEmpty()) << "nobody changed the row since it was read";
+
+    meldungen_.auswahlen = {f.antwort};
+    EXPECT_EQ(erstes->speichern(true), f.alleWieImDokument);
+    ASSERT_EQ(meldungen_.texte.size(), 1);
+    EXPECT_TRUE(meldungen_.texte[0].startsWith(QStringLiteral("Das Schild Nr. 1 („zwei“) wurde geändert")))
+        << meldungen_.texte[0].toStdString();
+    EXPECT_EQ(meldungen_.knoepfe_, (QStringList{QStringLiteral("&Überschreiben"),
+                                                QStringLiteral("&Andere Fassung öffnen"),
+                                                QStringLiteral("Abbrechen")}));
+    const std::string a = archiv(*erstes);
+    EXPECT_EQ(zeilenAnzahl(a, "Inhalt_Feld"), 2) << "no copy either way";
+    EXPECT_EQ(zelle(a, "Inhalt_Feld", 1, "Text_1"), f.zeile);
+    EXPECT_EQ(zelle(a, "Inhalt_Feld", 0, "Text_1"), "fremdes Schild");
+    EXPECT_EQ(erstes->Aufkleber[0].Felder[0].Text, f.schild);
+    EXPECT_EQ(erstes->Aufkleber[0].ArchivNummer, 1);
+
+    meldungen_.texte.clear();
+    meldungen_.auswahlen = {2};
+    erstes->speichern(true);
+    EXPECT_EQ(meldungen_.texte.size(), f.wiederFrage ? 1 : 0) << "its own last write is no conflict";
+    meldungen_.auswahlen.clear();
+    if (f.antwort == 0) {
+      // Now the second window holds the older version: it is asked in turn.
+      meldungen_.texte.clear();
+      meldungen_.auswahlen = {2};
+      EXPECT_FALSE(zweites->speichern(true));
+      EXPECT_EQ(meldungen_.texte.size(), 1);
+      EXPECT_EQ(zelle(a, "Inhalt_Feld", 1, "Text_1"), "zwei");
+      meldungen_.auswahlen.clear();
+    }
+  }
+}
+
+// A conflict asked about while closing: the window stays open unless the document's own
+// version went in, so that the other version taken in is seen, or the labels are not lost.
+TEST_F(Speichern, SchliessenNachKonfliktSchliesstNurWennDieEigeneFassungGespeichertIst) {
+  auto angelegt = dokument("Format.mdb");
+  angelegt->Aufkleber[0].Felder[0].Text = "eins";
+  angelegt->speichern(true);
+  auto erstes = baueDokument(pfad("Format.mdb"), {0});
+  storage::schreibeGespeichertesFeld(archiv(*erstes), 0, 0, "anderswo", {}, "");
+  erstes->Aufkleber[0].Felder[0].Text = "hier";
+  erstes->Aufkleber[1].Felder[0].Text = "neu";  // so that closing asks
+  meldungen_.antworten = {true};
+  meldungen_.auswahlen = {1};
+  EXPECT_FALSE(erstes->schliessenFragen());
+  EXPECT_EQ(erstes->Aufkleber[0].Felder[0].Text, "anderswo");
+  EXPECT_EQ(erstes->Aufkleber[1].ArchivNummer, 1) << "the new label is stored all the same";
+  meldungen_.auswahlen = {0};
+  erstes->Aufkleber[2].Felder[0].Text = "noch neu";
+  storage::schreibeGespeichertesFeld(archiv(*erstes), 0, 0, "wieder anderswo", {}, "");
+  erstes->Aufkleber[0].Felder[0].Text = "hier";
+  EXPECT_TRUE(erstes->schliessenFragen());
+  EXPECT_EQ(zelle(archiv(*erstes), "Inhalt_Feld", 0, "Text_1"), "hier");
+}
+
+// Groups given to a label before its first store go into its row with it.
+TEST_F(Speichern, GruppenEinesNeuenSchildesKommenMitDerErstenSpeicherung) {
+  auto d = dokument("Format.mdb");
+  AufkleberEintrag& a = d->Aufkleber[1];
+  a.Gruppen = "Abteilung A;";
+  a.Felder[0].Text = "Ordner";
+  d->speichern(true);
+  ASSERT_EQ(a.ArchivNummer, 0);
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Aufkleber_Gruppe"), "Abteilung A;");
+  // Later group changes of a stored label are the group dialog's: a store leaves them alone.
+  storage::schreibeGruppenliste(archiv(*d), 0, "Keller;");
+  a.Felder[0].Text = "Ordner 2";
+  d->speichern(true);
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Aufkleber_Gruppe"), "Keller;");
+}
+
+// The demo sheet opens the same demo labels on every start and stores into the archive of
+// the matching Kestra type: the untouched label goes in once, whatever is answered later; a
+// changed one gets a row of its own once and is overwritten from then on.
+class Demospeichern : public Speichern {
+ protected:
+  void SetUp() override {
+    Speichern::SetUp();
+    legeDemobogenAn(verzeichnis_, "Rechnungen", {0, 0, 1, "", 0}, "Arial;0;-24;700;0;0;0;0; ");
+    legeKestratypAn(verzeichnis_);
+    demoSpeichern("1");
+  }
+  // The demo sheet as a start opens it.
+  std::unique_ptr<CKelvoDoc> start() {
+    auto d = baueDokument(pfad("Demostart.mdb"), {0});
+    EXPECT_EQ(d->bogen().archivDatei, pfad("Kestra/D_K 1680.mdb"));
+    return d;
+  }
+  std::vector<std::string> texte() {
+    std::vector<std::string> t;
+    const std::string a = pfad("Kestra/D_K 1680.mdb");
+    if (!dateiExistiert(a)) return t;
+    for (int i = 0; i < zeilenAnzahl(a, "Inhalt_Feld"); ++i) t.push_back(zelle(a, "Inhalt_Feld", i, "Text_1"));
+    return t;
+  }
+  using Texte = std::vector<std::string>;
+};
+
+TEST_F(Demospeichern, UnveraendertesDemoschildKommtNurEinmalInsArchiv) {
+  for (int lauf = 0; lauf < 3; ++lauf) {
+    auto d = start();
+    d->speichern(true);
+    d->speichern(true);
+    EXPECT_TRUE(d->schliessenFragen());
+    EXPECT_EQ(texte(), Texte{"Rechnungen"}) << "start " << lauf;
+    EXPECT_EQ(d->Aufkleber[0].ArchivNummer, 0) << "the sheet knows its row";
+  }
+  // Changed on a later start: a row of its own, once, overwritten by every later store.
+  auto d = start();
+  d->Aufkleber[0].Felder[0].Text = "Rechnungen 2027";
+  d->speichern(true);
+  EXPECT_EQ(texte(), (Texte{"Rechnungen", "Rechnungen 2027"}));
+  d->Aufkleber[0].Felder[0].Text = "Rechnungen 2028";
+  d->speichern(true);
+  EXPECT_TRUE(d->schliessenFragen());
+  EXPECT_EQ(texte(), (Texte{"Rechnungen", "Rechnungen 2028"}));
+  EXPECT_TRUE(meldungen_.texte.isEmpty()) << meldungen_.texte.join("|").toStdString();
+  // The next start again finds the untouched label stored.
+  start()->speichern(true);
+  EXPECT_EQ(texte(), (Texte{"Rechnungen", "Rechnungen 2028"}));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "Testdaten.h"
 
+#include <sys/stat.h>
+
 #include <QTest>
 
-#include "editor/CKelvoView.h"
+#include "editor/ansicht/CKelvoView.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 
@@ -92,6 +94,21 @@ int legeVorlageAn(const std::string& vorlagenDatei, const std::string& name) {
   m.letzteZeile();
   m.schreiben("Aufkleber_Vorlage", name);
   return m.position();
+}
+
+void legeDemobogenAn(const std::string& verzeichnis, const std::string& text,
+                     const storage::Feldattribute& attribute, const std::string& schrift) {
+  auto demo = bogen(verzeichnis + "Demostart.mdb", 2, 2);
+  demo.bogenName = "KESTRA 1680 Breit kurz Karton";
+  storage::erstelleFormatdatenbank(demo);
+  legeArchivAn(verzeichnis + "D_Demostart.mdb", 2);
+  storage::schreibeGespeichertesFeld(verzeichnis + "D_Demostart.mdb", 0, -1, text, attribute, schrift);
+}
+
+void legeKestratypAn(const std::string& verzeichnis) {
+  ASSERT_EQ(mkdir((verzeichnis + "Kestra").c_str(), 0755), 0);
+  legeKatalogAn(verzeichnis + "Kestra/Database.mdb", {{"K 1680.mdb", "kestra 1680 breit kurz karton"}});
+  storage::erstelleFormatdatenbank(bogen(verzeichnis + "Kestra/K 1680.mdb", 2, 2));
 }
 
 int zeilenAnzahl(const std::string& datei, const std::string& tabelle) {

@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "editor/Anwendungszustand.h"
+#include "editor/model/Anwendungszustand.h"
+#include "storage/Archiv.h"
 #include "storage/Erstellung.h"
 #include "tests/support/Meldungsrekorder.h"
 
@@ -53,6 +54,14 @@ std::unique_ptr<CKelvoDoc> baueDokument(const std::string& format, const std::ve
 // whose labels are filled from the given archive rows; the caller builds it
 // (erstAktualisierung) when the test needs it built.
 std::unique_ptr<CKelvoView> zeigeAnsicht(const std::string& format, const std::vector<int>& positionen = {});
+
+// The demo sheet in the data directory `verzeichnis`: Demostart.mdb named after the Kestra
+// type "KESTRA 1680 Breit kurz Karton" (2 labels of 2 fields) and D_Demostart.mdb whose one
+// row holds `text` in its first field.
+void legeDemobogenAn(const std::string& verzeichnis, const std::string& text,
+                     const storage::Feldattribute& attribute, const std::string& schrift);
+// That Kestra type: Kestra/Database.mdb naming "K 1680.mdb" and the format itself.
+void legeKestratypAn(const std::string& verzeichnis);
 
 int zeilenAnzahl(const std::string& datei, const std::string& tabelle);
 std::string zelle(const std::string& datei, const std::string& tabelle, int position,

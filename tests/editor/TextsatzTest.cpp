@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 
-#include "editor/Textsatz.h"
+#include "editor/zeichnung/Textsatz.h"
 
 namespace varnelo {
 namespace {
@@ -66,9 +66,27 @@ const Fall faelle[] = {
     {"CR LF", "A\r\nB", mit(quer, 0), 2, {{"A", 100, 130, 10}, {"B", 100, 150, 10}}},
     {"LF CR", "A\n\rB", mit(quer, 0), 3, {{"A", 100, 110, 10}, {"", 100, 130, 0}, {"B", 100, 150, 10}}},
     {"Tabulator", "A\tB", mit(quer, 0), 1, {{"AB", 100, 150, 20}}},
-    // A box 30 high takes two lines of 20: the count and the drawing both stop there.
+    // A box 30 high takes two lines of 20: the count and the drawing both stop there. Standing
+    // on the lower edge the block would begin above the box: it begins at its top, the first
+    // line whole, the second cut below.
     {"niedrige Box", "A\nB\nC\nD", Textbox{100, 50, 200, 30, false, 0, 0}, 2,
-     {{"A", 100, 40, 10}, {"B", 100, 60, 10}}},
+     {{"A", 100, 50, 10}, {"B", 100, 70, 10}}},
+    // The count finds three lines, two are drawn; a box of 50 holds those two, not three. By
+    // the count the first line would begin at 40, above the box.
+    {"gezaehlt drei, gezeichnet zwei", "AAAAA BBBBBBBBBBC", Textbox{100, 50, 100, 50, false, 0, 0}, 3,
+     {{"AAAAA BBBB", 100, 50, 100}, {"BBBBBBC", 100, 70, 70}}},
+    // One drawn line that the count takes for two: at 40 its top would be cut.
+    {"eine Zeile, gezaehlt zwei", "AAAA BBBBB", Textbox{100, 50, 100, 30, false, 0, 0}, 2,
+     {{"AAAA BBBBB", 100, 50, 100}}},
+    // ... but in a box that holds both counted lines it stays where the count puts it.
+    {"eine Zeile, gezaehlt zwei, Platz", "AAAA BBBBB", Textbox{100, 50, 100, 45, false, 0, 0}, 2,
+     {{"AAAA BBBBB", 100, 55, 100}}},
+    // Turned texts, 50 across for three counted lines: the first line's glyph tops (left when
+    // reading upwards, right when reading downwards) stay at the box's edge.
+    {"aufwaerts, gezaehlt drei", "AAAAA BBBBBBBBBBC", Textbox{100, 50, 50, 100, true, 0, 0}, 3,
+     {{"AAAAA BBBB", 100, 150, 100}, {"BBBBBBC", 120, 150, 70}}},
+    {"abwaerts, gezaehlt drei", "AAAAA BBBBBBBBBBC", Textbox{100, 50, 50, 100, true, 1, 0}, 3,
+     {{"AAAAA BBBB", 150, 50, 100}, {"BBBBBBC", 130, 50, 70}}},
 };
 
 TEST(Textsatz, ZeilenUndPositionen) {

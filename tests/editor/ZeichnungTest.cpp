@@ -4,13 +4,14 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
-#include "editor/Aufkleberzeichnung.h"
-#include "editor/Geraeteeinheiten.h"
-#include "editor/Logobilder.h"
-#include "platform/SchriftQt.h"
+#include "editor/zeichnung/Aufkleberzeichnung.h"
+#include "editor/zeichnung/Geraeteeinheiten.h"
+#include "editor/zeichnung/Logobilder.h"
+#include "platform/gui/SchriftQt.h"
 
 namespace varnelo {
 namespace {
@@ -277,6 +278,64 @@ TEST(Aufkleberzeichnung, HintergrundLoeschtKeineUeberhaengendenBuchstaben) {
   }
   const QRect innen(44, 32, 192, 72);
   EXPECT_EQ(zaehle(deckend, innen, dunkel), zaehle(durchsichtig, innen, dunkel));
+}
+
+// The first line of a text that the layout breaks, on the K1685 spine label's top field (34 x
+// 10 mm): its umlaut keeps its dots inside the field, on a zoomed screen and on paper. In the
+// default font the two lines do not both fit; a smaller one fits one line, which the count
+// takes for two.
+TEST(Aufkleberzeichnung, ErsteZeileBehaeltIhreUmlautpunkteImFeld) {
+  struct Fall {
+    const char* name;
+    long hoehe;
+    double s;
+  };
+  const Fall faelle[] = {
+      {"Vorgabeschrift, Bildschirm", -16, 8},
+      {"Vorgabeschrift, Papier", -16, 1200 / 25.4},
+      {"kleine Schrift, Bildschirm", -12, 8},
+      {"kleine Schrift, Papier", -12, 1200 / 25.4},
+  };
+  const QString text = QString::fromUtf8("Kopf Ärztekammer");
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    AufkleberEintrag a;
+    a.W = 38;
+    a.H = 14;
+    a.AufkleberAnzahl = 1;
+    FeldEintrag& f = feld(a, 2, 2, 34, 10);
+    f.Schrift.name = "Arial";
+    f.Schrift.hoehe = fall.hoehe;
+    f.Ausrichtung = 0;
+    f.Text = text.toStdString();
+    QImage bild(geraet(fall.s, 40), geraet(fall.s, 16), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+      QPainter maler(&bild);
+      maler.setBrush(Qt::white);
+      maler.setBackground(Qt::white);
+      maler.setBackgroundMode(Qt::OpaqueMode);
+      zeichneAufkleber(maler, a, 0, 0, 0, fall.s);
+    }
+    const QRect innen(geraet(fall.s, 3), geraet(fall.s, 3), geraet(fall.s, 32), geraet(fall.s, 8));
+    // The columns of the "Ä" (its middle, clear of its neighbours): the line begins at L, and
+    // each character stands at the sum of the widths before it.
+    const QFontMetrics m(zuQFont(f.Schrift, schriftGeraeteHoehe(f.Schrift.hoehe, fall.s)), &bild);
+    int x = innen.left();
+    for (QChar c : QStringLiteral("Kopf ")) x += m.horizontalAdvance(c);
+    const int breite = m.horizontalAdvance(QChar(0xC4));
+    const QRect spalten(x + breite / 5, innen.top(), breite * 3 / 5, innen.height());
+    std::vector<bool> zeilen;  // rows of the columns with ink, from the box's top
+    for (int y = spalten.top(); y <= spalten.bottom(); ++y)
+      zeilen.push_back(zaehle(bild, QRect(spalten.left(), y, spalten.width(), 1), dunkel) > 0);
+    const auto erste = std::find(zeilen.begin(), zeilen.end(), true);
+    ASSERT_NE(erste, zeilen.end()) << "the first line is drawn";
+    EXPECT_GT(erste - zeilen.begin(), 0) << "the umlaut touches the box's top edge: it is cut there";
+    // Dots, a clear row, then the letter.
+    const auto luecke = std::find(erste, zeilen.end(), false);
+    EXPECT_TRUE(std::find(luecke, zeilen.end(), true) != zeilen.end()) << "the dots stand above the letter";
+    EXPECT_LT(luecke - erste, m.ascent() / 5) << "what stands at the top is the dots, not the letter";
+  }
 }
 
 // A centred vertical field reading upwards: the two lines are centred across the box and each

@@ -2,27 +2,59 @@
 // printer dialog with its type and port, the job goes through CUPS, and the pages that come
 // out of the queue carry the texts at their places.
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
-#include "Druckdaten.h"
-#include "platform/Drucker.h"
-#include "printing/CDrucken.h"
-#include "printing/Druckerauswahl.h"
-#include "printing/Justierungsspeicher.h"
-#include <QPrinter>
 #include <cmath>
+
+#include "Druckdaten.h"
+#include "platform/drucker/Drucker.h"
+#include "platform/gui/Zeichenketten.h"
+#include "printing/dialoge/CDrucken.h"
+#include "printing/dialoge/CDruckerjustierung.h"
+#include "printing/dialoge/Druckerauswahl.h"
+#include "printing/model/Justierungsspeicher.h"
 #include "tests/support/Programmordner.h"
 
 namespace varnelo::test {
 namespace {
 
 using CupsDruck = Datenordner;
+
+struct Auftraege {
+  int fertig = 0;        // completed jobs of the queue
+  std::string fehler;    // the state of a job that ended otherwise, or is held
+};
+
+// Waits until CUPS has no job of the queue left to work on: the backend has written every
+// job by then. However long a loaded machine takes; a job that cannot finish says so at once.
+Auftraege warteAufAuftraege(const char* warteschlange) {
+  for (;;) {
+    cups_job_t* jobs = nullptr;
+    const int anzahl = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, warteschlange, 0, CUPS_WHICHJOBS_ALL);
+    Auftraege a;
+    bool offen = false;
+    for (int i = 0; i < anzahl; ++i) {
+      const ipp_jstate_t zustand = jobs[i].state;
+      if (zustand == IPP_JSTATE_COMPLETED)
+        ++a.fertig;
+      else if (zustand == IPP_JSTATE_PENDING || zustand == IPP_JSTATE_PROCESSING)
+        offen = true;
+      else
+        a.fehler = "job " + std::to_string(jobs[i].id) + " in state " + ippEnumString("job-state", zustand);
+    }
+    cupsFreeJobs(anzahl, jobs);
+    if (!offen || !a.fehler.empty()) return a;
+    QThread::msleep(20);
+  }
+}
 
 TEST_F(CupsDruck, GruppeGehtDurchDieWarteschlange) {
   const QByteArray ausgabe = qgetenv("VARNELO_CUPS_AUSGABE");
@@ -59,9 +91,9 @@ TEST_F(CupsDruck, GruppeGehtDurchDieWarteschlange) {
   dialog.findChild<QPushButton*>(QStringLiteral("1"))->click();
   EXPECT_TRUE(meldungen_.texte.isEmpty()) << meldungen_.texte.join(u'|').toStdString();
 
-  QElapsedTimer uhr;
-  uhr.start();
-  while (!std::filesystem::exists(ausgabe.toStdString()) && uhr.elapsed() < 20000) QThread::msleep(50);
+  const Auftraege auftraege = warteAufAuftraege("Varnelo-Test");
+  ASSERT_EQ(auftraege.fehler, "");
+  ASSERT_EQ(auftraege.fertig, 1);
   ASSERT_TRUE(std::filesystem::exists(ausgabe.toStdString())) << "the queue wrote the job";
   const PdfInhalt pdf = lesePdf(ausgabe.toStdString());
   ASSERT_EQ(pdf.seiten.size(), 1u);
@@ -72,6 +104,44 @@ TEST_F(CupsDruck, GruppeGehtDurchDieWarteschlange) {
   EXPECT_NEAR(erstes->unten, f.aufkleber[2].y + f.felder[0].y + f.felder[0].h - 1, 0.1);
   ASSERT_NE(pdf.wort(QStringLiteral("Zweites")), nullptr);
   EXPECT_NEAR(pdf.wort(QStringLiteral("Zweites"))->links, f.aufkleber[3].x + f.felder[2].x + 1, 0.1);
+}
+
+// A printer on US Letter paper: the calibration sheet asks for A4 (28805) and offers the print
+// dialog; the paper chosen there is printed on, without 28806, which is for a printer that
+// gives nothing to print on. Cancelling prints nothing.
+TEST_F(CupsDruck, JustierungsblattAufLetterDrucktAufDemGewaehltenPapier) {
+  const QByteArray ausgabe = qgetenv("VARNELO_CUPS_LETTER");
+  ASSERT_FALSE(ausgabe.isEmpty()) << "runs through cups_test.sh";
+  const std::optional<Druckerangabe> letter = findeDrucker("Varnelo-Letter");
+  ASSERT_TRUE(letter.has_value());
+  setzeAktuellenDruckertext(druckertext(*letter));
+  CDruckerjustierung dialog(*letter, false, {});
+
+  auto istDruckdialog = [](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; };
+  QString papier;
+  beiDialog([](QWidget* w) { static_cast<QDialog*>(w)->reject(); }, istDruckdialog);
+  dialog.findChild<QPushButton*>(QStringLiteral("111"))->click();
+  EXPECT_EQ(meldungen_.texte, QStringList{zeichenkette(28805)});
+  EXPECT_EQ(warteAufAuftraege("Varnelo-Letter").fertig, 0) << "cancelled: nothing printed";
+
+  beiDialog(
+      [&](QWidget* w) {
+        auto* druckdialog = static_cast<QPrintDialog*>(w);
+        papier = druckdialog->printer()->pageLayout().pageSize().key();
+        static_cast<QDialog*>(w)->accept();
+      },
+      istDruckdialog);
+  dialog.findChild<QPushButton*>(QStringLiteral("111"))->click();
+  EXPECT_EQ(papier, QStringLiteral("Letter")) << "the dialog opens on the printer's paper";
+  EXPECT_EQ(meldungen_.texte, (QStringList{zeichenkette(28805), zeichenkette(28805)}));
+  const Auftraege auftraege = warteAufAuftraege("Varnelo-Letter");
+  ASSERT_EQ(auftraege.fehler, "");
+  ASSERT_EQ(auftraege.fertig, 1);
+  const PdfInhalt pdf = lesePdf(ausgabe.toStdString());
+  ASSERT_EQ(pdf.seiten.size(), 1u);
+  EXPECT_NEAR(pdf.seiten[0].first, 215.9, 0.5) << "US Letter, as chosen";
+  EXPECT_NEAR(pdf.seiten[0].second, 279.4, 0.5);
+  EXPECT_NE(pdf.wort(QStringLiteral("Höhenabstand")), nullptr) << "the calibration sheet";
 }
 
 }  // namespace

@@ -7,22 +7,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <cstdlib>
+#include <optional>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "Druckdaten.h"
-#include "platform/Betriebssystem.h"
-#include "platform/Drucker.h"
-#include "platform/Ini.h"
-#include "platform/Zeichenketten.h"
-#include "printing/CDruckerjustierung.h"
-#include "printing/CDrucken.h"
-#include "printing/CJustierungsdrucker.h"
-#include "printing/Justierungsspeicher.h"
-#include "printing/Seitenansicht.h"
+#include "platform/desktop/Betriebssystem.h"
+#include "platform/drucker/Drucker.h"
+#include "platform/kern/Ini.h"
+#include "platform/gui/Zeichenketten.h"
+#include "printing/dialoge/CDruckerjustierung.h"
+#include "printing/dialoge/CDrucken.h"
+#include "printing/dialoge/CJustierungsdrucker.h"
+#include "printing/model/Justierungsspeicher.h"
+#include "printing/dialoge/Pdfdatei.h"
+#include "printing/dialoge/Seitenansicht.h"
+#include "tests/support/Dateien.h"
 #include "tests/support/Programmordner.h"
+#include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {
 namespace {
@@ -41,13 +47,21 @@ void waehlePdf(QWidget* dialog) {
   liste->setCurrentIndex(liste->findText(zeichenkette(4104)));
 }
 
-// The next file dialog is answered with this file.
+// The next file dialog is answered with this file, typed into its name field as a user
+// would. selectFile() is no answer: it leaves the name field alone once the field has the
+// focus, and whether the window was activated by then is a matter of timing.
 void speichereUnter(const std::string& datei) {
   beiDialog(
       [datei](QWidget* w) {
         auto* wahl = qobject_cast<QFileDialog*>(w);
-        wahl->selectFile(QString::fromStdString(datei));
-        static_cast<QDialog*>(wahl)->accept();
+        auto* name = wahl->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) {
+          ADD_FAILURE() << "file dialog without name field";
+          wahl->reject();
+          return;
+        }
+        name->setText(QString::fromStdString(datei));
+        static_cast<QDialog*>(wahl)->accept();  // QFileDialog::accept checks the name
       },
       [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; });
 }
@@ -100,6 +114,87 @@ TEST_F(Druckdialoge, ListeZeigtDruckbareSchilderNachFormatSortiert) {
   EXPECT_EQ(meldungen_.texte[0], zeichenkette(1000));
   klicke(&dialog, "1039");
   EXPECT_EQ(liste->selectedItems().size(), 3);
+}
+
+// Selected rows keep their text readable on the system's highlight colour, after "Alle" and
+// after moving with the arrow keys, with the focus in the list or elsewhere.
+TEST_F(Druckdialoge, MarkierteZeilenBleibenLesbar) {
+  auto d = dokument("M.mdb", "Markiert", 2, 2, 4);
+  CDrucken dialog({d.get()});
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  QTreeWidget* liste = control<QTreeWidget>(&dialog, "1004");
+  auto pruefe = [&](const char* fall) {
+    for (int i = 0; i < liste->topLevelItemCount(); ++i) {
+      if (!liste->topLevelItem(i)->isSelected()) continue;
+      const Markierungsbild bild = markierteZelle(liste, liste->indexFromItem(liste->topLevelItem(i), 4));
+      EXPECT_GT(bild.anteilMarkierung, 0.5) << fall << " row " << i << ": the highlight colour shows";
+      EXPECT_GT(bild.textpunkte, 10) << fall << " row " << i << ": the text stands out from the highlight";
+    }
+  };
+  klicke(&dialog, "1039");
+  ASSERT_EQ(liste->selectedItems().size(), 4);
+  pruefe("Alle");
+  control<QPushButton>(&dialog, "1")->setFocus();
+  pruefe("Alle, focus on OK");
+  liste->setFocus();
+  QTest::keyClick(liste, Qt::Key_Down);
+  QTest::keyClick(liste, Qt::Key_Down);
+  ASSERT_EQ(liste->selectedItems().size(), 1);
+  EXPECT_EQ(liste->currentItem(), liste->topLevelItem(2));
+  pruefe("arrow keys");
+  EXPECT_EQ(ohneKlarenNamen(&dialog).join(QStringLiteral(" | ")).toStdString(), "");
+  EXPECT_EQ(listenMitTabInnen(&dialog).join(QStringLiteral(" | ")).toStdString(), "");
+}
+
+// The PDF file dialog starts in the folder of the last PDF, else in the documents folder, else
+// in the home folder, never in the program folder; the chosen folder is remembered per computer.
+TEST_F(Druckdialoge, PdfDateiwahlBeginntImZuletztGenutztenOrdner) {
+  struct Variable {
+    const char* name;
+    std::optional<std::string> alt;
+    Variable(const char* n, const std::string& wert) : name(n) {
+      if (const char* v = std::getenv(n)) alt = v;
+      ::setenv(n, wert.c_str(), 1);
+    }
+    ~Variable() { alt ? ::setenv(name, alt->c_str(), 1) : ::unsetenv(name); }
+  };
+  for (const char* o : {"heim/konfiguration", "heim/Dokumente", "ausgabe"}) std::filesystem::create_directories(pfad(o));
+  Variable heim("HOME", pfad("heim"));
+  Variable konfiguration("XDG_CONFIG_HOME", pfad("heim/konfiguration"));
+  Variable dokumente("XDG_DOCUMENTS_DIR", pfad("heim/Dokumente"));
+  const std::string einstellungen = anwendung().einstellungsDatei();
+
+  auto frage = [&](const std::string& antwort) {
+    QString start;
+    beiDialog(
+        [&](QWidget* w) {
+          auto* wahl = qobject_cast<QFileDialog*>(w);
+          start = wahl->directory().absolutePath() + QLatin1Char('/');
+          if (antwort.empty()) return static_cast<QDialog*>(wahl)->reject();
+          wahl->selectFile(QString::fromStdString(antwort));
+          static_cast<QDialog*>(wahl)->accept();
+        },
+        [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; });
+    QPrinter drucker;
+    const bool gewaehlt = fragePdfDatei(drucker, QStringLiteral("Etikett.pdf"), nullptr);
+    EXPECT_EQ(gewaehlt, !antwort.empty());
+    if (gewaehlt) EXPECT_EQ(drucker.outputFileName().toStdString(), antwort);
+    return start.toStdString();
+  };
+  EXPECT_EQ(frage(""), pfad("heim/Dokumente/")) << "nothing remembered: the documents folder";
+  EXPECT_EQ(iniLesen("Path", "PDF", "<fehlt>", iniPuffer, einstellungen), "<fehlt>") << "cancel remembers nothing";
+  EXPECT_EQ(frage(pfad("ausgabe/Etikett.pdf")), pfad("heim/Dokumente/"));
+  EXPECT_EQ(iniLesen("Path", "PDF", "", iniPuffer, einstellungen), pfad("ausgabe/"));
+  EXPECT_EQ(frage(""), pfad("ausgabe/")) << "the folder used last";
+
+  std::filesystem::remove_all(pfad("ausgabe"));
+  EXPECT_EQ(frage(""), pfad("heim/Dokumente/")) << "a remembered folder that is gone";
+  ::unsetenv("XDG_DOCUMENTS_DIR");
+  EXPECT_EQ(frage(""), pfad("heim/")) << "no documents folder: the home folder";
+  schreibeDatei(pfad("heim/konfiguration/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+  EXPECT_EQ(frage(""), pfad("heim/Dokumente/")) << "the documents folder of user-dirs.dirs";
 }
 
 TEST_F(Druckdialoge, EinDruckerdialogJeSchildtypInNamensfolge) {
@@ -227,14 +322,17 @@ TEST_F(Druckdialoge, SeitenansichtDesDokumentsZeigtDieDruckseiten) {
   auto d = dokument("S.mdb", "Ansicht", 2, 2, 3);
   QString titel;
   int seiten = -1;
+  QStringList namenlos;
   beiDialog([&](QWidget* w) {
     titel = w->windowTitle();
     if (auto* vorschau = w->findChild<QPrintPreviewWidget*>()) seiten = vorschau->pageCount();
+    namenlos = ohneKlarenNamen(w);
     static_cast<QDialog*>(w)->reject();
   });
   zeigeDokumentansicht(*d, nullptr);
   EXPECT_EQ(titel, QStringLiteral("Seitenansicht"));
   EXPECT_EQ(seiten, 1);
+  EXPECT_EQ(namenlos.join(QStringLiteral(" | ")).toStdString(), "") << "zoom and page fields are named";
   auto leer = dokument("S.mdb", "Ansicht", 2, 2, 0);
   zeigeDokumentansicht(*leer, nullptr);
   ASSERT_EQ(meldungen_.texte.size(), 1);

@@ -55,7 +55,8 @@ const PdfWort* PdfInhalt::wort(const QString& text) const& {
 PdfInhalt lesePdf(const std::string& datei) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QString::fromStdString(datei), QStringLiteral("-")});
-  p.waitForFinished(30000);
+  // However long a loaded machine takes: a reader cut off by a deadline reads an empty PDF.
+  p.waitForFinished(-1);
   const QString html = QString::fromUtf8(p.readAllStandardOutput());
   constexpr double mmJePunkt = 25.4 / 72;
   PdfInhalt inhalt;
@@ -89,7 +90,7 @@ Graubild rendere(const std::string& pdf, int seite, int dpi) {
   p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
                                        QStringLiteral("-f"), QString::number(seite + 1), QStringLiteral("-l"),
                                        QString::number(seite + 1), QString::fromStdString(pdf)});
-  p.waitForFinished(30000);
+  p.waitForFinished(-1);
   const QByteArray pgm = p.readAllStandardOutput();
   // P5 <width> <height> <max>\n then one byte per pixel.
   Graubild bild;

@@ -1,5 +1,7 @@
 // Labels printed into real PDF files and read back with poppler: every text at the format's
 // own geometry minus the offsets, pages in the format's orientation, one page per sheet.
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -10,10 +12,10 @@
 #include <filesystem>
 
 #include "Druckdaten.h"
-#include "editor/Aufkleberzeichnung.h"
-#include "editor/Bildladen.h"
-#include "printing/Druckausgabe.h"
-#include "platform/Drucker.h"
+#include "editor/zeichnung/Aufkleberzeichnung.h"
+#include "editor/model/Bildladen.h"
+#include "printing/model/Druckausgabe.h"
+#include "platform/drucker/Drucker.h"
 
 namespace varnelo::test {
 namespace {
@@ -66,6 +68,63 @@ TEST_F(Seitendruck, TexteLiegenAufDerGeometrieDerFormatdatenbankMinusAbstaende) 
     erwarteText(pdf, QStringLiteral("Zweiter"), 0, f, 2, 2, j);
     erwarteText(pdf, QStringLiteral("Dritter"), 0, f, 3, 1, j);
     erwarteText(pdf, QStringLiteral("Vierter"), 0, f, 4, 0, j);
+  }
+}
+
+// "Kopf Ärztekammer" in the top field of the K1685 spine label (34 x 10 mm), printed on the
+// installed sheet: in the default font it breaks into two lines that do not both fit, in a
+// smaller font it is one line that the count takes for two. Either way the first line stands
+// inside the field, its umlaut with its dots.
+TEST_F(Seitendruck, ErsteZeileEinesUmbrochenenTextesLiegtImFeld) {
+  const std::string format = pfad("K1685.mdb");
+  std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/Kestra/K1685.mdb", format);
+  auto dok = leeresDokument(format);
+  const long hoehen[] = {-16, -12};
+  for (int i = 0; i < 2; ++i) {
+    beschrifte(*dok, i, 0, "Kopf Ärztekammer");
+    dok->Aufkleber[i].Felder[0].Schrift.name = "Arial";
+    dok->Aufkleber[i].Felder[0].Schrift.hoehe = hoehen[i];
+  }
+  const std::string pdf = drucke(format, zeilenAus(*dok, 2), 1, {});
+  const PdfInhalt inhalt = lesePdf(pdf);
+  const Graubild bild = rendere(pdf, 0, 600);
+  ASSERT_GT(bild.breite, 0);
+  const Druckbogen bogen = leseDruckbogen(format);
+  const storage::Feldbox& feld = bogen.felder[0];
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(hoehen[i]);
+    const storage::Aufkleberposition& a = bogen.positionen[i];
+    const double links = a.x + feld.x + 1, oben = a.y + feld.y + 1, unten = a.y + feld.y + feld.h - 1;
+    const PdfWort* kopf = nullptr;
+    const PdfWort* umlaut = nullptr;
+    for (const PdfWort& w : inhalt.woerter) {
+      if (w.links < links - 0.1 || w.links > a.x + a.w) continue;
+      if (w.text == QStringLiteral("Kopf")) kopf = &w;
+      if (w.text.startsWith(QChar(0xC4))) umlaut = &w;
+    }
+    ASSERT_NE(kopf, nullptr);
+    ASSERT_NE(umlaut, nullptr);
+    EXPECT_GE(kopf->oben, oben - 0.05) << "the first line's cell begins inside the field (to a device unit and poppler's ascent)";
+    EXPECT_NEAR(kopf->links, links, 0.1);
+    // The printed "Ä": the middle of its width, from the field's top down.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(1000);
+    const double em = -hoehen[i] / 3.0;  // mm
+    const double breite = QFontMetricsF(font).horizontalAdvance(QChar(0xC4)) / 1000 * em;
+    std::vector<bool> zeilen;
+    const double schritt = 25.4 / bild.dpi;
+    for (double y = oben + schritt / 2; y < unten; y += schritt) {
+      bool tinte = false;
+      for (double x = umlaut->links + breite / 5; x < umlaut->links + breite * 4 / 5; x += schritt)
+        tinte = tinte || bild.bei(x, y) < 128;
+      zeilen.push_back(tinte);
+    }
+    const auto erste = std::find(zeilen.begin(), zeilen.end(), true);
+    ASSERT_NE(erste, zeilen.end());
+    EXPECT_GT(erste - zeilen.begin(), 0) << "the umlaut touches the field's top edge: it is cut there";
+    const auto luecke = std::find(erste, zeilen.end(), false);
+    EXPECT_TRUE(std::find(luecke, zeilen.end(), true) != zeilen.end()) << "the dots stand above the letter";
+    EXPECT_LT((luecke - erste) * schritt, em / 5) << "what stands at the top is the dots, not the letter";
   }
 }
 

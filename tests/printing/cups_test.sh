@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the CUPS print test against a CUPS scheduler of its own: a temporary server root with a
-# socket, one raw queue "Varnelo-Test" whose backend writes every job into a file, and the
-# test program pointed at that server through CUPS_SERVER. The machine's own CUPS is never used.
+# socket, a raw queue "Varnelo-Test" and a queue "Varnelo-Letter" on US Letter paper (its PPD
+# beside this script), whose backend writes every job into a file, and the test program
+# pointed at that server through CUPS_SERVER. The machine's own CUPS is never used.
 set -euo pipefail
 programm=$1
 wurzel=$(mktemp -d /tmp/varnelo-cups.XXXXXX)
@@ -72,7 +73,12 @@ CONF
 "$cupsd" -f -c "$wurzel/cupsd.conf" -s "$wurzel/cups-files.conf" &
 pid=$!
 export CUPS_SERVER=$wurzel/run/cups.sock
-for _ in $(seq 50); do [ -S "$CUPS_SERVER" ] && break; sleep 0.1; done
+# However long a loaded machine takes to open the socket, as long as the scheduler runs.
+until [ -S "$CUPS_SERVER" ]; do
+  kill -0 "$pid" 2>/dev/null || { echo "cupsd ended before it listened" >&2; cat "$wurzel/log/error_log" >&2 || true; exit 1; }
+  sleep 0.1
+done
 "$lpadmin" -p Varnelo-Test -E -v "testdatei:$wurzel/aus/auftrag.pdf" -m raw 2>/dev/null
-export VARNELO_CUPS_AUSGABE=$wurzel/aus/auftrag.pdf
+"$lpadmin" -p Varnelo-Letter -E -v "testdatei:$wurzel/aus/letter.pdf" -P "$(dirname "$0")/Letter.ppd" 2>/dev/null
+export VARNELO_CUPS_AUSGABE=$wurzel/aus/auftrag.pdf VARNELO_CUPS_LETTER=$wurzel/aus/letter.pdf
 "$programm"

@@ -11,17 +11,18 @@
 #include <QTest>
 
 #include "Registerdaten.h"
-#include "editor/Hilfeaufruf.h"
-#include "platform/Zeichenketten.h"
-#include "register/CRegister_change.h"
-#include "register/CRegister_def.h"
-#include "register/CRegisterserien.h"
-#include "register/Cneue_Registerserie.h"
-#include "register/Registerserie.h"
+#include "controls/Hilfeaufruf.h"
+#include "platform/gui/Zeichenketten.h"
+#include "register/dialoge/CRegister_change.h"
+#include "register/dialoge/CRegister_def.h"
+#include "register/dialoge/CRegisterserien.h"
+#include "register/dialoge/Cneue_Registerserie.h"
+#include "register/model/Registerserie.h"
 #include "storage/Datenbank.h"
 #include "storage/Registerstore.h"
 #include "tests/support/Bedienelemente.h"
 #include "tests/support/Programmordner.h"
+#include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {
 namespace {
@@ -244,6 +245,14 @@ TEST_F(Registeraenderung, ZeigtAltWerteUndSchreibtWieGetippt) {
   EXPECT_EQ(von->maxLength(), 12);
   EXPECT_EQ(bis->maxLength(), 12);
   EXPECT_EQ(name(von), QStringLiteral("Von (neu)"));
+  // The old values read as they are shown, not as their captions.
+  EXPECT_EQ(name(control<QLabel>(dialog, "1031")), QStringLiteral("_von2"));
+  EXPECT_EQ(name(control<QLabel>(dialog, "1032")), QStringLiteral("_bis2"));
+  QStringList gehoert;  // in the order a reader walks the dialog
+  QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(&dialog);
+  for (int i = 0; i < fenster->childCount(); ++i) gehoert << fenster->child(i)->text(QAccessible::Name);
+  EXPECT_EQ(gehoert.mid(0, 8), (QStringList{"Von (alt)", "_von2", "Bis (alt)", "_bis2", "Von (neu)", "Von (neu)",
+                                            "Bis (neu)", "Bis (neu)"}));
   EXPECT_EQ(control<QPushButton>(dialog, "2")->text(), QStringLiteral("Abbrechen"));
 
   von->clear();
@@ -404,6 +413,25 @@ TEST_F(Serienverwaltung, EintragOhneTabelleLaesstSichLoeschen) {
   loeschen_->click();
   EXPECT_EQ(serien_->count(), 14);
   EXPECT_EQ(meldungen_.fehlerTexte.size(), 1);
+}
+
+// Every control of the four register dialogs has a plain name, every text reads as it is shown,
+// and a list is one stop of the Tab key.
+TEST_F(Registeraenderung, DialogeSindFuerBildschirmleserBenannt) {
+  std::vector<std::unique_ptr<QDialog>> dialoge;
+  dialoge.emplace_back(new CRegisterserien("Kunden"));
+  dialoge.emplace_back(new CRegister_def());
+  dialoge.emplace_back(new Cneue_Registerserie(datei()));
+  dialoge.emplace_back(new CRegister_change("Kunden", datei(), 0));
+  for (auto& dialog : dialoge) {
+    SCOPED_TRACE(dialog->windowTitle().toStdString());
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    EXPECT_EQ(ohneKlarenNamen(dialog.get()).join(QStringLiteral(" | ")).toStdString(), "");
+    EXPECT_EQ(listenMitTabInnen(dialog.get()).join(QStringLiteral(" | ")).toStdString(), "");
+    dialog->hide();
+  }
 }
 
 }  // namespace

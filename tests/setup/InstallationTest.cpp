@@ -14,17 +14,17 @@
 #include <regex>
 #include <set>
 
-#include "platform/Hilfefenster.h"
-#include "platform/Startmenue.h"
-#include "setup/Setuphilfe.h"
+#include "platform/hilfe/Hilfefenster.h"
+#include "platform/desktop/Startmenue.h"
 #include "setup/assistent/CSetupWizard.h"
+#include "setup/assistent/Hilfeprozess.h"
 #include "setup/assistent/Hintergrundfenster.h"
 #include "setup/assistent/Setupablauf.h"
 #include "setup/assistent/Setupzustand.h"
 #include "tests/setup/Setupumgebung.h"
 #include "tests/setup/Shellrekorder.h"
 #include "tests/support/Meldungsrekorder.h"
-#include "uninstall/Deinstallation.h"
+#include "uninstall/kern/Deinstallation.h"
 #include "uninstall/assistent/CDeinstallationsWizard.h"
 
 namespace fs = std::filesystem;
@@ -83,56 +83,57 @@ bool labelprogrammFindetSeineDaten(const test::Setupumgebung& umgebung, const st
   return gefunden && laeuft;
 }
 
-// The recorder that also shows the page in the real help window, as the desktop's services do.
-class HilfeZeigenderRekorder : public test::Shellrekorder {
- public:
-  void zeigeHilfethema(const QString& chm, const QString& seite, QWidget* besitzer) override {
-    Shellrekorder::zeigeHilfethema(chm, seite, besitzer);
-    Hilfefenster::zeigeThema(chm, seite, besitzer);
-  }
-};
-
 }  // namespace
 
-TEST(Installation, AbbrechenZeigtDieSetuphilfeUndSetupEndetMitIhr) {
+TEST(Installation, AbbrechenEndetSetupSofortUndDieHilfeLebtInEigenemProzessWeiter) {
   test::Setupumgebung umgebung;
   test::Meldungsrekorder meldungen;
-  HilfeZeigenderRekorder shell;
+  test::Shellrekorder shell;
   setup::Setupablauf ablauf(medium);
   int enden = 0;
   QObject::connect(&ablauf, &setup::Setupablauf::ende, [&] { ++enden; });
   ASSERT_TRUE(ablauf.starten());
   QWizard* assistent = ablauf.assistent();
-
-  // The medium's help file explains every page of the wizard on a page of its own.
-  const QString hilfedatei = QString::fromStdString(medium + "n1.chm");
-  for (int id : assistent->pageIds()) {
-    const std::string seite = setup::hilfeseite(0, assistent->page(id)->objectName().toInt());
-    EXPECT_NE(seite, "Inhalt.htm") << id;
-    EXPECT_TRUE(Hilfefenster::zeigeThema(hilfedatei, QString::fromStdString(seite), nullptr)) << seite;
-  }
-  Hilfefenster::instanz()->hide();
-
   weiter(assistent);
   ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Benutzer);
   meldungen.antworten = {true};
   assistent->button(QWizard::CancelButton)->click();
   QApplication::processEvents();
+  // Setup ends at once; its help is handed to a process of its own, no window stays here.
   EXPECT_TRUE(ablauf.beendet());
+  EXPECT_EQ(enden, 1);
+  EXPECT_FALSE(assistent->isVisible());
+  EXPECT_EQ(Hilfefenster::instanz(), nullptr);
+  EXPECT_EQ(shell.aufrufe.filter(QStringLiteral("Hilfe ")),
+            QStringList{QString::fromStdString("Hilfe " + medium + "n1.chm")});
+}
+
+TEST(Installation, SetupsHilfemodusZeigtDasStartthemaFuerSichAllein) {
+  const QString hilfedatei = QString::fromStdString(medium + "n1.chm");
+  EXPECT_EQ(setup::hilfedateiAusArgumenten(QStringList{QStringLiteral("setup")} + setup::hilfeprozessArgumente(hilfedatei)),
+            hilfedatei);
+  EXPECT_EQ(setup::hilfedateiAusArgumenten({QStringLiteral("setup")}), QString());
+
+  // The help mode in this process: the start topic of the file in a window of its own.
+  ASSERT_TRUE(setup::zeigeHilfeAllein(hilfedatei));
   Hilfefenster* hilfe = Hilfefenster::instanz();
   ASSERT_TRUE(hilfe);
   EXPECT_TRUE(hilfe->isVisible());
-  EXPECT_TRUE(hilfe->aktuelleDatei().endsWith(QStringLiteral("/n1.chm")));
-  EXPECT_EQ(hilfe->aktuelleSeite(), QStringLiteral("Benutzer.htm"));
-  EXPECT_EQ(hilfe->windowTitle(), QStringLiteral("Benutzer-Informationen"));
-  // Setup has left the screen and ends with the help page.
-  EXPECT_FALSE(assistent->isVisible());
-  EXPECT_FALSE(ablauf.hintergrund()->isVisible());
-  EXPECT_EQ(enden, 0);
-  hilfe->close();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(enden, 1);
-  EXPECT_EQ(Hilfefenster::instanz(), nullptr);
+  EXPECT_EQ(hilfe->parentWidget(), nullptr);
+  EXPECT_EQ(hilfe->aktuelleSeite(), QStringLiteral("Inhalt.htm"));
+  EXPECT_EQ(hilfe->windowTitle(), QStringLiteral("Installation – Inhalt"));
+  delete hilfe;
+
+  // The medium's setup in its help mode, as a confirmed cancel starts it: a file it cannot
+  // show ends it at once with an error code.
+  QProcess prozess;
+  QProcessEnvironment umwelt = QProcessEnvironment::systemEnvironment();
+  umwelt.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  prozess.setProcessEnvironment(umwelt);
+  prozess.start(QString::fromStdString(medium + "setup"),
+                setup::hilfeprozessArgumente(QString::fromStdString(medium + "fehlt.chm")));
+  ASSERT_TRUE(prozess.waitForFinished(30000));
+  EXPECT_EQ(prozess.exitCode(), 1);
 }
 
 TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
@@ -222,12 +223,18 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   const std::string programm = leseDatei(umgebung.daten() + "applications/" + kennung + "/01.desktop");
   EXPECT_NE(programm.find("Name=Varnelo Server Demo\n"), std::string::npos);
   EXPECT_NE(programm.find("Exec=" + ziel + "Varnelo_Server_Demo\n"), std::string::npos);
+  // The label program's launchers show the program symbol, copied along with the program tree.
+  EXPECT_NE(programm.find("Icon=" + ziel + "Varnelo.svg\n"), std::string::npos);
+  EXPECT_EQ(leseDatei(ziel + "Varnelo.svg"), leseDatei(medium + "EXE/Varnelo.svg"));
+  EXPECT_NE(leseDatei(ziel + "Varnelo.svg").find("<svg"), std::string::npos);
   const std::string entfernen = leseDatei(umgebung.daten() + "applications/" + kennung + "/02.desktop");
   EXPECT_NE(entfernen.find("Name=Deinstallation\n"), std::string::npos);
   EXPECT_NE(entfernen.find("Exec=" + umgebung.windows() + "uinst32pxnsd\n"), std::string::npos);
+  EXPECT_EQ(entfernen.find("Icon="), std::string::npos);
   const std::string desktop = leseDatei(umgebung.desktop() + "Varnelo Server Demo.desktop");
   EXPECT_NE(desktop.find("Exec=" + ziel + "Varnelo_Server_Demo\n"), std::string::npos);
   EXPECT_NE(desktop.find("Path=" + ziel + "\n"), std::string::npos);
+  EXPECT_NE(desktop.find("Icon=" + ziel + "Varnelo.svg\n"), std::string::npos);
   EXPECT_NE(desktop.find("Comment=Etiketten aller Marken, fast alle Formate !\n"), std::string::npos);
 
   ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, ziel, ziel + "Data/"));
@@ -307,7 +314,7 @@ TEST(Installation, ServerinstallationMitFreigegebenemDatenordner) {
   fs::create_directories(geteilt);
   shell.ordner.push_back(QString::fromStdString(freigabe + "Varnelo"));
   qobject_cast<QPushButton*>(feld("200"))->click();
-  EXPECT_EQ(qobject_cast<QLineEdit*>(feld("601"))->text().toStdString(), freigabe + "Varnelo");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(feld("601"))->text(), QStringLiteral("\\\\Testrechner\\Etiketten\\Varnelo"));
   weiter(assistent);
   ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Applikationsserver);
   EXPECT_TRUE(meldungen.texte.contains(QStringLiteral("Dateien wurden kopiert!")));
@@ -328,12 +335,13 @@ TEST(Installation, ServerinstallationMitFreigegebenemDatenordner) {
   EXPECT_TRUE(ablauf.beendet());
 
   const std::string installation = ziel + "inst.ini";
-  EXPECT_EQ(ini(installation, "Daten", "Path"), freigabe + "Varnelo");
-  EXPECT_EQ(ini(installation, "CHM", "Path"), umgebung.netz() + "Dateiserver/Hilfe/Varnelo");
+  // Both keys keep the network form; the label program maps the share of this computer to
+  // its local folder, another computer's to its mount.
+  EXPECT_EQ(ini(installation, "Daten", "Path"), "\\\\Testrechner\\Etiketten\\Varnelo");
+  EXPECT_EQ(ini(installation, "CHM", "Path"), "\\\\Dateiserver\\Hilfe\\Varnelo");
   ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, ziel, geteilt));
 
-  // An "inst.ini" of an older setup names the folder as a network path: the program finds the
-  // share of this computer through its local folder, another computer's through its mount.
+  // The computer name in any case; another computer's share through its mount.
   fs::remove_all(geteilt + "Testrechner");
   iniSchreiben("Daten", "Path", "\\\\TESTRECHNER\\Etiketten\\Varnelo", installation);
   ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, ziel, geteilt));

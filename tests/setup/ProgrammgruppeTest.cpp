@@ -1,8 +1,8 @@
 // The items of the program group: only files on the medium, in their fixed order and titles.
 #include <gtest/gtest.h>
 
-#include "setup/Produkt.h"
-#include "setup/Programmgruppe.h"
+#include "setup/kern/Produkt.h"
+#include "setup/kern/Programmgruppe.h"
 #include "tests/setup/Setupumgebung.h"
 #include "tests/setup/Testmedium.h"
 
@@ -32,4 +32,11 @@ TEST(Programmgruppe, EintraegeNachDenDateienDesMediums) {
   EXPECT_TRUE(eintraege[1].dokument);
   // The uninstaller is started from the Windows folder, not from the target.
   EXPECT_EQ(eintraege[3].ziel, umgebung.windows() + "uinst32pxnsd");
+  // A medium without the program symbol gives launchers without an icon.
+  for (const Starter& starter : eintraege) EXPECT_EQ(starter.symbol, "") << starter.titel;
+
+  schreibeDatei(medium + "EXE/Varnelo.svg", "<svg/>");
+  const auto mitSymbol = gruppeneintraege(konfiguration, ziel);
+  EXPECT_EQ(mitSymbol[0].symbol, ziel + "Varnelo.svg");
+  for (std::size_t i = 1; i < mitSymbol.size(); ++i) EXPECT_EQ(mitSymbol[i].symbol, "") << mitSymbol[i].titel;
 }

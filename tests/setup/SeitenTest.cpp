@@ -8,11 +8,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
-#include "setup/Netzpfad.h"
+#include "setup/kern/Netzpfad.h"
 #include "setup/assistent/CGruppennameDialog.h"
 #include "setup/assistent/CSetupWizard.h"
 #include "setup/assistent/Hintergrundfenster.h"
@@ -24,6 +26,7 @@
 #include "tests/setup/Testmedium.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Programmordner.h"
+#include "tests/support/Zugaenglichkeit.h"
 
 namespace fs = std::filesystem;
 using namespace varnelo;
@@ -123,6 +126,7 @@ TEST_F(Seiten, BeendenAufDerStartseiteFragtNicht) {
   EXPECT_TRUE(ablauf->beendet());
   EXPECT_TRUE(meldungen.texte.isEmpty());
   EXPECT_FALSE(shell.aufrufe.filter(QStringLiteral("Thema ")).size());
+  EXPECT_FALSE(shell.aufrufe.filter(QStringLiteral("Hilfe ")).size());
 }
 
 TEST_F(Seiten, AbbrechenFragtUndOeffnetDieHilfedatei) {
@@ -135,8 +139,9 @@ TEST_F(Seiten, AbbrechenFragtUndOeffnetDieHilfedatei) {
 
   knopf(QWizard::CancelButton);  // Ja
   EXPECT_TRUE(ablauf->beendet());
-  // Setup's help "n1.hlp" in its CHM form, at the page about the page that asked.
-  EXPECT_TRUE(shell.aufrufe.contains(QString::fromStdString("Thema " + medium + "n1.chm Willkommen.htm")));
+  // Setup's help "n1.hlp" in its CHM form, at its start topic, in a process of its own.
+  EXPECT_EQ(shell.aufrufe.filter(QStringLiteral("Hilfe ")),
+            QStringList{QString::fromStdString("Hilfe " + medium + "n1.chm")});
 }
 
 TEST_F(Seiten, AbbrechenAufDenServerseitenOeffnetKeineHilfedatei) {
@@ -144,6 +149,7 @@ TEST_F(Seiten, AbbrechenAufDenServerseitenOeffnetKeineHilfedatei) {
   bisZu(CSetupWizard::Datenordner);
   knopf(QWizard::CancelButton);
   EXPECT_TRUE(ablauf->beendet());
+  EXPECT_TRUE(shell.aufrufe.filter(QStringLiteral("Hilfe ")).isEmpty());
   EXPECT_TRUE(shell.aufrufe.filter(QStringLiteral("Thema ")).isEmpty());
 }
 
@@ -162,8 +168,8 @@ TEST_F(Seiten, ZusammenfassungZeigtDieEingabenUndFertigAufDemApplikationsserver)
   EXPECT_EQ(kopiere->text(), QStringLiteral("Kopiere Datei:"));
   EXPECT_EQ(assistent()->currentId(), CSetupWizard::Abschluss);
   bisZu(CSetupWizard::Applikationsserver);
-  // Typed as the network path of another computer: stored as its mount.
-  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), umgebung.netz() + "rechner/geteilt");
+  // Typed as the network path of another computer: stored in that form.
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "\\\\rechner\\geteilt");
   meldungen.texte.clear();
   feld<QCheckBox>("501")->setChecked(false);
   knopf(QWizard::FinishButton);
@@ -194,11 +200,31 @@ TEST_F(Seiten, BenutzerseitePrueftDenNamenUndSpeichertEineLeereFirmaAlsBlank) {
   EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Bitte geben Sie Namen an !"));
   EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Installation"));
 
-  feld<QLineEdit>("200")->setText(QString(45, QLatin1Char('n')));
+  // Typed beyond the 39 characters that are kept: the field takes no more, and what it
+  // shows is what is stored and summed up.
+  const QString lang = QStringLiteral("Erika Mustermann-Schulze von der Kanzlei am Marktplatz");
+  ASSERT_EQ(lang.size(), 54);
+  for (const char* name : {"200", "201"}) {
+    feld<QLineEdit>(name)->clear();
+    QTest::keyClicks(feld<QLineEdit>(name), lang);
+    EXPECT_EQ(feld<QLineEdit>(name)->text(), lang.left(39)) << name;
+  }
   knopf(QWizard::NextButton);
   EXPECT_EQ(assistent()->currentId(), CSetupWizard::Zielordner);
   const std::string datei = umgebung.windows() + "m_s.ini";
-  EXPECT_EQ(ini(datei, "Setup", "Name"), std::string(39, 'n'));
+  EXPECT_EQ(ini(datei, "Setup", "Name"), lang.left(39).toStdString());
+  EXPECT_EQ(ini(datei, "Setup", "Firma"), lang.left(39).toStdString());
+  bisZu(CSetupWizard::Zusammenfassung);
+  EXPECT_TRUE(feld<QPlainTextEdit>("100")->toPlainText().startsWith(QStringLiteral("Name:\t\t") + lang.left(39) +
+                                                                   QStringLiteral(" \nFirma:\t\t") + lang.left(39) +
+                                                                   QStringLiteral(" \n")))
+      << feld<QPlainTextEdit>("100")->toPlainText().toStdString();
+  knopf(QWizard::BackButton);
+  knopf(QWizard::BackButton);
+  knopf(QWizard::BackButton);
+  ASSERT_EQ(assistent()->currentId(), CSetupWizard::Benutzer);
+  feld<QLineEdit>("201")->clear();
+  knopf(QWizard::NextButton);
   // The one blank is in the file ("key = value"); the profile rules trim it when read.
   EXPECT_NE(leseDatei(datei).find("Firma =  \n"), std::string::npos) << leseDatei(datei);
 
@@ -244,18 +270,34 @@ TEST_F(Seiten, VerzeichnisdialogMachtBlanksZuUnterstrichenUndBleibtBeiFehlern) {
     edit->setText(QStringLiteral("/ab/x.y"));
     ok->click();
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(meldungen.fehlerTexte.back(), QStringLiteral("Wählen Sie bitte ein anderes Verzeichnis !"));
+    EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Wählen Sie bitte ein anderes Verzeichnis !"));
     EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Hinweis"));
+    EXPECT_EQ(meldungen.symbole.back(), Meldungsdienst::Symbol::Fehler);
     edit->setText(QString::fromStdString(umgebung.windows()).toLower() + QStringLiteral("x"));
     ok->click();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Wählen Sie bitte ein anderes Verzeichnis !"));
     EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Installation"));
+    EXPECT_EQ(meldungen.symbole.back(), Meldungsdienst::Symbol::Information);
     edit->setText(neu);
     ok->click();
   });
   feld<QPushButton>("200")->click();
   EXPECT_EQ(feld<QLineEdit>("600")->text(), QString(neu).replace(QLatin1Char(' '), QLatin1Char('_')));
+
+  // "~" stands for the home folder, without a beep.
+  for (const auto& [getippt, ordner] : {std::pair{"~/Etiketten/Büro", umgebung.heim() + "Etiketten/Büro"},
+                                        std::pair{"~", umgebung.heim().substr(0, umgebung.heim().size() - 1)}}) {
+    test::beiDialog([&](QWidget* dialog) {
+      dialog->findChild<QLineEdit*>(QStringLiteral("200"))->setText(QString::fromUtf8(getippt));
+      dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+      EXPECT_FALSE(dialog->isVisible()) << getippt;
+      if (dialog->isVisible()) dialog->findChild<QPushButton*>(QStringLiteral("2"))->click();
+    });
+    feld<QPushButton>("200")->click();
+    EXPECT_EQ(feld<QLineEdit>("600")->text().toStdString(), ordner);
+  }
+  EXPECT_EQ(ablauf->zustand()->zielOrdner, umgebung.heim().substr(0, umgebung.heim().size() - 1));
 }
 
 TEST_F(Seiten, VorhandeneInstallationWirdAbgewiesen) {
@@ -264,9 +306,11 @@ TEST_F(Seiten, VorhandeneInstallationWirdAbgewiesen) {
   schreibeDatei(ziel() + "Varnelo_Server_Demo", "alt");
   knopf(QWizard::NextButton);
   EXPECT_EQ(assistent()->currentId(), CSetupWizard::Zielordner);
-  EXPECT_EQ(meldungen.fehlerTexte.back(),
+  EXPECT_EQ(meldungen.texte.back(),
             QStringLiteral("Es wurde eine vorhandene Insatalltion gefunden!\nDiese Version ist keine Update-Version!\n"
                            "Bitte wählen Sie ein anderes Verzeichns!"));
+  EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Hinweis"));
+  EXPECT_EQ(meldungen.symbole.back(), Meldungsdienst::Symbol::Fehler);
 }
 
 TEST_F(Seiten, GruppennameMindestensDreiHoechstensNeunundvierzigZeichen) {
@@ -344,20 +388,38 @@ TEST_F(Seiten, DatenordnerKopiertUndVerlangtDenNetzpfad) {
   knopf(QWizard::NextButton);
   EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Bitte geben Sie ein Verzeichnis an !"));
 
-  // A folder of another computer's mounted share is a network path already: both fields
-  // show it, and the browse does not write it.
-  const std::string eingebunden = umgebung.ordner.ordner("netz/dateiserver/Etiketten");
+  // A folder of another computer's mounted share is a network path already: the network
+  // field names that share, and the browse does not write it.
+  const std::string eingebunden = umgebung.ordner.ordner("netz/dateiserver/Etiketten/2024");
   shell.ordner.push_back(QString::fromStdString(eingebunden));
   feld<QPushButton>("200")->click();
   EXPECT_EQ(feld<QLineEdit>("600")->text().toStdString(), eingebunden);
-  EXPECT_EQ(feld<QLineEdit>("601")->text().toStdString(), eingebunden);
+  EXPECT_EQ(feld<QLineEdit>("601")->text(), QStringLiteral("\\\\dateiserver\\Etiketten\\2024"));
   EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "<fehlt>");
 
+  // A folder in a share of this computer: its network path, written at once, in the form
+  // every computer of the network reads.
   shell.ordner.push_back(QString::fromStdString(freigegeben + "Varnelo"));
   feld<QPushButton>("200")->click();
-  // The share is on this computer: the label program here opens the shared folder itself.
-  EXPECT_EQ(feld<QLineEdit>("601")->text().toStdString(), freigegeben + "Varnelo");
-  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), freigegeben + "Varnelo");
+  EXPECT_EQ(feld<QLineEdit>("601")->text(), QStringLiteral("\\\\buero1\\Daten\\Varnelo"));
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "\\\\buero1\\Daten\\Varnelo");
+
+  // A folder that no share holds: no path that points nowhere, the user is told.
+  const std::string ungeteilt = umgebung.ordner.ordner("lokal/Etiketten");
+  meldungen.texte.clear();
+  shell.ordner.push_back(QString::fromStdString(ungeteilt));
+  feld<QPushButton>("200")->click();
+  EXPECT_EQ(feld<QLineEdit>("600")->text().toStdString(), ungeteilt);
+  EXPECT_EQ(feld<QLineEdit>("601")->text(), QString());
+  ASSERT_EQ(meldungen.texte.size(), 1);
+  EXPECT_EQ(meldungen.texte[0].toStdString(),
+            "Der Ordner " + ungeteilt +
+                " liegt in keiner Freigabe dieses Computers und ist von den anderen Computern aus nicht zu "
+                "erreichen.\nBitte wählen Sie einen freigegebenen Ordner oder geben Sie den Netzwerkpfad selbst ein.");
+  EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Hinweis"));
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "\\\\buero1\\Daten\\Varnelo");
+  shell.ordner.push_back(QString::fromStdString(freigegeben + "Varnelo"));
+  feld<QPushButton>("200")->click();
 
   feld<QLineEdit>("601")->clear();
   meldungen.texte.clear();
@@ -377,8 +439,8 @@ TEST_F(Seiten, DatenordnerKopiertUndVerlangtDenNetzpfad) {
   feld<QLineEdit>("601")->setText(QStringLiteral("\\\\server\\daten"));
   knopf(QWizard::NextButton);
   EXPECT_EQ(assistent()->currentId(), CSetupWizard::Applikationsserver);
-  // A typed path of another computer is stored as its mount.
-  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), umgebung.netz() + "server/daten");
+  // A typed path of another computer is stored as typed.
+  EXPECT_EQ(ini(ziel() + "inst.ini", "Daten", "Path"), "\\\\server\\daten");
 }
 
 TEST_F(Seiten, HilfedateienKopierenUndLeererNetzpfadMitJa) {
@@ -395,6 +457,16 @@ TEST_F(Seiten, HilfedateienKopierenUndLeererNetzpfadMitJa) {
   EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Dateien wurden kopiert!"));
   EXPECT_TRUE(fs::exists(lokal + "Varnelo.chm"));
   EXPECT_TRUE(fs::exists(lokal + "e1.CHM"));
+
+  // The help folder in a folder of no share: said so, the network path stays empty.
+  EXPECT_EQ(meldungen.texte.filter(QStringLiteral("liegt in keiner Freigabe")).size(), 1);
+  EXPECT_EQ(feld<QLineEdit>("601")->text(), QString());
+  // A folder of another computer's share, where this computer mounts it.
+  const std::string eingebunden = umgebung.ordner.ordner("netz/dateiserver/Hilfe/Varnelo");
+  shell.ordner.push_back(QString::fromStdString(eingebunden));
+  feld<QPushButton>("200")->click();
+  EXPECT_EQ(feld<QLineEdit>("600")->text().toStdString(), eingebunden);
+  EXPECT_EQ(feld<QLineEdit>("601")->text(), QStringLiteral("\\\\dateiserver\\Hilfe\\Varnelo"));
 
   feld<QLineEdit>("601")->clear();
   meldungen.antworten = {false};
@@ -416,7 +488,7 @@ TEST_F(Seiten, ServerfrageSchaltetZwischenWeiterUndFertig) {
 }
 
 TEST_F(Seiten, JedesBedienelementTraegtEinenSchlichtenNamen) {
-  starte();
+  starte("[START]\nCD=1\n");
   auto pruefe = [](QWidget* fenster) {
     for (QWidget* element : fenster->findChildren<QWidget*>()) {
       if (!qobject_cast<QAbstractButton*>(element) && !qobject_cast<QLineEdit*>(element) &&
@@ -427,37 +499,91 @@ TEST_F(Seiten, JedesBedienelementTraegtEinenSchlichtenNamen) {
       EXPECT_FALSE(name.contains(QLatin1Char('&')) || name.contains(QLatin1Char('\t'))) << name.toStdString();
     }
   };
+  // Every control named, every text heard as it stands on screen.
+  auto gehoert = [](QWidget* fenster) {
+    EXPECT_EQ(test::ohneKlarenNamen(fenster).join(QStringLiteral("; ")).toStdString(), "")
+        << fenster->objectName().toStdString();
+    EXPECT_EQ(test::andersBenannteTexte(fenster).join(QStringLiteral("; ")).toStdString(), "")
+        << fenster->objectName().toStdString();
+  };
   for (int id : assistent()->pageIds()) pruefe(assistent()->page(id));
   for (auto knopf : {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton, QWizard::CancelButton})
     EXPECT_FALSE(assistent()->button(knopf)->accessibleName().isEmpty());
   setup::CVerzeichnisDialog verzeichnis(QStringLiteral("/ab"), nullptr);
   pruefe(&verzeichnis);
+  gehoert(&verzeichnis);
   setup::CGruppennameDialog gruppe(QStringLiteral("Büro"), nullptr);
   pruefe(&gruppe);
+  gehoert(&gruppe);
+
+  // Each page as it is shown, the user and server pages with their values filled in.
+  for (int seite = CSetupWizard::Startseite; seite <= CSetupWizard::Hilfedateien; ++seite) {
+    bisZu(seite);
+    if (seite == CSetupWizard::Benutzer) feld<QLineEdit>("200")->setText(QStringLiteral("Erika"));
+    if (seite == CSetupWizard::Datenordner || seite == CSetupWizard::Hilfedateien) {
+      shell.ordner.push_back(QString::fromStdString(umgebung.ordner.ordner("netz/dateiserver/Etiketten")));
+      feld<QPushButton>("200")->click();
+    }
+    gehoert(assistent()->currentPage());
+  }
+}
+
+// The message boxes themselves, as setup and the uninstaller show them: the icon each names.
+TEST(Meldungsfenster, ZeigenDasGenannteSymbol) {
+  using S = Meldungsdienst::Symbol;
+  for (const auto& [symbol, icon] : {std::pair{S::Fehler, QMessageBox::Critical},
+                                     std::pair{S::Ausrufezeichen, QMessageBox::Warning},
+                                     std::pair{S::Information, QMessageBox::Information}}) {
+    for (bool frage : {false, true}) {
+      QMessageBox::Icon gezeigt = QMessageBox::NoIcon;
+      QString text;
+      test::beiDialog([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_TRUE(box);
+        gezeigt = box->icon();
+        text = box->text();
+        box->button(frage ? QMessageBox::No : QMessageBox::Ok)->click();
+      });
+      if (frage)
+        EXPECT_FALSE(meldungen().frageMit(QStringLiteral("Frage"), QStringLiteral("Titel"), symbol));
+      else
+        meldungen().meldeMit(QStringLiteral("Meldung"), QStringLiteral("Titel"), symbol);
+      EXPECT_EQ(gezeigt, icon) << static_cast<int>(symbol) << frage;
+      EXPECT_EQ(text, frage ? QStringLiteral("Frage") : QStringLiteral("Meldung"));
+    }
+  }
 }
 
 TEST(Netzpfad, FreigabenDesRechners) {
   test::Setupumgebung umgebung;
   umgebung.setze("VARNELO_NETZWERKWURZEL", "/mnt");
-  const std::vector<Freigabe> freigaben = {{"Dat", "/srv/Dat"}, {"Daten", "/srv/Daten/"}, {"Ganz", "/"}};
+  const std::vector<Freigabe> freigaben = {{"Dat", "/srv/Dat"}, {"Daten", "/srv/Daten/"}};
   const std::optional<std::string> rechner = "buero1";
+  using E = setup::Netzzuordnung::Ergebnis;
   struct Fall {
     const char* ordner;
     std::vector<Freigabe> freigaben;
-    std::optional<std::string> ergebnis;
+    E ergebnis;
+    const char* pfad;
   } faelle[] = {
-      // Setup names its own computer: a shared folder is the share's local folder here.
-      {"/srv/Daten", freigaben, "/srv/Daten"},
-      {"/srv/Daten/Etiketten/2024/", freigaben, "/srv/Daten/Etiketten/2024"},
-      // "Dat" is only the beginning of "Daten": it does not hold the folder, the share name
-      // stays empty.
-      {"/srv/Daten/x", {{"Dat", "/srv/Dat"}}, "/mnt/buero1/"},
-      {"/home/u/Etiketten", freigaben, "/home/u/Etiketten"},
-      // Already network paths.
-      {"\\\\server\\frei\\x", freigaben, "/mnt/server/frei/x"},
-      {"/mnt/server/frei/x", freigaben, "/mnt/server/frei/x"},
+      // the share's folder itself, and a folder below it
+      {"/srv/Daten", freigaben, E::gefunden, "\\\\buero1\\Daten"},
+      {"/srv/Daten/Etiketten/2024/", freigaben, E::gefunden, "\\\\buero1\\Daten\\Etiketten\\2024"},
+      // a share of the whole drive: the rest follows after one backslash
+      {"/home/u/Etiketten", {{"Ganz", "/"}}, E::gefunden, "\\\\buero1\\Ganz\\home\\u\\Etiketten"},
+      // "Dat" is only the beginning of "Daten": it does not hold the folder
+      {"/srv/Daten/x", {{"Dat", "/srv/Dat"}}, E::keineFreigabe, ""},
+      {"/home/u/Etiketten", freigaben, E::keineFreigabe, ""},
+      // already network paths: typed, or another computer's share where it is mounted
+      {"\\\\server\\frei\\x", freigaben, E::gefunden, "\\\\server\\frei\\x"},
+      {"/mnt/server/frei/x/", freigaben, E::gefunden, "\\\\server\\frei\\x"},
+      {"/mnt/server/frei", freigaben, E::gefunden, "\\\\server\\frei"},
+      {"/mnt/server", freigaben, E::keineFreigabe, ""},
   };
-  for (const Fall& fall : faelle)
-    EXPECT_EQ(setup::netzpfad(fall.ordner, rechner, fall.freigaben), fall.ergebnis) << fall.ordner;
-  EXPECT_EQ(setup::netzpfad("/srv/Daten", std::nullopt, freigaben), std::nullopt);
+  for (const Fall& fall : faelle) {
+    const setup::Netzzuordnung zuordnung = setup::netzpfad(fall.ordner, rechner, fall.freigaben);
+    EXPECT_EQ(zuordnung.ergebnis, fall.ergebnis) << fall.ordner;
+    EXPECT_EQ(zuordnung.pfad, fall.pfad) << fall.ordner;
+  }
+  EXPECT_EQ(setup::netzpfad("/srv/Daten", std::nullopt, freigaben).ergebnis, E::keinComputername);
 }

@@ -23,6 +23,7 @@ class Shellrekorder : public setup::Shelldienst {
   void zeigeHilfethema(const QString& chm, const QString& seite, QWidget*) override {
     aufrufe << QStringLiteral("Thema ") + chm + QLatin1Char(' ') + seite;
   }
+  void starteHilfe(const QString& chm) override { aufrufe << QStringLiteral("Hilfe ") + chm; }
   std::optional<QString> waehleOrdner(const QString&, QWidget*) override {
     if (ordner.empty()) return std::nullopt;
     const QString antwort = ordner.front();

@@ -181,6 +181,61 @@ TEST_F(Schildzeilen, LoeschenAnDererArbeitsplaetzeLenktNieInFremdeZeilen) {
   EXPECT_EQ(ohneKennung.position, 4);
 }
 
+// A row changed by someone else since the label last read or wrote it is not written over:
+// the label comes back marked, with the row as it is now. Its own last write is no conflict,
+// and a row deleted meanwhile makes the label a new one, as before.
+TEST_F(Schildzeilen, FremdGeaenderteZeileWirdNichtUeberschrieben) {
+  legeArchivAn(archiv_, 2);
+  Archivzeile a = schild("A"), b = schild("B");
+  schreibe({&a, &b});
+  ASSERT_EQ(a.stand, rohfelder(a.felder));
+  a.felder[0].text = "A zwei";
+  schreibe({&a});
+  EXPECT_FALSE(a.konflikt) << "its own write";
+
+  ASSERT_EQ(schreibeGespeichertesFeld(archiv_, 0, 0, "anderswo", {}, ""), 0);
+  a.felder[0].text = "A drei";
+  b.felder[0].text = "B zwei";
+  schreibe({&a, &b});
+  EXPECT_TRUE(a.konflikt);
+  EXPECT_FALSE(b.konflikt);
+  ASSERT_EQ(a.fremd.size(), 2u);
+  EXPECT_EQ(a.fremd[0], (Rohfeld{"anderswo", "0;0;0;;0; ", ""}));
+  EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_1"), (Texte{"anderswo", "B zwei"}));
+
+  // Told about it, the writer may overwrite that version (and only that one).
+  a.stand = a.fremd;
+  schreibe({&a});
+  EXPECT_FALSE(a.konflikt);
+  EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_1"), (Texte{"A drei", "B zwei"}));
+
+  ASSERT_TRUE(loescheGespeicherteZeile(archiv_, 0));
+  schreibe({&a});
+  EXPECT_FALSE(a.konflikt);
+  EXPECT_EQ(a.position, 1);
+  EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_1"), (Texte{"B zwei", "A drei"}));
+}
+
+// A label that may be in the archive already as it is takes a row that holds exactly its
+// fields instead of a second one; a new label's groups go in with its first row.
+TEST_F(Schildzeilen, HoechstensEinmalUndGruppenDerErstenZeile) {
+  legeArchivAn(archiv_, 2, {{"alt"}});
+  Archivzeile erstes = schild("Demo");
+  erstes.hoechstensEinmal = true;
+  erstes.gruppen = "Abteilung A;";
+  schreibe({&erstes});
+  EXPECT_EQ(erstes.position, 1);
+  Archivzeile zweites = schild("Demo");
+  zweites.hoechstensEinmal = true;
+  schreibe({&zweites});
+  EXPECT_EQ(zweites.position, 1);
+  EXPECT_EQ(zweites.kennung, erstes.kennung);
+  Archivzeile ohne = schild("Demo");
+  schreibe({&ohne});
+  EXPECT_EQ(ohne.position, 2) << "without the flag a label is its own";
+  EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Aufkleber_Gruppe"), (Texte{"", "Abteilung A;", ""}));
+}
+
 TEST_F(Schildzeilen, EinSchildWirdGanzOderGarNichtGeschrieben) {
   legeArchivAn(archiv_, 2);
   Archivzeile a = schild("A"), zuBreit = schild("X", 3), c = schild("C");

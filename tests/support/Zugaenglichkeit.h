@@ -1,19 +1,60 @@
 #pragma once
 // What a screen reader says for the controls of a window: every control needs a plain name
-// (no accelerator mark, no shortcut part).
+// (no accelerator mark, no shortcut part), and a text reads as what it shows on screen (a
+// picture needs a name of its own).
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QStringList>
+#include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWidget>
+#include <cstdlib>
 
 namespace varnelo::test {
+
+// The text of a label as it reaches the eye: markup rendered, accelerator marks taken out.
+inline QString sichtbarerText(const QLabel* text) {
+  QString sichtbar = text->text();
+  if (text->textFormat() == Qt::RichText || (text->textFormat() == Qt::AutoText && Qt::mightBeRichText(sichtbar))) {
+    QTextDocument dokument;
+    dokument.setHtml(sichtbar);
+    sichtbar = dokument.toPlainText();
+  }
+  QString ohneMarken;
+  for (qsizetype i = 0; i < sichtbar.size(); ++i) {
+    if (sichtbar[i] == QLatin1Char('&') && i + 1 < sichtbar.size()) ++i;
+    ohneMarken += sichtbar[i];
+  }
+  return ohneMarken;
+}
+
+// The shown texts of the window whose accessible name is something else, and the pictures
+// without a name, as "class objectName: 'name' statt 'shown'".
+inline QStringList andersBenannteTexte(QWidget* fenster) {
+  QStringList falsch;
+  for (QLabel* text : fenster->findChildren<QLabel*>()) {
+    if (text->isHidden()) continue;
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(text);
+    const QString name = zugang ? zugang->text(QAccessible::Name) : QString();
+    const bool bild = !text->pixmap().isNull() || !text->picture().isNull() || text->movie();
+    const QString erwartet = bild ? name : sichtbarerText(text);
+    if (bild ? name.trimmed().isEmpty() : name != erwartet)
+      falsch << QStringLiteral("%1 %2: '%3' statt '%4'")
+                    .arg(QLatin1String(text->metaObject()->className()), text->objectName(), name,
+                         bild ? QStringLiteral("<Bild>") : erwartet);
+  }
+  return falsch;
+}
 
 // The controls of the window (its own, not those inside Qt's embedded dialogs) that have no
 // plain accessible name, as "class objectName 'name'".
@@ -25,15 +66,60 @@ inline QStringList ohneKlarenNamen(QWidget* fenster) {
                                qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTextEdit*>(w) ||
                                qobject_cast<QProgressBar*>(w) || (qobject_cast<QAbstractSlider*>(w) && !w->inherits("QScrollBar"));
     if (!bedienelement || w->isHidden()) continue;
-    // A combo box's own line edit and list are named through the combo box.
-    if (qobject_cast<QComboBox*>(w->parentWidget()) || w->inherits("QComboBoxPrivateContainer")) continue;
+    // A combo box's own list is named through the combo box; its line edit takes the focus
+    // and is heard on its own.
+    if (qobject_cast<QComboBox*>(w->parentWidget()) && !qobject_cast<QLineEdit*>(w)) continue;
+    if (w->inherits("QComboBoxPrivateContainer")) continue;
     if (w->parentWidget() && w->parentWidget()->inherits("QComboBoxPrivateContainer")) continue;
     QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
     const QString name = zugang ? zugang->text(QAccessible::Name) : QString();
     if (name.trimmed().isEmpty() || name.contains(QLatin1Char('&')) || name.contains(QLatin1Char('\t')))
       fehlend << QStringLiteral("%1 %2 '%3'").arg(QLatin1String(w->metaObject()->className()), w->objectName(), name);
   }
-  return fehlend;
+  return fehlend + andersBenannteTexte(fenster);
+}
+
+// The lists and tables of the shown, active window that keep the Tab key inside (Tab moving
+// from cell to cell instead of on to the next control), by object name. A list is one stop
+// in the tab order; the arrow keys move inside it.
+inline QStringList listenMitTabInnen(QWidget* fenster) {
+  QStringList innen;
+  for (QAbstractItemView* liste : fenster->findChildren<QAbstractItemView*>()) {
+    if (liste->inherits("QHeaderView") || !liste->isVisible() || !liste->model()) continue;
+    if (qobject_cast<QComboBox*>(liste->parentWidget()) || liste->parentWidget()->inherits("QComboBoxPrivateContainer")) continue;
+    // Coming in by Tab makes the first row current, as for a user.
+    liste->setFocus(Qt::TabFocusReason);
+    if (QApplication::focusWidget() != liste) continue;  // not a stop at all
+    QTest::keyClick(liste, Qt::Key_Tab);
+    if (QApplication::focusWidget() == liste) innen << liste->objectName();
+  }
+  return innen;
+}
+
+// How a selected cell looks: the share of its pixels in (or near, for a style's shading) the
+// highlight colour, and the number of pixels whose lightness stands clearly apart from the
+// highlight (the text drawn on it).
+struct Markierungsbild {
+  double anteilMarkierung = 0;
+  int textpunkte = 0;
+};
+inline Markierungsbild markierteZelle(QAbstractItemView* liste, const QModelIndex& zelle) {
+  const QImage bild = liste->viewport()->grab().toImage();
+  const QPalette::ColorGroup gruppe = liste->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+  const QColor markierung = liste->palette().color(gruppe, QPalette::Highlight);
+  const QRect rahmen = liste->visualRect(zelle).intersected(bild.rect());
+  Markierungsbild ergebnis;
+  int markiert = 0;
+  for (int y = rahmen.top(); y <= rahmen.bottom(); ++y)
+    for (int x = rahmen.left(); x <= rahmen.right(); ++x) {
+      const QColor punkt = bild.pixelColor(x, y);
+      if (std::abs(punkt.red() - markierung.red()) + std::abs(punkt.green() - markierung.green()) +
+              std::abs(punkt.blue() - markierung.blue()) < 60)
+        ++markiert;
+      if (std::abs(punkt.lightness() - markierung.lightness()) > 80) ++ergebnis.textpunkte;
+    }
+  if (!rahmen.isEmpty()) ergebnis.anteilMarkierung = double(markiert) / (rahmen.width() * rahmen.height());
+  return ergebnis;
 }
 
 }  // namespace varnelo::test

@@ -5,13 +5,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAccessible>
 #include <QLabel>
 #include <filesystem>
 
-#include "platform/Startmenue.h"
+#include "platform/desktop/Startmenue.h"
 #include "tests/setup/Setupumgebung.h"
 #include "tests/support/Meldungsrekorder.h"
-#include "uninstall/Deinstallation.h"
+#include "tests/support/Zugaenglichkeit.h"
+#include "uninstall/kern/Deinstallation.h"
 #include "uninstall/assistent/CDeinstallationsWizard.h"
 
 namespace fs = std::filesystem;
@@ -97,6 +99,11 @@ TEST_F(Entfernen, NeinBeiDerBestaetigungAendertNichts) {
   meldungen.antworten = {false};
   weiter(assistent);
   EXPECT_EQ(assistent.currentId(), CDeinstallationsWizard::Entfernen);
+  // The confirmation warns with the exclamation icon.
+  EXPECT_EQ(meldungen.texte.back().toStdString(),
+            "Wollen Sie  die Programme wirklich löschen ?\nEs gehen alle Daten im Verzeichnis " + ziel + " verloren !");
+  EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Deinstallation"));
+  EXPECT_EQ(meldungen.symbole.back(), Meldungsdienst::Symbol::Ausrufezeichen);
   EXPECT_TRUE(fs::exists(ziel + "Data/Kestra/K1680.mdb"));
   EXPECT_TRUE(fs::exists(umgebung.desktop() + "Varnelo Server Demo.desktop"));
 
@@ -159,14 +166,36 @@ TEST_F(Entfernen, LangePfadeWerdenGanzGelesen) {
   EXPECT_TRUE(fs::exists(tief + "Bild.bm"));
 }
 
-TEST_F(Entfernen, JedesBedienelementTraegtEinenSchlichtenNamen) {
-  Deinstallation deinstallation;
-  CDeinstallationsWizard assistent(deinstallation, nullptr);
-  for (int id : assistent.pageIds())
-    for (QWidget* element : assistent.page(id)->findChildren<QWidget*>())
-      if (qobject_cast<QAbstractButton*>(element) || element->objectName() == QLatin1String("1015") ||
-          element->objectName() == QLatin1String("105"))
-        EXPECT_FALSE(element->accessibleName().isEmpty()) << element->objectName().toStdString();
+TEST_F(Entfernen, EinBildschirmleserHoertJedenTextUndJedesBedienelement) {
+  installiere();
+  CDeinstallationsWizard assistent(Deinstallation{}, nullptr);
+  assistent.show();
+  QApplication::processEvents();
+  QWidget* seite = assistent.currentPage();
+  // Caption and value are two texts on screen: each is heard by itself.
+  EXPECT_EQ(test::andersBenannteTexte(&assistent), QStringList());
+  EXPECT_EQ(test::ohneKlarenNamen(&assistent), QStringList());
+  auto gehoert = [&](const char* name) {
+    return QAccessible::queryAccessibleInterface(seite->findChild<QWidget*>(QString::fromLatin1(name)))
+        ->text(QAccessible::Name);
+  };
+  EXPECT_EQ(gehoert("301"), QStringLiteral("Verzeichnis"));
+  EXPECT_EQ(gehoert("1015").toStdString(), ziel);
+  EXPECT_EQ(gehoert("102"), QStringLiteral("Lösche Datei:"));
+  EXPECT_EQ(gehoert("105"), QString());  // no file shown yet
+  EXPECT_EQ(gehoert("Titelband"), QStringLiteral("Programm entfernen"));
+  for (int id : assistent.pageIds()) {
+    EXPECT_EQ(test::andersBenannteTexte(assistent.page(id)), QStringList()) << id;
+    EXPECT_EQ(test::ohneKlarenNamen(assistent.page(id)), QStringList()) << id;
+  }
+
+  // While deleting, the file shown is the file heard.
+  weiter(assistent);
+  ASSERT_EQ(assistent.currentId(), CDeinstallationsWizard::Fertig);
+  auto* datei = seite->findChild<QLabel*>(QStringLiteral("105"));
+  EXPECT_EQ(datei->text(), QStringLiteral("K1680.mdb"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(datei)->text(QAccessible::Name), datei->text());
+  EXPECT_EQ(test::andersBenannteTexte(&assistent), QStringList());
   for (auto knopf : {QWizard::NextButton, QWizard::FinishButton, QWizard::CancelButton})
     EXPECT_EQ(assistent.button(knopf)->accessibleName().contains(QLatin1Char('&')), false);
 }

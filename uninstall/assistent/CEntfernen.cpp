@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QStyle>
 
-#include "platform/Meldungsdienst.h"
-#include "uninstall/Deinstallationstexte.h"
+#include "platform/meldungen/Meldungsdienst.h"
+#include "uninstall/kern/Deinstallationstexte.h"
 
 namespace varnelo::deinstallation {
 
@@ -28,13 +28,14 @@ CEntfernen::CEntfernen(const Deinstallation& deinstallation)
   kopf->addWidget(name, 1);
   spalte->addLayout(kopf);
 
+  // The captions and their values are texts of their own: a reader hears each as it stands
+  // on screen. (A value tied to its caption as buddy would be heard as the caption while it
+  // is empty.)
   auto* ordnerReihe = new QHBoxLayout;
   auto* ordnerLabel = new QLabel(text(111), rahmen);
   ordnerLabel->setObjectName(QStringLiteral("301"));
   ordner_ = new QLabel(rahmen);
   ordner_->setObjectName(QStringLiteral("1015"));
-  ordner_->setAccessibleName(text(111));
-  ordnerLabel->setBuddy(ordner_);
   ordnerReihe->addWidget(ordnerLabel);
   ordnerReihe->addWidget(ordner_, 1);
   spalte->addLayout(ordnerReihe);
@@ -44,8 +45,6 @@ CEntfernen::CEntfernen(const Deinstallation& deinstallation)
   dateiLabel->setObjectName(QStringLiteral("102"));
   datei_ = new QLabel(rahmen);
   datei_->setObjectName(QStringLiteral("105"));
-  datei_->setAccessibleName(ohneKuerzel(text(144)).remove(QLatin1Char(':')));
-  dateiLabel->setBuddy(datei_);
   dateiReihe->addWidget(dateiLabel);
   dateiReihe->addWidget(datei_, 1);
   spalte->addLayout(dateiReihe);
@@ -59,12 +58,12 @@ CEntfernen::CEntfernen(const Deinstallation& deinstallation)
 void CEntfernen::initializePage() {
   zentriere(wizard());
   ordner_->setText(QString::fromStdString(deinstallation_.installationsOrdner()));
-  ordner_->setAccessibleName(text(111) + QLatin1Char(' ') + ordner_->text());
 }
 
 bool CEntfernen::validatePage() {
   if (entfernt_) return true;
-  if (!meldungen().frage(textMit(146, {ordner_->text()}), text(138))) return false;
+  if (!meldungen().frageMit(textMit(146, {ordner_->text()}), text(138), Meldungsdienst::Symbol::Ausrufezeichen))
+    return false;
   entferne();
   return true;
 }

@@ -4,10 +4,13 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "Testordner.h"
 #include "app/dialoge/CCHM_Hilfe_remote.h"
-#include "platform/Ini.h"
-#include "platform/Zeichenketten.h"
+#include "platform/kern/Ini.h"
+#include "platform/desktop/Paketinstallation.h"
+#include "platform/gui/Zeichenketten.h"
 #include "tests/support/Meldungsrekorder.h"
 
 namespace varnelo {
@@ -98,6 +101,24 @@ TEST_F(ChmHilfeTest, KopiertBeideDateienUndSpeichertDenOrdner) {
     EXPECT_EQ(lies("testrechner", einstellungen), fall.computer ? gewaehlt : "<fehlt>");
     EXPECT_EQ(lies(programm, programm + "User.ini"), gewaehlt);
   }
+}
+
+// The package's program folder is never written: User.ini is the user's own.
+TEST_F(ChmHilfeTest, PaketinstallationVermerktDenOrdnerBeimBenutzer) {
+  schreibeDatei(programm + paketKennzeichen, "[Paket]\n");
+  const std::string konfiguration = ordner.ordner("konfig");
+  fs::create_directories(konfiguration + "Varnelo");
+  ::setenv("XDG_CONFIG_HOME", konfiguration.c_str(), 1);
+  const std::string ziel = ordner.ordner("lokal");
+  CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
+  dialog.show();
+  waehle(dialog, ziel);
+  klicke(dialog, "1");
+  ::unsetenv("XDG_CONFIG_HOME");
+
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(lies(programm, konfiguration + "Varnelo/User.ini"), ziel.substr(0, ziel.size() - 1));
+  EXPECT_FALSE(fs::exists(programm + "User.ini"));
 }
 
 TEST_F(ChmHilfeTest, DerProgrammordnerSelbstGiltAlsHilfeordner) {

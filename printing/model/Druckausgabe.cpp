@@ -1,0 +1,84 @@
+#include "printing/model/Druckausgabe.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <memory>
+
+#include "editor/zeichnung/Bildmassstab.h"
+
+namespace varnelo {
+
+void richteSeiteEin(QPagedPaintDevice& drucker, const Druckbogen& bogen) {
+  const double kurz = std::min(bogen.bogen.breite, bogen.bogen.hoehe);
+  const double lang = std::max(bogen.bogen.breite, bogen.bogen.hoehe);
+  QPageSize papier(QPageSize::A4);
+  if (kurz > 0) {
+    const QSizeF groesse(kurz, lang);
+    const QPageSize::PageSizeId id = QPageSize::id(groesse, QPageSize::Millimeter, QPageSize::FuzzyMatch);
+    papier = id == QPageSize::Custom ? QPageSize(groesse, QPageSize::Millimeter) : QPageSize(id);
+  }
+  drucker.setPageSize(papier);
+  drucker.setPageOrientation(bogen.quer() ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+struct Seitendruck::Zustand {
+  QPagedPaintDevice& drucker;
+  const Druckbogen& bogen;
+  Justierung justierung;
+  QPainter maler;
+  bool ok = true, erste = true, offen = false;
+  double s = 0;
+};
+
+Seitendruck::Seitendruck(QPagedPaintDevice& drucker, const Druckbogen& bogen, const Justierung& justierung)
+    : z_(new Zustand{drucker, bogen, justierung, {}}) {}
+
+Seitendruck::~Seitendruck() { ende(); }
+
+bool Seitendruck::seite(const Seite& seite) {
+  Zustand& z = *z_;
+  if (!z.ok) return false;
+  if (z.erste) {
+    z.ok = z.offen = z.maler.begin(&z.drucker);
+    if (!z.ok) return false;
+    z.s = geraeteJeMillimeter(z.drucker.logicalDpiX());
+  } else if (!z.drucker.newPage()) {
+    return z.ok = false;
+  }
+  z.erste = false;
+  maleSeite(z.maler, z.bogen, seite, z.justierung, z.s);
+  return true;
+}
+
+bool Seitendruck::ende() {
+  Zustand& z = *z_;
+  if (z.offen) {
+    druckFertigFuerBilder();
+    z.ok = z.maler.end() && z.ok;
+    z.offen = false;
+  } else if (z.erste) {
+    // A job without pages still opens the device, as the printer expects a document.
+    z.erste = false;
+    z.ok = z.maler.begin(&z.drucker) && z.maler.end() && z.ok;
+  }
+  return z.ok;
+}
+
+bool druckeSeiten(QPrinter& drucker, const Druckbogen& bogen, const std::vector<Seite>& seiten,
+                  const Justierung& justierung) {
+  Seitendruck druck(drucker, bogen, justierung);
+  for (const Seite& seite : seiten)
+    if (!druck.seite(seite)) return false;
+  return druck.ende();
+}
+
+bool druckeGruppe(QPrinter& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
+                  const Justierung& justierung) {
+  richteSeiteEin(drucker, bogen);
+  drucker.setDocName(QStringLiteral("Varnelo: ") + QString::fromStdString(bogen.bogen.name));
+  return druckeSeiten(drucker, bogen, planeSeiten(gruppe, start, bogen.aufkleberJeBogen()), justierung);
+}
+
+}  // namespace varnelo

@@ -1,0 +1,188 @@
+#include "printing/model/Stapeldruck.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "editor/model/Anwendungszustand.h"
+#include "editor/model/CKelvoDoc.h"
+#include "editor/model/Datenbankpfade.h"
+#include "editor/model/Feldattribute.h"
+#include "editor/model/Feldinhalt.h"
+#include "platform/drucker/Drucker.h"
+#include "platform/kern/Pfade.h"
+#include "platform/gui/Zeichenketten.h"
+#include "printing/model/Ausgabedatei.h"
+#include "printing/model/Druckablauf.h"
+#include "printing/model/Druckausgabe.h"
+#include "printing/model/Justierungsspeicher.h"
+#include "printing/model/Seitenmaler.h"
+#include "storage/Datenbank.h"
+#include "storage/Datenbankfehler.h"
+#include "storage/Archiv.h"
+#include "storage/Formate.h"
+
+namespace varnelo {
+namespace {
+
+QString meldung(int nummer, const std::string& einsetzen = {}) {
+  return zeichenkette(nummer, QString::fromStdString(einsetzen));
+}
+
+bool enthaelt(const AufkleberEintrag& a, const QString& suche) {
+  for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j)
+    if (QString::fromStdString(a.Felder[j].Text).contains(suche, Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+}  // namespace
+
+int leseStartposition(const std::string& angabe) {
+  if (angabe.empty() || angabe.find_first_not_of("0123456789") != std::string::npos) return 0;
+  int wert = 0;
+  const auto [ende, fehler] = std::from_chars(angabe.data(), angabe.data() + angabe.size(), wert);
+  return fehler == std::errc() && ende == angabe.data() + angabe.size() ? wert : 0;
+}
+
+Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& daten, const std::string& computer) {
+  Stapelergebnis e;
+  try {
+    std::string verzeichnis, text;
+    const std::string marken = findeOhneGrossKlein(daten + "Marken.mdb");
+    if (!dateiExistiert(marken) || !storage::findeMarke(marken, auftrag.marke, verzeichnis, text)) {
+      e.meldung = meldung(4115, auftrag.marke);
+      return e;
+    }
+    const std::string ordner = mitTrenner(findeOhneGrossKlein(daten + nativerOrdner(verzeichnis)));
+    const std::string katalog = findeOhneGrossKlein(ordner + "Database.mdb");
+    std::string name;
+    if (!dateiExistiert(katalog) || !storage::findeSchildtyp(katalog, auftrag.schildtyp, name)) {
+      e.meldung = meldung(4116, auftrag.schildtyp);
+      return e;
+    }
+    const std::string format = findeOhneGrossKlein(ordner + name);
+    const Druckbogen bogen = leseDruckbogen(format);
+    const int p = std::min(bogen.aufkleberJeBogen(), static_cast<int>(bogen.positionen.size()));
+    if (p <= 0) {
+      e.meldung = meldung(4101, bogen.bogen.name);
+      return e;
+    }
+    // One rule for every value that names no position: garbage, 0 and too large numbers alike,
+    // quoted as given.
+    const int start = leseStartposition(auftrag.start);
+    if (start < 1 || start > p) {
+      e.meldung = meldung(4117, auftrag.start);
+      return e;
+    }
+
+    // The sheet's fields come from an empty document of the type; each stored label is taken
+    // in as the document build takes it, read when its page is next, and let go with its page.
+    CKelvoDoc vorlage;
+    Oeffnungsauftrag oeffnen;
+    oeffnen.formatDatei = format;
+    oeffnen.anzahl = 0;
+    vorlage.aufbauen(oeffnen, anwendung());
+    const AufkleberEintrag& leer = vorlage.Aufkleber[0];
+    const std::string justierungsDatei = Justierungsspeicher::datei(daten, computer);
+    const Justierung justierung = ladeJustierung(justierungsDatei, pdfDruckerName);
+
+    // Whatever the run reads must survive a wrong output name; the pictures are known only
+    // once their labels are read, so they are checked again before the rename.
+    const Anwendungszustand& app = anwendung();
+    std::vector<std::string> gelesen = {marken, katalog, format, archivPfad(format), app.registerDatei(),
+                                        justierungsDatei, app.einstellungsDatei(), app.installationsDatei(),
+                                        "/proc/self/exe"};
+    // The front end the user called, when the program was started through it.
+    if (const char* startprogramm = std::getenv("VARNELO_STARTPROGRAMM")) gelesen.push_back(startprogramm);
+    const std::vector<std::string> geschuetzt = {daten, app.programmOrdner};
+    Ausgabeziel ziel;
+    std::optional<QString> verweigert = pruefeAusgabe(auftrag.pdfDatei, gelesen, geschuetzt, ziel);
+    std::string zwischen;
+    if (!verweigert) {
+      zwischen = legeZwischendateiAn(ziel);
+      if (zwischen.empty()) {
+        e.meldung = meldung(4119, auftrag.pdfDatei);
+        return e;
+      }
+    }
+    // Until the rename, a failed run leaves nothing behind.
+    std::unique_ptr<const std::string, void (*)(const std::string*)> aufraeumen(
+        &zwischen, [](const std::string* name) {
+          std::error_code egal;
+          if (!name->empty()) std::filesystem::remove(*name, egal);
+        });
+    // A refused output still counts the labels: "no labels" is the first thing to tell.
+    std::unique_ptr<QPdfWriter> pdf;
+    std::unique_ptr<Seitendruck> druck;
+    if (!verweigert) {
+      pdf = std::make_unique<QPdfWriter>(QString::fromStdString(zwischen));
+      pdf->setResolution(1200);
+      // A PDF page has no unprintable edge: its printable area is the whole sheet.
+      pdf->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+      richteSeiteEin(*pdf, bogen);
+      pdf->setTitle(QStringLiteral("Varnelo: ") + QString::fromStdString(bogen.bogen.name));
+      druck = std::make_unique<Seitendruck>(*pdf, bogen, justierung);
+    }
+    Seitenfolge folge(start, p, [&](Seite&& seite) { return !druck || druck->seite(seite); });
+    const QString suche = QString::fromStdString(auftrag.suche);
+    int zeilen = 0;
+    bool gedruckt = true;
+    storage::durchlaufeArchivzeilen(archivPfad(format), leer.FeldAnzahl, [&](storage::GespeicherteZeile&& z) {
+      auto a = std::make_shared<AufkleberEintrag>(leer);
+      a->ArchivNummer = z.position;
+      for (int j = 0; j < a->FeldAnzahl && j < static_cast<int>(z.felder.size()); ++j) {
+        FeldEintrag& f = a->Felder[j];
+        storage::GespeichertesFeld g;
+        g.attribute = feldattribute(f);  // an empty stored attribute list keeps these
+        storage::attributlisteLesen(z.felder[j].attribute, g.attribute);
+        g.text = std::move(z.felder[j].text);
+        g.schriftliste = std::move(z.felder[j].schrift);
+        uebernehmeGespeichertesFeld(f, g);
+      }
+      if (!istDruckbar(*a) || (!suche.isEmpty() && !enthaelt(*a, suche))) return true;
+      for (int j = 0; j < a->FeldAnzahl && j < maxFelder; ++j)
+        if (a->Felder[j].Typ == FeldTyp::Bild) gelesen.push_back(a->Felder[j].Text);
+      const PrintRow zeile = druckzeile(*a, ++zeilen);
+      e.schilder += std::max(1, zeile.registerAnzahl);
+      gedruckt = folge.legeAuf(zeile, std::move(a));
+      return gedruckt;
+    });
+    if (zeilen == 0) {
+      e.meldung = meldung(4118);
+      return e;
+    }
+    if (!verweigert) {
+      std::sort(gelesen.begin(), gelesen.end());
+      gelesen.erase(std::unique(gelesen.begin(), gelesen.end()), gelesen.end());
+      Ausgabeziel nochmals;
+      verweigert = pruefeAusgabe(auftrag.pdfDatei, gelesen, geschuetzt, nochmals);
+    }
+    if (verweigert) {
+      e.meldung = *verweigert;
+      e.schilder = 0;
+      return e;
+    }
+    gedruckt = gedruckt && folge.abschliessen() && druck->ende();
+    druck.reset();
+    pdf.reset();  // the file is complete only once the writer is gone
+    if (!gedruckt || !ersetzeZiel(zwischen, ziel)) {
+      e.meldung = meldung(4119, auftrag.pdfDatei);
+      e.schilder = 0;
+      return e;
+    }
+    aufraeumen.release();  // renamed: nothing left to remove
+    e.ok = true;
+    e.seiten = folge.seiten();
+  } catch (const storage::Datenbankfehler& fehler) {
+    e.meldung = meldung(4120, fehler.what());
+  }
+  return e;
+}
+
+}  // namespace varnelo

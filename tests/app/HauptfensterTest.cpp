@@ -1,0 +1,287 @@
+// The main window as a keyboard and screen-reader user meets it: tool bar toggles pressed
+// through the accessibility interface, menu item names, F1, accelerator letters.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTest>
+#include <QDialog>
+#include <functional>
+#include <QMap>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
+
+#include "tests/support/Programmordner.h"
+#include "tests/support/Zugaenglichkeit.h"
+
+#include "CMainFrame.h"
+#include "Programmtest.h"
+#include "editor/ansicht/Befehle.h"
+#include "editor/ansicht/CEditEx.h"
+#include "editor/ansicht/CKelvoView.h"
+
+using namespace varnelo;
+namespace b = befehl;
+
+namespace {
+
+// The accelerator letter of a text ("&&" is a plain "&"), lower case; none when it has none.
+QChar zugriffsbuchstabe(QString text) {
+  text.replace(QStringLiteral("&&"), QString());
+  const qsizetype stelle = text.indexOf(QLatin1Char('&'));
+  return stelle >= 0 && stelle + 1 < text.size() ? text.at(stelle + 1).toLower() : QChar();
+}
+
+// Letters that two entries of one menu or dialog share, as "where: letter: text, text".
+QStringList doppelteBuchstaben(const QString& wo, const QStringList& texte) {
+  QMap<QChar, QStringList> nachBuchstabe;
+  for (const QString& text : texte)
+    if (const QChar c = zugriffsbuchstabe(text); !c.isNull()) nachBuchstabe[c] << text;
+  QStringList doppelt;
+  for (auto it = nachBuchstabe.cbegin(); it != nachBuchstabe.cend(); ++it)
+    if (it.value().size() > 1) doppelt << wo + QStringLiteral(": ") + it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+  return doppelt;
+}
+
+class Hauptfenster : public Befehle {
+ protected:
+  QAbstractButton* knopf(int nummer) {
+    return qobject_cast<QAbstractButton*>(f().symbolleiste()->widgetForAction(f().aktion(nummer)));
+  }
+  // What a screen reader does with a button: its "toggle" or its "press" action.
+  void drueckeZugaenglich(int nummer, const QString& art) {
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(knopf(nummer));
+    ASSERT_NE(zugang, nullptr);
+    ASSERT_NE(zugang->actionInterface(), nullptr);
+    ASSERT_TRUE(zugang->actionInterface()->actionNames().contains(art))
+        << zugang->actionInterface()->actionNames().join('|').toStdString();
+    zugang->actionInterface()->doAction(art);
+    QApplication::processEvents();  // the press action clicks with a short animation
+    for (int i = 0; i < 100 && knopf(nummer)->isDown(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  QList<bool> ausrichtungsknoepfe() {
+    return {knopf(b::AusrichtungLinks)->isChecked(), knopf(b::AusrichtungZentriert)->isChecked(),
+            knopf(b::AusrichtungRechts)->isChecked()};
+  }
+};
+
+TEST_F(Hauptfenster, UmschaltknoepfeFuehrenIhrenBefehlAusWieAuchImmerGedrueckt) {
+  CKelvoView* ansicht = f().aktiveAnsicht();
+  ASSERT_NE(ansicht, nullptr);
+  for (const QString& art : {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
+    SCOPED_TRACE(art.toStdString());
+    if (!QAccessible::queryAccessibleInterface(knopf(b::AusrichtungRechts))->actionInterface()->actionNames().contains(art))
+      continue;
+    drueckeZugaenglich(b::AusrichtungRechts, art);
+    EXPECT_EQ(ansicht->aktuelleAusrichtung(), 2);
+    EXPECT_EQ(ausrichtungsknoepfe(), (QList<bool>{false, false, true}));
+    drueckeZugaenglich(b::AusrichtungZentriert, art);
+    EXPECT_EQ(ansicht->aktuelleAusrichtung(), 1);
+    EXPECT_EQ(ausrichtungsknoepfe(), (QList<bool>{false, true, false}));
+    // The pressed button once more: it stays pressed, as the command leaves it.
+    drueckeZugaenglich(b::AusrichtungZentriert, art);
+    EXPECT_EQ(ausrichtungsknoepfe(), (QList<bool>{false, true, false}));
+
+    const bool vorher = ansicht->gezoomt();
+    drueckeZugaenglich(b::Vergroessern, art);
+    EXPECT_EQ(ansicht->gezoomt(), !vorher);
+    EXPECT_EQ(knopf(b::Vergroessern)->isChecked(), ansicht->gezoomt());
+    EXPECT_EQ(f().aktion(b::Vergroessern)->isChecked(), ansicht->gezoomt());
+    drueckeZugaenglich(b::Vergroessern, art);
+    EXPECT_EQ(ansicht->gezoomt(), vorher);
+    EXPECT_EQ(knopf(b::Vergroessern)->isChecked(), vorher);
+  }
+}
+
+// Every item of every menu, in both menu bars, through the accessibility interface: the name
+// is the text without "&" and without the shortcut part, the shortcut is told as such.
+TEST_F(Hauptfenster, MenuepunkteHeissenWieIhrTextMitKuerzelAlsKuerzel) {
+  QStringList kuerzel;
+  std::function<void(QMenu*)> pruefe = [&](QMenu* menue) {
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(menue);
+    ASSERT_NE(zugang, nullptr);
+    for (int i = 0; i < zugang->childCount(); ++i) {
+      QAccessibleInterface* punkt = zugang->child(i);
+      if (punkt->role() == QAccessible::Separator) continue;
+      const QString name = punkt->text(QAccessible::Name);
+      EXPECT_FALSE(name.isEmpty() || name.contains(QLatin1Char('\t')) || name.contains(QLatin1Char('&')))
+          << name.toStdString();
+      const QString taste = punkt->text(QAccessible::Accelerator);
+      if (!taste.isEmpty()) kuerzel << name + QStringLiteral("=") + taste;
+    }
+    for (QAction* a : menue->actions())
+      if (a->menu()) pruefe(a->menu());
+  };
+  auto alleMenues = [&] {
+    for (QAction* a : f().menuBar()->actions()) pruefe(a->menu());
+  };
+  alleMenues();
+  EXPECT_TRUE(kuerzel.contains(QStringLiteral("Neues Schild erstellen...=Ctrl+N"))) << kuerzel.join('|').toStdString();
+  EXPECT_TRUE(kuerzel.contains(QStringLiteral("Neue Formatvorlage erstellen...=Ctrl+Alt+N"))) << kuerzel.join('|').toStdString();
+  EXPECT_TRUE(kuerzel.contains(QStringLiteral("Druckerjustierung=Ctrl+J"))) << kuerzel.join('|').toStdString();
+  f().mdiBereich()->closeAllSubWindows();
+  QApplication::processEvents();
+  ASSERT_EQ(f().aktivesMenue(), 128);
+  kuerzel.clear();
+  alleMenues();
+  EXPECT_TRUE(kuerzel.contains(QStringLiteral("Beenden=Alt+F4"))) << kuerzel.join('|').toStdString();
+  EXPECT_FALSE(kuerzel.join('|').contains(QStringLiteral("Ctrl+J"))) << "128 shows no key for the calibration";
+}
+
+// The shown keys do not answer for themselves: Ctrl+N opens its dialog once, Alt+F4 is not
+// "&Beenden" (which would store the window placement).
+TEST_F(Hauptfenster, AngezeigteKuerzelLaufenUeberDieTabelle) {
+  f().activateWindow();
+  for (int i = 0; i < 1000 && QApplication::activeWindow() != &f(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  CKelvoView* ansicht = f().aktiveAnsicht();
+  ASSERT_NE(ansicht, nullptr);
+  ansicht->setFocus();
+  int dialoge = 0;
+  test::beiDialog([&](QWidget* dialog) {
+    ++dialoge;
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  meldungen.antworten = {false};
+  QTest::keyClick(ansicht, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(dialoge, 1);
+  QTest::keyClick(ansicht, Qt::Key_F4, Qt::AltModifier);
+  EXPECT_EQ(lies("Start", "W"), "<fehlt>");
+}
+
+// F1 shows the help for what has the focus: the open dialog's topic, else the label view's.
+TEST_F(Hauptfenster, F1ZeigtDieHilfeZumFokus) {
+  CKelvoView* ansicht = f().aktiveAnsicht();
+  ASSERT_NE(ansicht, nullptr);
+  QTest::keyClick(ansicht, Qt::Key_F1);
+  EXPECT_EQ(gezeigteHilfe(), QStringLiteral("Varnelo.chm:Inhalt.htm"));
+
+  QString imDialog;
+  test::beiDialog([&](QWidget* dialog) {
+    QWidget* ziel = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QTest::keyClick(ziel, Qt::Key_F1);
+    imDialog = gezeigteHilfe();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  f().befehl(b::StandardAusrichtung);
+  EXPECT_EQ(imDialog, QStringLiteral("Varnelo.chm:TextAusrichtung.htm"));
+
+  delete Hilfefenster::instanz();
+  f().mdiBereich()->closeAllSubWindows();
+  QApplication::processEvents();
+  QTest::keyClick(&f(), Qt::Key_F1);
+  EXPECT_EQ(gezeigteHilfe(), QStringLiteral("Varnelo.chm:Inhalt.htm"));
+}
+
+// Every menu of both menu bars gives each entry its own letter, except where the program's
+// fixed menu texts themselves share one.
+TEST_F(Hauptfenster, MenuesHabenEigeneZugriffsbuchstaben) {
+  const QStringList vorgegeben = {
+      // "&Hilfe": both fixed texts of the first-steps pages begin with "E".
+      QStringLiteral("&Hilfe: e: Für &Erstbenutzer, &Erste Schritte anzeigen"),
+      // "&Hilfe" of menu 128: "&Inhalt" and "&Info".
+      QStringLiteral("&Hilfe: i: &Inhalt, &Info"),
+  };
+  QStringList doppelt;
+  std::function<void(const QString&, QWidget*)> pruefe = [&](const QString& wo, QWidget* menue) {
+    QStringList texte;
+    for (QAction* a : menue->actions()) {
+      if (a->isSeparator() || !a->isVisible()) continue;
+      texte << a->text();
+      if (a->menu()) pruefe(a->text(), a->menu());
+    }
+    doppelt << doppelteBuchstaben(wo, texte);
+  };
+  pruefe(QStringLiteral("Menüleiste 129"), f().menuBar());
+  f().mdiBereich()->closeAllSubWindows();
+  QApplication::processEvents();
+  ASSERT_EQ(f().aktivesMenue(), 128);
+  pruefe(QStringLiteral("Menüleiste 128"), f().menuBar());
+  doppelt.removeDuplicates();
+  for (const QString& erlaubt : vorgegeben) doppelt.removeAll(erlaubt);
+  EXPECT_TRUE(doppelt.isEmpty()) << doppelt.join('\n').toStdString();
+}
+
+// The accelerator texts of a dialog: buttons, group titles, labels and tabs.
+QStringList zugriffstexte(QWidget* dialog) {
+  QStringList texte;
+  for (QWidget* w : dialog->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(dialog)) continue;
+    if (auto* knopf = qobject_cast<QAbstractButton*>(w)) texte << knopf->text();
+    else if (auto* gruppe = qobject_cast<QGroupBox*>(w)) texte << gruppe->title();
+    else if (auto* beschriftung = qobject_cast<QLabel*>(w); beschriftung && beschriftung->buddy()) texte << beschriftung->text();
+    else if (auto* reiter = qobject_cast<QTabBar*>(w))
+      for (int i = 0; i < reiter->count(); ++i) texte << reiter->tabText(i);
+  }
+  return texte;
+}
+
+// The dialogs that the main window's commands open give each control its own letter, except
+// where the dialog's fixed texts share one.
+TEST_F(Hauptfenster, DialogeHabenEigeneZugriffsbuchstaben) {
+  const QStringList vorgegeben = {
+      // The group dialog's fixed "&hinzu ->" and every dialog's "&Hilfe".
+      QStringLiteral("32799 Gruppe(n) zuweisen: h: &hinzu ->, &Hilfe"),
+  };
+  const int befehle[] = {b::Markenauswahl, b::NeuesSchild, b::Oeffnen, b::NeueFormatvorlage,
+                         b::FormatvorlageOeffnen, b::EinstellungChmDateien, b::EinstellungDatenVerzeichnis,
+                         b::Druckerjustierung, b::Drucken, b::StandardAusrichtung, b::JahreszahlenUpdate,
+                         b::RegisterserienDefinieren, b::Info, b::GruppeZuweisen};
+  QStringList doppelt;
+  QStringList gesehen;
+  for (int nummer : befehle) {
+    for (int i = 0; i < 20; ++i) meldungen.antworten.push_back(false);
+    if (CKelvoView* ansicht = f().aktiveAnsicht()) ansicht->waehle(0, 0);  // what the view's commands act on
+    test::beiDialog([&, nummer](QWidget* dialog) {
+      gesehen << QString::number(nummer);
+      doppelt << doppelteBuchstaben(QString::number(nummer) + QStringLiteral(" ") + dialog->windowTitle(),
+                                    zugriffstexte(dialog));
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    f().befehl(nummer);
+    meldungen.antworten.clear();
+  }
+  EXPECT_EQ(gesehen.size(), std::size(befehle)) << gesehen.join(' ').toStdString();
+  for (const QString& erlaubt : vorgegeben) doppelt.removeAll(erlaubt);
+  EXPECT_TRUE(doppelt.isEmpty()) << doppelt.join('\n').toStdString();
+}
+
+// The keys reach the sheet where the user types them: in the main window, on whatever has
+// the focus after start-up.
+TEST_F(Hauptfenster, TabAufDemBogenNachDemStartOeffnetDasErsteFeld) {
+  CKelvoView* ansicht = f().aktiveAnsicht();
+  ASSERT_NE(ansicht, nullptr);
+  for (int i = 0; i < 1000 && QApplication::activeWindow() != &f(); ++i) {
+    f().activateWindow();
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  ASSERT_EQ(QApplication::activeWindow(), &f());
+  QWidget* fokus = QApplication::focusWidget();
+  ASSERT_NE(fokus, nullptr);
+  EXPECT_TRUE(fokus == ansicht || ansicht->isAncestorOf(fokus)) << fokus->metaObject()->className();
+  QTest::keyClick(fokus, Qt::Key_Tab);
+  ASSERT_NE(ansicht->editor(), nullptr);
+  EXPECT_EQ(ansicht->editierterAufkleber(), 0);
+  QTest::keyClick(ansicht->editor(), Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(f().aktiveAnsicht(), ansicht);
+  EXPECT_EQ(ansicht->editierterAufkleber(), ansicht->dokument().aufkleberAnzahl() > 1 ? 1 : 0);
+}
+
+}  // namespace
+
+TEST_F(Hauptfenster, JedesBedienelementDesHauptfenstersIstBenannt) {
+  f().show();
+  QApplication::processEvents();
+  EXPECT_EQ(test::ohneKlarenNamen(&f()).join(QStringLiteral(" | ")).toStdString(), "");
+  for (QWidget* leiste : {static_cast<QWidget*>(f().menuBar()), static_cast<QWidget*>(f().statusBar())})
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(leiste)->text(QAccessible::Name).isEmpty())
+        << leiste->metaObject()->className();
+}

@@ -1,0 +1,90 @@
+// The label program started from a package's program folder (marked by its marker file): the
+// first start offers the user's own data directory, made from the installed data, keeps
+// inst.ini in the user's configuration folder and leaves every installed file as it was.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "Programmtest.h"
+#include "editor/model/Anwendungszustand.h"
+#include "platform/desktop/Paketinstallation.h"
+
+using namespace varnelo;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every file below a folder with its size and time of change.
+std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> bestand(const std::string& ordner) {
+  std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> dateien;
+  for (const auto& eintrag : fs::recursive_directory_iterator(ordner))
+    dateien[eintrag.path().string()] = {eintrag.is_regular_file() ? eintrag.file_size() : 0,
+                                        eintrag.last_write_time()};
+  return dateien;
+}
+
+class Paketstart : public Start {
+ protected:
+  void SetUp() override {
+    Start::SetUp();
+    heim = ordner.pfad() + "heim/";
+    ::setenv("XDG_DATA_HOME", (heim + "share").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (heim + "config").c_str(), 1);
+    std::ofstream(ordner.pfad() + paketKennzeichen) << "[Paket]\nName=varnelo\n";
+    // The computer folder of the tests' own data directory is not part of the installed data.
+    vorher = bestand(ordner.daten());
+  }
+  void TearDown() override {
+    EXPECT_EQ(bestand(ordner.daten()), vorher) << "the installed data was written";
+    EXPECT_FALSE(fs::exists(ordner.installation())) << "inst.ini was written into the program folder";
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("XDG_CONFIG_HOME");
+  }
+  std::string benutzerDaten() const { return heim + "share/Varnelo/DATA/"; }
+  std::string benutzerInstallation() const { return heim + "config/Varnelo/inst.ini"; }
+
+  std::string heim;
+  std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> vorher;
+};
+
+TEST_F(Paketstart, ErsterStartBietetDenEigenenDatenordnerAnUndKopiertDieVorlage) {
+  QString gezeigt;
+  test::beiDialog([&](QWidget* dialog) {
+    gezeigt = dialog->findChild<QLabel*>("1093")->text();
+    dialog->findChild<QAbstractButton*>("1")->click();  // "&Übernehmen", then "Ja" to the copy
+  });
+  ASSERT_TRUE(app.starten());
+
+  EXPECT_EQ(gezeigt.toStdString(), benutzerDaten());
+  EXPECT_EQ(meldungen.texte.size(), 1);  // the question whether to copy the data
+  EXPECT_EQ(anwendung().datenVerzeichnis, benutzerDaten());
+  EXPECT_EQ(lies("Daten", "Path", benutzerInstallation()), benutzerDaten());
+  for (const char* datei : {"register.mdb", "Marken.mdb", "Demostart.mdb", "Kestra/Database.mdb"})
+    EXPECT_TRUE(fs::is_regular_file(benutzerDaten() + datei)) << datei;
+  EXPECT_TRUE(fs::is_directory(benutzerDaten() + "testpc"));
+  EXPECT_EQ(dokumente(), 1);  // the demo sheet, from the user's copy
+}
+
+TEST_F(Paketstart, OhneEinstellungArbeitetDerBenutzerInEinerKopieUndWirdWiederGefragt) {
+  int dialoge = 0;
+  std::function<void(QWidget*)> spaeter = [&](QWidget* dialog) {
+    ++dialoge;
+    if (dialoge == 1) test::beiDialog(spaeter);  // the archive check offers the dialog once more
+    dialog->findChild<QAbstractButton*>("2")->click();  // "Einstellung später vornehmen"
+  };
+  test::beiDialog(spaeter);
+  ASSERT_TRUE(app.starten());
+
+  EXPECT_EQ(dialoge, 2);
+  EXPECT_EQ(anwendung().datenVerzeichnis, benutzerDaten());
+  EXPECT_TRUE(fs::is_regular_file(benutzerDaten() + "register.mdb"));
+  EXPECT_EQ(lies("Daten", "Path", benutzerInstallation()), "<fehlt>");
+  EXPECT_EQ(dokumente(), 1);
+}
+
+}  // namespace
