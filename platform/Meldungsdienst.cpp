@@ -1,62 +1,28 @@
 #include "Meldungsdienst.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
+#include <cstdio>
 
 namespace varnelo {
 namespace {
 
-QMessageBox::Icon alsIcon(Meldungsdienst::Symbol symbol) {
-  switch (symbol) {
-    case Meldungsdienst::Symbol::Ausrufezeichen:
-      return QMessageBox::Warning;
-    case Meldungsdienst::Symbol::Fehler:
-      return QMessageBox::Critical;
-    case Meldungsdienst::Symbol::Information:
-      break;
-  }
-  return QMessageBox::Information;
-}
-
-QString nameDesSymbols(QMessageBox::Icon symbol) {
-  switch (symbol) {
-    case QMessageBox::Warning:
-      return QStringLiteral("Warnung");
-    case QMessageBox::Critical:
-      return QStringLiteral("Fehler");
-    default:
-      return QStringLiteral("Information");
-  }
-}
-
-class Meldungsfenster : public Meldungsdienst {
+// A program without a user interface writes its messages to the standard error stream. It
+// cannot be asked, so a question gets the answer that changes nothing: No, or the last button.
+class Fehlerausgabe : public Meldungsdienst {
  public:
-  void hinweis(const QString& text, const QString& titel) override { meldeMit(text, titel, Symbol::Information); }
-  bool frage(const QString& text, const QString& titel) override { return frageMit(text, titel, Symbol::Information); }
-  void meldeMit(const QString& text, const QString& titel, Symbol symbol) override {
-    baueMeldungsfenster(Meldungsart::Hinweis, text, titel, QApplication::activeWindow(), symbol)->exec();
+  void hinweis(const QString& text, const QString& titel) override { schreibe(text, titel); }
+  bool frage(const QString& text, const QString& titel) override {
+    schreibe(text, titel);
+    return false;
   }
-  bool frageMit(const QString& text, const QString& titel, Symbol symbol) override {
-    return baueMeldungsfenster(Meldungsart::Frage, text, titel, QApplication::activeWindow(), symbol)->exec() ==
-           QMessageBox::Yes;
-  }
-  void fehler(const QString& text, const QString& titel) override {
-    baueMeldungsfenster(Meldungsart::Fehler, text, titel, QApplication::activeWindow())->exec();
-  }
+  void fehler(const QString& text, const QString& titel) override { schreibe(text, titel); }
   int auswahl(const QString& text, const QString& titel, const QStringList& knoepfe) override {
-    auto box = baueMeldungsfenster(Meldungsart::Auswahl, text, titel, QApplication::activeWindow());
-    QList<QPushButton*> liste;
-    for (qsizetype i = 0; i < knoepfe.size(); ++i) {
-      const bool letzter = i + 1 == knoepfe.size();
-      liste << box->addButton(knoepfe[i], letzter ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
-    }
-    if (!liste.isEmpty()) box->setEscapeButton(liste.constLast());
-    box->exec();
-    const qsizetype gewaehlt = liste.indexOf(qobject_cast<QPushButton*>(box->clickedButton()));
-    return gewaehlt < 0 ? static_cast<int>(knoepfe.size()) - 1 : static_cast<int>(gewaehlt);
+    schreibe(text, titel);
+    return knoepfe.isEmpty() ? 0 : static_cast<int>(knoepfe.size()) - 1;
+  }
+
+ private:
+  static void schreibe(const QString& text, const QString& titel) {
+    std::fprintf(stderr, "%s: %s\n", titel.toLocal8Bit().constData(), text.toLocal8Bit().constData());
   }
 };
 
@@ -65,30 +31,21 @@ Meldungsdienst*& eingesetzt() {
   return dienst;
 }
 
+Meldungsdienst*& standard() {
+  static Meldungsdienst* dienst = nullptr;
+  return dienst;
+}
+
 }  // namespace
 
 Meldungsdienst& meldungen() {
-  static Meldungsfenster fenster;
-  return eingesetzt() ? *eingesetzt() : fenster;
+  static Fehlerausgabe ausgabe;
+  if (eingesetzt()) return *eingesetzt();
+  return standard() ? *standard() : ausgabe;
 }
 
 void setzeMeldungsdienst(Meldungsdienst* dienst) { eingesetzt() = dienst; }
 
-std::unique_ptr<QMessageBox> baueMeldungsfenster(Meldungsart art, const QString& text, const QString& titel,
-                                                 QWidget* eltern, Meldungsdienst::Symbol symbol) {
-  const QMessageBox::Icon icon = art == Meldungsart::Fehler ? QMessageBox::Warning : alsIcon(symbol);
-  QMessageBox::StandardButtons knoepfe = QMessageBox::Ok;
-  if (art == Meldungsart::Frage) knoepfe = QMessageBox::Yes | QMessageBox::No;
-  if (art == Meldungsart::Auswahl) knoepfe = QMessageBox::NoButton;
-  auto box = std::make_unique<QMessageBox>(icon, titel, text, knoepfe, eltern);
-  if (art == Meldungsart::Frage) {
-    box->button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
-    box->button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
-  }
-  // The icon is a picture without text; a reader names it by the kind of message.
-  for (QLabel* bild : box->findChildren<QLabel*>())
-    if (!bild->pixmap().isNull()) bild->setAccessibleName(nameDesSymbols(icon));
-  return box;
-}
+void setzeStandardMeldungsdienst(Meldungsdienst* dienst) { standard() = dienst; }
 
 }  // namespace varnelo

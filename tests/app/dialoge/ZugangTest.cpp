@@ -12,7 +12,7 @@
 #include "app/dialoge/CDaten_Verzeichnis.h"
 #include "app/dialoge/CInfo.h"
 #include "app/dialoge/Textausrichtung.h"
-#include "platform/Meldungsdienst.h"
+#include "platform/Meldungsfenster.h"
 #include "platform/Schriftdialog.h"
 #include "tests/support/Zugaenglichkeit.h"
 
