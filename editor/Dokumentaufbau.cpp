@@ -10,8 +10,8 @@
 #include "editor/Datenbankpfade.h"
 #include "editor/Feldattribute.h"
 #include "editor/Feldinhalt.h"
+#include "editor/Rueckfragen.h"
 #include "editor/Schriftliste.h"
-#include "platform/Meldungen.h"
 #include "platform/Pfade.h"
 #include "storage/Archiv.h"
 #include "storage/Datenbankfehler.h"
@@ -181,7 +181,7 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
     leeren();
     auftrag.vorlagenPfad.clear();
     auftrag.modus = Oeffnungsmodus::Normal;
-    zeigeFehler(fehler);
+    rueckfragen().formatUnlesbar(fehler);
     return;
   }
 
