@@ -1,8 +1,8 @@
 #include "Anwendung.h"
 
-#include "editor/Anwendungszustand.h"
-#include "platform/Meldungen.h"
-#include "platform/Sprache.h"
+#include "editor/model/Anwendungszustand.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/texte/Sprache.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo {

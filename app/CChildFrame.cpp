@@ -3,7 +3,7 @@
 #include <QCloseEvent>
 
 #include "Symbole.h"
-#include "editor/CKelvoView.h"
+#include "editor/ansicht/CKelvoView.h"
 
 namespace varnelo {
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "editor/Befehle.h"
+#include "editor/ansicht/Befehle.h"
 #include "CChildFrame.h"
 #include "CMainFrame.h"
 #include "Hilfeanzeige.h"
@@ -18,34 +18,35 @@
 #include "dialoge/CDaten_Verzeichnis.h"
 #include "dialoge/Datenbaum.h"
 #include "Symbole.h"
-#include "archive/CFormatvorlage_neu.h"
-#include "archive/CGruppen.h"
-#include "archive/CJahrgang_update.h"
-#include "archive/COpen.h"
-#include "archive/Formatvorlage_open.h"
-#include "archive/Positionsabgleich.h"
+#include "archive/dialoge/CFormatvorlage_neu.h"
+#include "archive/dialoge/CGruppen.h"
+#include "archive/dialoge/CJahrgang_update.h"
+#include "archive/dialoge/COpen.h"
+#include "archive/dialoge/Formatvorlage_open.h"
+#include "archive/model/Positionsabgleich.h"
 #include "dialoge/CInfo.h"
 #include "dialoge/Textausrichtung.h"
-#include "editor/Anwendungszustand.h"
-#include "editor/CKelvoView.h"
-#include "editor/CMarkenauswahl.h"
-#include "editor/CNeu.h"
-#include "editor/Gruppenaufruf.h"
-#include "editor/Hilfeaufruf.h"
-#include "editor/WeitereSchilder.h"
-#include "platform/Computername.h"
-#include "platform/Drucker.h"
-#include "platform/Ini.h"
-#include "platform/Meldungen.h"
-#include "platform/Paketinstallation.h"
-#include "platform/Pfade.h"
-#include "platform/Schriftdialog.h"
-#include "platform/Zahlen.h"
-#include "platform/Zeichenketten.h"
-#include "printing/CDrucken.h"
-#include "printing/CJustierungsdrucker.h"
-#include "printing/Seitenansicht.h"
-#include "register/CRegister_def.h"
+#include "editor/model/Anwendungszustand.h"
+#include "editor/ansicht/CKelvoView.h"
+#include "editor/ansicht/CMarkenauswahl.h"
+#include "editor/ansicht/CNeu.h"
+#include "editor/ansicht/Gruppenaufruf.h"
+#include "controls/Hilfeaufruf.h"
+#include "editor/ansicht/WeitereSchilder.h"
+#include "platform/kern/Computername.h"
+#include "platform/drucker/Drucker.h"
+#include "platform/kern/Ini.h"
+#include "platform/desktop/Installationsdatei.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/desktop/Paketinstallation.h"
+#include "platform/kern/Pfade.h"
+#include "platform/gui/Schriftdialog.h"
+#include "platform/kern/Zahlen.h"
+#include "platform/programmtexte/Zeichenketten.h"
+#include "printing/dialoge/CDrucken.h"
+#include "printing/dialoge/CJustierungsdrucker.h"
+#include "printing/dialoge/Seitenansicht.h"
+#include "register/dialoge/CRegister_def.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "storage/Passwort.h"
@@ -89,7 +90,7 @@ bool CKelvoApp::starten() {
   app.auftrag.zuruecksetzen();
   app.programmOrdner = programmOrdner();
   app.datenVerzeichnis = installierteDatenVon(app.programmOrdner);
-  const std::string passwort = iniLesen("Datenbank", "Passwort", "", iniPuffer, anwendung().installationsDatei());
+  const std::string passwort = Installationsdatei(app.installationsDatei()).datenbankPasswort();
   if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
 
   // 4: program title from the brand list.
@@ -138,7 +139,7 @@ void CKelvoApp::datenVerzeichnisBestimmen() {
   std::error_code fehler;
   // The package's program folder is never written: inst.ini and User.ini live here instead.
   if (paket) std::filesystem::create_directories(benutzerKonfigurationsOrdner(), fehler);
-  auto ausInstallation = [&] { return datenVerzeichnisDerInstallation(anwendung().installationsDatei()); };
+  auto ausInstallation = [&] { return Installationsdatei(app.installationsDatei()).datenVerzeichnis(); };
   auto dialog = [&] {
     CDaten_Verzeichnis fenster(app.programmOrdner, anwendung().installationsDatei(), hauptfenster_.get());
     return fenster.exec() == QDialog::Accepted;

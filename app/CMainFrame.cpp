@@ -16,18 +16,18 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "editor/Befehle.h"
+#include "editor/ansicht/Befehle.h"
 #include "CChildFrame.h"
 #include "Hilfeanzeige.h"
 #include "Hilfeseiten.h"
 #include "Menues.h"
 #include "Symbole.h"
-#include "editor/Anwendungszustand.h"
-#include "editor/CKelvoView.h"
+#include "editor/model/Anwendungszustand.h"
+#include "editor/ansicht/CKelvoView.h"
 #include "storage/Datenbankfehler.h"
-#include "platform/Ini.h"
-#include "platform/Meldungen.h"
-#include "platform/Zeichenketten.h"
+#include "platform/kern/Ini.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo {
 namespace {
@@ -102,6 +102,9 @@ CMainFrame::CMainFrame(QWidget* eltern) : QMainWindow(eltern) {
   mdi_->setObjectName(QStringLiteral("MDI"));
   mdi_->setAccessibleName(QStringLiteral("Schilder"));
   setCentralWidget(mdi_);
+  // Screen readers announce the bars by these names.
+  menuBar()->setAccessibleName(QStringLiteral("Menüleiste"));
+  statusBar()->setAccessibleName(QStringLiteral("Statusleiste"));
   connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::kindAktiviert);
 
   baueSymbolleiste();

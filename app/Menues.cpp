@@ -1,6 +1,6 @@
 #include "Menues.h"
 
-#include "editor/Befehle.h"
+#include "editor/ansicht/Befehle.h"
 
 namespace varnelo {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "editor/Befehle.h"
+#include "editor/ansicht/Befehle.h"
 #include "Menues.h"
 
 // The artwork of the desktop entry; Q_INIT_RESOURCE must be expanded outside any namespace.

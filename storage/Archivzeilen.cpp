@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Zahlen.h"
+#include "platform/kern/Zahlen.h"
 #include "storage/Datenbank.h"
 
 namespace varnelo::storage {

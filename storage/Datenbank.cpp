@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/Pfade.h"
+#include "platform/kern/Pfade.h"
 #include "storage/Anweisung.h"
 #include "storage/Dateisperre.h"
 #include "storage/Passwort.h"

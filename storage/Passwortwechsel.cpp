@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/Pfade.h"
+#include "platform/kern/Pfade.h"
 #include "storage/Anweisung.h"
 #include "storage/Datenbank.h"
 #include "storage/Schluessel.h"

@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include "platform/Textvergleich.h"
+#include "platform/kern/Textvergleich.h"
 
 namespace varnelo::storage {
 namespace {

@@ -9,10 +9,10 @@
 #include <system_error>
 
 #include "Ordnerwahl.h"
-#include "platform/Ini.h"
-#include "platform/Meldungen.h"
-#include "platform/Paketinstallation.h"
-#include "platform/Pfade.h"
+#include "platform/kern/Ini.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/desktop/Paketinstallation.h"
+#include "platform/kern/Pfade.h"
 
 namespace fs = std::filesystem;
 

@@ -10,11 +10,10 @@
 
 #include "Datenbaum.h"
 #include "Ordnerwahl.h"
-#include "platform/Ini.h"
-#include "platform/Meldungen.h"
-#include "platform/Netzlaufwerk.h"
-#include "platform/Paketinstallation.h"
-#include "platform/Pfade.h"
+#include "platform/desktop/Installationsdatei.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/desktop/Paketinstallation.h"
+#include "platform/kern/Pfade.h"
 
 namespace varnelo {
 namespace {
@@ -23,10 +22,6 @@ namespace {
 constexpr int ordnerPuffer = 512;
 
 }  // namespace
-
-std::string datenVerzeichnisDerInstallation(const std::string& installationsDatei) {
-  return alsOrtspfad(iniLesen("Daten", "Path", "", iniPuffer, installationsDatei));
-}
 
 CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string installationsDatei,
                                        QWidget* eltern)
@@ -77,7 +72,7 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   connect(uebernehmenKnopf, &QPushButton::clicked, this, &CDaten_Verzeichnis::uebernehmen);
   connect(spaeterKnopf, &QPushButton::clicked, this, &QDialog::reject);
 
-  std::string pfad = datenVerzeichnisDerInstallation(installationsDatei_);
+  std::string pfad = Installationsdatei(installationsDatei_).datenVerzeichnis();
   if (pfad.empty()) pfad = vorgabeDatenVerzeichnisVon(programmOrdner_);
   ordner_->setText(QString::fromStdString(pfad));
 }
@@ -97,7 +92,7 @@ void CDaten_Verzeichnis::uebernehmen() {
     if (!frage(1233)) return;
     kopiereDaten(ordner);
   }
-  iniSchreiben("Daten", "Path", ordner, installationsDatei_);
+  Installationsdatei(installationsDatei_).schreibeDatenPfad(ordner);
   datenVerzeichnis_ = ordner;
   accept();
 }

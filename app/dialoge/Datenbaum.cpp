@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/Pfade.h"
+#include "platform/kern/Pfade.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include "Anwendung.h"
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
-#include "editor/Anwendungszustand.h"
+#include "editor/model/Anwendungszustand.h"
 #include "storage/Schluessel.h"
 #include "tests/support/Programmordner.h"
 

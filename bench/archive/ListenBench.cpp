@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "archive/Archivliste.h"
-#include "archive/COpen.h"
-#include "archive/Listenmodell.h"
-#include "editor/Anwendungszustand.h"
+#include "archive/model/Archivliste.h"
+#include "archive/dialoge/COpen.h"
+#include "archive/model/Listenmodell.h"
+#include "editor/model/Anwendungszustand.h"
 #include "storage/Datenbank.h"
 #include "storage/Erstellung.h"
 #include "storage/Passwort.h"

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "editor/CKelvoDoc.h"
-#include "editor/Datenbankpfade.h"
-#include "editor/Feldattribute.h"
-#include "editor/Schriftliste.h"
+#include "editor/model/CKelvoDoc.h"
+#include "editor/model/Datenbankpfade.h"
+#include "editor/model/Feldattribute.h"
+#include "editor/model/Schriftliste.h"
 #include "storage/Archiv.h"
 #include "storage/Erstellung.h"
 

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <memory>
 
-#include "editor/Aufkleberzeichnung.h"
-#include "editor/CKelvoDoc.h"
+#include "editor/zeichnung/Aufkleberzeichnung.h"
+#include "editor/model/CKelvoDoc.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "editor/Anwendungszustand.h"
-#include "editor/CKelvoDoc.h"
-#include "platform/Drucker.h"
-#include "printing/Druckausgabe.h"
+#include "editor/model/Anwendungszustand.h"
+#include "editor/model/CKelvoDoc.h"
+#include "platform/drucker/Drucker.h"
+#include "printing/model/Druckausgabe.h"
 #include "storage/Datenbank.h"
 #include "storage/Erstellung.h"
 #include "storage/Passwort.h"

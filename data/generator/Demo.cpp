@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Zahlen.h"
+#include "platform/kern/Zahlen.h"
 #include "storage/Archiv.h"
 
 namespace varnelo::daten {

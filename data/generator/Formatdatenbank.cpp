@@ -1,7 +1,7 @@
 #include "Formatdatenbank.h"
 
 #include "Tabellen.h"
-#include "platform/Zahlen.h"
+#include "platform/kern/Zahlen.h"
 #include "storage/Erstellung.h"
 
 namespace varnelo::daten {

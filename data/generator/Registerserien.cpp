@@ -1,7 +1,7 @@
 #include "Registerserien.h"
 
 #include "Tabellen.h"
-#include "platform/Zahlen.h"
+#include "platform/kern/Zahlen.h"
 
 namespace varnelo::daten {
 namespace {

@@ -7,7 +7,7 @@
 #include <QSvgRenderer>
 #include <QUrl>
 
-#include "platform/Pfade.h"
+#include "platform/kern/Pfade.h"
 #include "setup/assistent/Shelldienst.h"
 
 namespace varnelo::setup {

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "platform/Systemordner.h"
-#include "setup/Installationsdateien.h"
+#include "platform/desktop/Systemordner.h"
+#include "setup/kern/Installationsdateien.h"
 #include "setup/assistent/Setupmeldungen.h"
 
 namespace varnelo::setup {

@@ -5,9 +5,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "platform/Pfade.h"
-#include "setup/Installationsdateien.h"
-#include "setup/Serverkopie.h"
+#include "platform/kern/Pfade.h"
+#include "platform/desktop/Installationsdatei.h"
+#include "setup/kern/Serverkopie.h"
 #include "setup/assistent/Setupmeldungen.h"
 
 namespace varnelo::setup {
@@ -22,7 +22,7 @@ CDatenordner::CDatenordner(Setupzustand& zustand) : CServerseite(319, 183, zusta
   auto* knopf = findChild<QPushButton*>(QStringLiteral("200"));
   disconnect(knopf, nullptr, this, nullptr);
   connect(knopf, &QPushButton::clicked, this, [this] {
-    if (durchsuchen()) schreibeDatenPfad(zustand_.zielOrdner, netz()->text().toStdString());
+    if (durchsuchen()) Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeDatenPfad(netz()->text().toStdString());
   });
 }
 
@@ -42,7 +42,7 @@ bool CDatenordner::validatePage() {
     netz()->setFocus();
     return false;
   }
-  schreibeDatenPfad(zustand_.zielOrdner, netz()->text().toStdString());
+  Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeDatenPfad(netz()->text().toStdString());
   return true;
 }
 

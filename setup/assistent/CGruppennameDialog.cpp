@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "setup/Setuptexte.h"
+#include "setup/kern/Setuptexte.h"
 #include "setup/assistent/Setupseite.h"
 
 namespace varnelo::setup {

@@ -4,9 +4,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "platform/Pfade.h"
-#include "setup/Installationsdateien.h"
-#include "setup/Serverkopie.h"
+#include "platform/kern/Pfade.h"
+#include "platform/desktop/Installationsdatei.h"
+#include "setup/kern/Serverkopie.h"
 #include "setup/assistent/Setupmeldungen.h"
 
 namespace varnelo::setup {
@@ -43,7 +43,7 @@ void CHilfedateien::kopiere() {
 
 bool CHilfedateien::validatePage() {
   if (netz()->text().isEmpty() && !frageJaNein(238, 160)) return false;
-  schreibeHilfePfad(zustand_.zielOrdner, netz()->text().toStdString());
+  Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeHilfePfad(netz()->text().toStdString());
   return true;
 }
 

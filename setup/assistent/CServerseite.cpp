@@ -6,11 +6,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "platform/Computername.h"
-#include "platform/Freigaben.h"
-#include "platform/Netzlaufwerk.h"
-#include "setup/Netzpfad.h"
-#include "setup/Setuptexte.h"
+#include "platform/kern/Computername.h"
+#include "platform/desktop/Freigaben.h"
+#include "platform/desktop/Netzlaufwerk.h"
+#include "setup/kern/Netzpfad.h"
+#include "setup/kern/Setuptexte.h"
 #include "setup/assistent/Setupmeldungen.h"
 #include "setup/assistent/Shelldienst.h"
 

@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 
-#include "setup/Setuphilfe.h"
-#include "setup/Setuptexte.h"
+#include "setup/kern/Setuphilfe.h"
+#include "setup/kern/Setuptexte.h"
 #include "setup/assistent/CAbschluss.h"
 #include "setup/assistent/CApplikationsserver.h"
 #include "setup/assistent/CBenutzer.h"

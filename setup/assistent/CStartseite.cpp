@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "platform/Pfade.h"
-#include "setup/Setuptexte.h"
+#include "platform/kern/Pfade.h"
+#include "setup/kern/Setuptexte.h"
 #include "setup/assistent/Setupmeldungen.h"
 #include "setup/assistent/Shelldienst.h"
 

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/Laufwerke.h"
-#include "platform/Systemordner.h"
-#include "platform/Textvergleich.h"
-#include "setup/Setuptexte.h"
+#include "platform/desktop/Laufwerke.h"
+#include "platform/desktop/Systemordner.h"
+#include "platform/kern/Textvergleich.h"
+#include "setup/kern/Setuptexte.h"
 #include "setup/assistent/Setupmeldungen.h"
 #include "setup/assistent/Setupseite.h"
 #include "setup/assistent/Shelldienst.h"

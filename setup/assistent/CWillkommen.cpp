@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "setup/Setuptexte.h"
+#include "setup/kern/Setuptexte.h"
 #include "setup/assistent/Shelldienst.h"
 
 namespace varnelo::setup {

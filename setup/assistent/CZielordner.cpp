@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/Pfade.h"
+#include "platform/kern/Pfade.h"
 #include "setup/assistent/CVerzeichnisDialog.h"
 #include "setup/assistent/Setupmeldungen.h"
 

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "platform/Meldungsdienst.h"
-#include "setup/Installation.h"
-#include "setup/Setuptexte.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
+#include "setup/kern/Installation.h"
+#include "setup/kern/Setuptexte.h"
 #include "setup/assistent/Setupmeldungen.h"
 
 namespace varnelo::setup {

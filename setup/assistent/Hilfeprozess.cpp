@@ -1,6 +1,6 @@
 #include "Hilfeprozess.h"
 
-#include "platform/Hilfefenster.h"
+#include "platform/hilfe/Hilfefenster.h"
 
 namespace varnelo::setup {
 

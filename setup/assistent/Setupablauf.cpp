@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/Meldungsdienst.h"
-#include "platform/Pfade.h"
-#include "platform/Systemordner.h"
-#include "setup/Produkt.h"
-#include "setup/Setuptexte.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
+#include "platform/kern/Pfade.h"
+#include "platform/desktop/Systemordner.h"
+#include "setup/kern/Produkt.h"
+#include "setup/kern/Setuptexte.h"
 #include "setup/assistent/CSetupWizard.h"
 #include "setup/assistent/Hintergrundfenster.h"
 #include "setup/assistent/Setupmeldungen.h"

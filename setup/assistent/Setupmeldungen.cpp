@@ -1,7 +1,7 @@
 #include "Setupmeldungen.h"
 
-#include "platform/Meldungsdienst.h"
-#include "setup/Setuptexte.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
+#include "setup/kern/Setuptexte.h"
 
 namespace varnelo::setup {
 

@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "setup/Setuptexte.h"
+#include "setup/kern/Setuptexte.h"
 
 namespace varnelo::setup {
 

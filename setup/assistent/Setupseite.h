@@ -6,7 +6,7 @@
 #include <QWizard>
 #include <QWizardPage>
 
-#include "platform/Assistent.h"
+#include "platform/assistent/Assistent.h"
 #include "setup/assistent/Setupzustand.h"
 
 class QDialog;

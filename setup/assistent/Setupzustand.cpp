@@ -1,6 +1,6 @@
 #include "Setupzustand.h"
 
-#include "platform/Systemordner.h"
+#include "platform/desktop/Systemordner.h"
 
 namespace varnelo::setup {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "setup/Deinstallationsprotokoll.h"
-#include "setup/Setupkonfiguration.h"
+#include "platform/kern/Deinstallationsprotokoll.h"
+#include "setup/kern/Setupkonfiguration.h"
 
 namespace varnelo::setup {
 

@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <memory>
 
-#include "platform/Hilfefenster.h"
+#include "platform/hilfe/Hilfefenster.h"
 #include "setup/assistent/Hilfeprozess.h"
 
 namespace varnelo::setup {

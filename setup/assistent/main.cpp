@@ -6,7 +6,7 @@
 
 #include "setup/assistent/Hilfeprozess.h"
 #include "setup/assistent/Setupablauf.h"
-#include "platform/Sprache.h"
+#include "platform/texte/Sprache.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

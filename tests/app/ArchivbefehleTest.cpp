@@ -20,16 +20,16 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "editor/Befehle.h"
+#include "editor/ansicht/Befehle.h"
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
-#include "archive/Listenmodell.h"
-#include "editor/Anwendungszustand.h"
-#include "editor/CKelvoView.h"
-#include "editor/Gruppenaufruf.h"
-#include "platform/Ini.h"
+#include "archive/model/Listenmodell.h"
+#include "editor/model/Anwendungszustand.h"
+#include "editor/ansicht/CKelvoView.h"
+#include "editor/ansicht/Gruppenaufruf.h"
+#include "platform/kern/Ini.h"
 #include "storage/Archivzeilen.h"
-#include "platform/Hilfefenster.h"
+#include "platform/hilfe/Hilfefenster.h"
 #include "storage/Archiv.h"
 #include "storage/Datenbank.h"
 #include "storage/Erstellung.h"

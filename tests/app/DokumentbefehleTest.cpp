@@ -14,8 +14,8 @@
 #include <algorithm>
 
 #include "Programmtest.h"
-#include "editor/Befehle.h"
-#include "editor/CKelvoView.h"
+#include "editor/ansicht/Befehle.h"
+#include "editor/ansicht/CKelvoView.h"
 #include "storage/Datenbank.h"
 
 namespace varnelo {

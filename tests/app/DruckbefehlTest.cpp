@@ -7,10 +7,10 @@
 #include <QPrintPreviewWidget>
 #include <QTreeWidget>
 
-#include "editor/Befehle.h"
+#include "editor/ansicht/Befehle.h"
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
-#include "platform/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Programmordner.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "Hilfeanzeige.h"
-#include "platform/Ini.h"
+#include "platform/kern/Ini.h"
 #include "tests/support/Testdateien.h"
 
 using namespace varnelo;

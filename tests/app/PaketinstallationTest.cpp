@@ -11,8 +11,8 @@
 #include <map>
 
 #include "Programmtest.h"
-#include "editor/Anwendungszustand.h"
-#include "platform/Paketinstallation.h"
+#include "editor/model/Anwendungszustand.h"
+#include "platform/desktop/Paketinstallation.h"
 
 using namespace varnelo;
 namespace fs = std::filesystem;

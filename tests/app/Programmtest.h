@@ -8,8 +8,8 @@
 
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
-#include "platform/Hilfefenster.h"
-#include "platform/Ini.h"
+#include "platform/hilfe/Hilfefenster.h"
+#include "platform/kern/Ini.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Programmordner.h"
 

@@ -9,8 +9,8 @@
 
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
-#include "editor/Anwendungszustand.h"
-#include "platform/Hilfefenster.h"
+#include "editor/model/Anwendungszustand.h"
+#include "platform/hilfe/Hilfefenster.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Programmordner.h"
 

@@ -21,14 +21,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "editor/Befehle.h"
+#include "editor/ansicht/Befehle.h"
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
 #include "tests/support/Programmordner.h"
-#include "editor/Anwendungszustand.h"
-#include "platform/Hilfefenster.h"
-#include "platform/Ini.h"
-#include "platform/Schriftdialog.h"
+#include "editor/model/Anwendungszustand.h"
+#include "platform/hilfe/Hilfefenster.h"
+#include "platform/kern/Ini.h"
+#include "platform/gui/Schriftdialog.h"
 #include <QFontDialog>
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "editor/Datenbankpfade.h"
+#include "editor/model/Datenbankpfade.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 

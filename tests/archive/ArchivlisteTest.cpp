@@ -1,10 +1,10 @@
 // Filling the archive list from real archives: order, columns, every filter condition, the
 // year condition; the description line, header sorting and the batches per sheet.
 #include "Archivdaten.h"
-#include "archive/Archivliste.h"
-#include "archive/Listenmodell.h"
-#include "archive/Stapel.h"
-#include "platform/Zeichenketten.h"
+#include "archive/model/Archivliste.h"
+#include "archive/model/Listenmodell.h"
+#include "archive/model/Stapel.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::test {
 namespace {

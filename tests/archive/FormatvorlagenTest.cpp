@@ -10,14 +10,14 @@
 #include <memory>
 
 #include "Archivdaten.h"
-#include "archive/CFormatvorlage_neu.h"
-#include "archive/Formatvorlage_open.h"
-#include "archive/Formatvorlagen.h"
-#include "editor/CKelvoDoc.h"
-#include "editor/CNeu.h"
-#include "editor/Datenbankpfade.h"
-#include "platform/Pfade.h"
-#include "platform/Zeichenketten.h"
+#include "archive/dialoge/CFormatvorlage_neu.h"
+#include "archive/dialoge/Formatvorlage_open.h"
+#include "archive/model/Formatvorlagen.h"
+#include "editor/model/CKelvoDoc.h"
+#include "editor/ansicht/CNeu.h"
+#include "editor/model/Datenbankpfade.h"
+#include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::test {
 namespace {

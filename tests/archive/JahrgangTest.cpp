@@ -13,12 +13,12 @@
 #include <memory>
 
 #include "Archivdaten.h"
-#include "archive/CJahrgang_update.h"
-#include "archive/Listenmodell.h"
+#include "archive/dialoge/CJahrgang_update.h"
+#include "archive/model/Listenmodell.h"
 #include "controls/Zahlenfeld.h"
-#include "editor/CKelvoDoc.h"
-#include "editor/Datenbankpfade.h"
-#include "platform/Zeichenketten.h"
+#include "editor/model/CKelvoDoc.h"
+#include "editor/model/Datenbankpfade.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Passwort.h"
 
 namespace varnelo::test {

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "Testdaten.h"
-#include "editor/CKelvoView.h"
-#include "editor/Datenbankpfade.h"
+#include "editor/ansicht/CKelvoView.h"
+#include "editor/model/Datenbankpfade.h"
 
 namespace varnelo::test {
 namespace {

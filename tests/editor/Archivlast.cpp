@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/CKelvoDoc.h"
+#include "editor/model/CKelvoDoc.h"
 #include "storage/Archiv.h"
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"

@@ -13,12 +13,12 @@
 #include <memory>
 
 #include "Testdaten.h"
-#include "editor/Befehle.h"
-#include "editor/CEditEx.h"
-#include "editor/CKelvoView.h"
-#include "editor/Datenbankpfade.h"
-#include "platform/Schriftdialog.h"
-#include "platform/Zeichenketten.h"
+#include "editor/ansicht/Befehle.h"
+#include "editor/ansicht/CEditEx.h"
+#include "editor/ansicht/CKelvoView.h"
+#include "editor/model/Datenbankpfade.h"
+#include "platform/gui/Schriftdialog.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::test {
 namespace {

@@ -12,11 +12,11 @@
 #include "Testdaten.h"
 #include "tests/support/Bedienelemente.h"
 #include "tests/support/Zugaenglichkeit.h"
-#include "editor/CMarkenauswahl.h"
-#include "editor/CNeu.h"
-#include "editor/Hilfeaufruf.h"
-#include "platform/Pfade.h"
-#include "platform/Zeichenketten.h"
+#include "editor/ansicht/CMarkenauswahl.h"
+#include "editor/ansicht/CNeu.h"
+#include "controls/Hilfeaufruf.h"
+#include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "Testdaten.h"
-#include "editor/CKelvoDoc.h"
-#include "editor/Datenbankpfade.h"
+#include "editor/model/CKelvoDoc.h"
+#include "editor/model/Datenbankpfade.h"
 #include "storage/Archiv.h"
 
 namespace varnelo::test {

@@ -15,16 +15,16 @@
 #include <memory>
 
 #include "Testdaten.h"
-#include "editor/Aufkleberzeichnung.h"
-#include "editor/Befehle.h"
-#include "editor/Bilddurchsuchen.h"
-#include "editor/Bildladen.h"
-#include "editor/CEditEx.h"
-#include "editor/CKelvoView.h"
-#include "editor/Datenbankpfade.h"
-#include "editor/Schildbearbeitung.h"
-#include "platform/Ini.h"
-#include "platform/Zeichenketten.h"
+#include "editor/zeichnung/Aufkleberzeichnung.h"
+#include "editor/ansicht/Befehle.h"
+#include "editor/ansicht/Bilddurchsuchen.h"
+#include "editor/model/Bildladen.h"
+#include "editor/ansicht/CEditEx.h"
+#include "editor/ansicht/CKelvoView.h"
+#include "editor/model/Datenbankpfade.h"
+#include "editor/model/Schildbearbeitung.h"
+#include "platform/kern/Ini.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "Testdaten.h"
-#include "editor/Datenbankpfade.h"
+#include "editor/model/Datenbankpfade.h"
 #include "storage/Archiv.h"
 #include "storage/Datenbank.h"
 

@@ -1,8 +1,8 @@
 // The stored font list of a field: written from a font description and colour, read back.
 #include <gtest/gtest.h>
 
-#include "editor/Schriftliste.h"
-#include "platform/SchriftQt.h"
+#include "editor/model/Schriftliste.h"
+#include "platform/schrift/SchriftQt.h"
 
 namespace varnelo {
 namespace {

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "Testdaten.h"
-#include "editor/CKelvoDoc.h"
-#include "editor/Datenbankpfade.h"
-#include "editor/Rueckfragen.h"
-#include "platform/Ini.h"
-#include "platform/Pfade.h"
-#include "platform/Zeichenketten.h"
+#include "editor/model/CKelvoDoc.h"
+#include "editor/model/Datenbankpfade.h"
+#include "editor/model/Rueckfragen.h"
+#include "platform/kern/Ini.h"
+#include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
 #include "storage/Archivzeilen.h"
 #include "tests/support/Dateien.h"

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "editor/CKelvoView.h"
+#include "editor/ansicht/CKelvoView.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 

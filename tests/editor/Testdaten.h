@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/Anwendungszustand.h"
+#include "editor/model/Anwendungszustand.h"
 #include "storage/Archiv.h"
 #include "storage/Erstellung.h"
 #include "tests/support/Meldungsrekorder.h"

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 
-#include "editor/Textsatz.h"
+#include "editor/zeichnung/Textsatz.h"
 
 namespace varnelo {
 namespace {

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <functional>
 
-#include "editor/Aufkleberzeichnung.h"
-#include "editor/Geraeteeinheiten.h"
-#include "editor/Logobilder.h"
-#include "platform/SchriftQt.h"
+#include "editor/zeichnung/Aufkleberzeichnung.h"
+#include "editor/zeichnung/Geraeteeinheiten.h"
+#include "editor/zeichnung/Logobilder.h"
+#include "platform/schrift/SchriftQt.h"
 
 namespace varnelo {
 namespace {

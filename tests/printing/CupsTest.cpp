@@ -15,12 +15,12 @@
 #include <cmath>
 
 #include "Druckdaten.h"
-#include "platform/Drucker.h"
-#include "platform/Zeichenketten.h"
-#include "printing/CDrucken.h"
-#include "printing/CDruckerjustierung.h"
-#include "printing/Druckerauswahl.h"
-#include "printing/Justierungsspeicher.h"
+#include "platform/drucker/Drucker.h"
+#include "platform/programmtexte/Zeichenketten.h"
+#include "printing/dialoge/CDrucken.h"
+#include "printing/dialoge/CDruckerjustierung.h"
+#include "printing/dialoge/Druckerauswahl.h"
+#include "printing/model/Justierungsspeicher.h"
 #include "tests/support/Programmordner.h"
 
 namespace varnelo::test {

@@ -2,9 +2,9 @@
 // sheets really needed, and which label lands on which sheet position.
 #include <gtest/gtest.h>
 
-#include "printing/Druckablauf.h"
-#include "printing/Bogengeometrie.h"
-#include "printing/Seitenmaler.h"
+#include "printing/model/Druckablauf.h"
+#include "printing/model/Bogengeometrie.h"
+#include "printing/model/Seitenmaler.h"
 
 namespace varnelo {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/CKelvoDoc.h"
-#include "printing/Druckzeilen.h"
+#include "editor/model/CKelvoDoc.h"
+#include "printing/model/Druckzeilen.h"
 #include "storage/Erstellung.h"
 #include "tests/editor/Testdaten.h"
 

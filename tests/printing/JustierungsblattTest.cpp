@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "printing/Justierungsblatt.h"
+#include "printing/model/Justierungsblatt.h"
 
 namespace varnelo {
 namespace {

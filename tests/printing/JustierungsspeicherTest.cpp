@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "printing/Justierungsspeicher.h"
+#include "printing/model/Justierungsspeicher.h"
 #include "tests/support/Testdateien.h"
 
 namespace varnelo {

@@ -12,10 +12,10 @@
 #include <filesystem>
 
 #include "Druckdaten.h"
-#include "editor/Aufkleberzeichnung.h"
-#include "editor/Bildladen.h"
-#include "printing/Druckausgabe.h"
-#include "platform/Drucker.h"
+#include "editor/zeichnung/Aufkleberzeichnung.h"
+#include "editor/model/Bildladen.h"
+#include "printing/model/Druckausgabe.h"
+#include "platform/drucker/Drucker.h"
 
 namespace varnelo::test {
 namespace {

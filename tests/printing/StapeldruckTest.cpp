@@ -10,10 +10,10 @@
 #include <limits>
 
 #include "Druckdaten.h"
-#include "platform/Drucker.h"
-#include "platform/Zeichenketten.h"
-#include "printing/Druckausgabe.h"
-#include "printing/Justierungsspeicher.h"
+#include "platform/drucker/Drucker.h"
+#include "platform/programmtexte/Zeichenketten.h"
+#include "printing/model/Druckausgabe.h"
+#include "printing/model/Justierungsspeicher.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 #include "tests/support/Testdateien.h"

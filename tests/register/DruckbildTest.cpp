@@ -5,8 +5,8 @@
 #include <QProcess>
 
 #include "Registerdaten.h"
-#include "editor/Aufkleberzeichnung.h"
-#include "register/Registerserie.h"
+#include "editor/zeichnung/Aufkleberzeichnung.h"
+#include "register/model/Registerserie.h"
 #include "storage/Registerstore.h"
 
 namespace varnelo::test {

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "Registerdaten.h"
-#include "register/Registerserie.h"
+#include "register/model/Registerserie.h"
 #include "storage/Datenbank.h"
 #include "storage/Registerstore.h"
 

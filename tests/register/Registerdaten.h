@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "editor/Anwendungszustand.h"
-#include "editor/Aufkleber.h"
+#include "editor/model/Anwendungszustand.h"
+#include "editor/model/Aufkleber.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Testdateien.h"
 

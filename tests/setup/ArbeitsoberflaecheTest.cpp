@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "platform/Freigaben.h"
-#include "platform/Startmenue.h"
-#include "platform/Systemordner.h"
+#include "platform/desktop/Freigaben.h"
+#include "platform/desktop/Startmenue.h"
+#include "platform/desktop/Systemordner.h"
 #include "tests/setup/Setupumgebung.h"
 
 namespace fs = std::filesystem;

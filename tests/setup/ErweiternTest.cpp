@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <filesystem>
 
-#include "setup/Erweitern.h"
+#include "setup/kern/Erweitern.h"
 #include "tests/support/Testdateien.h"
 
 namespace fs = std::filesystem;

@@ -14,8 +14,8 @@
 #include <regex>
 #include <set>
 
-#include "platform/Hilfefenster.h"
-#include "platform/Startmenue.h"
+#include "platform/hilfe/Hilfefenster.h"
+#include "platform/desktop/Startmenue.h"
 #include "setup/assistent/CSetupWizard.h"
 #include "setup/assistent/Hilfeprozess.h"
 #include "setup/assistent/Hintergrundfenster.h"
@@ -24,7 +24,7 @@
 #include "tests/setup/Setupumgebung.h"
 #include "tests/setup/Shellrekorder.h"
 #include "tests/support/Meldungsrekorder.h"
-#include "uninstall/Deinstallation.h"
+#include "uninstall/kern/Deinstallation.h"
 #include "uninstall/assistent/CDeinstallationsWizard.h"
 
 namespace fs = std::filesystem;

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "platform/Assistent.h"
-#include "setup/Deinstallationsprotokoll.h"
-#include "setup/Installationskopie.h"
-#include "setup/Produkt.h"
+#include "platform/assistent/Assistent.h"
+#include "platform/kern/Deinstallationsprotokoll.h"
+#include "setup/kern/Installationskopie.h"
+#include "setup/kern/Produkt.h"
 #include "tests/setup/Setupumgebung.h"
 #include "tests/setup/Testmedium.h"
 

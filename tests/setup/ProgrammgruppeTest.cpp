@@ -1,8 +1,8 @@
 // The items of the program group: only files on the medium, in their fixed order and titles.
 #include <gtest/gtest.h>
 
-#include "setup/Produkt.h"
-#include "setup/Programmgruppe.h"
+#include "setup/kern/Produkt.h"
+#include "setup/kern/Programmgruppe.h"
 #include "tests/setup/Setupumgebung.h"
 #include "tests/setup/Testmedium.h"
 

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "setup/Netzpfad.h"
+#include "setup/kern/Netzpfad.h"
 #include "setup/assistent/CGruppennameDialog.h"
 #include "setup/assistent/CSetupWizard.h"
 #include "setup/assistent/Hintergrundfenster.h"

@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 #include <utime.h>
 
-#include "setup/Produkt.h"
-#include "setup/Setupkonfiguration.h"
+#include "setup/kern/Produkt.h"
+#include "setup/kern/Setupkonfiguration.h"
 #include "tests/setup/Setupumgebung.h"
 #include "tests/setup/Testmedium.h"
 

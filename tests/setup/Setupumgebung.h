@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Ini.h"
+#include "platform/kern/Ini.h"
 #include "tests/support/Testdateien.h"
 
 namespace varnelo::test {

@@ -5,9 +5,9 @@
 #include <vector>
 #include <cstdlib>
 
-#include "editor/Anwendungszustand.h"
-#include "platform/Ini.h"
-#include "platform/Pfade.h"
+#include "editor/model/Anwendungszustand.h"
+#include "platform/kern/Ini.h"
+#include "platform/kern/Pfade.h"
 
 namespace fs = std::filesystem;
 

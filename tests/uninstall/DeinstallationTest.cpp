@@ -9,11 +9,11 @@
 #include <QLabel>
 #include <filesystem>
 
-#include "platform/Startmenue.h"
+#include "platform/desktop/Startmenue.h"
 #include "tests/setup/Setupumgebung.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Zugaenglichkeit.h"
-#include "uninstall/Deinstallation.h"
+#include "uninstall/kern/Deinstallation.h"
 #include "uninstall/assistent/CDeinstallationsWizard.h"
 
 namespace fs = std::filesystem;

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "platform/Meldungsdienst.h"
-#include "uninstall/Deinstallationstexte.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
+#include "uninstall/kern/Deinstallationstexte.h"
 #include "uninstall/assistent/CEntfernen.h"
 #include "uninstall/assistent/CFertig.h"
 

@@ -4,7 +4,7 @@
 #include <QWizard>
 #include <memory>
 
-#include "uninstall/Deinstallation.h"
+#include "uninstall/kern/Deinstallation.h"
 
 namespace varnelo::deinstallation {
 

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QStyle>
 
-#include "platform/Meldungsdienst.h"
-#include "uninstall/Deinstallationstexte.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
+#include "uninstall/kern/Deinstallationstexte.h"
 
 namespace varnelo::deinstallation {
 

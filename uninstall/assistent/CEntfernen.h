@@ -1,6 +1,6 @@
 #pragma once
 // Remove page (dialog 311): confirmation, then the removal with the progress bar.
-#include "uninstall/Deinstallation.h"
+#include "uninstall/kern/Deinstallation.h"
 #include "uninstall/assistent/Deinstallationsseite.h"
 
 namespace varnelo::deinstallation {

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "platform/Meldungsdienst.h"
-#include "uninstall/Deinstallationstexte.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
+#include "uninstall/kern/Deinstallationstexte.h"
 
 namespace varnelo::deinstallation {
 

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "uninstall/Deinstallationstexte.h"
+#include "uninstall/kern/Deinstallationstexte.h"
 
 namespace varnelo::deinstallation {
 

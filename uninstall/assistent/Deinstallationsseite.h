@@ -4,7 +4,7 @@
 #include <QWizard>
 #include <QWizardPage>
 
-#include "platform/Assistent.h"
+#include "platform/assistent/Assistent.h"
 
 class QLabel;
 

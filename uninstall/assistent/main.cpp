@@ -1,9 +1,9 @@
 // The uninstall wizard: removes an installation by the log that setup wrote.
 #include <QApplication>
 
-#include "uninstall/Deinstallation.h"
+#include "uninstall/kern/Deinstallation.h"
 #include "uninstall/assistent/CDeinstallationsWizard.h"
-#include "platform/Sprache.h"
+#include "platform/texte/Sprache.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

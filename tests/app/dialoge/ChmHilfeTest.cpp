@@ -8,9 +8,9 @@
 
 #include "Testordner.h"
 #include "app/dialoge/CCHM_Hilfe_remote.h"
-#include "platform/Ini.h"
-#include "platform/Paketinstallation.h"
-#include "platform/Zeichenketten.h"
+#include "platform/kern/Ini.h"
+#include "platform/desktop/Paketinstallation.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Meldungsrekorder.h"
 
 namespace varnelo {

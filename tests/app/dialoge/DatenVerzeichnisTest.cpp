@@ -6,8 +6,8 @@
 
 #include "Testordner.h"
 #include "app/dialoge/CDaten_Verzeichnis.h"
-#include "platform/Ini.h"
-#include "platform/Zeichenketten.h"
+#include "platform/kern/Ini.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Meldungsrekorder.h"
 
 namespace varnelo {

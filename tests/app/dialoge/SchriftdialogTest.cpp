@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "platform/Schriftdialog.h"
+#include "platform/gui/Schriftdialog.h"
 
 namespace varnelo {
 namespace {

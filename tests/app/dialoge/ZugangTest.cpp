@@ -12,8 +12,8 @@
 #include "app/dialoge/CDaten_Verzeichnis.h"
 #include "app/dialoge/CInfo.h"
 #include "app/dialoge/Textausrichtung.h"
-#include "platform/Meldungsfenster.h"
-#include "platform/Schriftdialog.h"
+#include "platform/meldungen/Meldungsfenster.h"
+#include "platform/gui/Schriftdialog.h"
 #include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo {

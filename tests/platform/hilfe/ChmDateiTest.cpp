@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Hilfetexte.h"
-#include "platform/ChmDatei.h"
+#include "platform/hilfe/ChmDatei.h"
 
 namespace varnelo {
 namespace {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Hilfetexte.h"
-#include "platform/ChmDatei.h"
-#include "platform/Zeichenketten.h"
+#include "platform/hilfe/ChmDatei.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo {
 namespace {

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "Hilfetexte.h"
-#include "platform/ChmDatei.h"
-#include "platform/Hilfefenster.h"
+#include "platform/hilfe/ChmDatei.h"
+#include "platform/hilfe/Hilfefenster.h"
 
 namespace varnelo {
 namespace {

@@ -1,7 +1,7 @@
 // The operating-system name of the calibration sheet, read from os-release files.
 #include <gtest/gtest.h>
 
-#include "platform/Betriebssystem.h"
+#include "platform/desktop/Betriebssystem.h"
 #include "tests/support/Dateien.h"
 
 namespace varnelo {

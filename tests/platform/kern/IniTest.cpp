@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/Ini.h"
-#include "platform/Pfade.h"
+#include "platform/kern/Ini.h"
+#include "platform/kern/Pfade.h"
 #include "tests/support/Dateien.h"
 
 using namespace varnelo;

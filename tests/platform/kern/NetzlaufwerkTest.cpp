@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Netzlaufwerk.h"
+#include "platform/desktop/Netzlaufwerk.h"
 
 using namespace varnelo;
 

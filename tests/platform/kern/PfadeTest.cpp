@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Pfade.h"
+#include "platform/kern/Pfade.h"
 
 using namespace varnelo;
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/Textvergleich.h"
+#include "platform/kern/Textvergleich.h"
 
 using namespace varnelo;
 

@@ -3,7 +3,7 @@
 #include <clocale>
 #include <locale>
 
-#include "platform/Zahlen.h"
+#include "platform/kern/Zahlen.h"
 
 using namespace varnelo;
 

@@ -2,7 +2,7 @@
 // answers every question with the choice that changes nothing.
 #include <gtest/gtest.h>
 
-#include "platform/Meldungsdienst.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
 
 namespace varnelo {
 namespace {

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/Meldungsdienst.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
 
 namespace varnelo {
 namespace {

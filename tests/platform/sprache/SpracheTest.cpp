@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/Sprache.h"
+#include "platform/texte/Sprache.h"
 
 namespace {
 

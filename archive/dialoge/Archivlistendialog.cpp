@@ -1,0 +1,137 @@
+#include "archive/dialoge/Archivlistendialog.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QTableView>
+#include <algorithm>
+
+#include "archive/dialoge/Auswahlliste.h"
+#include "archive/dialoge/CTextsuche.h"
+#include "archive/model/Gruppenliste.h"
+#include "archive/model/Listenmodell.h"
+#include "editor/model/Anwendungszustand.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "storage/Datenbankfehler.h"
+
+namespace varnelo::archiv {
+namespace {
+
+class Wartecursor {
+ public:
+  Wartecursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Wartecursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+Markenablage aktuelleMarkenablage() {
+  const Anwendungszustand& z = anwendung();
+  return {z.katalogDatei(), z.markenOrdner()};
+}
+
+Archivlistendialog::Archivlistendialog(Listenart art, Spaltenbreiten breiten, QWidget* eltern)
+    : QDialog(eltern), art_(art) {
+  modell_ = new Listenmodell(this);
+  liste_ = new QTableView(this);
+  liste_->setObjectName(QStringLiteral("1004"));
+  liste_->setAccessibleName(QStringLiteral("Schilder"));
+  liste_->setModel(modell_);
+  liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  liste_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  liste_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // One stop of the Tab key, whatever the number of rows; the arrow keys move inside.
+  liste_->setTabKeyNavigation(false);
+  liste_->setShowGrid(true);
+  liste_->setWordWrap(false);
+  liste_->verticalHeader()->hide();
+  // Fixed row heights keep long lists fast.
+  liste_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  liste_->verticalHeader()->setDefaultSectionSize(liste_->fontMetrics().height() + 4);
+  liste_->horizontalHeader()->setHighlightSections(false);
+  liste_->horizontalHeader()->setStretchLastSection(false);
+  // Columns 0 and 1 carry the archive key; they are read back, never shown.
+  liste_->setColumnHidden(spaltePosition, true);
+  liste_->setColumnHidden(spalteDatei, true);
+  liste_->setColumnWidth(spalteFormat, breiten.format);
+  for (int s = spalteFormat + 1; s < spaltenAnzahlListe; ++s) liste_->setColumnWidth(s, breiten.text);
+}
+
+void Archivlistendialog::fuelleListe() {
+  Wartecursor warten;
+  std::vector<Listenzeile> zeilen;
+  try {
+    zeilen = archiv::fuelleListe(aktuelleMarkenablage(), filter_, art_);
+  } catch (const storage::Datenbankfehler& fehler) {
+    modell_->setzeZeilen({});
+    zeigeFehler(fehler);
+    return;
+  }
+  modell_->setzeZeilen(std::move(zeilen));
+}
+
+void Archivlistendialog::setzeBeschreibung(QLabel* beschreibung) {
+  beschreibung->setTextFormat(Qt::PlainText);
+  beschreibung_ = beschreibung;
+}
+
+void Archivlistendialog::filterGeaendert(Filterzustand neu) {
+  filter_ = std::move(neu);
+  if (beschreibung_) beschreibung_->setText(filter_.beschreibung());
+  fuelleListe();
+}
+
+void Archivlistendialog::filterAlle() {
+  Filterzustand neu;
+  filterGeaendert(neu);
+}
+
+void Archivlistendialog::filterSchildtyp() {
+  CSchildTyp dialog(anwendung().katalogDatei(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  Filterzustand neu;
+  neu.modus = Filtermodus::Schildtyp;
+  neu.schildtyp = dialog.auswahl();
+  filterGeaendert(neu);
+}
+
+void Archivlistendialog::filterGruppe() {
+  CGruppe_auswahl dialog(gruppenDatei(anwendung().datenVerzeichnis), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  Filterzustand neu;
+  neu.modus = Filtermodus::Gruppe;
+  neu.gruppe = dialog.auswahl();
+  filterGeaendert(neu);
+}
+
+void Archivlistendialog::filterTextsuche() {
+  CTextsuche dialog(this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  Filterzustand neu;
+  neu.modus = Filtermodus::Textsuche;
+  neu.suche = dialog.suche();
+  filterGeaendert(neu);
+}
+
+void Archivlistendialog::alleMarkieren() {
+  liste_->setFocus();
+  liste_->selectAll();
+  if (modell_->rowCount() > 0)
+    liste_->selectionModel()->setCurrentIndex(modell_->index(0, spalteFormat),
+                                              QItemSelectionModel::NoUpdate);
+}
+
+std::vector<Markierung> Archivlistendialog::markierteZeilen() const {
+  std::vector<int> reihen;
+  for (const QModelIndex& i : liste_->selectionModel()->selectedRows()) reihen.push_back(i.row());
+  std::sort(reihen.begin(), reihen.end());
+  std::vector<Markierung> markiert;
+  for (int r : reihen) {
+    const Listenzeile& z = modell_->zeile(r);
+    markiert.push_back({z.position, z.formatDatei, z.typName});
+  }
+  return markiert;
+}
+
+}  // namespace varnelo::archiv

@@ -1,0 +1,63 @@
+#pragma once
+// What the open dialog and the year update share: the archive list (a report view over the
+// list model), its filter state with the four filter buttons and the description line, and
+// marking all rows.
+#include <QDialog>
+#include <vector>
+
+#include "archive/model/Archivliste.h"
+#include "archive/model/Filterzustand.h"
+#include "archive/model/Stapel.h"
+
+class QLabel;
+class QTableView;
+
+namespace varnelo::archiv {
+
+class Listenmodell;
+
+struct Spaltenbreiten {
+  int format;
+  int text;
+};
+
+class Archivlistendialog : public QDialog {
+  Q_OBJECT
+ public:
+  Archivlistendialog(Listenart art, Spaltenbreiten breiten, QWidget* eltern);
+
+  QTableView* liste() const { return liste_; }
+  Listenmodell* modell() const { return modell_; }
+  const Filterzustand& filter() const { return filter_; }
+
+  // The filter buttons; each refills the list when the filter changed.
+  void filterAlle();
+  void filterSchildtyp();
+  void filterGruppe();
+  void filterTextsuche();
+  // Focus to the list, every row marked.
+  void alleMarkieren();
+  // Refills the list from the archives of the current brand.
+  void fuelleListe();
+  // The marked rows in list order.
+  std::vector<Markierung> markierteZeilen() const;
+
+ protected:
+  // The description static of the dialog (1026 or 1032); set by the subclass.
+  // The label that shows the filter; it shows (and reads) the description as plain text.
+  void setzeBeschreibung(QLabel* beschreibung);
+
+ private:
+  void filterGeaendert(Filterzustand neu);
+
+  Listenart art_;
+  Filterzustand filter_;
+  Listenmodell* modell_;
+  QTableView* liste_;
+  QLabel* beschreibung_ = nullptr;
+};
+
+// The place of the current brand's archive files, from the application state.
+Markenablage aktuelleMarkenablage();
+
+}  // namespace varnelo::archiv

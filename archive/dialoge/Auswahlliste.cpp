@@ -1,0 +1,57 @@
+#include "archive/dialoge/Auswahlliste.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "archive/model/Gruppenliste.h"
+#include "controls/Beschriftung.h"
+#include "controls/Dialogknoepfe.h"
+#include "controls/Hilfeaufruf.h"
+#include "editor/ansicht/Schildtypen.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/kern/Pfade.h"
+#include "storage/Datenbankfehler.h"
+#include "storage/Formate.h"
+
+namespace varnelo::archiv {
+Auswahlliste::Auswahlliste(int dialogNummer, const QString& titel, const QString& beschriftung,
+                           const std::vector<std::string>& eintraege, int meldungOhneAuswahl,
+                           const QString& hilfeThema, QWidget* eltern)
+    : QDialog(eltern), meldungOhneAuswahl_(meldungOhneAuswahl) {
+  setObjectName(QString::number(dialogNummer));
+  setWindowTitle(titel);
+  auto* layout = new QVBoxLayout(this);
+  auto* text = new QLabel(beschriftung, this);
+  liste_ = new QListWidget(this);
+  liste_->setObjectName(QStringLiteral("1000"));
+  liste_->setSelectionMode(QAbstractItemView::SingleSelection);
+  beschrifte(text, liste_);
+  okBeiDoppelklick(liste_, [this] { bestaetigen(); });
+  layout->addWidget(text);
+  layout->addWidget(liste_);
+  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
+                                  [hilfeThema] { rufeHilfeThema(hilfeThema); }));
+  for (const std::string& e : eintraege) liste_->addItem(QString::fromStdString(e));
+}
+
+void Auswahlliste::bestaetigen() {
+  const QList<QListWidgetItem*> gewaehlt = liste_->selectedItems();
+  if (gewaehlt.isEmpty()) {
+    hinweis(meldungOhneAuswahl_);
+    return;
+  }
+  auswahl_ = gewaehlt.first()->text().toStdString();
+  accept();
+}
+
+CSchildTyp::CSchildTyp(const std::string& katalog, QWidget* eltern)
+    : Auswahlliste(190, QStringLiteral("Schildtyp auswählen"), QStringLiteral("&Schildertyp:"),
+                   schildtypenDesKatalogs(katalog), 1158, QStringLiteral("Schildtype.htm"), eltern) {}
+
+CGruppe_auswahl::CGruppe_auswahl(const std::string& gruppenDatei, QWidget* eltern)
+    : Auswahlliste(191, QStringLiteral("Gruppe(n) auswählen"), QStringLiteral("&Gruppe:"),
+                   leseGruppendatei(gruppenDatei), 1157, QStringLiteral("Gruppe_auswahl.htm"),
+                   eltern) {}
+
+}  // namespace varnelo::archiv

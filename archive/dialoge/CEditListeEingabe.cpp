@@ -1,0 +1,116 @@
+#include "archive/dialoge/CEditListeEingabe.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "archive/dialoge/CTextEingabe.h"
+#include "archive/model/Gruppenliste.h"
+#include "archive/dialoge/Sortierteliste.h"
+#include "controls/Dialogknoepfe.h"
+#include "controls/Hilfeaufruf.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Zeichenketten.h"
+
+namespace varnelo::archiv {
+
+CEditListeEingabe::CEditListeEingabe(const QString& titel, std::string datei, QWidget* eltern)
+    : QDialog(eltern), datei_(std::move(datei)) {
+  setObjectName(QStringLiteral("186"));
+  setWindowTitle(titel);
+  auto* layout = new QHBoxLayout(this);
+  liste_ = new QListWidget(this);
+  liste_->setObjectName(QStringLiteral("1084"));
+  liste_->setAccessibleName(titel);
+  liste_->setSelectionMode(QAbstractItemView::SingleSelection);
+  okBeiDoppelklick(liste_, [this] { bestaetigen(); });
+  layout->addWidget(liste_, 1);
+
+  auto* rechts = new QVBoxLayout;
+  auto knopf = [&](const char* nummer, const QString& text) {
+    auto* k = new QPushButton(text, this);
+    k->setObjectName(QString::fromLatin1(nummer));
+    rechts->addWidget(k);
+    return k;
+  };
+  connect(knopf("1085", QStringLiteral("&Neu")), &QPushButton::clicked, this, &CEditListeEingabe::neu);
+  connect(knopf("1086", QStringLiteral("&Ändern")), &QPushButton::clicked, this, &CEditListeEingabe::aendern);
+  connect(knopf("1121", QStringLiteral("&Löschen")), &QPushButton::clicked, this, &CEditListeEingabe::loeschen);
+  rechts->addStretch();
+  QWidget* knoepfe = dialogknoepfe(this, [this] { bestaetigen(); },
+                                   [] { rufeHilfeThema(QStringLiteral("Liste_bearbeiten.htm")); });
+  // The button row stacks beside the list here.
+  if (auto* zeile = qobject_cast<QHBoxLayout*>(knoepfe->layout())) zeile->setDirection(QBoxLayout::TopToBottom);
+  rechts->addWidget(knoepfe);
+  layout->addLayout(rechts);
+
+  for (const std::string& eintrag : leseGruppendatei(datei_))
+    fuegeSortiertEin(liste_, QString::fromStdString(eintrag));
+}
+
+void CEditListeEingabe::waehle(int zeile) {
+  liste_->setFocus();
+  liste_->setCurrentRow(zeile);
+}
+
+void CEditListeEingabe::schreibeDatei() {
+  if (liste_->count() == 0) {
+    hinweis(1156);
+    return;
+  }
+  std::vector<std::string> eintraege;
+  for (int i = 0; i < liste_->count(); ++i) eintraege.push_back(liste_->item(i)->text().toStdString());
+  if (!schreibeGruppendatei(datei_, eintraege)) hinweis(1156);
+}
+
+void CEditListeEingabe::neu() {
+  CTextEingabe eingabe(zeichenkette(2001), QString(), this);
+  if (eingabe.exec() != QDialog::Accepted) return;
+  const QString text = eingabe.text();
+  if (hatEintragMitAnfang(liste_, text)) return;
+  waehle(fuegeSortiertEin(liste_, text));
+  schreibeDatei();
+}
+
+void CEditListeEingabe::aendern() {
+  QListWidgetItem* gewaehlt = liste_->currentItem();
+  if (!gewaehlt || !gewaehlt->isSelected()) {
+    hinweis(1157);
+    return;
+  }
+  CTextEingabe eingabe(zeichenkette(2079), gewaehlt->text(), this);
+  if (eingabe.exec() != QDialog::Accepted) return;
+  // The changed name keeps the row of the old one, even where that breaks the sort order.
+  const int zeile = liste_->row(gewaehlt);
+  delete liste_->takeItem(zeile);
+  liste_->insertItem(zeile, eingabe.text());
+  waehle(zeile);
+  schreibeDatei();
+}
+
+void CEditListeEingabe::loeschen() {
+  QListWidgetItem* gewaehlt = liste_->currentItem();
+  if (!gewaehlt || !gewaehlt->isSelected()) {
+    hinweis(1157);
+    return;
+  }
+  delete liste_->takeItem(liste_->row(gewaehlt));
+  liste_->setFocus();
+  // An empty list is never written: the file keeps its last entry.
+  schreibeDatei();
+}
+
+void CEditListeEingabe::bestaetigen() {
+  schreibeDatei();
+  QListWidgetItem* gewaehlt = liste_->currentItem();
+  if (!gewaehlt || !gewaehlt->isSelected()) {
+    auswahl_.clear();
+    meldungen().fehler(zeichenkette(1003), hinweisTitel());
+    return;
+  }
+  auswahl_ = gewaehlt->text();
+  accept();
+}
+
+}  // namespace varnelo::archiv

@@ -1,0 +1,86 @@
+#include "archive/dialoge/CFormatvorlage_neu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "archive/dialoge/Archivlistendialog.h"
+#include "archive/model/Formatvorlagen.h"
+#include "editor/model/Anwendungszustand.h"
+#include "controls/Beschriftung.h"
+#include "controls/Dialogknoepfe.h"
+#include "controls/Hilfeaufruf.h"
+#include "editor/ansicht/Schildtypen.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/kern/Pfade.h"
+#include "storage/Datenbankfehler.h"
+#include "storage/Formate.h"
+
+namespace varnelo::archiv {
+
+CFormatvorlage_neu::CFormatvorlage_neu(Dokumenterzeugung neuesDokument, QWidget* eltern)
+    : QDialog(eltern), neuesDokument_(std::move(neuesDokument)) {
+  setObjectName(QStringLiteral("130"));
+  setWindowTitle(QStringLiteral("Neue Formatvorlage"));
+  auto* layout = new QVBoxLayout(this);
+  auto* marke = new QLabel(QString::fromStdString(anwendung().marke.text), this);
+  marke->setObjectName(QStringLiteral("1166"));
+  layout->addWidget(marke);
+  auto* typText = new QLabel(QStringLiteral("&Schildertyp:"), this);
+  typen_ = new QListWidget(this);
+  typen_->setObjectName(QStringLiteral("1000"));
+  typen_->setSelectionMode(QAbstractItemView::SingleSelection);
+  beschrifte(typText, typen_);
+  layout->addWidget(typText);
+  layout->addWidget(typen_);
+  auto* nameText = new QLabel(QStringLiteral("&Name:"), this);
+  name_ = new QLineEdit(this);
+  name_->setObjectName(QStringLiteral("1006"));
+  name_->setMaxLength(maxVorlagenname);
+  beschrifte(nameText, name_);
+  layout->addWidget(nameText);
+  layout->addWidget(name_);
+  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
+                                  [] { rufeHilfeThema(QStringLiteral("NeueFormatvorlage.htm")); }));
+
+  for (const std::string& t : schildtypenDesKatalogs(anwendung().katalogDatei()))
+    typen_->addItem(QString::fromStdString(t));
+  name_->setFocus();
+}
+
+void CFormatvorlage_neu::bestaetigen() {
+  const QList<QListWidgetItem*> gewaehlt = typen_->selectedItems();
+  if (gewaehlt.isEmpty()) {
+    hinweis(1158);
+    return;
+  }
+  const Markenablage ablage = aktuelleMarkenablage();
+  const std::string name = name_->text().toStdString();
+  try {
+    std::string typName;
+    if (!storage::findeSchildtyp(ablage.katalog, gewaehlt.first()->text().toStdString(), typName))
+      return;
+    if (name.empty()) {
+      hinweis(1159);
+      return;
+    }
+    const NeueVorlage neu =
+        legeFormatvorlageAn(findeOhneGrossKlein(ablage.markenOrdner + typName), name);
+    if (neu.ergebnis == NeueVorlage::Ergebnis::NameVergeben) {
+      hinweis(1160);
+      return;
+    }
+    if (neu.position < 0) return;
+    fuelleVorlagenauftrag(anwendung().auftrag, {neu.vorlagenDatei, neu.position},
+                          Oeffnungsmodus::NeueVorlage);
+  } catch (const storage::Datenbankfehler& fehler) {
+    zeigeFehler(fehler);
+    return;
+  }
+  if (neuesDokument_) neuesDokument_(vorlagenTitel(name));
+  anwendung().auftrag.zuruecksetzen();
+  accept();
+}
+
+}  // namespace varnelo::archiv

@@ -1,0 +1,126 @@
+#include "archive/dialoge/CGruppen.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "archive/dialoge/CEditListeEingabe.h"
+#include "archive/model/Gruppenliste.h"
+#include "archive/dialoge/Sortierteliste.h"
+#include "editor/model/Anwendungszustand.h"
+#include "controls/Beschriftung.h"
+#include "controls/Dialogknoepfe.h"
+#include "controls/Hilfeaufruf.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Zeichenketten.h"
+#include "storage/Archivzeilen.h"
+#include "storage/Datenbankfehler.h"
+
+namespace varnelo::archiv {
+
+CGruppen::CGruppen(std::string archivDatei, int archivNummer, const std::string& gruppen,
+                   QWidget* eltern)
+    : QDialog(eltern), archivDatei_(std::move(archivDatei)), archivNummer_(archivNummer) {
+  setObjectName(QStringLiteral("139"));
+  setWindowTitle(QStringLiteral("Gruppe(n) zuweisen"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(
+      QStringLiteral("Wählen Sie eine oder mehrere Gruppen aus und weisen Sie sie dem "
+                     "selektierten Schild zu."),
+      this));
+  auto* raster = new QGridLayout;
+  auto liste = [&](const char* nummer, const QString& text, int spalte) {
+    auto* beschriftung = new QLabel(text, this);
+    auto* l = new QListWidget(this);
+    l->setObjectName(QString::fromLatin1(nummer));
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    beschrifte(beschriftung, l);
+    raster->addWidget(beschriftung, 0, spalte);
+    raster->addWidget(l, 1, spalte);
+    return l;
+  };
+  verfuegbar_ = liste("1024", QStringLiteral("&Verfügbare Gruppe:"), 0);
+  zugewiesen_ = liste("1008", QStringLiteral("&Gruppen des Schildes:"), 2);
+  auto* mitte = new QVBoxLayout;
+  auto knopf = [&](const char* nummer, const QString& text) {
+    auto* k = new QPushButton(text, this);
+    k->setObjectName(QString::fromLatin1(nummer));
+    return k;
+  };
+  QPushButton* hinzuKnopf = knopf("1023", QStringLiteral("&hinzu ->"));
+  QPushButton* wegKnopf = knopf("1022", QStringLiteral("<- &weg"));
+  mitte->addStretch();
+  mitte->addWidget(hinzuKnopf);
+  mitte->addWidget(wegKnopf);
+  mitte->addStretch();
+  raster->addLayout(mitte, 1, 1);
+  layout->addLayout(raster);
+
+  auto* gruppe = new QGroupBox(QStringLiteral("Gruppe"), this);
+  auto* gruppeLayout = new QVBoxLayout(gruppe);
+  QPushButton* bearbeitenKnopf = knopf("1020", QStringLiteral("&Bearbeiten"));
+  gruppeLayout->addWidget(bearbeitenKnopf);
+  layout->addWidget(gruppe);
+  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
+                                  [] { rufeHilfeThema(QStringLiteral("Gruppe.htm")); }));
+  connect(hinzuKnopf, &QPushButton::clicked, this, &CGruppen::hinzu);
+  connect(wegKnopf, &QPushButton::clicked, this, &CGruppen::weg);
+  connect(bearbeitenKnopf, &QPushButton::clicked, this, &CGruppen::bearbeiten);
+
+  fuelleVerfuegbare();
+  std::string text = gruppen;
+  if (archivNummer_ >= 0) {
+    try {
+      storage::leseGruppenliste(archivDatei_, archivNummer_, text);
+    } catch (const storage::Datenbankfehler& fehler) {
+      zeigeFehler(fehler);
+    }
+  }
+  for (const std::string& name : teileGruppentext(text))
+    fuegeSortiertEin(zugewiesen_, QString::fromStdString(name));
+}
+
+void CGruppen::fuelleVerfuegbare() {
+  verfuegbar_->clear();
+  for (const std::string& name : leseGruppendatei(gruppenDatei(anwendung().datenVerzeichnis)))
+    verfuegbar_->addItem(QString::fromStdString(name));
+}
+
+void CGruppen::hinzu() {
+  const QList<QListWidgetItem*> gewaehlt = verfuegbar_->selectedItems();
+  if (gewaehlt.isEmpty()) return;
+  const QString name = gewaehlt.first()->text();
+  if (!hatEintragMitAnfang(zugewiesen_, name)) fuegeSortiertEin(zugewiesen_, name);
+}
+
+void CGruppen::weg() {
+  const QList<QListWidgetItem*> gewaehlt = zugewiesen_->selectedItems();
+  if (!gewaehlt.isEmpty()) delete zugewiesen_->takeItem(zugewiesen_->row(gewaehlt.first()));
+}
+
+void CGruppen::bearbeiten() {
+  CEditListeEingabe editor(zeichenkette(2000), gruppenDatei(anwendung().datenVerzeichnis), this);
+  editor.exec();
+  fuelleVerfuegbare();
+}
+
+void CGruppen::bestaetigen() {
+  std::vector<std::string> namen;
+  for (int i = 0; i < zugewiesen_->count(); ++i) namen.push_back(zugewiesen_->item(i)->text().toStdString());
+  const std::string text = gruppentext(namen);
+  if (archivNummer_ >= 0) {
+    try {
+      storage::schreibeGruppenliste(archivDatei_, archivNummer_, text);
+    } catch (const storage::Datenbankfehler& fehler) {
+      zeigeFehler(fehler);
+      return;
+    }
+  }
+  gruppen_ = text;
+  accept();
+}
+
+}  // namespace varnelo::archiv

@@ -1,0 +1,172 @@
+#include "archive/dialoge/CJahrgang_update.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "archive/dialoge/COpen.h"
+#include "archive/model/Jahrgangsupdate.h"
+#include "controls/Zahlenfeld.h"
+#include "controls/Dialogknoepfe.h"
+#include "controls/Hilfeaufruf.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/kern/Zahlen.h"
+#include "storage/Datenbankfehler.h"
+
+namespace varnelo::archiv {
+namespace {
+
+constexpr int kleinstesJahr = 0;
+constexpr int groesstesJahr = 2100;
+
+QPushButton* knopf(QWidget* eltern, const char* nummer, const QString& text) {
+  auto* k = new QPushButton(text, eltern);
+  k->setObjectName(QString::fromLatin1(nummer));
+  return k;
+}
+
+}  // namespace
+
+CJahrgang_update::CJahrgang_update(Dokumenterzeugung neuesDokument, OffeneDokumente offeneDokumente,
+                                   QWidget* eltern)
+    : Archivlistendialog(Listenart::Jahrgang, {188, 99}, eltern),
+      neuesDokument_(std::move(neuesDokument)),
+      offeneDokumente_(std::move(offeneDokumente)) {
+  setObjectName(QStringLiteral("137"));
+  setWindowTitle(QStringLiteral("Jahreszahl Update"));
+  resize(928, 508);  // 464 x 254 dialog units
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(liste(), 1);
+
+  auto* filterZeile = new QHBoxLayout;
+  auto* filterKnoepfe = new QGroupBox(QStringLiteral("obige Liste eingrenzen durch:"), this);
+  auto* filterLayout = new QHBoxLayout(filterKnoepfe);
+  QPushButton* alle = knopf(filterKnoepfe, "1006", QStringLiteral("&alle"));
+  QPushButton* typ = knopf(filterKnoepfe, "1007", QStringLiteral("&Schildtype..."));
+  QPushButton* grp = knopf(filterKnoepfe, "1008", QStringLiteral("&Gruppe..."));
+  QPushButton* text = knopf(filterKnoepfe, "1009", QStringLiteral("&Textsuche..."));
+  for (QPushButton* k : {alle, typ, grp, text}) filterLayout->addWidget(k);
+  filterZeile->addWidget(filterKnoepfe);
+  auto* beschreibungRahmen = new QGroupBox(QStringLiteral(" Liste eingegrenzt durch:"), this);
+  auto* beschreibungLayout = new QVBoxLayout(beschreibungRahmen);
+  auto* beschreibung = new QLabel(QStringLiteral("alle"), beschreibungRahmen);
+  beschreibung->setObjectName(QStringLiteral("1032"));
+  beschreibungLayout->addWidget(beschreibung);
+  setzeBeschreibung(beschreibung);
+  filterZeile->addWidget(beschreibungRahmen);
+  auto* markierenRahmen = new QGroupBox(QStringLiteral("markieren"), this);
+  auto* markierenLayout = new QVBoxLayout(markierenRahmen);
+  QPushButton* markieren = knopf(markierenRahmen, "1005", QStringLiteral("A&lle"));
+  markierenLayout->addWidget(markieren);
+  filterZeile->addWidget(markierenRahmen);
+  layout->addLayout(filterZeile);
+
+  auto* jahrZeile = new QHBoxLayout;
+  oeffnen_ = new QCheckBox(QStringLiteral("geänderte Schilder &öffnen"), this);
+  oeffnen_->setObjectName(QStringLiteral("1050"));
+  plusEins_ = new QRadioButton(QStringLiteral("&Jahreszahl + &1"), this);
+  plusEins_->setObjectName(QStringLiteral("1015"));
+  // Two accelerator marks: the name the button makes for itself would keep the second one.
+  plusEins_->setAccessibleName(QStringLiteral("Jahreszahl + 1"));
+  plusEins_->setAutoExclusive(false);
+  setzen_ = new QRadioButton(QStringLiteral("Jahres&zahl ="), this);
+  setzen_->setObjectName(QStringLiteral("1016"));
+  setzen_->setAutoExclusive(false);
+  jahr_ = new controls::Zahlenfeld(this);
+  jahr_->setObjectName(QStringLiteral("1017"));
+  jahr_->setzeMaske(QStringLiteral("####"));
+  jahr_->setMaxLength(4);
+  jahr_->setText(QString::number(QDate::currentDate().year()));
+  jahr_->setAccessibleName(QStringLiteral("Jahreszahl"));
+  // The spin button beside the year: one up, one down, within 0 to 2100.
+  drehknopf_ = new QWidget(this);
+  drehknopf_->setObjectName(QStringLiteral("2010"));
+  auto* drehLayout = new QVBoxLayout(drehknopf_);
+  drehLayout->setContentsMargins(0, 0, 0, 0);
+  drehLayout->setSpacing(0);
+  auto pfeil = [&](Qt::ArrowType richtung, const QString& name, int schritt) {
+    auto* k = new QToolButton(drehknopf_);
+    k->setArrowType(richtung);
+    k->setAccessibleName(name);
+    k->setAutoRepeat(true);
+    connect(k, &QToolButton::clicked, this, [this, schritt] { drehen(schritt); });
+    drehLayout->addWidget(k);
+  };
+  pfeil(Qt::UpArrow, QStringLiteral("Jahreszahl erhöhen"), 1);
+  pfeil(Qt::DownArrow, QStringLiteral("Jahreszahl verringern"), -1);
+  jahrZeile->addWidget(oeffnen_);
+  jahrZeile->addStretch();
+  jahrZeile->addWidget(plusEins_);
+  jahrZeile->addWidget(setzen_);
+  jahrZeile->addWidget(jahr_);
+  jahrZeile->addWidget(drehknopf_);
+  layout->addLayout(jahrZeile);
+  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
+                                  [] { rufeHilfeThema(QStringLiteral("Jahrgang_update.htm")); }));
+
+  connect(alle, &QPushButton::clicked, this, &CJahrgang_update::filterAlle);
+  connect(typ, &QPushButton::clicked, this, &CJahrgang_update::filterSchildtyp);
+  connect(grp, &QPushButton::clicked, this, &CJahrgang_update::filterGruppe);
+  connect(text, &QPushButton::clicked, this, &CJahrgang_update::filterTextsuche);
+  connect(markieren, &QPushButton::clicked, this, &CJahrgang_update::alleMarkieren);
+  connect(plusEins_, &QRadioButton::clicked, this, [this] { waehleModus(false); });
+  connect(setzen_, &QRadioButton::clicked, this, [this] { waehleModus(true); });
+
+  waehleModus(false);
+  beschreibung->setText(filter().beschreibung());
+  fuelleListe();
+}
+
+void CJahrgang_update::waehleModus(bool setzen) {
+  setzen_->setChecked(setzen);
+  plusEins_->setChecked(!setzen);
+  jahr_->setEnabled(setzen);
+  drehknopf_->setEnabled(setzen);
+}
+
+void CJahrgang_update::drehen(int schritt) {
+  const long jahr = std::clamp<long>(leseGanzzahl(jahr_->text().toStdString()) + schritt,
+                                     kleinstesJahr, groesstesJahr);
+  jahr_->setText(QString::number(jahr));
+}
+
+void CJahrgang_update::bestaetigen() {
+  Jahresaenderung aenderung;
+  aenderung.setzen = setzen_->isChecked();
+  aenderung.jahr = jahr_->text().toStdString();
+  const bool oeffnen = oeffnen_->isChecked();
+  const std::vector<Markierung> markiert = markierteZeilen();
+  if (markiert.empty()) {
+    hinweis(1000);
+    return;
+  }
+  try {
+    aktualisiereJahreszahlen(markiert, aenderung);
+    std::vector<Stapel> stapel;
+    if (oeffnen) stapel = bildeStapel(markiert);
+    // All but the last batch open before the reload, the last one after it.
+    std::vector<Stapel> letzter;
+    if (!stapel.empty()) {
+      letzter.push_back(std::move(stapel.back()));
+      stapel.pop_back();
+    }
+    oeffneStapel(stapel, neuesDokument_);
+    if (offeneDokumente_)
+      for (CKelvoDoc* dokument : offeneDokumente_()) ladeJahreszahlSchilderNeu(*dokument);
+    oeffneStapel(letzter, neuesDokument_);
+  } catch (const storage::Datenbankfehler& fehler) {
+    zeigeFehler(fehler);
+    return;
+  }
+  accept();
+}
+
+}  // namespace varnelo::archiv

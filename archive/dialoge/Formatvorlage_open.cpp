@@ -1,0 +1,108 @@
+#include "archive/dialoge/Formatvorlage_open.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "archive/dialoge/Archivlistendialog.h"
+#include "editor/model/Anwendungszustand.h"
+#include "controls/Dialogknoepfe.h"
+#include "controls/Hilfeaufruf.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Zeichenketten.h"
+#include "storage/Archiv.h"
+#include "storage/Datenbankfehler.h"
+#include "storage/Formate.h"
+
+namespace varnelo::archiv {
+
+Formatvorlage_open::Formatvorlage_open(Dokumenterzeugung neuesDokument, QWidget* eltern)
+    : QDialog(eltern), neuesDokument_(std::move(neuesDokument)) {
+  setObjectName(QStringLiteral("5"));
+  setWindowTitle(QStringLiteral("Formatvorlage öffnen"));
+  resize(680, 420);
+  auto* layout = new QVBoxLayout(this);
+  auto* marke = new QLabel(QString::fromStdString(anwendung().marke.text), this);
+  marke->setObjectName(QStringLiteral("1166"));
+  layout->addWidget(marke);
+  liste_ = new QTreeWidget(this);
+  liste_->setObjectName(QStringLiteral("1025"));
+  liste_->setAccessibleName(QStringLiteral("Formatvorlagen"));
+  liste_->setRootIsDecorated(false);
+  liste_->setSelectionMode(QAbstractItemView::SingleSelection);
+  liste_->setHeaderLabels({zeichenkette(2004), zeichenkette(2009)});
+  liste_->header()->resizeSection(0, 299);
+  liste_->header()->resizeSection(1, 311);
+  okBeiDoppelklick(liste_, [this] { bestaetigen(); });
+  layout->addWidget(liste_, 1);
+
+  auto* gruppe = new QGroupBox(QStringLiteral("Formatvorlage"), this);
+  auto* gruppeLayout = new QHBoxLayout(gruppe);
+  auto* loeschKnopf = new QPushButton(QStringLiteral("&Löschen"), gruppe);
+  loeschKnopf->setObjectName(QStringLiteral("4"));
+  gruppeLayout->addWidget(loeschKnopf);
+  gruppeLayout->addStretch();
+  layout->addWidget(gruppe);
+  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
+                                  [] { rufeHilfeThema(QStringLiteral("OpenFormatvorlage.htm")); }));
+  connect(loeschKnopf, &QPushButton::clicked, this, &Formatvorlage_open::loeschen);
+  fuellen();
+}
+
+void Formatvorlage_open::fuellen() {
+  liste_->clear();
+  std::vector<Vorlagenzeile> zeilen;
+  try {
+    zeilen = listeFormatvorlagen(aktuelleMarkenablage());
+  } catch (const storage::Datenbankfehler& fehler) {
+    zeigeFehler(fehler);
+  }
+  for (const Vorlagenzeile& z : zeilen)
+    liste_->addTopLevelItem(new QTreeWidgetItem(
+        QStringList{QString::fromStdString(z.typName), QString::fromStdString(z.name)}));
+}
+
+bool Formatvorlage_open::gewaehlt(Vorlagenzeile& zeile) const {
+  const QList<QTreeWidgetItem*> auswahl = liste_->selectedItems();
+  if (auswahl.isEmpty()) return false;
+  zeile = {auswahl.first()->text(0).toStdString(), auswahl.first()->text(1).toStdString()};
+  return true;
+}
+
+void Formatvorlage_open::bestaetigen() {
+  Vorlagenzeile zeile;
+  if (!gewaehlt(zeile)) {
+    hinweis(1001);
+    return;
+  }
+  try {
+    const Vorlagenort ort = findeFormatvorlage(aktuelleMarkenablage(), zeile);
+    // Deleted meanwhile on another workstation: nothing to open.
+    if (ort.position < 0) return;
+    fuelleVorlagenauftrag(anwendung().auftrag, ort, Oeffnungsmodus::VorlageOeffnen);
+  } catch (const storage::Datenbankfehler& fehler) {
+    zeigeFehler(fehler);
+    return;
+  }
+  if (neuesDokument_) neuesDokument_(vorlagenTitel(zeile.name));
+  anwendung().auftrag.zuruecksetzen();
+  accept();
+}
+
+void Formatvorlage_open::loeschen() {
+  Vorlagenzeile zeile;
+  if (!gewaehlt(zeile)) return;
+  try {
+    const Vorlagenort ort = findeFormatvorlage(aktuelleMarkenablage(), zeile);
+    if (ort.position >= 0) storage::loescheGespeicherteZeile(ort.vorlagenDatei, ort.position);
+  } catch (const storage::Datenbankfehler& fehler) {
+    zeigeFehler(fehler);
+  }
+  fuellen();
+}
+
+}  // namespace varnelo::archiv

@@ -1,0 +1,49 @@
+#include "archive/model/Jahrgangsupdate.h"
+
+#include <map>
+
+#include "editor/model/CKelvoDoc.h"
+#include "editor/model/Datenbankpfade.h"
+#include "editor/model/Feldinhalt.h"
+#include "platform/kern/Pfade.h"
+#include "storage/Archivzeilen.h"
+#include "storage/Formate.h"
+
+namespace varnelo::archiv {
+namespace {
+
+bool hatJahreszahl(const AufkleberEintrag& a) {
+  for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j)
+    if (a.Felder[static_cast<std::size_t>(j)].Typ == FeldTyp::Jahreszahl) return true;
+  return false;
+}
+
+}  // namespace
+
+void aktualisiereJahreszahlen(const std::vector<Markierung>& zeilen, const Jahresaenderung& aenderung) {
+  std::map<std::string, int> felder;  // per format database: Feld_Anzahl of its first label
+  for (const Markierung& z : zeilen) {
+    auto [it, neu] = felder.try_emplace(z.formatDatei, 0);
+    if (neu) {
+      storage::Aufkleberposition erste;
+      if (storage::leseAufkleberposition(z.formatDatei, 0, erste)) it->second = erste.feldAnzahl;
+    }
+    storage::aktualisiereJahreszahl(findeOhneGrossKlein(archivPfad(z.formatDatei)), z.position,
+                                    it->second, aenderung.setzen, aenderung.jahr);
+  }
+}
+
+int ladeJahreszahlSchilderNeu(CKelvoDoc& dokument) {
+  int geladen = 0;
+  const int anzahl = std::min(dokument.aufkleberAnzahl(), maxAufkleber);
+  for (int i = 0; i < anzahl; ++i) {
+    AufkleberEintrag& a = dokument.Aufkleber[static_cast<std::size_t>(i)];
+    if (a.IstVorlage || a.ArchivNummer < 0 || !hatJahreszahl(a)) continue;
+    // The archive the document stores into: for the demo sheet that is the archive of the
+    // matching label type, not the one beside Demostart.mdb.
+    if (ladeAufkleberAusArchiv(a, dokument.bogen().archivDatei, a.ArchivNummer)) ++geladen;
+  }
+  return geladen;
+}
+
+}  // namespace varnelo::archiv

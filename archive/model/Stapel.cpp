@@ -1,0 +1,46 @@
+#include "archive/model/Stapel.h"
+
+#include <algorithm>
+
+namespace varnelo::archiv {
+
+std::vector<Stapel> bildeStapel(const std::vector<Markierung>& zeilen, const Bogenleser& bogen) {
+  std::vector<Stapel> stapel;
+  Stapel aktuell;
+  std::string typ, gelesen;
+  storage::Bogendaten daten;
+  int proBogen = 1;
+  auto ausgeben = [&] {
+    if (!aktuell.positionen.empty()) stapel.push_back(std::move(aktuell));
+    aktuell = Stapel{};
+  };
+  for (const Markierung& z : zeilen) {
+    // Rows of one type follow each other: its sheet is read once per run.
+    if (gelesen.empty() || z.formatDatei != gelesen) {
+      daten = bogen(z.formatDatei);
+      gelesen = z.formatDatei;
+    }
+    if (!aktuell.positionen.empty() && z.typName != typ) ausgeben();
+    typ = z.typName;
+    // A document holds at most 99 labels; a sheet without labels still opens its rows.
+    proBogen = std::clamp(daten.aufkleberAnzahl, 1, Oeffnungsauftrag::maxPositionen);
+    aktuell.formatDatei = z.formatDatei;
+    aktuell.bogenName = daten.name;
+    aktuell.positionen.push_back(z.position);
+    if (static_cast<int>(aktuell.positionen.size()) >= proBogen) ausgeben();
+  }
+  ausgeben();
+  return stapel;
+}
+
+void fuelleAuftrag(Oeffnungsauftrag& auftrag, const Stapel& stapel) {
+  auftrag.zuruecksetzen();
+  auftrag.modus = Oeffnungsmodus::Normal;
+  auftrag.formatDatei = stapel.formatDatei;
+  const int anzahl = std::min(static_cast<int>(stapel.positionen.size()),
+                              Oeffnungsauftrag::maxPositionen);
+  for (int i = 0; i < anzahl; ++i) auftrag.positionen[static_cast<std::size_t>(i)] = stapel.positionen[static_cast<std::size_t>(i)];
+  auftrag.anzahl = anzahl;
+}
+
+}  // namespace varnelo::archiv

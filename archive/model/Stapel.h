@@ -1,0 +1,36 @@
+#pragma once
+// Marked archive rows opened as documents: one sheet's worth of labels of one type per
+// document. The open dialog and the year update batch the same way.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/model/Oeffnungsauftrag.h"
+#include "storage/Formate.h"
+
+namespace varnelo::archiv {
+
+struct Markierung {
+  int position = 0;
+  std::string formatDatei;
+  std::string typName;
+};
+
+struct Stapel {
+  std::string formatDatei;
+  std::string bogenName;  // the document's title
+  std::vector<int> positionen;
+};
+
+using Bogenleser = std::function<storage::Bogendaten(const std::string& formatDatei)>;
+
+// Rows in list order; consecutive rows of the same type name (exact comparison) share a
+// batch until it holds P positions (labels per sheet of that type). A change of type starts
+// a new batch.
+std::vector<Stapel> bildeStapel(const std::vector<Markierung>& zeilen,
+                                const Bogenleser& bogen = storage::leseBogen);
+
+// The open request for one batch: its positions as stored labels (no template).
+void fuelleAuftrag(Oeffnungsauftrag& auftrag, const Stapel& stapel);
+
+}  // namespace varnelo::archiv

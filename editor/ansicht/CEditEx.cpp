@@ -1,0 +1,105 @@
+#include "editor/ansicht/CEditEx.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextOption>
+
+namespace varnelo {
+
+CEditEx::CEditEx(QWidget* eltern) : QTextEdit(eltern) {
+  setAcceptRichText(false);
+  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  setLineWrapMode(QTextEdit::WidgetWidth);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(false);
+  document()->setDocumentMargin(1);
+  setzeTextfarbe(QApplication::palette().color(QPalette::Text));
+  setzeHintergrund(QApplication::palette().color(QPalette::Base));
+}
+
+void CEditEx::setzeText(const std::string& text) {
+  QString t = QString::fromStdString(text);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  setPlainText(t);
+}
+
+std::string CEditEx::text() const {
+  QString t = toPlainText();
+  t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  return t.toStdString();
+}
+
+void CEditEx::setzeSchrift(const QFont& schrift) {
+  setFont(schrift);
+  document()->setDefaultFont(schrift);
+}
+
+void CEditEx::setzeFarbe(QPalette::ColorRole rolle, const QColor& farbe) {
+  QPalette p = palette();
+  p.setColor(QPalette::Active, rolle, farbe);
+  p.setColor(QPalette::Inactive, rolle, farbe);
+  setPalette(p);
+}
+
+void CEditEx::setzeTextfarbe(const QColor& farbe) { setzeFarbe(QPalette::Text, farbe); }
+void CEditEx::setzeHintergrund(const QColor& farbe) { setzeFarbe(QPalette::Base, farbe); }
+
+void CEditEx::setzeAusrichtung(int ausrichtung) {
+  const Qt::Alignment a = ausrichtung == 1   ? Qt::AlignHCenter
+                          : ausrichtung == 2 ? Qt::AlignRight
+                                             : Qt::AlignLeft;
+  QTextOption option = document()->defaultTextOption();
+  option.setAlignment(a);
+  document()->setDefaultTextOption(option);
+  // Paragraphs typed so far carry their own alignment; they follow too.
+  QTextCursor alles(document());
+  alles.select(QTextCursor::Document);
+  QTextBlockFormat format;
+  format.setAlignment(a);
+  alles.mergeBlockFormat(format);
+}
+
+QString CEditEx::gefiltert(const QString& text) const {
+  if (!filter_) return text;
+  QString aus;
+  for (QChar c : text) {
+    const QChar neu = filter_(c);
+    if (neu.isNull()) {
+      QApplication::beep();
+      continue;
+    }
+    aus += neu;
+  }
+  return aus;
+}
+
+void CEditEx::keyPressEvent(QKeyEvent* ereignis) {
+  // Moving to another label is the view's business.
+  if ((ereignis->modifiers() & Qt::ControlModifier) &&
+      (ereignis->key() == Qt::Key_PageDown || ereignis->key() == Qt::Key_PageUp)) {
+    ereignis->ignore();
+    return;
+  }
+  if (!filter_ && ereignis->key() == Qt::Key_Tab && !(ereignis->modifiers() & Qt::ControlModifier)) {
+    emit naechstesFeld();
+    return;
+  }
+  const QString text = ereignis->text();
+  if (filter_ && text.size() == 1 && text[0].isPrint()) {
+    const QString neu = gefiltert(text);
+    if (!neu.isEmpty()) insertPlainText(neu);
+    return;
+  }
+  QTextEdit::keyPressEvent(ereignis);
+}
+
+bool CEditEx::canInsertFromMimeData(const QMimeData* quelle) const { return quelle->hasText(); }
+
+void CEditEx::insertFromMimeData(const QMimeData* quelle) {
+  if (quelle->hasText()) insertPlainText(gefiltert(quelle->text()));
+}
+
+}  // namespace varnelo

@@ -1,0 +1,311 @@
+// The label view's commands by number: alignment, font, year and text direction of fields,
+// copying and clearing labels and fields, the clipboard in the editor, storing, format start.
+#include <QDate>
+
+#include "editor/ansicht/Befehle.h"
+#include "editor/ansicht/CEditEx.h"
+#include "editor/ansicht/CKelvoView.h"
+#include "editor/ansicht/Gruppenaufruf.h"
+#include "editor/model/Schildbearbeitung.h"
+#include "platform/kern/Ini.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/gui/Schriftdialog.h"
+#include "platform/kern/Zahlen.h"
+#include "storage/Archiv.h"
+
+namespace varnelo {
+namespace {
+
+namespace b = befehl;
+
+constexpr int bitteEingabefeld = 1163;    // "Bitte wählen sie ein Eingabefeld aus !"
+constexpr int nichtFuerFeldtyp = 1164;
+constexpr int bitteSchild = 1165;
+constexpr int andersSchild = 1166;
+constexpr int zuerstSchildKopieren = 1167;
+constexpr int bitteFeld = 1181;
+constexpr int zuerstFeldKopieren = 1182;
+constexpr int bitteJahreszahlfeld = 1002;
+constexpr int nurQuerformat = 1091;
+
+bool istNurAuswahlTyp(FeldTyp typ) { return typ != FeldTyp::Text; }
+
+}  // namespace
+
+bool CKelvoView::fuehreBefehlAus(int befehl) {
+  switch (befehl) {
+    case b::Vergroessern: zoomen(); return true;
+    case b::Neuzeichnen: neuzeichnen(); return true;
+    case b::Speichern1999:
+      editorUebernehmen();
+      dokument_->speichernMitMeldung(true);
+      return true;
+    case b::NaechstesFeld:
+      naechstesFeld();
+      emit befehlsstatusGeaendert();
+      return true;
+    case b::AusrichtungLinks: return ausrichtungSetzen(0);
+    case b::AusrichtungZentriert: return ausrichtungSetzen(1);
+    case b::AusrichtungRechts: return ausrichtungSetzen(2);
+    case b::Schriftart: schriftart(); return true;
+    case b::Jahreszahl: jahreszahlUmschalten(); return true;
+    case b::JahrKurz: jahrFormatSetzen(1); return true;
+    case b::JahrLang: jahrFormatSetzen(0); return true;
+    case b::Ausschneiden: case b::Kopieren: case b::Einfuegen: zwischenablage(befehl); return true;
+    case b::SchildKopieren: schildKopieren(); return true;
+    case b::SchildEinfuegen: schildEinfuegen(); return true;
+    case b::SchildLeeren: schildLeeren(); return true;
+    case b::FeldKopieren: feldKopieren(); return true;
+    case b::FeldEinfuegen: feldEinfuegen(); return true;
+    case b::FeldLeeren: feldLeeren(); return true;
+    case b::Drehen180: drehen180(); return true;
+    case b::GrafikEinfuegen: grafikEinfuegen(); return true;
+    case b::Registerserien: registerserieZuweisen(); return true;
+    case b::GruppeZuweisen: gruppeZuweisen(); return true;
+    case b::GrafikLoeschen: grafikLoeschen(); return true;
+    case b::StartMitFormat: formatStartUmschalten(); return true;
+    default: return false;
+  }
+}
+
+std::optional<bool> CKelvoView::befehlMarkiert(int befehl) const {
+  switch (befehl) {
+    case b::Vergroessern: return zoom_;
+    case b::AusrichtungLinks: case b::AusrichtungZentriert: case b::AusrichtungRechts:
+      return befehl - b::AusrichtungLinks == ausrichtung_;
+    case b::JahrKurz: return jahrFormat_ == 1;
+    case b::JahrLang: return jahrFormat_ == 0;
+    default: return std::nullopt;
+  }
+}
+
+void CKelvoView::neuzeichnen() { viewport()->update(); }
+
+bool CKelvoView::ausrichtungSetzen(int a) {
+  ausrichtung_ = a;
+  if (editor_) {
+    // The box takes the new alignment and keeps its text; nothing is committed.
+    dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_].Ausrichtung = a;
+    platziereEditor();
+  } else if (gewaehlterAufkleber_ >= 0) {
+    AufkleberEintrag& aufkleber = dokument_->Aufkleber[gewaehlterAufkleber_];
+    if (gewaehltesFeld_ < 0) {
+      for (int j = 0; j < aufkleber.FeldAnzahl && j < maxFelder; ++j) aufkleber.Felder[j].Ausrichtung = a;
+    } else if (istNurAuswahlTyp(aufkleber.Felder[gewaehltesFeld_].Typ)) {
+      aufkleber.Felder[gewaehltesFeld_].Ausrichtung = a;
+    }
+  }
+  emit befehlsstatusGeaendert();
+  viewport()->update();
+  return true;
+}
+
+void CKelvoView::schriftart() {
+  Textvorgaben& vorgaben = dokument_->bogen().vorgaben;
+  const FeldEintrag* feld = gewaehltesFeldEintrag();
+  Schriftdialog dialog(feld ? feld->Schrift : vorgaben.schrift, feld ? feld->Farbe : vorgaben.farbe, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const Schriftbeschreibung schrift = dialog.schrift();
+  const long farbe = dialog.farbe();
+  // The choice is also what fields cleared later in this view take.
+  vorgaben.schrift = schrift;
+  vorgaben.farbe = farbe;
+  auto setze = [&](FeldEintrag& f) {
+    f.Schrift = schrift;
+    f.Farbe = farbe;
+  };
+  CKelvoDoc& d = *dokument_;
+  if (editor_) {
+    setze(d.Aufkleber[editierterAufkleber_].Felder[editiertesFeld_]);
+    platziereEditor();
+  } else if (gewaehlterAufkleber_ < 0) {
+    for (int i = 0; i < d.bogen().aufkleberAnzahl && i < maxAufkleber; ++i)
+      for (int j = 0; j < d.Aufkleber[i].FeldAnzahl && j < maxFelder; ++j) setze(d.Aufkleber[i].Felder[j]);
+  } else if (gewaehltesFeld_ < 0) {
+    AufkleberEintrag& a = d.Aufkleber[gewaehlterAufkleber_];
+    for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j) setze(a.Felder[j]);
+  } else {
+    setze(d.Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_]);
+  }
+  viewport()->update();
+}
+
+void CKelvoView::jahreszahlUmschalten() {
+  if (editor_) {
+    // The typed text gives way to the year.
+    const int i = editierterAufkleber_, j = editiertesFeld_;
+    editorSchliessen();
+    jahreszahlSetzen(dokument_->Aufkleber[i], j, QDate::currentDate().year());
+    gewaehlterAufkleber_ = i;
+    gewaehltesFeld_ = j;
+  } else if (FeldEintrag* feld = gewaehltesFeldEintrag(); feld && feld->Typ == FeldTyp::Jahreszahl) {
+    feld->Typ = FeldTyp::Text;
+    feld->Text.clear();
+    gewaehltesFeld_ = -1;
+  } else {
+    hinweis(bitteEingabefeld);
+    return;
+  }
+  viewport()->update();
+}
+
+void CKelvoView::jahrFormatSetzen(int format) {
+  FeldEintrag* feld = editor_ ? nullptr : gewaehltesFeldEintrag();
+  if (!feld || feld->Typ != FeldTyp::Jahreszahl) {
+    hinweis(bitteJahreszahlfeld);
+    return;
+  }
+  if (jahrFormat_ != format) {
+    feld->JahrKurz = format;
+    jahrFormat_ = format;
+    emit befehlsstatusGeaendert();
+  }
+  viewport()->update();
+}
+
+void CKelvoView::zwischenablage(int befehl) {
+  if (!editor_) {
+    hinweis(bitteEingabefeld);
+    return;
+  }
+  if (dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_].Typ != FeldTyp::Text) {
+    hinweis(nichtFuerFeldtyp);
+    return;
+  }
+  if (befehl == b::Ausschneiden) editor_->cut();
+  else if (befehl == b::Kopieren) editor_->copy();
+  else editor_->paste();
+}
+
+void CKelvoView::schildKopieren() {
+  if (gewaehlterAufkleber_ < 0) {
+    hinweis(bitteSchild);
+    return;
+  }
+  kopierterAufkleber_ = gewaehlterAufkleber_;
+}
+
+void CKelvoView::schildEinfuegen() {
+  editorSchliessen();
+  if (kopierterAufkleber_ < 0) hinweis(zuerstSchildKopieren);
+  else if (kopierterAufkleber_ == gewaehlterAufkleber_) hinweis(andersSchild);
+  else if (gewaehlterAufkleber_ < 0) hinweis(bitteSchild);
+  else {
+    CKelvoDoc& d = *dokument_;
+    varnelo::schildEinfuegen(d.Aufkleber[kopierterAufkleber_], d.Aufkleber[gewaehlterAufkleber_],
+                             d.bogen().felderJeAufkleber);
+    viewport()->update();
+  }
+}
+
+void CKelvoView::schildLeeren() {
+  if (gewaehlterAufkleber_ < 0) {
+    hinweis(bitteSchild);
+    return;
+  }
+  // An open editor would write its text back into the emptied label.
+  editorSchliessen();
+  varnelo::schildLeeren(dokument_->Aufkleber[gewaehlterAufkleber_], dokument_->bogen().vorgaben, ausrichtung_);
+  viewport()->update();
+}
+
+void CKelvoView::feldKopieren() {
+  if (gewaehlterAufkleber_ < 0 || gewaehltesFeld_ < 0) {
+    hinweis(bitteFeld);
+    return;
+  }
+  kopierterAufkleber_ = gewaehlterAufkleber_;
+  kopiertesFeld_ = gewaehltesFeld_;
+}
+
+void CKelvoView::feldEinfuegen() {
+  editorSchliessen();
+  if (kopiertesFeld_ < 0 || kopierterAufkleber_ < 0) hinweis(zuerstFeldKopieren);
+  else if (kopierterAufkleber_ == gewaehlterAufkleber_ && kopiertesFeld_ == gewaehltesFeld_) hinweis(andersSchild);
+  else if (gewaehlterAufkleber_ < 0 || gewaehltesFeld_ < 0) hinweis(bitteFeld);
+  else {
+    CKelvoDoc& d = *dokument_;
+    varnelo::feldEinfuegen(d.Aufkleber[kopierterAufkleber_].Felder[kopiertesFeld_],
+                           d.Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_]);
+    viewport()->update();
+  }
+}
+
+void CKelvoView::feldLeeren() {
+  editorSchliessen();
+  if (gewaehlterAufkleber_ < 0 || gewaehltesFeld_ < 0) {
+    hinweis(bitteFeld);
+    return;
+  }
+  varnelo::feldLeeren(dokument_->Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_]);
+  // The cleared field goes into the archive at once, without the demo question.
+  dokument_->speichernMitMeldung(false);
+  viewport()->update();
+}
+
+void CKelvoView::drehen180() {
+  if (editor_) {
+    FeldEintrag& feld = dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_];
+    if (feld.Senkrecht != 1) {
+      hinweis(nurQuerformat);
+      return;
+    }
+    varnelo::drehen(feld);
+  } else if (gewaehlterAufkleber_ < 0) {
+    hinweis(bitteEingabefeld);
+    return;
+  } else if (gewaehltesFeld_ < 0) {
+    AufkleberEintrag& a = dokument_->Aufkleber[gewaehlterAufkleber_];
+    for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j)
+      if (a.Felder[j].Senkrecht == 1) varnelo::drehen(a.Felder[j]);
+  } else {
+    FeldEintrag& feld = dokument_->Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_];
+    if (feld.Senkrecht != 1) {
+      hinweis(nurQuerformat);
+      return;
+    }
+    varnelo::drehen(feld);
+  }
+  viewport()->update();
+}
+
+void CKelvoView::gruppeZuweisen() {
+  if (gewaehlterAufkleber_ < 0) {
+    hinweis(bitteEingabefeld);
+    return;
+  }
+  AufkleberEintrag& a = dokument_->Aufkleber[gewaehlterAufkleber_];
+  const std::string& archiv = dokument_->bogen().archivDatei;
+  // The groups are written by row position: the label's row is looked up by its identity
+  // first, in case another workstation deleted rows in front of it.
+  if (a.ArchivNummer >= 0 && a.ArchivKennung != 0) {
+    const int jetzt = storage::positionDerKennung(archiv, a.ArchivKennung);
+    if (jetzt < 0) a.alsNeuesSchild();
+    else a.ArchivNummer = jetzt;
+  }
+  if (auto gruppen = rufeGruppenzuweisung(archiv, a.ArchivNummer, a.Gruppen, this)) a.Gruppen = *gruppen;
+}
+
+void CKelvoView::formatStartUmschalten() {
+  Anwendungszustand& app = anwendung();
+  const std::string datei = app.einstellungsDatei();
+  // The mark the user sees decides: the demo start hides the format start.
+  const bool an = app.demoStart != 1 && app.formatStart == 1;
+  if (!an) {
+    app.formatStart = 1;
+    app.formatStartPfad = app.marke.verzeichnis;
+    app.demoStart = 0;
+    iniSchreiben("FormatStart", "Start", "1", datei);
+    iniSchreiben("FormatStart", "Path", app.marke.verzeichnis, datei);
+    iniSchreiben("FormatStart", "Format", dokument_->Aufkleber[0].FormatName, datei);
+    iniSchreiben("DemoStart", "1685", "0", datei);
+  } else {
+    app.formatStart = 0;
+    app.formatStartPfad.clear();
+    iniSchreiben("FormatStart", "Start", "0", datei);
+    iniSchreiben("FormatStart", "Path", "", datei);
+  }
+  emit befehlsstatusGeaendert();
+}
+
+}  // namespace varnelo

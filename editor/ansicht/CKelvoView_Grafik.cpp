@@ -1,0 +1,72 @@
+// Pictures in fields: "Grafik einfügen" makes the edited text field a picture field from a
+// chosen file, "Grafik löschen" makes a picture field an empty text field again.
+#include <QDir>
+#include <QFileDialog>
+
+#include "editor/ansicht/Bilddurchsuchen.h"
+#include "editor/model/Bildladen.h"
+#include "editor/ansicht/CKelvoView.h"
+#include "editor/model/Schildbearbeitung.h"
+#include "platform/kern/Ini.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/kern/Pfade.h"
+
+namespace varnelo {
+namespace {
+
+constexpr int bitteEingabefeld = 1163;
+constexpr int nichtFuerFeldtyp = 1164;
+
+}  // namespace
+
+void CKelvoView::grafikEinfuegen() {
+  if (!editor_ || dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_].Typ != FeldTyp::Text) {
+    hinweis(bitteEingabefeld);
+    return;
+  }
+  const std::string einstellungen = anwendung().einstellungsDatei();
+  std::string pfad = iniLesen("Path", "Bild", "", iniPuffer, einstellungen);
+  if (pfad.empty()) pfad = QDir::currentPath().toStdString();
+  const int ergebnis = rufeBildauswahl(this, pfad);
+  if (ergebnis == -1) return;
+  if (ergebnis == 1) {
+    // The folder without its closing separator, as it is kept for the next time.
+    std::string ordner = ordnerTeil(pfad);
+    if (ordner.size() > 1) ordner.pop_back();
+    iniSchreiben("Path", "Bild", ordner, einstellungen);
+  } else {
+    const QString gewaehlt = QFileDialog::getOpenFileName(
+        this, QString(), QString::fromStdString(pfad) + QStringLiteral("/*.bmp"),
+        QStringLiteral("Bitmap (*.bmp);;JPEG (*.jpg);;Tiff (*.tif);;PaintBrush (*.pcx);;Alle (*.*)"));
+    if (gewaehlt.isEmpty()) return;
+    pfad = gewaehlt.toStdString();
+  }
+  // The field is a picture field from now on, whether or not its file can be read: the typed
+  // text must not come back over its path.
+  const int i = editierterAufkleber_, j = editiertesFeld_;
+  editorSchliessen();
+  FeldEintrag& feld = dokument_->Aufkleber[i].Felder[j];
+  feld.Typ = FeldTyp::Bild;
+  feld.Text = pfad;
+  ladeBild(feld);
+  gewaehlterAufkleber_ = i;
+  gewaehltesFeld_ = j;
+  viewport()->update();
+}
+
+void CKelvoView::grafikLoeschen() {
+  FeldEintrag* feld = gewaehltesFeldEintrag();
+  if (!feld) {
+    hinweis(bitteEingabefeld);
+    return;
+  }
+  if (feld->Typ != FeldTyp::Bild) {
+    hinweis(nichtFuerFeldtyp);
+    return;
+  }
+  bildEntfernen(*feld);
+  gewaehltesFeld_ = -1;
+  viewport()->update();
+}
+
+}  // namespace varnelo

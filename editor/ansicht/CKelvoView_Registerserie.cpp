@@ -1,0 +1,40 @@
+// "Registerserien": the edited field (or a selected register-series field) takes a register
+// series, or gives its series up.
+#include "editor/ansicht/CKelvoView.h"
+#include "editor/model/Schildbearbeitung.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "register/dialoge/CRegisterserien.h"
+
+namespace varnelo {
+
+void CKelvoView::registerserieZuweisen() {
+  int i = editierterAufkleber_, j = editiertesFeld_;
+  if (!editor_) {
+    const FeldEintrag* feld = gewaehltesFeldEintrag();
+    if (!feld || feld->Typ != FeldTyp::Registerserie) {
+      hinweis(1163);
+      return;
+    }
+    i = gewaehlterAufkleber_;
+    j = gewaehltesFeld_;
+  }
+  editierterAufkleber_ = i;
+  editiertesFeld_ = j;
+  AufkleberEintrag& aufkleber = dokument_->Aufkleber[i];
+  CRegisterserien dialog(aufkleber.Felder[j].Serie, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  // The series takes the place of whatever was typed.
+  editorSchliessen();
+  FeldEintrag& feld = aufkleber.Felder[j];
+  if (!dialog.serie().empty()) {
+    registerserieSetzen(aufkleber, j, dialog.serie(), dialog.text());
+  } else if (feld.Typ == FeldTyp::Registerserie) {
+    feld.Typ = FeldTyp::Text;
+    feld.Text.clear();
+  }
+  gewaehlterAufkleber_ = i;
+  gewaehltesFeld_ = j;
+  viewport()->update();
+}
+
+}  // namespace varnelo

@@ -1,0 +1,73 @@
+#include "editor/ansicht/CMarkenauswahl.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "controls/Beschriftung.h"
+#include "controls/Dialogknoepfe.h"
+#include "controls/Hilfeaufruf.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/kern/Pfade.h"
+#include "storage/Datenbankfehler.h"
+#include "storage/Erstellung.h"
+#include "storage/Formate.h"
+
+namespace varnelo {
+
+CMarkenauswahl::CMarkenauswahl(const QString& aktuelleMarke, QWidget* eltern) : QDialog(eltern) {
+  setObjectName(QStringLiteral("347"));
+  setWindowTitle(QStringLiteral("Markenauswahl"));
+  auto* layout = new QVBoxLayout(this);
+  auto* beschriftung = new QLabel(QStringLiteral("&Marken:"), this);
+  liste_ = new QListWidget(this);
+  liste_->setObjectName(QStringLiteral("1165"));
+  liste_->setSelectionMode(QAbstractItemView::SingleSelection);
+  beschrifte(beschriftung, liste_);
+  okBeiDoppelklick(liste_, [this] { bestaetigen(); });
+  layout->addWidget(beschriftung);
+  layout->addWidget(liste_);
+  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
+                                  [] { rufeHilfeThema(QStringLiteral("Markenauswahl.htm")); }));
+  fuellen(aktuelleMarke);
+}
+
+void CMarkenauswahl::fuellen(const QString& aktuelleMarke) {
+  const std::string datei = anwendung().markenDatei();
+  std::vector<std::string> marken;
+  try {
+    if (!dateiExistiert(datei)) storage::erstelleMarkendatenbank(datei);
+    storage::listeMarken(datei, marken);
+  } catch (const storage::Datenbankfehler& fehler) {
+    zeigeFehler(fehler);
+  }
+  for (const std::string& marke : marken) {
+    QString name = QString::fromStdString(marke);
+    liste_->addItem(name);
+    if (name == aktuelleMarke) liste_->item(liste_->count() - 1)->setSelected(true);
+  }
+  if (!liste_->selectedItems().isEmpty()) liste_->setCurrentItem(liste_->selectedItems().first());
+}
+
+void CMarkenauswahl::bestaetigen() {
+  const QList<QListWidgetItem*> gewaehlt = liste_->selectedItems();
+  if (gewaehlt.isEmpty()) {
+    hinweis(1184);
+    return;
+  }
+  Marke marke;
+  marke.name = gewaehlt.first()->text().toStdString();
+  try {
+    storage::findeMarke(anwendung().markenDatei(), marke.name, marke.verzeichnis, marke.text);
+  } catch (const storage::Datenbankfehler& fehler) {
+    zeigeFehler(fehler);
+    return;
+  }
+  marke.verzeichnis = mitTrenner(nativerOrdner(marke.verzeichnis));
+  ergebnis_ = marke;
+  accept();
+}
+
+}  // namespace varnelo

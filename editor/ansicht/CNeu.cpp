@@ -1,0 +1,138 @@
+#include "editor/ansicht/CNeu.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "editor/model/Anwendungszustand.h"
+#include "editor/model/Datenbankpfade.h"
+#include "controls/Beschriftung.h"
+#include "controls/Dialogknoepfe.h"
+#include "controls/Hilfeaufruf.h"
+#include "editor/ansicht/Schildtypen.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/kern/Pfade.h"
+#include "storage/Archiv.h"
+#include "storage/Datenbankfehler.h"
+#include "storage/Formate.h"
+
+namespace varnelo {
+
+CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
+    : QDialog(eltern), neuesDokument_(std::move(neuesDokument)) {
+  setObjectName(QStringLiteral("132"));
+  setWindowTitle(QStringLiteral("Neues Schild"));
+  auto* layout = new QVBoxLayout(this);
+
+  marke_ = new QLabel(QString::fromStdString(anwendung().marke.text), this);
+  marke_->setObjectName(QStringLiteral("1166"));
+  layout->addWidget(marke_);
+
+  auto* typBeschriftung = new QLabel(QStringLiteral("&Schildertyp:"), this);
+  typen_ = new QListWidget(this);
+  typen_->setObjectName(QStringLiteral("1000"));
+  typen_->setSelectionMode(QAbstractItemView::SingleSelection);
+  beschrifte(typBeschriftung, typen_);
+  okBeiDoppelklick(typen_, [this] { bestaetigen(); });
+  layout->addWidget(typBeschriftung);
+  layout->addWidget(typen_);
+
+  vorlageBenutzen_ = new QCheckBox(QStringLiteral("&Formatvorlage benutzen"), this);
+  vorlageBenutzen_->setObjectName(QStringLiteral("1001"));
+  layout->addWidget(vorlageBenutzen_);
+
+  auto* vorlagenBeschriftung = new QLabel(QStringLiteral("Format&vorlage:"), this);
+  vorlagen_ = new QComboBox(this);
+  vorlagen_->setObjectName(QStringLiteral("1003"));
+  beschrifte(vorlagenBeschriftung, vorlagen_);
+  layout->addWidget(vorlagenBeschriftung);
+  layout->addWidget(vorlagen_);
+  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
+                                  [] { rufeHilfeThema(QStringLiteral("Neu.htm")); }));
+
+  // A brand without a catalogue simply offers no types; OK then asks for one.
+  for (const std::string& typ : schildtypenDesKatalogs(anwendung().katalogDatei()))
+    typen_->addItem(QString::fromStdString(typ));
+  vorlageBenutzen_->setChecked(false);
+  vorlagen_->setEnabled(false);
+
+  connect(typen_, &QListWidget::itemSelectionChanged, this, &CNeu::typGewaehlt);
+  connect(vorlageBenutzen_, &QCheckBox::clicked, this,
+          [this](bool gesetzt) { vorlagen_->setEnabled(gesetzt); });
+}
+
+std::string CNeu::gewaehlterTypName() {
+  const QList<QListWidgetItem*> gewaehlt = typen_->selectedItems();
+  if (gewaehlt.isEmpty()) return {};
+  std::string name;
+  const std::string typ = gewaehlt.first()->text().toStdString();
+  if (!storage::findeSchildtyp(anwendung().katalogDatei(), typ, name)) return {};
+  return name;
+}
+
+void CNeu::typGewaehlt() {
+  vorlagen_->clear();
+  bool mitVorlagen = false;
+  try {
+    std::string name = gewaehlterTypName();
+    if (!name.empty()) {
+      const std::string vorlagen = findeOhneGrossKlein(vorlagenPfad(anwendung().markenOrdner() + name));
+      std::vector<std::string> namen;
+      if (dateiExistiert(vorlagen) && storage::listeVorlagen(vorlagen, namen) > 0) {
+        for (const std::string& n : namen) vorlagen_->addItem(QString::fromStdString(n));
+        vorlagen_->setCurrentIndex(0);
+        mitVorlagen = true;
+      }
+    }
+  } catch (const storage::Datenbankfehler& fehler) {
+    zeigeFehler(fehler);
+  }
+  vorlagen_->setEnabled(mitVorlagen);
+  vorlageBenutzen_->setChecked(false);
+}
+
+void CNeu::bestaetigen() {
+  Anwendungszustand& z = anwendung();
+  Oeffnungsauftrag& auftrag = z.auftrag;
+  auftrag.modus = Oeffnungsmodus::Normal;
+  const bool mitVorlage = vorlageBenutzen_->isChecked();
+  const bool typGewaehlt = !typen_->selectedItems().isEmpty();
+  if (mitVorlage && vorlagen_->currentIndex() < 0) {
+    hinweis(1161);
+    return;
+  }
+  if (!typGewaehlt) {
+    hinweis(1158);
+    return;
+  }
+  const QString titel = typen_->selectedItems().first()->text();
+  try {
+    const std::string name = gewaehlterTypName();
+    if (name.empty()) return;
+    const std::string format = findeOhneGrossKlein(z.markenOrdner() + name);
+    if (mitVorlage) {
+      const std::string vorlagen = findeOhneGrossKlein(vorlagenPfad(format));
+      if (!dateiExistiert(vorlagen)) return;
+      const int position = storage::findeVorlage(vorlagen, vorlagen_->currentText().toStdString());
+      if (position < 0) return;
+      const int anzahl = storage::leseBogen(format).aufkleberAnzahl;
+      auftrag.zuruecksetzen();
+      auftrag.vorlagenPfad = vorlagen;
+      auftrag.positionen[0] = position;
+      auftrag.anzahl = anzahl;
+    } else {
+      auftrag.zuruecksetzen();
+    }
+    auftrag.formatDatei = format;
+  } catch (const storage::Datenbankfehler& fehler) {
+    zeigeFehler(fehler);
+    return;
+  }
+  if (neuesDokument_) neuesDokument_(titel);
+  accept();
+}
+
+}  // namespace varnelo

@@ -1,0 +1,90 @@
+#pragma once
+// One open label sheet: 99 label records of one label type with their contents. The
+// document has no file of its own; storing writes its labels into the archive database of
+// the label type. Documents are big (99 x 55 fields): create them on the heap.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "editor/model/Anwendungszustand.h"
+#include "editor/model/Aufkleber.h"
+#include "editor/model/Oeffnungsauftrag.h"
+
+namespace varnelo {
+
+// What the build learns about the sheet and the databases; the view and the store command
+// work with it.
+struct Bogenzustand {
+  std::string formatDatei;  // format database of the label type
+  std::string archivDatei;  // where storing writes ("D_" file, or the template database)
+  int breite = 0, hoehe = 0;  // sheet size, whole mm
+  int aufkleberAnzahl = 0;
+  int felderJeAufkleber = 0;
+  Textvorgaben vorgaben;  // defaults for new and cleared fields, copied at build time
+};
+
+class CKelvoDoc {
+ public:
+  CKelvoDoc();
+
+  std::array<AufkleberEintrag, maxAufkleber> Aufkleber;
+
+  const Bogenzustand& bogen() const { return bogen_; }
+  Bogenzustand& bogen() { return bogen_; }
+  // Labels in use (AufkleberAnzahl of the records).
+  int aufkleberAnzahl() const { return Aufkleber[0].AufkleberAnzahl; }
+
+  const std::string& titel() const { return titel_; }
+  void setzeTitel(std::string titel) { titel_ = std::move(titel); }
+
+  // Fills the records from the open request, with the data directory and text defaults of
+  // the application state. Consumes the request: its template path is emptied, its mode
+  // ends as normal, and the demo sheet may redirect its format database. A format database
+  // that cannot be read leaves an empty document; the engine's error goes to rueckfragen().
+  void aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zustand);
+  void aufbauen() { aufbauen(anwendung().auftrag, anwendung()); }
+
+  // Writes every label with contents into the archive database and updates its
+  // ArchivNummer. With frageFlag set, demo labels may ask before being stored. A label whose
+  // row someone else changed since this document read or wrote it is not overwritten
+  // silently: rueckfragen() is asked whether to overwrite, to take the other version into
+  // the label, or to leave the label unstored for now. True when every label went in as the
+  // document holds it; false when the user kept another version or left a label unstored.
+  // Engine errors (Datenbankfehler) are thrown to the caller; labels written before stay
+  // written.
+  bool speichern(bool frageFlag, const Anwendungszustand& zustand);
+  bool speichern(bool frageFlag) { return speichern(frageFlag, anwendung()); }
+  // True when a demo label may be stored: asks rueckfragen() while the user has never agreed
+  // to keep the demo labels (and the question flag is set); Yes is remembered in [Demo] Save.
+  bool demoFrage(bool frageFlag, const Anwendungszustand& zustand);
+
+  enum class Speicherausgang {
+    Gespeichert,  // every label is in the archive as the document holds it
+    NichtAlles,   // the user kept another version of a label, or left one unstored
+    Fehler,       // an engine error, shown to the user
+  };
+  // The store command as a user command: an engine error goes to rueckfragen().
+  Speicherausgang speichernMitMeldung(bool frageFlag);
+
+  // The question on closing. Asks whether to store when a label with text has never been
+  // stored, and stores on Yes. True when the document may close; false when storing failed
+  // or did not take every label as the document holds it, so that nothing the user typed is
+  // lost with the window (and another version taken in stays in view).
+  bool schliessenFragen();
+
+ private:
+  void leeren();
+  // The label's row holds another version than this document last saw there: asks what to
+  // do and does it. True when the label is to be written again over that version.
+  bool konfliktLoesen(int schild, storage::Archivzeile& zeile);
+  // A label of the demo sheet exactly as the sheet was opened with it.
+  bool unveraendertesDemoschild(int schild, const storage::Archivzeile& zeile) const;
+
+  Bogenzustand bogen_;
+  std::string titel_;
+  // The demo sheet's labels as it was opened, as their rows would hold them (empty for every
+  // other sheet). An untouched demo label is stored once; every later start finds that row.
+  std::vector<std::vector<storage::Rohfeld>> demoAusgang_;
+};
+
+}  // namespace varnelo

@@ -1,0 +1,59 @@
+#include "editor/model/Feldinhalt.h"
+
+#include <algorithm>
+
+#include "editor/model/Bildladen.h"
+#include "editor/model/Feldattribute.h"
+#include "editor/model/Schriftliste.h"
+
+namespace varnelo {
+
+void uebernehmeGespeichertesFeld(FeldEintrag& f, const storage::GespeichertesFeld& g) {
+  f.Text = g.text;
+  f.Typ = static_cast<FeldTyp>(g.attribute.typ);
+  f.Drehung = g.attribute.drehung;
+  f.JahrKurz = g.attribute.jahrKurz;
+  f.Ausrichtung = g.attribute.ausrichtung;
+  if (f.Typ == FeldTyp::Bild) {
+    ladeBild(f);
+    return;
+  }
+  schriftlisteLesen(g.schriftliste, f.Schrift, f.Farbe);
+  f.Serie = g.attribute.serie;
+}
+
+bool leseArchivzeile(const AufkleberEintrag& a, const std::string& archivDatei, int position,
+                     storage::Archivzeile& zeile, std::vector<bool>& gelesen) {
+  const int felder = std::clamp(a.FeldAnzahl, 0, maxFelder);
+  zeile.felder.resize(static_cast<std::size_t>(felder));
+  for (int j = 0; j < felder; ++j) zeile.felder[j].attribute = feldattribute(a.Felder[j]);
+  return storage::leseAufkleber(archivDatei, position, felder, zeile, gelesen);
+}
+
+bool ladeAufkleberAusArchiv(AufkleberEintrag& a, const std::string& archivDatei, int position) {
+  storage::Archivzeile zeile;
+  std::vector<bool> gelesen;
+  if (!leseArchivzeile(a, archivDatei, position, zeile, gelesen)) return false;
+  for (std::size_t j = 0; j < gelesen.size(); ++j)
+    if (gelesen[j]) uebernehmeGespeichertesFeld(a.Felder[j], zeile.felder[j]);
+  a.ArchivNummer = position;
+  a.ArchivKennung = zeile.kennung;
+  a.ArchivStand = std::move(zeile.stand);
+  return true;
+}
+
+storage::Archivzeile archivzeile(const AufkleberEintrag& aufkleber) {
+  storage::Archivzeile zeile;
+  zeile.position = aufkleber.ArchivNummer;
+  zeile.kennung = aufkleber.ArchivKennung;
+  zeile.stand = aufkleber.ArchivStand;
+  zeile.gruppen = aufkleber.Gruppen;
+  for (int k = 0; k < aufkleber.FeldAnzahl && k < maxFelder; ++k) {
+    const FeldEintrag& feld = aufkleber.Felder[k];
+    zeile.felder.push_back(
+        {feld.Text, feldattribute(feld), schriftlisteSchreiben(feld.Schrift, feld.Farbe)});
+  }
+  return zeile;
+}
+
+}  // namespace varnelo

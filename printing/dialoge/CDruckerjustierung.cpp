@@ -1,0 +1,195 @@
+#include "printing/dialoge/CDruckerjustierung.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "controls/Zahlenfeld.h"
+#include "editor/model/Anwendungszustand.h"
+#include "controls/Beschriftung.h"
+#include "controls/Dialogknoepfe.h"
+#include "controls/Hilfeaufruf.h"
+#include "printing/dialoge/Knopf.h"
+#include "platform/desktop/Betriebssystem.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Zeichenketten.h"
+#include "printing/dialoge/Druckerauswahl.h"
+#include "printing/model/Justierungsblatt.h"
+#include "printing/model/Justierungsspeicher.h"
+#include "printing/dialoge/Pdfdatei.h"
+#include "storage/Datenbankfehler.h"
+
+namespace varnelo {
+namespace {
+
+// Room on the left of the client area for the preview of the calibration sheet.
+constexpr int vorschauBreite = 320;
+
+
+std::string justierungsDatei() {
+  const Anwendungszustand& app = anwendung();
+  return Justierungsspeicher::datei(app.datenVerzeichnis, app.computerOrdner);
+}
+
+}  // namespace
+
+bool waehleA4Drucker(QPrinter& drucker, const Druckerangabe& angabe, QWidget* eltern) {
+  richteDruckerEin(drucker, angabe);
+  if (angabe.pdf) {
+    // A PDF file takes any paper; it is made A4, and the user names the file.
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    return fragePdfDatei(drucker, QString(), eltern);
+  }
+  // The printer's own paper, as its driver and the user's defaults set it. The QPrinter
+  // keeps whatever paper it had before it was pointed at this printer, so it is no answer.
+  const QPageSize papier = QPrinterInfo::printerInfo(QString::fromStdString(angabe.name)).defaultPageSize();
+  if (papier.isValid()) drucker.setPageSize(papier);
+  if (papier.id() == QPageSize::A4) return true;
+  hinweis(28805);
+  QPrintDialog dialog(&drucker, eltern);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  // 28805 has asked for A4; the sheet goes out on the printer and paper the user chose
+  // then. Only a printer that gives nothing to print on ends here.
+  if (!drucker.isValid()) {
+    hinweis(28806);
+    return false;
+  }
+  return true;
+}
+
+CDruckerjustierung::CDruckerjustierung(const Druckerangabe& drucker, bool dokumentOffen, std::string formatDatei,
+                                       QWidget* eltern)
+    : QDialog(eltern), drucker_(drucker), formatDatei_(std::move(formatDatei)) {
+  setObjectName(QStringLiteral("134"));
+  setWindowTitle(QStringLiteral("Druckerjustierung"));
+  auto* aussen = new QHBoxLayout(this);
+  aussen->addSpacing(vorschauBreite);
+  auto* layout = new QVBoxLayout;
+  aussen->addLayout(layout, 1);
+
+  auto* hinweisText = new QLabel(
+      QStringLiteral("Nur nach Ausdruck des Justierungsblattes und genauer Meßung (rote Pfeile in Millimetern mm !!!) "
+                     "eine Eintragung vornehmen, sonst Abbrechen !"),
+      this);
+  hinweisText->setObjectName(QStringLiteral("222"));
+  hinweisText->setWordWrap(true);
+  auto* warnung = new QLabel(this);
+  warnung->setObjectName(QStringLiteral("1164"));
+  warnung->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32));
+  auto* kopf = new QHBoxLayout;
+  kopf->addWidget(warnung);
+  kopf->addWidget(hinweisText, 1);
+  layout->addLayout(kopf);
+
+  auto* raster = new QGridLayout;
+  auto feld = [&](const QString& text, const char* beschriftungsNummer, const char* feldNummer, int zeile) {
+    auto* beschriftung = new QLabel(text, this);
+    beschriftung->setObjectName(QString::fromLatin1(beschriftungsNummer));
+    auto* f = new controls::Zahlenfeld(this);
+    f->setObjectName(QString::fromLatin1(feldNummer));
+    beschrifte(beschriftung, f);
+    raster->addWidget(beschriftung, zeile, 0);
+    raster->addWidget(f, zeile, 1);
+    raster->addWidget(new QLabel(QStringLiteral("mm"), this), zeile, 2);
+    return f;
+  };
+  seite_ = feld(QStringLiteral("&Seitenabstand:"), "201", "101", 0);
+  hoehe_ = feld(QStringLiteral("&Höhenabstand:"), "202", "102", 1);
+  layout->addLayout(raster);
+
+  auto* blatt = knopf(QStringLiteral("&Justierungsblatt drucken"), "111", this);
+  kontrolle_ = knopf(QStringLiteral("&Kontrollblatt drucken"), "112", this);
+  layout->addWidget(blatt);
+  layout->addWidget(kontrolle_);
+  for (const char* text : {"Die Justierung muß für jeden Drucker einmal ausgedruckt werden, es kann unterschiedliche "
+                           "Werte zwischen einem Druck aus dem Schacht, und der manuellen Zufuhr bestehen !",
+                           "Bitte stellen Sie das Hochformat im Druckertreiber ein !"}) {
+    auto* l = new QLabel(QString::fromUtf8(text), this);
+    l->setWordWrap(true);
+    layout->addWidget(l);
+  }
+  layout->addStretch();
+  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
+                                  [] { rufeHilfeThema(QStringLiteral("Druckerjustierung.htm")); }));
+  setMinimumSize(vorschauBreite + 360, 410);
+
+  connect(blatt, &QPushButton::clicked, this, &CDruckerjustierung::justierungsblatt);
+  connect(kontrolle_, &QPushButton::clicked, this, &CDruckerjustierung::kontrollblatt);
+
+  kontrolle_->setEnabled(dokumentOffen);
+  justierung_ = ladeJustierung(justierungsDatei(), drucker_.name);
+  for (controls::Zahlenfeld* f : {seite_, hoehe_}) f->setzeMaske(QStringLiteral("##.#"));
+  seite_->setText(QString::asprintf("%2.1f", justierung_.seitenabstand));
+  hoehe_->setText(QString::asprintf("%2.1f", justierung_.hoehenabstand));
+}
+
+void CDruckerjustierung::paintEvent(QPaintEvent* ereignis) {
+  QDialog::paintEvent(ereignis);
+  QPainter maler(this);
+  maleJustierungsvorschau(maler);
+}
+
+bool CDruckerjustierung::leseFelder() {
+  for (controls::Zahlenfeld* f : {seite_, hoehe_}) {
+    if (f->text().isEmpty()) {
+      f->setFocus();
+      return false;
+    }
+  }
+  justierung_ = {seite_->wert(), hoehe_->wert()};
+  return true;
+}
+
+void CDruckerjustierung::bestaetigen() {
+  if (!leseFelder()) return;
+  Justierungsspeicher speicher;
+  const std::string datei = justierungsDatei();
+  speicher.laden(datei);
+  // Closing as if stored would let the user print with offsets that are gone next time.
+  if (!speicher.speichere(datei, drucker_.name, justierung_)) {
+    hinweis(1156);
+    return;
+  }
+  accept();
+}
+
+void CDruckerjustierung::justierungsblatt() {
+  QPrinter drucker(QPrinter::HighResolution);
+  if (!waehleA4Drucker(drucker, drucker_, this)) return;
+  drucker.setDocName(zeichenkette(28807));
+  QPainter maler;
+  if (!maler.begin(&drucker)) return;  // a job that cannot start prints nothing, silently
+  const QString programm = QString::fromStdString(anwendung().programmTitel) + QStringLiteral(" " VARNELO_VERSION);
+  maleJustierungsblatt(maler, drucker.logicalDpiX(),
+                       {programm.trimmed(), QString::fromStdString(betriebssystemName()),
+                        QString::fromStdString(drucker_.name), QString::fromStdString(drucker_.anschluss)});
+  maler.end();
+}
+
+void CDruckerjustierung::kontrollblatt() {
+  if (!leseFelder()) return;
+  Druckbogen bogen;
+  try {
+    bogen = leseDruckbogen(formatDatei_);
+  } catch (const storage::Datenbankfehler& fehler) {
+    zeigeFehler(fehler);
+    return;
+  }
+  QPrinter drucker(QPrinter::HighResolution);
+  if (!waehleA4Drucker(drucker, drucker_, this)) return;
+  drucker.setDocName(zeichenkette(28807));
+  drucker.setPageOrientation(bogen.quer() ? QPageLayout::Landscape : QPageLayout::Portrait);
+  QPainter maler;
+  if (!maler.begin(&drucker)) return;
+  maleKontrollblatt(maler, drucker.logicalDpiX(), bogen, justierung_);
+  maler.end();
+}
+
+}  // namespace varnelo

@@ -1,0 +1,106 @@
+#include "printing/dialoge/Druckerauswahl.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPushButton>
+
+#include "editor/model/Anwendungszustand.h"
+#include "controls/Beschriftung.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Zeichenketten.h"
+#include "printing/model/Justierungsspeicher.h"
+#include "printing/dialoge/Knopf.h"
+
+namespace varnelo {
+namespace {
+
+QLabel* statik(const QString& text, const char* nummer, QWidget* eltern) {
+  auto* l = new QLabel(text, eltern);
+  l->setObjectName(QString::fromLatin1(nummer));
+  return l;
+}
+
+QString mitEinerStelle(double wert) { return QString::asprintf("%2.1f", wert); }
+
+}  // namespace
+
+QString abstandsText(const Justierung& j) {
+  QString text = zeichenkette(1133);
+  // Filled one after the other: the numbers are written with a point whatever the locale.
+  text.replace(text.indexOf(QLatin1String("%2.1f")), 5, mitEinerStelle(j.seitenabstand));
+  text.replace(text.indexOf(QLatin1String("%2.1f")), 5, mitEinerStelle(j.hoehenabstand));
+  return text;
+}
+
+Justierung gespeicherteJustierung(const std::string& drucker) {
+  const Anwendungszustand& app = anwendung();
+  return ladeJustierung(Justierungsspeicher::datei(app.datenVerzeichnis, app.computerOrdner), drucker);
+}
+
+Druckerauswahl::Druckerauswahl(QWidget* eltern) : QGroupBox(QStringLiteral("Drucker"), eltern) {
+  setObjectName(QStringLiteral("1075"));
+  auto* raster = new QGridLayout(this);
+  auto* name = statik(QStringLiteral("&Name:"), "1093", this);
+  liste_ = new QComboBox(this);
+  liste_->setObjectName(QStringLiteral("1139"));
+  beschrifte(name, liste_);
+  auto* optionen = knopf(QStringLiteral("&Optionen"), "1025", this);
+  raster->addWidget(name, 0, 0);
+  raster->addWidget(liste_, 0, 1);
+  raster->addWidget(optionen, 0, 2);
+  status_ = statik({}, "1099", this);
+  typ_ = statik({}, "1098", this);
+  anschluss_ = statik({}, "1101", this);
+  raster->addWidget(statik(QStringLiteral("Status:"), "1095", this), 1, 0);
+  raster->addWidget(status_, 1, 1, 1, 2);
+  raster->addWidget(statik(QStringLiteral("Type:"), "1094", this), 2, 0);
+  raster->addWidget(typ_, 2, 1, 1, 2);
+  raster->addWidget(statik(QStringLiteral("Druckeranschluß:"), "1097", this), 3, 0);
+  raster->addWidget(anschluss_, 3, 1, 1, 2);
+
+  druckerListe_ = installierteDrucker();
+  const std::string aktuell = zerlegeDruckertext(aktuellerDruckertext()).name;
+  int gewaehlt = 0;
+  for (int i = 0; i < static_cast<int>(druckerListe_.size()); ++i) {
+    const Druckerangabe& d = druckerListe_[i];
+    liste_->addItem(d.pdf ? zeichenkette(4104) : QString::fromStdString(d.name));
+    if (d.name == aktuell) gewaehlt = i;
+  }
+  liste_->setCurrentIndex(gewaehlt);
+  // The printer shown first is the current one: no change, no store reload of its own.
+  angabe_ = druckerListe_[gewaehlt];
+  setzeAktuellenDruckertext(druckertext(angabe_));
+  richteDruckerEin(drucker_, angabe_);
+  status_->setText(angabe_.status);
+  typ_->setText(QString::fromStdString(angabe_.treiber));
+  anschluss_->setText(QString::fromStdString(angabe_.anschluss));
+  connect(liste_, &QComboBox::currentIndexChanged, this, &Druckerauswahl::waehle);
+  connect(optionen, &QPushButton::clicked, this, &Druckerauswahl::optionen);
+}
+
+void Druckerauswahl::waehle(int index) {
+  if (index < 0 || index >= static_cast<int>(druckerListe_.size())) return;
+  // The list may be older than the printer's removal: ask CUPS again.
+  const std::optional<Druckerangabe> d = findeDrucker(druckerListe_[index].name);
+  if (!d || d->treiber.empty() || d->anschluss.empty()) {
+    hinweis(1168);
+    emit fehlt();
+    return;
+  }
+  angabe_ = *d;
+  setzeAktuellenDruckertext(druckertext(angabe_));
+  richteDruckerEin(drucker_, angabe_);
+  status_->setText(angabe_.status);
+  typ_->setText(QString::fromStdString(angabe_.treiber));
+  anschluss_->setText(QString::fromStdString(angabe_.anschluss));
+  emit gewechselt();
+}
+
+void Druckerauswahl::optionen() {
+  QPageSetupDialog dialog(&drucker_, window());
+  dialog.exec();
+}
+
+}  // namespace varnelo

@@ -1,0 +1,68 @@
+#include "printing/model/Bogengeometrie.h"
+
+#include <algorithm>
+
+namespace varnelo {
+
+Druckbogen leseDruckbogen(const std::string& formatDatei) {
+  Druckbogen d;
+  d.formatDatei = formatDatei;
+  d.bogen = storage::leseBogen(formatDatei);
+  const int anzahl = std::clamp(d.bogen.aufkleberAnzahl, 0, maxAufkleber);
+  int felder = 0, logos = 0;
+  for (int k = 0; k < anzahl; ++k) {
+    storage::Aufkleberposition p;
+    storage::leseAufkleberposition(formatDatei, k, p);
+    p.feldAnzahl = std::clamp(p.feldAnzahl, 0, maxFelder);
+    p.logoAnzahl = std::clamp(p.logoAnzahl, 0, maxLogos);
+    felder = std::max(felder, p.feldAnzahl);
+    logos = std::max(logos, p.logoAnzahl);
+    d.positionen.push_back(p);
+  }
+  d.felder.resize(felder);
+  for (int j = 0; j < felder; ++j) storage::leseFeldbox(formatDatei, "Feld", j, d.felder[j]);
+  d.logos.resize(logos);
+  for (int k = 0; k < logos; ++k) storage::leseLogobox(formatDatei, k, d.logos[k]);
+  return d;
+}
+
+Aufklebermasse Druckbogen::masse(int k) const {
+  Aufklebermasse m;
+  const storage::Aufkleberposition& p = positionen.at(k);
+  m.w = p.w;
+  m.h = p.h;
+  m.eckeW = m.eckeH = p.ecke;
+  for (int j = 0; j < p.feldAnzahl && j < static_cast<int>(felder.size()); ++j)
+    m.felder[j] = QRectF(felder[j].x, felder[j].y, felder[j].w, felder[j].h);
+  for (int l = 0; l < p.logoAnzahl && l < static_cast<int>(logos.size()); ++l)
+    m.logos[l] = QRectF(logos[l].x, logos[l].y, logos[l].w, logos[l].h);
+  return m;
+}
+
+double millimeterFaktor(int dpiX) { return dpiX * (1.0 / 96) * 3.78125; }
+
+double geraeteJeMillimeter(int dpiX) { return dpiX / 25.4; }
+
+QPointF aufkleberUrsprung(const storage::Aufkleberposition& p, const Justierung& j, bool quer) {
+  const double links = quer ? j.hoehenabstand : j.seitenabstand;
+  const double oben = quer ? j.seitenabstand : j.hoehenabstand;
+  return {p.x - links, p.y - oben};
+}
+
+QPoint ganzerUrsprung(const storage::Aufkleberposition& p, const Justierung& j, bool quer) {
+  const QPointF genau = aufkleberUrsprung(p, j, quer);
+  return {static_cast<int>(genau.x()), static_cast<int>(genau.y())};
+}
+
+QRect aufkleberRechteck(QPoint u, const storage::Aufkleberposition& p, double s) {
+  const int l = static_cast<int>(u.x() * s), t = static_cast<int>(u.y() * s);
+  const int r = static_cast<int>((u.x() + p.w) * s), b = static_cast<int>((u.y() + p.h) * s);
+  return QRect(QPoint(l, t), QPoint(r - 1, b - 1));  // right and bottom just outside, as drawn
+}
+
+QRect feldRechteck(QPoint u, const storage::Feldbox& f, double s) {
+  return QRect(static_cast<int>((f.x + u.x()) * s), static_cast<int>((f.y + u.y()) * s),
+               static_cast<int>(f.w * s), static_cast<int>(f.h * s));
+}
+
+}  // namespace varnelo

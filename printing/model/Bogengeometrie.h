@@ -1,0 +1,59 @@
+#pragma once
+// The sheet of one label type as the printer needs it: the sheet row, every label position
+// and the field and logo boxes of the format database, in millimetres with their decimal;
+// and the mapping of those millimetres to printer device units.
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <string>
+#include <vector>
+
+#include "editor/zeichnung/Aufkleberzeichnung.h"
+#include "storage/Formate.h"
+
+namespace varnelo {
+
+// Side and height offset of a printer in mm: how far its printable area lies from the left
+// and the top edge of the sheet.
+struct Justierung {
+  double seitenabstand = 0;
+  double hoehenabstand = 0;
+};
+
+struct Druckbogen {
+  std::string formatDatei;
+  storage::Bogendaten bogen;
+  std::vector<storage::Aufkleberposition> positionen;  // position k + 1 of the sheet
+  std::vector<storage::Feldbox> felder;                // shared by every position
+  std::vector<storage::Logobox> logos;
+
+  bool quer() const { return bogen.ausrichtung == 2; }
+  int aufkleberJeBogen() const { return bogen.aufkleberAnzahl; }
+  // The exact measures of the label at 0-based position k, for the label drawing.
+  Aufklebermasse masse(int k) const;
+};
+
+// Reads the Bogen row, the first Aufkleber_Anzahl label positions and the boxes they use.
+// Engine errors (missing file, wrong password, no Bogen row) are thrown as Datenbankfehler.
+Druckbogen leseDruckbogen(const std::string& formatDatei);
+
+// Device units per millimetre of the control sheet: LOGPIXELSX / 96 x 3.78125 (600 dpi:
+// 23.6328125). Its constant is not 96 / 25.4; the control sheet keeps it.
+double millimeterFaktor(int dpiX);
+// Device units per millimetre of the label contents: the printer's true millimetre, so that a
+// text lands where the format database puts it, also at the far end of the sheet.
+double geraeteJeMillimeter(int dpiX);
+
+// Top-left corner of the label at a position, in mm from the printable area's corner: the
+// offsets are subtracted, and on a landscape sheet the side offset applies to the height and
+// the height offset to the width.
+QPointF aufkleberUrsprung(const storage::Aufkleberposition& position, const Justierung& justierung,
+                          bool quer);
+// The same cut toward zero to whole millimetres, as the control sheet places its outlines.
+QPoint ganzerUrsprung(const storage::Aufkleberposition& position, const Justierung& justierung,
+                      bool quer);
+// Label and field rectangles of the control sheet in device units at factor s.
+QRect aufkleberRechteck(QPoint ursprung, const storage::Aufkleberposition& position, double s);
+QRect feldRechteck(QPoint ursprung, const storage::Feldbox& feld, double s);
+
+}  // namespace varnelo

@@ -1,0 +1,25 @@
+#pragma once
+// The print job of one group: pages in the format's orientation on the sheet's paper, each
+// painted by the page painting. The preview paints into its printer through the same call.
+#include <QString>
+#include <vector>
+
+#include "printing/model/Seitenmaler.h"
+
+class QPrinter;
+
+namespace varnelo {
+
+// Paper of the sheet's size (A4 where it is A4), portrait or landscape as the format says.
+void richteSeiteEin(QPrinter& drucker, const Druckbogen& bogen);
+
+// Paints every page; false when the printer could not be opened or refused a page.
+bool druckeSeiten(QPrinter& drucker, const Druckbogen& bogen, const std::vector<Seite>& seiten,
+                  const Justierung& justierung);
+
+// The whole job of a confirmed group: paper, job name, pages. False when the printer refused
+// it; the caller tells the user.
+bool druckeGruppe(QPrinter& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
+                  const Justierung& justierung);
+
+}  // namespace varnelo

@@ -1,0 +1,117 @@
+#include "printing/model/Justierungsblatt.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/schrift/SchriftQt.h"
+#include "platform/programmtexte/Zeichenketten.h"
+
+namespace varnelo {
+namespace {
+
+QFont arial(long zeichenHoehe, int gewicht = 400) {
+  Schriftbeschreibung s;
+  s.name = "Arial";
+  s.gewicht = gewicht;
+  return zuQFont(s, -zeichenHoehe);  // negative: the height of the characters themselves
+}
+
+// Text with its cell's top-left corner at (x, y), as the sheet places its lines.
+void schreibe(QPainter& maler, int x, int y, const QString& text) {
+  QFontMetrics m(maler.font(), maler.device());
+  maler.drawText(QPoint(x, y + m.ascent()), text);
+}
+
+constexpr int anweisungen[] = {28100, 28400, 28500, 28200, 28300, 28600, 28700, 28800};
+
+// A stroke with arrow heads of length k at both ends (two strokes at 45 degrees per head).
+void pfeil(QPainter& maler, QPoint von, QPoint bis, int k) {
+  maler.drawLine(von, bis);
+  const int dx = bis.x() == von.x() ? 0 : (bis.x() > von.x() ? 1 : -1);
+  const int dy = bis.y() == von.y() ? 0 : (bis.y() > von.y() ? 1 : -1);
+  const int h = static_cast<int>(k / std::sqrt(2.0));
+  for (auto [spitze, r] : {std::pair{von, 1}, std::pair{bis, -1}}) {
+    // The two strokes go back along the arrow and out to both sides.
+    const int ax = r * dx, ay = r * dy;
+    maler.drawLine(spitze, spitze + QPoint(ax * h - ay * h, ay * h - ax * h));
+    maler.drawLine(spitze, spitze + QPoint(ax * h + ay * h, ay * h + ax * h));
+  }
+}
+
+}  // namespace
+
+void maleJustierungsblatt(QPainter& maler, int dpiX, const Blattangaben& a) {
+  const double u = dpiX / 96.0;
+  auto e = [u](double wert) { return static_cast<int>(wert * u); };
+  maler.save();
+  maler.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));  // the lines end where they are measured
+  maler.drawLine(0, 0, e(150), 0);
+  maler.drawLine(0, 1, e(150), 1);
+  maler.drawLine(0, 0, 0, e(184));
+  maler.setFont(arial(e(14)));
+  schreibe(maler, e(152), 1, zeichenkette(28000));
+  schreibe(maler, 1, e(182), zeichenkette(27900));
+  int y = e(300);
+  for (int n : anweisungen) {
+    schreibe(maler, 1, y, zeichenkette(n));
+    y += e(33);
+  }
+  y += e(2 * 25) - e(33) - e(25);  // the first information line 2 x 25 below the last instruction
+  auto info = [&](int nummer, const QString& wert, const char* abstand) {
+    y += e(25);
+    schreibe(maler, 1, y, zeichenkette(nummer) + QLatin1String(abstand) + wert);
+  };
+  info(28802, a.programm, "   ");
+  info(28803, a.system, "   ");
+  info(28801, a.drucker, "   ");
+  if (!a.anschluss.isEmpty()) {
+    QString port = a.anschluss;
+    if (port.endsWith(u':')) port.chop(1);
+    info(28804, port, "      ");
+  }
+  maler.restore();
+}
+
+void maleJustierungsvorschau(QPainter& maler) {
+  constexpr double d = 0.24;
+  auto e = [](double wert) { return static_cast<int>(wert * d); };
+  const int ecke = 25;
+  maler.save();
+  maler.setPen(QPen(Qt::black, 1));
+  maler.setBrush(Qt::white);
+  maler.drawRect(QRect(QPoint(10, 10), QPoint(309, 396)));
+  maler.drawLine(ecke, ecke, ecke + e(150), ecke);
+  maler.drawLine(ecke, ecke, ecke, ecke + e(184));
+  maler.setFont(arial(e(58)));
+  schreibe(maler, ecke + e(150), ecke, zeichenkette(28000));
+  schreibe(maler, ecke, ecke + e(184), zeichenkette(27900));
+  maler.setFont(arial(e(28)));
+  int y = ecke + e(370);
+  for (int n : anweisungen) {
+    schreibe(maler, ecke, y, zeichenkette(n));
+    y += e(43);
+  }
+  maler.setPen(QPen(QColor(255, 0, 0), 1, Qt::SolidLine));
+  pfeil(maler, QPoint(ecke + e(130), 10), QPoint(ecke + e(130), ecke), e(17));
+  pfeil(maler, QPoint(10, ecke + e(164)), QPoint(ecke, ecke + e(164)), e(17));
+  maler.restore();
+}
+
+void maleKontrollblatt(QPainter& maler, int dpiX, const Druckbogen& bogen, const Justierung& j) {
+  const double s = millimeterFaktor(dpiX);
+  maler.save();
+  maler.setFont(arial(58, 900));
+  schreibe(maler, 10, 10, QString::fromStdString(bogen.bogen.name));
+  maler.setPen(QPen(Qt::black, 2, Qt::SolidLine));
+  maler.setBrush(Qt::NoBrush);
+  for (const storage::Aufkleberposition& p : bogen.positionen) {
+    const QPoint u = ganzerUrsprung(p, j, bogen.quer());
+    maler.drawRect(aufkleberRechteck(u, p, s));
+    for (int f = 0; f < p.feldAnzahl && f < static_cast<int>(bogen.felder.size()); ++f)
+      maler.drawRect(feldRechteck(u, bogen.felder[f], s));
+  }
+  maler.restore();
+}
+
+}  // namespace varnelo

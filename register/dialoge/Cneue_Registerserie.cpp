@@ -1,0 +1,78 @@
+#include "register/dialoge/Cneue_Registerserie.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+#include <ctime>
+
+#include "controls/Beschriftung.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/kern/Zahlen.h"
+#include "controls/Dialogteile.h"
+#include "register/model/Registerserie.h"
+#include "storage/Registerstore.h"
+
+namespace varnelo {
+
+Cneue_Registerserie::Cneue_Registerserie(std::string registerDatei, QWidget* eltern)
+    : QDialog(eltern), datei_(std::move(registerDatei)) {
+  setObjectName(QStringLiteral("144"));
+  setWindowTitle(QStringLiteral("neue Registerserie"));
+  auto* layout = new QVBoxLayout(this);
+  auto* erklaerung = new QLabel(
+      QStringLiteral("Bitte geben Sie einen Namen für die neue Registerserie, und die Anzahl der Register an.\n"
+                     "Drücken sie dann OK"),
+      this);
+  erklaerung->setWordWrap(true);
+  layout->addWidget(erklaerung);
+
+  auto* felder = new QFormLayout;
+  nameFeld_ = new QLineEdit(this);
+  nameFeld_->setObjectName(QStringLiteral("1008"));
+  nameFeld_->setMaxLength(25);
+  anzahlFeld_ = new QLineEdit(this);
+  anzahlFeld_->setObjectName(QStringLiteral("1009"));
+  anzahlFeld_->setMaxLength(3);
+  anzahlFeld_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), anzahlFeld_));
+  auto* nameBeschriftung = new QLabel(QStringLiteral("&Name:"), this);
+  auto* anzahlBeschriftung = new QLabel(QStringLiteral("&Anzahl:"), this);
+  beschrifte(nameBeschriftung, nameFeld_);
+  beschrifte(anzahlBeschriftung, anzahlFeld_);
+  felder->addRow(nameBeschriftung, nameFeld_);
+  felder->addRow(anzahlBeschriftung, anzahlFeld_);
+  layout->addLayout(felder);
+  layout->addWidget(knoepfeMitAbbrechen(this, [this] { bestaetigen(); }, QStringLiteral("NeueRegisterserie.htm")));
+  nameFeld_->setFocus();
+}
+
+void Cneue_Registerserie::bestaetigen() {
+  const std::string name = nameFeld_->text().toStdString();
+  if (name.empty()) {
+    hinweis(1162);
+    return;
+  }
+  if (anzahlFeld_->text().isEmpty()) {
+    anzahlFeld_->setFocus();
+    return;
+  }
+  const int anzahl = static_cast<int>(leseGanzzahl(anzahlFeld_->text().toStdString()));
+  mitEnginefehler([&] {
+    // Every lookup finds the first entry of a name, so a second entry of a name that exists
+    // (with any count, 0 included) could never be reached: it is refused.
+    int vorhanden = 0;
+    if (storage::leseRegisterAnzahl(datei_, name, vorhanden)) {
+      hinweis(1160);
+      return;
+    }
+    const std::string tabelle = neuerRegisterTabellenname(datei_, std::time(nullptr));
+    legeRegisterserieAn(datei_, tabelle, name, anzahl);
+    name_ = name;
+    tabelle_ = tabelle;
+    anzahl_ = anzahl;
+    accept();
+  });
+}
+
+}  // namespace varnelo

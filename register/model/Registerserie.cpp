@@ -1,0 +1,91 @@
+#include "register/model/Registerserie.h"
+
+#include <array>
+
+#include "editor/model/Anwendungszustand.h"
+#include "platform/kern/Pfade.h"
+#include "platform/kern/Zahlen.h"
+#include "platform/programmtexte/Zeichenketten.h"
+#include "storage/Registerstore.h"
+
+namespace varnelo {
+namespace {
+
+// The copies of a label whose count is n > 1, with the registers as read from the series.
+AufkleberEintrag alsKopie(const AufkleberEintrag& aufkleber, int feld,
+                          const std::vector<storage::Register>& register_, int k) {
+  AufkleberEintrag kopie = aufkleber;
+  const auto stelle = static_cast<std::size_t>(k);
+  kopie.Felder[static_cast<std::size_t>(feld)].Text =
+      k >= 0 && stelle < register_.size() ? storage::registerText(register_[stelle]) : std::string();
+  return kopie;
+}
+
+std::vector<storage::Register> registerDerSerie(const std::string& serie) {
+  std::vector<storage::Register> register_;
+  storage::listeRegister(anwendung().registerDatei(), serie, register_);
+  return register_;
+}
+
+}  // namespace
+
+int registerFeld(const AufkleberEintrag& aufkleber) {
+  for (int j = 0; j < aufkleber.FeldAnzahl && j < maxFelder; ++j)
+    if (aufkleber.Felder[static_cast<std::size_t>(j)].Typ == FeldTyp::Registerserie) return j;
+  return -1;
+}
+
+int registerAnzahl(const AufkleberEintrag& aufkleber) {
+  const int feld = registerFeld(aufkleber);
+  if (feld < 0) return 1;
+  const std::string& serie = aufkleber.Felder[static_cast<std::size_t>(feld)].Serie;
+  int anzahl = 1;
+  if (!serie.empty()) storage::leseRegisterAnzahl(anwendung().registerDatei(), serie, anzahl);
+  return anzahl;
+}
+
+AufkleberEintrag registerKopie(const AufkleberEintrag& aufkleber, int k) {
+  if (registerAnzahl(aufkleber) <= 1) return aufkleber;
+  const int feld = registerFeld(aufkleber);
+  return alsKopie(aufkleber, feld, registerDerSerie(aufkleber.Felder[static_cast<std::size_t>(feld)].Serie), k);
+}
+
+std::vector<AufkleberEintrag> registerKopien(const AufkleberEintrag& aufkleber) {
+  const int anzahl = registerAnzahl(aufkleber);
+  if (anzahl <= 1) return {aufkleber};
+  const int feld = registerFeld(aufkleber);
+  const auto register_ = registerDerSerie(aufkleber.Felder[static_cast<std::size_t>(feld)].Serie);
+  std::vector<AufkleberEintrag> kopien;
+  kopien.reserve(static_cast<std::size_t>(anzahl));
+  for (int k = 0; k < anzahl; ++k) kopien.push_back(alsKopie(aufkleber, feld, register_, k));
+  return kopien;
+}
+
+std::string ersterRegisterText(const std::string& serie) {
+  storage::Register erstes;
+  if (!storage::leseRegister(anwendung().registerDatei(), serie, 0, erstes)) return {};
+  return storage::registerText(erstes);
+}
+
+std::string neuerRegisterTabellenname(const std::string& datei, std::time_t zeit) {
+  std::tm ortszeit{};
+  localtime_r(&zeit, &ortszeit);
+  std::array<char, 32> puffer{};
+  std::strftime(puffer.data(), puffer.size(), "REG_%S%H%d%Y", &ortszeit);
+  const std::string grundname = puffer.data();
+  std::string name = grundname;
+  for (int zaehler = 2; storage::hatRegistertabelle(datei, name); ++zaehler)
+    name = grundname + "_" + schreibeGanzzahl(zaehler);
+  return name;
+}
+
+void legeRegisterserieAn(const std::string& datei, const std::string& tabelle,
+                         const std::string& serie, int anzahl) {
+  // The table comes first: when either step fails, no entry is left that names a missing
+  // table (which would also block the name), at most an unused table like a deleted series'.
+  storage::erstelleRegistertabelle(datei, tabelle, anzahl, zeichenkette(132).toStdString(),
+                                   zeichenkette(133).toStdString());
+  storage::fuegeRegisterserieHinzu(datei, tabelle, serie, anzahl);
+}
+
+}  // namespace varnelo

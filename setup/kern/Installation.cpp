@@ -1,0 +1,29 @@
+#include "Installation.h"
+
+#include "platform/kern/Deinstallationsprotokoll.h"
+#include "platform/desktop/Installationsdatei.h"
+#include "platform/kern/Pfade.h"
+#include "setup/kern/Installationsdateien.h"
+#include "setup/kern/Programmgruppe.h"
+
+namespace varnelo::setup {
+
+Installationsergebnis installiere(const Setupkonfiguration& konfiguration, const std::string& zielOrdner,
+                                  const std::string& gruppe, Deinstallationsprotokoll& protokoll,
+                                  Kopierbeobachter& beobachter) {
+  Installationskopie kopie(konfiguration, zielOrdner, protokoll, beobachter);
+  Installationsergebnis ergebnis;
+  ergebnis.zielOrdner = kopie.zielOrdner();
+  kopie.legeZielOrdnerAn();
+  kopie.kopiere();
+  Installationsdatei::imOrdner(ergebnis.zielOrdner).schreibeProgrammOrdner(mitTrenner(ergebnis.zielOrdner));
+
+  protokoll.schreibeZiel(ergebnis.zielOrdner, gruppe);
+  schreibeInstallationsnachweis(konfiguration.produkt(), ergebnis.zielOrdner);
+  schreibeWerkzeugeinstellungen(konfiguration.produkt(), ergebnis.zielOrdner, konfiguration.videoHilfe());
+  ergebnis.gruppeAngelegt = legeProgrammgruppeAn(konfiguration, ergebnis.zielOrdner, gruppe);
+  legeDesktopVerknuepfungAn(konfiguration, ergebnis.zielOrdner);
+  return ergebnis;
+}
+
+}  // namespace varnelo::setup

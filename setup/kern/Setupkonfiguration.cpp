@@ -1,0 +1,72 @@
+#include "Setupkonfiguration.h"
+
+#include <sys/stat.h>
+
+#include <ctime>
+
+#include "platform/kern/Ini.h"
+#include "platform/kern/Pfade.h"
+#include "platform/desktop/Systemordner.h"
+#include "platform/kern/Zahlen.h"
+#include "setup/kern/Setuptexte.h"
+
+#ifndef VARNELO_ARCHIV_PASSWORT
+#define VARNELO_ARCHIV_PASSWORT "ZAR31MO64"
+#endif
+
+namespace varnelo::setup {
+
+namespace {
+constexpr int schluesselPuffer = 256;  // 255 characters
+}
+
+Setupkonfiguration::Setupkonfiguration(std::string medienOrdner, Produktzeile produkt)
+    : medium_(mitTrenner(std::move(medienOrdner))), produkt_(std::move(produkt)) {}
+
+std::string Setupkonfiguration::datei() const { return findeOhneGrossKlein(medium_ + "SETUP.INI"); }
+bool Setupkonfiguration::vorhanden() const { return dateiExistiert(datei()); }
+
+std::string Setupkonfiguration::lesen(const std::string& abschnitt, const std::string& schluessel,
+                                      const std::string& vorgabe) const {
+  return iniLesen(abschnitt, schluessel, vorgabe, schluesselPuffer, datei());
+}
+
+bool Setupkonfiguration::oeffnetStartseite() const { return lesen("START", "CD", "0").rfind('1', 0) == 0; }
+
+std::string Setupkonfiguration::hintergrundBild() const { return medienPfad(lesen("BACK", "Path", "EXE\\Aufruf.bmp")); }
+
+std::string Setupkonfiguration::zielOrdner() const {
+  return mitHeimOrdner(lesen("Version", "Path", textU8(188) + produkt_.programmName));
+}
+
+std::string Setupkonfiguration::gruppe() const {
+  return lesen("Version", "Gruppe", textU8(168) + produkt_.anzeigeName);
+}
+
+std::string Setupkonfiguration::desktopName() const { return lesen("Version", "Desktop", produkt_.anzeigeName); }
+
+long Setupkonfiguration::dateiAnzahl() const { return leseGanzzahl(lesen("EXE", "Anz", "-1")); }
+
+bool Setupkonfiguration::videoHilfe() const { return leseGanzzahl(lesen("VideoHilfe", "INI", "0")) == 1; }
+
+std::string Setupkonfiguration::datenbankSeite() const { return lesen("DB", "HP", ""); }
+
+std::string Setupkonfiguration::archivPasswort() const {
+  return lesen("BilderZip", "Passwort", VARNELO_ARCHIV_PASSWORT);
+}
+
+std::string Setupkonfiguration::aktualisierungsStempel() const {
+  struct stat info {};
+  if (::stat(datei().c_str(), &info) != 0) return {};
+  std::tm zeit{};
+  ::localtime_r(&info.st_mtime, &zeit);
+  char text[16] = {};
+  std::strftime(text, sizeof text, "%y%m%d%H%M", &zeit);
+  return text;
+}
+
+std::string Setupkonfiguration::medienPfad(const std::string& relativ) const {
+  return findeOhneGrossKlein(medium_ + nativerOrdner(relativ));
+}
+
+}  // namespace varnelo::setup

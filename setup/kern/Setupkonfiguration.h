@@ -1,0 +1,47 @@
+#pragma once
+// "SETUP.INI" of the installation medium: every key with its default, and the update stamp.
+#include <string>
+
+#include "setup/kern/Produkt.h"
+
+namespace varnelo::setup {
+
+class Setupkonfiguration {
+ public:
+  // medienOrdner ends with "/".
+  Setupkonfiguration(std::string medienOrdner, Produktzeile produkt);
+
+  const std::string& medienOrdner() const { return medium_; }
+  const Produktzeile& produkt() const { return produkt_; }
+  // The file (found without regard to letter case) and whether it exists.
+  std::string datei() const;
+  bool vorhanden() const;
+
+  // A key of at most 255 characters.
+  std::string lesen(const std::string& abschnitt, const std::string& schluessel, const std::string& vorgabe) const;
+
+  bool oeffnetStartseite() const;       // START / CD begins with "1"
+  std::string hintergrundBild() const;  // BACK / Path, as a path on the medium
+  std::string zielOrdner() const;       // Version / Path
+  std::string gruppe() const;           // Version / Gruppe
+  std::string desktopName() const;      // Version / Desktop
+  long dateiAnzahl() const;             // EXE / Anz; -1: count the files on the medium
+  bool videoHilfe() const;              // VideoHilfe / INI is 1
+  std::string datenbankSeite() const;   // DB / HP
+  // The password of the picture archive: BilderZip / Passwort, by default the one the
+  // media are built with.
+  std::string archivPasswort() const;
+
+  // The modification time of the file as local time, "%y%m%d%H%M".
+  std::string aktualisierungsStempel() const;
+
+  // A path of the medium given as the file names it ("EXE\Aufruf.bmp"), found without regard
+  // to letter case.
+  std::string medienPfad(const std::string& relativ) const;
+
+ private:
+  std::string medium_;
+  Produktzeile produkt_;
+};
+
+}  // namespace varnelo::setup
