@@ -8,10 +8,10 @@
 #include "editor/model/Anwendungszustand.h"
 #include "platform/kern/Computername.h"
 #include "platform/desktop/Installationsdatei.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/desktop/Paketinstallation.h"
 #include "platform/kern/Pfade.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Stapeldruck.h"
 #include "storage/Passwort.h"
 

@@ -11,7 +11,7 @@
 #include "Datenbaum.h"
 #include "Ordnerwahl.h"
 #include "platform/desktop/Installationsdatei.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/desktop/Paketinstallation.h"
 #include "platform/kern/Pfade.h"
 
