@@ -1,16 +1,21 @@
 #include "archive/dialoge/Archivlistendialog.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "archive/dialoge/Auswahlliste.h"
 #include "archive/dialoge/CTextsuche.h"
 #include "archive/model/Gruppenliste.h"
 #include "archive/model/Listenmodell.h"
+#include "controls/Knopf.h"
 #include "editor/model/Anwendungszustand.h"
 #include "platform/gui/Meldungen.h"
 #include "storage/Datenbankfehler.h"
@@ -71,9 +76,42 @@ void Archivlistendialog::fuelleListe() {
   modell_->setzeZeilen(std::move(zeilen));
 }
 
-void Archivlistendialog::setzeBeschreibung(QLabel* beschreibung) {
-  beschreibung->setTextFormat(Qt::PlainText);
-  beschreibung_ = beschreibung;
+QGroupBox* Archivlistendialog::filtergruppe(int ersteNummer) {
+  auto* gruppe = new QGroupBox(QStringLiteral("obige Liste eingrenzen durch:"), this);
+  auto* zeile = new QHBoxLayout(gruppe);
+  const struct {
+    const char* text;
+    void (Archivlistendialog::*filter)();
+  } knoepfe[] = {{"&alle", &Archivlistendialog::filterAlle},
+                 {"&Schildtype...", &Archivlistendialog::filterSchildtyp},
+                 {"&Gruppe...", &Archivlistendialog::filterGruppe},
+                 {"&Textsuche...", &Archivlistendialog::filterTextsuche}};
+  int nummer = ersteNummer;
+  for (const auto& k : knoepfe) {
+    QPushButton* knopf = controls::knopf(QString::fromUtf8(k.text), nummer++, gruppe);
+    zeile->addWidget(knopf);
+    connect(knopf, &QPushButton::clicked, this, k.filter);
+  }
+  return gruppe;
+}
+
+QGroupBox* Archivlistendialog::beschreibungsgruppe(const QString& titel, int nummer) {
+  auto* gruppe = new QGroupBox(titel, this);
+  auto* spalte = new QVBoxLayout(gruppe);
+  beschreibung_ = new QLabel(filter_.beschreibung(), gruppe);
+  beschreibung_->setObjectName(QString::number(nummer));
+  beschreibung_->setTextFormat(Qt::PlainText);
+  spalte->addWidget(beschreibung_);
+  return gruppe;
+}
+
+QGroupBox* Archivlistendialog::markiergruppe(const QString& text, int nummer) {
+  auto* gruppe = new QGroupBox(QStringLiteral("markieren"), this);
+  auto* spalte = new QVBoxLayout(gruppe);
+  QPushButton* knopf = controls::knopf(text, nummer, gruppe);
+  spalte->addWidget(knopf);
+  connect(knopf, &QPushButton::clicked, this, &Archivlistendialog::alleMarkieren);
+  return gruppe;
 }
 
 void Archivlistendialog::filterGeaendert(Filterzustand neu) {

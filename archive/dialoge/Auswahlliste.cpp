@@ -7,7 +7,6 @@
 #include "archive/model/Gruppenliste.h"
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
-#include "controls/Hilfeaufruf.h"
 #include "editor/ansicht/Schildtypen.h"
 #include "platform/gui/Meldungen.h"
 #include "platform/kern/Pfade.h"
@@ -26,12 +25,11 @@ Auswahlliste::Auswahlliste(int dialogNummer, const QString& titel, const QString
   liste_ = new QListWidget(this);
   liste_->setObjectName(QStringLiteral("1000"));
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-  beschrifte(text, liste_);
-  okBeiDoppelklick(liste_, [this] { bestaetigen(); });
+  controls::beschrifte(text, liste_);
+  controls::okBeiDoppelklick(liste_, [this] { bestaetigen(); });
   layout->addWidget(text);
   layout->addWidget(liste_);
-  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
-                                  [hilfeThema] { rufeHilfeThema(hilfeThema); }));
+  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, hilfeThema));
   for (const std::string& e : eintraege) liste_->addItem(QString::fromStdString(e));
 }
 

@@ -7,10 +7,9 @@
 
 #include "archive/dialoge/Archivlistendialog.h"
 #include "archive/model/Formatvorlagen.h"
-#include "editor/model/Anwendungszustand.h"
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
-#include "controls/Hilfeaufruf.h"
+#include "editor/model/Anwendungszustand.h"
 #include "editor/ansicht/Schildtypen.h"
 #include "platform/gui/Meldungen.h"
 #include "platform/kern/Pfade.h"
@@ -31,18 +30,17 @@ CFormatvorlage_neu::CFormatvorlage_neu(Dokumenterzeugung neuesDokument, QWidget*
   typen_ = new QListWidget(this);
   typen_->setObjectName(QStringLiteral("1000"));
   typen_->setSelectionMode(QAbstractItemView::SingleSelection);
-  beschrifte(typText, typen_);
+  controls::beschrifte(typText, typen_);
   layout->addWidget(typText);
   layout->addWidget(typen_);
   auto* nameText = new QLabel(QStringLiteral("&Name:"), this);
   name_ = new QLineEdit(this);
   name_->setObjectName(QStringLiteral("1006"));
   name_->setMaxLength(maxVorlagenname);
-  beschrifte(nameText, name_);
+  controls::beschrifte(nameText, name_);
   layout->addWidget(nameText);
   layout->addWidget(name_);
-  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
-                                  [] { rufeHilfeThema(QStringLiteral("NeueFormatvorlage.htm")); }));
+  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("NeueFormatvorlage.htm")));
 
   for (const std::string& t : schildtypenDesKatalogs(anwendung().katalogDatei()))
     typen_->addItem(QString::fromStdString(t));

@@ -8,7 +8,6 @@
 
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
-#include "controls/Hilfeaufruf.h"
 #include "platform/gui/Meldungen.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Datenbankfehler.h"
@@ -25,12 +24,11 @@ CMarkenauswahl::CMarkenauswahl(const QString& aktuelleMarke, QWidget* eltern) : 
   liste_ = new QListWidget(this);
   liste_->setObjectName(QStringLiteral("1165"));
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-  beschrifte(beschriftung, liste_);
-  okBeiDoppelklick(liste_, [this] { bestaetigen(); });
+  controls::beschrifte(beschriftung, liste_);
+  controls::okBeiDoppelklick(liste_, [this] { bestaetigen(); });
   layout->addWidget(beschriftung);
   layout->addWidget(liste_);
-  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
-                                  [] { rufeHilfeThema(QStringLiteral("Markenauswahl.htm")); }));
+  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Markenauswahl.htm")));
   fuellen(aktuelleMarke);
 }
 

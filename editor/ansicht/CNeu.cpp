@@ -7,11 +7,10 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "editor/model/Anwendungszustand.h"
-#include "editor/model/Datenbankpfade.h"
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
-#include "controls/Hilfeaufruf.h"
+#include "editor/model/Anwendungszustand.h"
+#include "editor/model/Datenbankpfade.h"
 #include "editor/ansicht/Schildtypen.h"
 #include "platform/gui/Meldungen.h"
 #include "platform/kern/Pfade.h"
@@ -35,8 +34,8 @@ CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
   typen_ = new QListWidget(this);
   typen_->setObjectName(QStringLiteral("1000"));
   typen_->setSelectionMode(QAbstractItemView::SingleSelection);
-  beschrifte(typBeschriftung, typen_);
-  okBeiDoppelklick(typen_, [this] { bestaetigen(); });
+  controls::beschrifte(typBeschriftung, typen_);
+  controls::okBeiDoppelklick(typen_, [this] { bestaetigen(); });
   layout->addWidget(typBeschriftung);
   layout->addWidget(typen_);
 
@@ -47,11 +46,10 @@ CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
   auto* vorlagenBeschriftung = new QLabel(QStringLiteral("Format&vorlage:"), this);
   vorlagen_ = new QComboBox(this);
   vorlagen_->setObjectName(QStringLiteral("1003"));
-  beschrifte(vorlagenBeschriftung, vorlagen_);
+  controls::beschrifte(vorlagenBeschriftung, vorlagen_);
   layout->addWidget(vorlagenBeschriftung);
   layout->addWidget(vorlagen_);
-  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
-                                  [] { rufeHilfeThema(QStringLiteral("Neu.htm")); }));
+  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Neu.htm")));
 
   // A brand without a catalogue simply offers no types; OK then asks for one.
   for (const std::string& typ : schildtypenDesKatalogs(anwendung().katalogDatei()))

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "controls/Knopf.h"
 #include "platform/kern/Computername.h"
 #include "platform/desktop/Freigaben.h"
 #include "platform/desktop/Netzlaufwerk.h"
@@ -26,9 +27,7 @@ void CServerseite::baueOrtswahl(const QString& kopierenIn) {
   lokal_->setReadOnly(true);
   lokal_->setAccessibleName(ohneKuerzel(kopierenIn));
   label->setBuddy(lokal_);
-  auto* knopf = new QPushButton(QStringLiteral("&Durchsuchen"), this);
-  knopf->setObjectName(QStringLiteral("200"));
-  knopf->setAccessibleName(QStringLiteral("Durchsuchen"));
+  auto* knopf = controls::knopf(QStringLiteral("&Durchsuchen"), 200, this);
   reihe->addWidget(label);
   reihe->addWidget(lokal_, 1);
   reihe->addWidget(knopf);
