@@ -21,14 +21,9 @@ Auswahlliste::Auswahlliste(int dialogNummer, const QString& titel, const QString
   setObjectName(QString::number(dialogNummer));
   setWindowTitle(titel);
   auto* layout = new QVBoxLayout(this);
-  auto* text = new QLabel(beschriftung, this);
-  liste_ = new QListWidget(this);
-  liste_->setObjectName(QStringLiteral("1000"));
+  liste_ = controls::beschriftetesFeld<QListWidget>(beschriftung, 1000, this, layout);
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-  controls::beschrifte(text, liste_);
   controls::okBeiDoppelklick(liste_, [this] { bestaetigen(); });
-  layout->addWidget(text);
-  layout->addWidget(liste_);
   layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, hilfeThema));
   for (const std::string& e : eintraege) liste_->addItem(QString::fromStdString(e));
 }

@@ -20,14 +20,9 @@ CMarkenauswahl::CMarkenauswahl(const QString& aktuelleMarke, QWidget* eltern) : 
   setObjectName(QStringLiteral("347"));
   setWindowTitle(QStringLiteral("Markenauswahl"));
   auto* layout = new QVBoxLayout(this);
-  auto* beschriftung = new QLabel(QStringLiteral("&Marken:"), this);
-  liste_ = new QListWidget(this);
-  liste_->setObjectName(QStringLiteral("1165"));
+  liste_ = controls::beschriftetesFeld<QListWidget>(QStringLiteral("&Marken:"), 1165, this, layout);
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-  controls::beschrifte(beschriftung, liste_);
   controls::okBeiDoppelklick(liste_, [this] { bestaetigen(); });
-  layout->addWidget(beschriftung);
-  layout->addWidget(liste_);
   layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Markenauswahl.htm")));
   fuellen(aktuelleMarke);
 }

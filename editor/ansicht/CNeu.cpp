@@ -30,25 +30,15 @@ CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
   marke_->setObjectName(QStringLiteral("1166"));
   layout->addWidget(marke_);
 
-  auto* typBeschriftung = new QLabel(QStringLiteral("&Schildertyp:"), this);
-  typen_ = new QListWidget(this);
-  typen_->setObjectName(QStringLiteral("1000"));
+  typen_ = controls::beschriftetesFeld<QListWidget>(QStringLiteral("&Schildertyp:"), 1000, this, layout);
   typen_->setSelectionMode(QAbstractItemView::SingleSelection);
-  controls::beschrifte(typBeschriftung, typen_);
   controls::okBeiDoppelklick(typen_, [this] { bestaetigen(); });
-  layout->addWidget(typBeschriftung);
-  layout->addWidget(typen_);
 
   vorlageBenutzen_ = new QCheckBox(QStringLiteral("&Formatvorlage benutzen"), this);
   vorlageBenutzen_->setObjectName(QStringLiteral("1001"));
   layout->addWidget(vorlageBenutzen_);
 
-  auto* vorlagenBeschriftung = new QLabel(QStringLiteral("Format&vorlage:"), this);
-  vorlagen_ = new QComboBox(this);
-  vorlagen_->setObjectName(QStringLiteral("1003"));
-  controls::beschrifte(vorlagenBeschriftung, vorlagen_);
-  layout->addWidget(vorlagenBeschriftung);
-  layout->addWidget(vorlagen_);
+  vorlagen_ = controls::beschriftetesFeld<QComboBox>(QStringLiteral("Format&vorlage:"), 1003, this, layout);
   layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Neu.htm")));
 
   // A brand without a catalogue simply offers no types; OK then asks for one.

@@ -32,12 +32,7 @@ CRegister_def::CRegister_def(QWidget* eltern) : QDialog(eltern), datei_(anwendun
   setWindowTitle(QStringLiteral("Registerserien definieren"));
   auto* layout = new QVBoxLayout(this);
 
-  auto* beschriftung = new QLabel(QStringLiteral("&Registerserien"), this);
-  serien_ = new QComboBox(this);
-  serien_->setObjectName(QStringLiteral("1030"));
-  controls::beschrifte(beschriftung, serien_);
-  layout->addWidget(beschriftung);
-  layout->addWidget(serien_);
+  serien_ = controls::beschriftetesFeld<QComboBox>(QStringLiteral("&Registerserien"), 1030, this, layout);
 
   auto* mitte = new QHBoxLayout;
   register_ = new QListWidget(this);

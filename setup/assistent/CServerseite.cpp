@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "controls/Beschriftung.h"
 #include "controls/Knopf.h"
 #include "platform/kern/Computername.h"
 #include "platform/desktop/Freigaben.h"
@@ -25,8 +26,7 @@ void CServerseite::baueOrtswahl(const QString& kopierenIn) {
   lokal_ = new QLineEdit(this);
   lokal_->setObjectName(QStringLiteral("600"));
   lokal_->setReadOnly(true);
-  lokal_->setAccessibleName(ohneKuerzel(kopierenIn));
-  label->setBuddy(lokal_);
+  controls::beschrifte(label, lokal_);
   auto* knopf = controls::knopf(QStringLiteral("&Durchsuchen"), 200, this);
   reihe->addWidget(label);
   reihe->addWidget(lokal_, 1);
@@ -41,8 +41,7 @@ void CServerseite::baueNetzfeld(const QString& beschriftung) {
   inhalt()->addWidget(label);
   netz_ = new QLineEdit(this);
   netz_->setObjectName(QStringLiteral("601"));
-  netz_->setAccessibleName(ohneKuerzel(beschriftung));
-  label->setBuddy(netz_);
+  controls::beschrifte(label, netz_);
   inhalt()->addWidget(netz_);
   textFeld(602, QStringLiteral("( \\\\ComputerName\\FreigabeName\\Verzeichnis )"));
   fortschritt_ = new QProgressBar(this);
