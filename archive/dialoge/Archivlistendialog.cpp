@@ -125,31 +125,28 @@ void Archivlistendialog::filterAlle() {
   filterGeaendert(neu);
 }
 
-void Archivlistendialog::filterSchildtyp() {
-  CSchildTyp dialog(anwendung().katalogDatei(), this);
-  if (dialog.exec() != QDialog::Accepted) return;
+void Archivlistendialog::filterNachWahl(QDialog& wahl, Filtermodus modus,
+                                        const std::function<void(Filterzustand&)>& uebernehmen) {
+  if (wahl.exec() != QDialog::Accepted) return;
   Filterzustand neu;
-  neu.modus = Filtermodus::Schildtyp;
-  neu.schildtyp = dialog.auswahl();
+  neu.modus = modus;
+  uebernehmen(neu);
   filterGeaendert(neu);
+}
+
+void Archivlistendialog::filterSchildtyp() {
+  CSchildTyp wahl(anwendung().katalogDatei(), this);
+  filterNachWahl(wahl, Filtermodus::Schildtyp, [&](Filterzustand& f) { f.schildtyp = wahl.auswahl(); });
 }
 
 void Archivlistendialog::filterGruppe() {
-  CGruppe_auswahl dialog(gruppenDatei(anwendung().datenVerzeichnis), this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  Filterzustand neu;
-  neu.modus = Filtermodus::Gruppe;
-  neu.gruppe = dialog.auswahl();
-  filterGeaendert(neu);
+  CGruppe_auswahl wahl(gruppenDatei(anwendung().datenVerzeichnis), this);
+  filterNachWahl(wahl, Filtermodus::Gruppe, [&](Filterzustand& f) { f.gruppe = wahl.auswahl(); });
 }
 
 void Archivlistendialog::filterTextsuche() {
-  CTextsuche dialog(this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  Filterzustand neu;
-  neu.modus = Filtermodus::Textsuche;
-  neu.suche = dialog.suche();
-  filterGeaendert(neu);
+  CTextsuche wahl(this);
+  filterNachWahl(wahl, Filtermodus::Textsuche, [&](Filterzustand& f) { f.suche = wahl.suche(); });
 }
 
 void Archivlistendialog::alleMarkieren() {

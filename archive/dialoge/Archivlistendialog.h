@@ -3,6 +3,7 @@
 // list model), its filter state with the group of the four filter buttons and the description
 // line, and marking all rows.
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 #include "archive/model/Archivliste.h"
@@ -55,6 +56,9 @@ class Archivlistendialog : public QDialog {
 
  private:
   void filterGeaendert(Filterzustand neu);
+  // Runs the chooser `wahl`; when accepted the list is filtered by `modus` with the value that
+  // `uebernehmen` takes from it.
+  void filterNachWahl(QDialog& wahl, Filtermodus modus, const std::function<void(Filterzustand&)>& uebernehmen);
 
   Listenart art_;
   Filterzustand filter_;
