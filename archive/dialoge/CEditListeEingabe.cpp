@@ -71,12 +71,16 @@ void CEditListeEingabe::neu() {
   schreibeDatei();
 }
 
-void CEditListeEingabe::aendern() {
+QListWidgetItem* CEditListeEingabe::gewaehlterEintrag() {
   QListWidgetItem* gewaehlt = liste_->currentItem();
-  if (!gewaehlt || !gewaehlt->isSelected()) {
-    hinweis(1157);
-    return;
-  }
+  if (gewaehlt && gewaehlt->isSelected()) return gewaehlt;
+  hinweis(1157);
+  return nullptr;
+}
+
+void CEditListeEingabe::aendern() {
+  QListWidgetItem* gewaehlt = gewaehlterEintrag();
+  if (!gewaehlt) return;
   CTextEingabe eingabe(zeichenkette(2079), gewaehlt->text(), this);
   if (eingabe.exec() != QDialog::Accepted) return;
   // The changed name keeps the row of the old one, even where that breaks the sort order.
@@ -88,11 +92,8 @@ void CEditListeEingabe::aendern() {
 }
 
 void CEditListeEingabe::loeschen() {
-  QListWidgetItem* gewaehlt = liste_->currentItem();
-  if (!gewaehlt || !gewaehlt->isSelected()) {
-    hinweis(1157);
-    return;
-  }
+  QListWidgetItem* gewaehlt = gewaehlterEintrag();
+  if (!gewaehlt) return;
   delete liste_->takeItem(liste_->row(gewaehlt));
   liste_->setFocus();
   // An empty list is never written: the file keeps its last entry.
