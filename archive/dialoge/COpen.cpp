@@ -1,6 +1,5 @@
 #include "archive/dialoge/COpen.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,9 +19,6 @@
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::archiv {
-namespace {
-
-}  // namespace
 
 void oeffneStapel(const std::vector<Stapel>& stapel, const Dokumenterzeugung& neuesDokument) {
   Oeffnungsauftrag& auftrag = anwendung().auftrag;
