@@ -26,8 +26,8 @@
 #include "editor/ansicht/CKelvoView.h"
 #include "storage/Datenbankfehler.h"
 #include "platform/kern/Ini.h"
-#include "platform/gui/Meldungen.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/hilfe/Hilfefenster.h"
 #include "platform/kern/Ini.h"
 #include "platform/desktop/Installationsdatei.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/desktop/Netzlaufwerk.h"
 #include "platform/kern/Pfade.h"
 

@@ -1,6 +1,6 @@
 #include "archive/model/Filterzustand.h"
 
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::archiv {
 namespace {
