@@ -1,7 +1,7 @@
 #include "Anwendung.h"
 
 #include "editor/model/Anwendungszustand.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/texte/Sprache.h"
 #include "storage/Datenbankfehler.h"
 

@@ -5,14 +5,13 @@
 #include <map>
 #include <string>
 
-#include "dialoge/CDaten_Verzeichnis.h"
 #include "editor/model/Anwendungszustand.h"
 #include "platform/kern/Computername.h"
-#include "platform/kern/Ini.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/desktop/Installationsdatei.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/desktop/Paketinstallation.h"
 #include "platform/kern/Pfade.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Stapeldruck.h"
 #include "storage/Passwort.h"
 
@@ -80,10 +79,11 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   // The data directory and the database password as the program finds them at start-up.
   Anwendungszustand& app = anwendung();
   app.programmOrdner = programmOrdner();
-  const std::string passwort = iniLesen("Datenbank", "Passwort", "", iniPuffer, app.installationsDatei());
+  const Installationsdatei installation(app.installationsDatei());
+  const std::string passwort = installation.datenbankPasswort();
   if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
   std::string daten = werte["--data"];
-  if (daten.empty()) daten = datenVerzeichnisDerInstallation(app.installationsDatei());
+  if (daten.empty()) daten = installation.datenVerzeichnis();
   if (daten.empty()) {
     daten = vorgabeDatenVerzeichnisVon(app.programmOrdner);
     // A package installation whose user has no data directory yet prints from the installed data.

@@ -36,12 +36,13 @@
 #include "platform/kern/Computername.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/kern/Ini.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/desktop/Installationsdatei.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/desktop/Paketinstallation.h"
 #include "platform/kern/Pfade.h"
 #include "platform/gui/Schriftdialog.h"
 #include "platform/kern/Zahlen.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "printing/dialoge/CDrucken.h"
 #include "printing/dialoge/CJustierungsdrucker.h"
 #include "printing/dialoge/Seitenansicht.h"
@@ -89,7 +90,7 @@ bool CKelvoApp::starten() {
   app.auftrag.zuruecksetzen();
   app.programmOrdner = programmOrdner();
   app.datenVerzeichnis = installierteDatenVon(app.programmOrdner);
-  const std::string passwort = iniLesen("Datenbank", "Passwort", "", iniPuffer, anwendung().installationsDatei());
+  const std::string passwort = Installationsdatei(app.installationsDatei()).datenbankPasswort();
   if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
 
   // 4: program title from the brand list.
@@ -138,7 +139,7 @@ void CKelvoApp::datenVerzeichnisBestimmen() {
   std::error_code fehler;
   // The package's program folder is never written: inst.ini and User.ini live here instead.
   if (paket) std::filesystem::create_directories(benutzerKonfigurationsOrdner(), fehler);
-  auto ausInstallation = [&] { return datenVerzeichnisDerInstallation(anwendung().installationsDatei()); };
+  auto ausInstallation = [&] { return Installationsdatei(app.installationsDatei()).datenVerzeichnis(); };
   auto dialog = [&] {
     CDaten_Verzeichnis fenster(app.programmOrdner, anwendung().installationsDatei(), hauptfenster_.get());
     return fenster.exec() == QDialog::Accepted;

@@ -26,8 +26,8 @@
 #include "editor/ansicht/CKelvoView.h"
 #include "storage/Datenbankfehler.h"
 #include "platform/kern/Ini.h"
-#include "platform/gui/Meldungen.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo {
 namespace {
@@ -102,6 +102,9 @@ CMainFrame::CMainFrame(QWidget* eltern) : QMainWindow(eltern) {
   mdi_->setObjectName(QStringLiteral("MDI"));
   mdi_->setAccessibleName(QStringLiteral("Schilder"));
   setCentralWidget(mdi_);
+  // Screen readers announce the bars by these names.
+  menuBar()->setAccessibleName(QStringLiteral("Menüleiste"));
+  statusBar()->setAccessibleName(QStringLiteral("Statusleiste"));
   connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::kindAktiviert);
 
   baueSymbolleiste();

@@ -6,7 +6,8 @@
 #include "platform/kern/Computername.h"
 #include "platform/hilfe/Hilfefenster.h"
 #include "platform/kern/Ini.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/desktop/Installationsdatei.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/desktop/Netzlaufwerk.h"
 #include "platform/kern/Pfade.h"
 
@@ -52,7 +53,7 @@ std::optional<std::string> hilfedateiBestimmen(const Hilfeort& ort, const std::s
         const std::string datei = mitTrenner(eigenerOrdner) + dateiname;
         if (dateiExistiert(datei)) return datei;
       } else {
-        const std::string vonSetup = alsOrtspfad(chmPfad(ort.installationsDatei));
+        const std::string vonSetup = Installationsdatei(ort.installationsDatei).hilfeordner();
         if (!vonSetup.empty()) iniSchreiben("CHM", "Path", vonSetup, ort.einstellungsDatei);
       }
     }

@@ -5,7 +5,7 @@
 
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo {

@@ -331,11 +331,7 @@ int findeVorlage(const std::string& vorlagenDatei, const std::string& name) {
 }
 
 int listeVorlagen(const std::string& vorlagenDatei, std::vector<std::string>& liste) {
-  Datenbank db(vorlagenDatei, Oeffnungsmodus::GeteiltLesen);
-  Ergebnismenge m = db.abfrage(tabelle, true);
-  if (m.leer()) return 0;
-  liste = m.spalteListen("Aufkleber_Vorlage");
-  return static_cast<int>(liste.size());
+  return leseSpalteSortiert(vorlagenDatei, tabelle, "Aufkleber_Vorlage", liste) ? static_cast<int>(liste.size()) : 0;
 }
 
 }  // namespace varnelo::storage

@@ -7,6 +7,7 @@
 
 #include "platform/kern/Zahlen.h"
 #include "storage/Datenbank.h"
+#include "storage/Formatzeilen.h"
 #include "storage/Passwort.h"
 
 namespace varnelo::storage {
@@ -23,6 +24,17 @@ struct Schritt {
     if (schrittY >= 0) y += hoehe + schrittY;
   }
 };
+
+// The rows appended in their order, each written by schreibe.
+template <class Zeile, class Schreibe>
+void haengeAn(Datenbank& db, const char* tabelle, const std::vector<Zeile>& zeilen, Schreibe&& schreibe) {
+  Ergebnismenge m = db.abfrage(tabelle);
+  for (const Zeile& zeile : zeilen) {
+    m.anhaengen();
+    m.letzteZeile();
+    schreibe(m, zeile);
+  }
+}
 
 void fuelleBogen(Datenbank& db, const Formatinhalt& f) {
   db.tabelleErstellen("Bogen", {{"Aufkleber_Anzahl", kurz}, {"Bogen_W", kurz},
@@ -47,51 +59,27 @@ void fuelleAufkleber(Datenbank& db, const Formatinhalt& f) {
                                     {"Aufkleber_W", kurz}, {"Aufkleber_H", kurz},
                                     {"Aufkleber_Type", kurz}, {"Aufkleber_Feld_Type", lang},
                                     {"Aufkleber_Ecke", kurz}});
-  Ergebnismenge m = db.abfrage("Aufkleber");
-  for (const Aufkleberlage& a : f.aufkleber) {
-    m.anhaengen();
-    m.letzteZeile();
+  haengeAn(db, "Aufkleber", f.aufkleber, [&](Ergebnismenge& m, const Aufkleberlage& a) {
     m.schreiben("Feld_Anzahl", schreibeGanzzahl(static_cast<long>(f.felder.size())));
     m.schreiben("Anzahl_Logos", schreibeGanzzahl(static_cast<long>(f.logos.size())));
-    m.schreiben("Aufkleber_X", schreibeMass(a.x));
-    m.schreiben("Aufkleber_Y", schreibeMass(a.y));
-    m.schreiben("Aufkleber_W", schreibeMass(a.w));
-    m.schreiben("Aufkleber_H", schreibeMass(a.h));
+    schreibeLage(m, "Aufkleber_", a);
     m.schreiben("Aufkleber_Type", schreibeGanzzahl(f.aufkleberTyp));
     m.schreiben("Aufkleber_Feld_Type", "Feld");
     m.schreiben("Aufkleber_Ecke", schreibeMass(f.ecke));
-  }
+  });
 }
 
 void fuelleLogos(Datenbank& db, const Formatinhalt& f) {
   db.tabelleErstellen("Logos", {{"Aufkleber_Logo_X", kurz}, {"Aufkleber_Logo_Y", kurz},
                                 {"Aufkleber_Logo_W", kurz}, {"Aufkleber_Logo_H", kurz},
                                 {"Aufkleber_Name", lang}, {"Aufkleber_Bild", lang}});
-  Ergebnismenge m = db.abfrage("Logos");
-  for (const Logobox& l : f.logos) {
-    m.anhaengen();
-    m.letzteZeile();
-    m.schreiben("Aufkleber_Logo_X", schreibeMass(l.x));
-    m.schreiben("Aufkleber_Logo_Y", schreibeMass(l.y));
-    m.schreiben("Aufkleber_Logo_W", schreibeMass(l.w));
-    m.schreiben("Aufkleber_Logo_H", schreibeMass(l.h));
-    m.schreiben("Aufkleber_Name", l.name);
-  }
+  haengeAn(db, "Logos", f.logos, schreibeLogozeile);
 }
 
 void fuelleFelder(Datenbank& db, const Formatinhalt& f) {
   db.tabelleErstellen("Feld", {{"Feld_X", kurz}, {"Feld_Y", kurz}, {"Feld_W", kurz},
                                {"Feld_H", kurz}, {"Feld_Eigenschaften", kurz}});
-  Ergebnismenge m = db.abfrage("Feld");
-  for (const Feldbox& box : f.felder) {
-    m.anhaengen();
-    m.letzteZeile();
-    m.schreiben("Feld_X", schreibeMass(box.x));
-    m.schreiben("Feld_Y", schreibeMass(box.y));
-    m.schreiben("Feld_W", schreibeMass(box.w));
-    m.schreiben("Feld_H", schreibeMass(box.h));
-    m.schreiben("Feld_Eigenschaften", schreibeGanzzahl(box.eigenschaften));
-  }
+  haengeAn(db, "Feld", f.felder, schreibeFeldzeile);
 }
 
 // The compact description laid out: labels and fields along their line, one logo box repeated.

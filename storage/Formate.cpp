@@ -2,16 +2,37 @@
 
 #include "platform/kern/Zahlen.h"
 #include "storage/Datenbank.h"
+#include "storage/Formatzeilen.h"
+#include "storage/Tabellenlesen.h"
 
 namespace varnelo::storage {
 namespace {
 
 constexpr auto lesend = Oeffnungsmodus::GeteiltLesen;
 
-int ganz(const Ergebnismenge& m, const char* spalte) {
-  return static_cast<int>(leseGanzzahl(m.lesen(spalte)));
+// Runs lies on the table's row at position (the first row, then position steps on); false,
+// without running it, when the table is empty.
+template <class Lies>
+bool anPosition(const std::string& datei, Oeffnungsmodus modus, const std::string& tabelle, int position,
+                Lies&& lies) {
+  Datenbank db(datei, modus);
+  Ergebnismenge m = db.abfrage(tabelle);
+  if (m.leer()) return false;
+  m.geheZuPosition(position);
+  lies(m);
+  return true;
 }
-double mass(const Ergebnismenge& m, const char* spalte) { return leseKommazahl(m.lesen(spalte)); }
+
+// Runs lies on the first row whose spalte holds wert; false when there is none.
+template <class Lies>
+bool anErsterMit(const std::string& datei, const char* tabelle, const char* spalte, const std::string& wert,
+                 Lies&& lies) {
+  Datenbank db(datei, lesend);
+  Ergebnismenge m = db.abfrage(tabelle);
+  if (m.leer() || !m.findeErste(spalte, wert)) return false;
+  lies(m);
+  return true;
+}
 
 }  // namespace
 
@@ -20,75 +41,39 @@ Bogendaten leseBogen(const std::string& formatDatei) {
   Ergebnismenge m = db.abfrage("Bogen");
   m.ersteZeile();  // no emptiness test: an empty table has no current row
   Bogendaten b;
-  b.aufkleberAnzahl = ganz(m, "Aufkleber_Anzahl");
+  b.aufkleberAnzahl = ganzzahlAus(m, "Aufkleber_Anzahl");
   b.name = m.lesen("Bogen_Name");
-  b.breite = ganz(m, "Bogen_W");
-  b.hoehe = ganz(m, "Bogen_H");
-  b.ausrichtung = ganz(m, "Bogen_Ausrichtung");
+  b.breite = ganzzahlAus(m, "Bogen_W");
+  b.hoehe = ganzzahlAus(m, "Bogen_H");
+  b.ausrichtung = ganzzahlAus(m, "Bogen_Ausrichtung");
   b.farbe = leseGanzzahl(m.lesen("Bogen_Farbe"));
   return b;
 }
 
 bool leseAufkleberposition(const std::string& formatDatei, int nummer, Aufkleberposition& aus) {
-  Datenbank db(formatDatei, lesend);
-  Ergebnismenge m = db.abfrage("Aufkleber");
-  if (m.leer()) return false;
-  m.geheZuPosition(nummer);
-  Aufkleberposition a;
-  a.feldAnzahl = ganz(m, "Feld_Anzahl");
-  a.logoAnzahl = ganz(m, "Anzahl_Logos");
-  a.x = mass(m, "Aufkleber_X");
-  a.y = mass(m, "Aufkleber_Y");
-  a.w = mass(m, "Aufkleber_W");
-  a.h = mass(m, "Aufkleber_H");
-  a.ecke = mass(m, "Aufkleber_Ecke");
-  aus = a;
-  return true;
+  return anPosition(formatDatei, lesend, "Aufkleber", nummer, [&](const Ergebnismenge& m) {
+    Aufkleberposition a;
+    a.feldAnzahl = ganzzahlAus(m, "Feld_Anzahl");
+    a.logoAnzahl = ganzzahlAus(m, "Anzahl_Logos");
+    leseLage(m, "Aufkleber_", a);
+    a.ecke = massAus(m, "Aufkleber_Ecke");
+    aus = a;
+  });
 }
 
 bool leseFeldbox(const std::string& formatDatei, const std::string& tabelle, int index,
                  Feldbox& aus) {
-  Datenbank db(formatDatei, lesend);
-  Ergebnismenge m = db.abfrage(tabelle);
-  if (m.leer()) return false;
-  m.geheZuPosition(index);
-  Feldbox f;
-  f.x = mass(m, "Feld_X");
-  f.y = mass(m, "Feld_Y");
-  f.w = mass(m, "Feld_W");
-  f.h = mass(m, "Feld_H");
-  f.eigenschaften = ganz(m, "Feld_Eigenschaften");
-  aus = f;
-  return true;
+  return anPosition(formatDatei, lesend, tabelle, index, [&](const Ergebnismenge& m) { aus = leseFeldzeile(m); });
 }
 
 bool leseLogobox(const std::string& formatDatei, int index, Logobox& aus) {
-  Datenbank db(formatDatei, lesend);
-  Ergebnismenge m = db.abfrage("Logos");
-  if (m.leer()) return false;
-  m.geheZuPosition(index);
-  Logobox l;
-  l.x = mass(m, "Aufkleber_Logo_X");
-  l.y = mass(m, "Aufkleber_Logo_Y");
-  l.w = mass(m, "Aufkleber_Logo_W");
-  l.h = mass(m, "Aufkleber_Logo_H");
-  l.name = m.lesen("Aufkleber_Name");
-  aus = l;
-  return true;
+  return anPosition(formatDatei, lesend, "Logos", index, [&](const Ergebnismenge& m) { aus = leseLogozeile(m); });
 }
 
 bool schreibeFeldbox(const std::string& formatDatei, const std::string& tabelle, int index,
                      const Feldbox& box) {
-  Datenbank db(formatDatei, Oeffnungsmodus::Exklusiv);
-  Ergebnismenge m = db.abfrage(tabelle);
-  if (m.leer()) return false;
-  m.geheZuPosition(index);
-  m.schreiben("Feld_X", schreibeMass(box.x));
-  m.schreiben("Feld_Y", schreibeMass(box.y));
-  m.schreiben("Feld_W", schreibeMass(box.w));
-  m.schreiben("Feld_H", schreibeMass(box.h));
-  m.schreiben("Feld_Eigenschaften", schreibeGanzzahl(box.eigenschaften));
-  return true;
+  return anPosition(formatDatei, Oeffnungsmodus::Exklusiv, tabelle, index,
+                    [&](Ergebnismenge& m) { schreibeFeldzeile(m, box); });
 }
 
 int zaehleSchildtypen(const std::string& katalog) {
@@ -98,50 +83,33 @@ int zaehleSchildtypen(const std::string& katalog) {
 
 bool leseSchildtyp(const std::string& katalog, int position, std::string& name,
                    std::string& bezeichnung) {
-  Datenbank db(katalog, lesend);
-  Ergebnismenge m = db.abfrage("Formate");
-  if (m.leer()) return false;
-  m.geheZuPosition(position);
-  std::string n = m.lesen("Name");
-  bezeichnung = m.lesen("Bezeichnung");
-  name = std::move(n);
-  return true;
+  return anPosition(katalog, lesend, "Formate", position, [&](const Ergebnismenge& m) {
+    std::string n = m.lesen("Name");
+    bezeichnung = m.lesen("Bezeichnung");
+    name = std::move(n);
+  });
 }
 
 bool findeSchildtyp(const std::string& katalog, const std::string& bezeichnung,
                     std::string& name) {
-  Datenbank db(katalog, lesend);
-  Ergebnismenge m = db.abfrage("Formate");
-  if (m.leer() || !m.findeErste("Bezeichnung", bezeichnung)) return false;
-  name = m.lesen("Name");
-  return true;
+  return anErsterMit(katalog, "Formate", "Bezeichnung", bezeichnung, [&](const Ergebnismenge& m) { name = m.lesen("Name"); });
 }
 
 bool listeSchildtypen(const std::string& katalog, std::vector<std::string>& liste) {
-  Datenbank db(katalog, lesend);
-  Ergebnismenge m = db.abfrage("Formate", true);
-  if (m.leer()) return false;
-  liste = m.spalteListen("Bezeichnung");
-  return true;
+  return leseSpalteSortiert(katalog, "Formate", "Bezeichnung", liste);
 }
 
 bool listeMarken(const std::string& markenDatei, std::vector<std::string>& liste) {
-  Datenbank db(markenDatei, lesend);
-  Ergebnismenge m = db.abfrage("Marken", true);
-  if (m.leer()) return false;
-  liste = m.spalteListen("Markenname");
-  return true;
+  return leseSpalteSortiert(markenDatei, "Marken", "Markenname", liste);
 }
 
 bool findeMarke(const std::string& markenDatei, const std::string& markenname,
                 std::string& verzeichnis, std::string& text) {
-  Datenbank db(markenDatei, lesend);
-  Ergebnismenge m = db.abfrage("Marken");
-  if (m.leer() || !m.findeErste("Markenname", markenname)) return false;
-  std::string v = m.lesen("Verzeichnis");
-  text = m.lesen("Text");
-  verzeichnis = std::move(v);
-  return true;
+  return anErsterMit(markenDatei, "Marken", "Markenname", markenname, [&](const Ergebnismenge& m) {
+    std::string v = m.lesen("Verzeichnis");
+    text = m.lesen("Text");
+    verzeichnis = std::move(v);
+  });
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/kern/Zahlen.h"
 #include "storage/Datenbank.h"
+#include "storage/Tabellenlesen.h"
 
 namespace varnelo::storage {
 namespace {
@@ -45,11 +46,7 @@ bool leseRegisterAnzahl(const std::string& datei, const std::string& serie, int&
 }
 
 int listeRegisterserien(const std::string& datei, std::vector<std::string>& aus) {
-  Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
-  Ergebnismenge m = db.abfrage(registernamen, true);
-  if (m.leer()) return 0;
-  aus = m.spalteListen("Bezeichnung");
-  return static_cast<int>(aus.size());
+  return leseSpalteSortiert(datei, registernamen, "Bezeichnung", aus) ? static_cast<int>(aus.size()) : 0;
 }
 
 bool listeRegister(const std::string& datei, const std::string& serie, std::vector<Register>& aus) {

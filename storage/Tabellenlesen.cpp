@@ -42,4 +42,13 @@ int spaltenAnzahl(Datenbank& db, const std::string& tabelle) {
   return static_cast<int>(spaltenNamen(db, tabelle).size());
 }
 
+bool leseSpalteSortiert(const std::string& datei, const std::string& tabelle, const std::string& spalte,
+                        std::vector<std::string>& liste) {
+  Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
+  Ergebnismenge m = db.abfrage(tabelle, true);
+  if (m.leer()) return false;
+  liste = m.spalteListen(spalte);
+  return true;
+}
+
 }  // namespace varnelo::storage

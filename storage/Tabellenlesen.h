@@ -17,4 +17,9 @@ std::vector<std::string> spaltenNamen(Datenbank& db, const std::string& tabelle)
 // Number of columns of the table; a missing table is an engine error.
 int spaltenAnzahl(Datenbank& db, const std::string& tabelle);
 
+// The column's values of every row in sorted order, the file opened for shared reading; false,
+// with liste left as it was, when the table is empty.
+bool leseSpalteSortiert(const std::string& datei, const std::string& tabelle, const std::string& spalte,
+                        std::vector<std::string>& liste);
+
 }  // namespace varnelo::storage

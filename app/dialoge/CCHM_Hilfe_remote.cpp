@@ -10,7 +10,7 @@
 
 #include "Ordnerwahl.h"
 #include "platform/kern/Ini.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/desktop/Paketinstallation.h"
 #include "platform/kern/Pfade.h"
 

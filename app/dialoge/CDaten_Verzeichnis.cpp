@@ -10,9 +10,8 @@
 
 #include "Datenbaum.h"
 #include "Ordnerwahl.h"
-#include "platform/kern/Ini.h"
-#include "platform/gui/Meldungen.h"
-#include "platform/desktop/Netzlaufwerk.h"
+#include "platform/desktop/Installationsdatei.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/desktop/Paketinstallation.h"
 #include "platform/kern/Pfade.h"
 
@@ -23,10 +22,6 @@ namespace {
 constexpr int ordnerPuffer = 512;
 
 }  // namespace
-
-std::string datenVerzeichnisDerInstallation(const std::string& installationsDatei) {
-  return alsOrtspfad(iniLesen("Daten", "Path", "", iniPuffer, installationsDatei));
-}
 
 CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string installationsDatei,
                                        QWidget* eltern)
@@ -77,7 +72,7 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   connect(uebernehmenKnopf, &QPushButton::clicked, this, &CDaten_Verzeichnis::uebernehmen);
   connect(spaeterKnopf, &QPushButton::clicked, this, &QDialog::reject);
 
-  std::string pfad = datenVerzeichnisDerInstallation(installationsDatei_);
+  std::string pfad = Installationsdatei(installationsDatei_).datenVerzeichnis();
   if (pfad.empty()) pfad = vorgabeDatenVerzeichnisVon(programmOrdner_);
   ordner_->setText(QString::fromStdString(pfad));
 }
@@ -97,7 +92,7 @@ void CDaten_Verzeichnis::uebernehmen() {
     if (!frage(1233)) return;
     kopiereDaten(ordner);
   }
-  iniSchreiben("Daten", "Path", ordner, installationsDatei_);
+  Installationsdatei(installationsDatei_).schreibeDatenPfad(ordner);
   datenVerzeichnis_ = ordner;
   accept();
 }

@@ -10,10 +10,6 @@ class QPushButton;
 
 namespace varnelo {
 
-// The data directory that the installation file names ([Daten] Path), as this computer opens
-// it: setup of a shared installation may have stored it as "\\computer\share\...".
-std::string datenVerzeichnisDerInstallation(const std::string& installationsDatei);
-
 class CDaten_Verzeichnis : public QDialog {
   Q_OBJECT
 

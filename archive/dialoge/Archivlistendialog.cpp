@@ -12,7 +12,7 @@
 #include "archive/model/Gruppenliste.h"
 #include "archive/model/Listenmodell.h"
 #include "editor/model/Anwendungszustand.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::archiv {

@@ -10,8 +10,8 @@
 #include "archive/dialoge/Sortierteliste.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
-#include "platform/gui/Meldungen.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::archiv {
 

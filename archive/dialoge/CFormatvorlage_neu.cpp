@@ -12,7 +12,7 @@
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
 #include "editor/ansicht/Schildtypen.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"

@@ -14,8 +14,8 @@
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
-#include "platform/gui/Meldungen.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archivzeilen.h"
 #include "storage/Datenbankfehler.h"
 

@@ -17,7 +17,7 @@
 #include "controls/Zahlenfeld.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Zahlen.h"
 #include "storage/Datenbankfehler.h"
 

@@ -14,7 +14,7 @@
 #include "editor/model/Datenbankpfade.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Archiv.h"
 #include "storage/Datenbankfehler.h"

@@ -9,7 +9,7 @@
 
 #include "controls/Beschriftung.h"
 #include "controls/Hilfeaufruf.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 
 namespace varnelo::archiv {
 

@@ -1,12 +1,12 @@
 #include "archive/model/Filterzustand.h"
 
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::archiv {
 namespace {
 
 QString mitText(int nummer, const std::string& text) {
-  return zeichenkette(nummer).replace(QLatin1String("%s"), QString::fromStdString(text));
+  return zeichenkette(nummer, QString::fromStdString(text));
 }
 
 }  // namespace

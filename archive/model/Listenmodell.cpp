@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/kern/Textvergleich.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::archiv {
 namespace {

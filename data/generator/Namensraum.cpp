@@ -101,21 +101,17 @@ int Namensraum::gruppeVon(const std::string& t, std::string& rest) const {
   return beste;
 }
 
-int Namensraum::vonZelle(const std::string& t) const {
+int Namensraum::randZelle(const std::string& t, char fuellung) const {
   std::string rest;
   int g = gruppeVon(t, rest);
   if (g < 0 || rest.size() > 2 || !kleinbuchstaben(rest)) return -1;
-  rest.resize(2, 'a');
+  rest.resize(2, fuellung);
   return zelleMitText(gruppen_[g] + rest);
 }
 
-int Namensraum::bisZelle(const std::string& t) const {
-  std::string rest;
-  int g = gruppeVon(t, rest);
-  if (g < 0 || rest.size() > 2 || !kleinbuchstaben(rest)) return -1;
-  rest.resize(2, 'z');
-  return zelleMitText(gruppen_[g] + rest);
-}
+int Namensraum::vonZelle(const std::string& t) const { return randZelle(t, 'a'); }
+
+int Namensraum::bisZelle(const std::string& t) const { return randZelle(t, 'z'); }
 
 std::string Namensraum::vonText(int zelle) const {
   std::string t = text(zelle);

@@ -45,6 +45,8 @@ class Namensraum {
   std::string text(int zelle) const;
   int zelleMitText(const std::string& text) const;
   int gruppeVon(const std::string& text, std::string& rest) const;
+  // The cell of a group name with at most two small letters after it, padded with fuellung.
+  int randZelle(const std::string& text, char fuellung) const;
 
   std::vector<std::string> gruppen_;
   std::vector<Zelle> zellen_;

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "controls/Hilfeaufruf.h"
-#include "platform/gui/Bilddatei.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/bild/Bilddatei.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo {
 namespace {

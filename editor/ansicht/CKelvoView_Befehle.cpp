@@ -8,7 +8,7 @@
 #include "editor/ansicht/Gruppenaufruf.h"
 #include "editor/model/Schildbearbeitung.h"
 #include "platform/kern/Ini.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/gui/Schriftdialog.h"
 #include "platform/kern/Zahlen.h"
 #include "storage/Archiv.h"

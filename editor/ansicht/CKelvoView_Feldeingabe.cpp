@@ -8,7 +8,7 @@
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/zeichnung/Geraeteeinheiten.h"
-#include "platform/gui/SchriftQt.h"
+#include "platform/schrift/SchriftQt.h"
 
 namespace varnelo {
 namespace {

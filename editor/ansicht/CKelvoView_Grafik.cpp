@@ -8,7 +8,7 @@
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/model/Schildbearbeitung.h"
 #include "platform/kern/Ini.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
 
 namespace varnelo {

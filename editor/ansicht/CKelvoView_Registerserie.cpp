@@ -2,7 +2,7 @@
 // series, or gives its series up.
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/model/Schildbearbeitung.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "register/dialoge/CRegisterserien.h"
 
 namespace varnelo {

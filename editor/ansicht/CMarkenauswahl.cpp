@@ -9,7 +9,7 @@
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Erstellung.h"

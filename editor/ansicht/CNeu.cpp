@@ -13,7 +13,7 @@
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
 #include "editor/ansicht/Schildtypen.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Archiv.h"
 #include "storage/Datenbankfehler.h"

@@ -1,6 +1,6 @@
 #include "editor/ansicht/Schildtypen.h"
 
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"

@@ -1,6 +1,6 @@
 #include "editor/model/Anwendungszustand.h"
 
-#include "platform/desktop/Paketinstallation.h"
+#include "platform/desktop/Installationsdatei.h"
 #include "platform/kern/Pfade.h"
 
 namespace varnelo {

@@ -5,7 +5,7 @@
 #include <map>
 #include <tuple>
 
-#include "platform/gui/Bilddatei.h"
+#include "platform/bild/Bilddatei.h"
 
 namespace varnelo {
 namespace {

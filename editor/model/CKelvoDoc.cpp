@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "editor/model/Datenbankpfade.h"
+#include "editor/model/Rueckfragen.h"
 #include "platform/kern/Ini.h"
-#include "platform/gui/Meldungen.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Datenbankfehler.h"
 
@@ -23,7 +23,7 @@ CKelvoDoc::Speicherausgang CKelvoDoc::speichernMitMeldung(bool frageFlag) {
   try {
     return speichern(frageFlag) ? Speicherausgang::Gespeichert : Speicherausgang::NichtAlles;
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
+    rueckfragen().speicherfehler(fehler);
     return Speicherausgang::Fehler;
   }
 }
@@ -40,7 +40,7 @@ bool CKelvoDoc::schliessenFragen() {
     // One question for the whole sheet; after Yes (or once the user agreed before) the store
     // asks nothing more.
     if (!demoFrage(true, anwendung())) return true;
-  } else if (!frage(1187)) {
+  } else if (!rueckfragen().vorDemSchliessenSpeichern()) {
     return true;
   }
   return speichernMitMeldung(true) == Speicherausgang::Gespeichert;

@@ -40,22 +40,22 @@ class CKelvoDoc {
   // Fills the records from the open request, with the data directory and text defaults of
   // the application state. Consumes the request: its template path is emptied, its mode
   // ends as normal, and the demo sheet may redirect its format database. A format database
-  // that cannot be read leaves an empty document and shows the engine's error text.
+  // that cannot be read leaves an empty document; the engine's error goes to rueckfragen().
   void aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zustand);
   void aufbauen() { aufbauen(anwendung().auftrag, anwendung()); }
 
   // Writes every label with contents into the archive database and updates its
   // ArchivNummer. With frageFlag set, demo labels may ask before being stored. A label whose
   // row someone else changed since this document read or wrote it is not overwritten
-  // silently: the user is asked (3100) whether to overwrite, to take the other version into
+  // silently: rueckfragen() is asked whether to overwrite, to take the other version into
   // the label, or to leave the label unstored for now. True when every label went in as the
   // document holds it; false when the user kept another version or left a label unstored.
   // Engine errors (Datenbankfehler) are thrown to the caller; labels written before stay
   // written.
   bool speichern(bool frageFlag, const Anwendungszustand& zustand);
   bool speichern(bool frageFlag) { return speichern(frageFlag, anwendung()); }
-  // True when a demo label may be stored: asks 1186 while the user has never agreed to keep
-  // the demo labels (and the question flag is set); Yes is remembered in [Demo] Save.
+  // True when a demo label may be stored: asks rueckfragen() while the user has never agreed
+  // to keep the demo labels (and the question flag is set); Yes is remembered in [Demo] Save.
   bool demoFrage(bool frageFlag, const Anwendungszustand& zustand);
 
   enum class Speicherausgang {
@@ -63,7 +63,7 @@ class CKelvoDoc {
     NichtAlles,   // the user kept another version of a label, or left one unstored
     Fehler,       // an engine error, shown to the user
   };
-  // The store command as a user command: an engine error is shown.
+  // The store command as a user command: an engine error goes to rueckfragen().
   Speicherausgang speichernMitMeldung(bool frageFlag);
 
   // The question on closing. Asks whether to store when a label with text has never been

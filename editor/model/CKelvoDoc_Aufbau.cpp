@@ -10,8 +10,8 @@
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Feldattribute.h"
 #include "editor/model/Feldinhalt.h"
+#include "editor/model/Rueckfragen.h"
 #include "editor/model/Schriftliste.h"
-#include "platform/gui/Meldungen.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Archiv.h"
 #include "storage/Datenbankfehler.h"
@@ -181,7 +181,7 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
     leeren();
     auftrag.vorlagenPfad.clear();
     auftrag.modus = Oeffnungsmodus::Normal;
-    zeigeFehler(fehler);
+    rueckfragen().formatUnlesbar(fehler);
     return;
   }
 

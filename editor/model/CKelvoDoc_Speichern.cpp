@@ -1,14 +1,14 @@
 // The store command: every label with contents owns one row of Inhalt_Feld in the archive
 // database. All labels of one store go into the archive in one open and one transaction, each
 // label whole or not at all.
-#include <QStringList>
+#include <QString>
 #include <vector>
 
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Feldinhalt.h"
+#include "editor/model/Rueckfragen.h"
 #include "platform/kern/Ini.h"
-#include "platform/gui/Meldungen.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Archiv.h"
 #include "storage/Erstellung.h"
@@ -16,17 +16,13 @@
 namespace varnelo {
 namespace {
 
-constexpr int andereFassung = 3100;  // the label's row was changed by someone else meanwhile
-constexpr int knopfUeberschreiben = 3101, knopfAndereOeffnen = 3102, knopfAbbrechen = 3103;
-enum Antwort { Ueberschreiben = 0, AndereOeffnen = 1, Abbrechen = 2 };
-
-// How the question names the label: its place on the sheet and its first text.
-QStringList schildBezeichnung(const AufkleberEintrag& aufkleber, int schild) {
+// The label's first text: besides its place on the sheet, the question names it by that.
+QString ersterText(const AufkleberEintrag& aufkleber) {
   QString text;
   for (int j = 0; j < aufkleber.FeldAnzahl && j < maxFelder && text.isEmpty(); ++j)
     if (aufkleber.Felder[j].Typ != FeldTyp::Bild)
       text = QString::fromStdString(aufkleber.Felder[j].Text).simplified();
-  return {QString::number(schild + 1), text};
+  return text;
 }
 
 }  // namespace
@@ -35,7 +31,7 @@ bool CKelvoDoc::demoFrage(bool frageFlag, const Anwendungszustand& zustand) {
   const std::string einstellungen = zustand.einstellungsDatei();
   // Once the user agreed to keep the demo labels, they are stored without a question.
   if (iniLesenZahl("Demo", "Save", 0, einstellungen) != 0 || !frageFlag) return true;
-  if (!frage(1186)) return false;
+  if (!rueckfragen().demoSpeichern()) return false;
   iniSchreiben("Demo", "Save", "1", einstellungen);
   return true;
 }
@@ -48,16 +44,15 @@ bool CKelvoDoc::unveraendertesDemoschild(int schild, const storage::Archivzeile&
 
 bool CKelvoDoc::konfliktLoesen(int schild, storage::Archivzeile& zeile) {
   AufkleberEintrag& aufkleber = Aufkleber[schild];
-  const int antwort = auswahl(andereFassung, schildBezeichnung(aufkleber, schild),
-                              {knopfUeberschreiben, knopfAndereOeffnen, knopfAbbrechen});
-  if (antwort == Ueberschreiben) {
+  const Rueckfragen::Fassung antwort = rueckfragen().andereFassung(schild + 1, ersterText(aufkleber));
+  if (antwort == Rueckfragen::Fassung::Ueberschreiben) {
     // Written again over the version the user was told about; should that change as well
     // before the write, he is asked again.
     zeile.stand = std::move(zeile.fremd);
     zeile.konflikt = false;
     return true;
   }
-  if (antwort == AndereOeffnen) {
+  if (antwort == Rueckfragen::Fassung::AndereUebernehmen) {
     // The row stays as the other side left it, and the label shows it from now on.
     if (!ladeAufkleberAusArchiv(aufkleber, bogen_.archivDatei, zeile.position)) {
       // Deleted in the meantime: what the user typed is kept as a new label.

@@ -12,8 +12,8 @@
 #include "editor/zeichnung/Geraeteeinheiten.h"
 #include "editor/zeichnung/Logobilder.h"
 #include "editor/zeichnung/Textsatz.h"
-#include "platform/gui/SchriftQt.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/schrift/SchriftQt.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo {
 namespace {

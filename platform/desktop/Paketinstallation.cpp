@@ -13,17 +13,11 @@ std::string benutzerKonfigurationsOrdner() { return konfigurationsHeimOrdner() +
 
 std::string benutzerDatenVerzeichnis() { return datenHeimOrdner() + "Varnelo/DATA/"; }
 
-namespace {
-
-std::string dateiVon(const std::string& programmOrdner, const char* name) {
+std::string eigeneDateiVon(const std::string& programmOrdner, const std::string& name) {
   return (istPaketinstallation(programmOrdner) ? benutzerKonfigurationsOrdner() : mitTrenner(programmOrdner)) + name;
 }
 
-}  // namespace
-
-std::string installationsDateiVon(const std::string& programmOrdner) { return dateiVon(programmOrdner, "inst.ini"); }
-
-std::string benutzerIniVon(const std::string& programmOrdner) { return dateiVon(programmOrdner, "User.ini"); }
+std::string benutzerIniVon(const std::string& programmOrdner) { return eigeneDateiVon(programmOrdner, "User.ini"); }
 
 std::string installierteDatenVon(const std::string& programmOrdner) { return mitTrenner(programmOrdner) + "DATA/"; }
 

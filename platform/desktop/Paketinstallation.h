@@ -18,8 +18,10 @@ bool istPaketinstallation(const std::string& programmOrdner);
 std::string benutzerKonfigurationsOrdner();
 std::string benutzerDatenVerzeichnis();
 
-// "inst.ini" and "User.ini" of the program folder, or of the user for a package installation.
-std::string installationsDateiVon(const std::string& programmOrdner);
+// A file the label program keeps beside itself: in the program folder, or in the user's
+// configuration folder for a package installation.
+std::string eigeneDateiVon(const std::string& programmOrdner, const std::string& name);
+// "User.ini" (the installation file "inst.ini": platform/desktop/Installationsdatei.h).
 std::string benutzerIniVon(const std::string& programmOrdner);
 
 // The installed data: the program folder's "DATA/" (the template of a new data directory).

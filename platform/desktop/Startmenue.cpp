@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "Systemordner.h"
@@ -23,38 +25,25 @@ std::string menueDatei(const std::string& kennung) {
   return konfigurationsHeimOrdner() + "menus/applications-merged/" + kennung + ".menu";
 }
 
-// Values of desktop entries are one line; "\" escapes itself.
-std::string eintragsWert(const std::string& text) {
+// The text with every character that has an escape in the table replaced by it.
+std::string maskiert(const std::string& text, std::initializer_list<std::pair<char, const char*>> tabelle) {
   std::string wert;
   for (char c : text) {
-    if (c == '\\')
-      wert += "\\\\";
-    else if (c == '\n')
-      wert += "\\n";
-    else if (c == '\t')
-      wert += "\\t";
-    else if (c == '\r')
-      wert += "\\r";
+    const auto* ersatz = std::find_if(tabelle.begin(), tabelle.end(), [c](const auto& e) { return e.first == c; });
+    if (ersatz != tabelle.end())
+      wert += ersatz->second;
     else
       wert += c;
   }
   return wert;
 }
 
-std::string xmlText(const std::string& text) {
-  std::string wert;
-  for (char c : text) {
-    if (c == '&')
-      wert += "&amp;";
-    else if (c == '<')
-      wert += "&lt;";
-    else if (c == '>')
-      wert += "&gt;";
-    else
-      wert += c;
-  }
-  return wert;
+// Values of desktop entries are one line; "\" escapes itself.
+std::string eintragsWert(const std::string& text) {
+  return maskiert(text, {{'\\', "\\\\"}, {'\n', "\\n"}, {'\t', "\\t"}, {'\r', "\\r"}});
 }
+
+std::string xmlText(const std::string& text) { return maskiert(text, {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}}); }
 
 // One argument of Exec=: quoted when it holds a reserved character; "%" is doubled.
 std::string argument(const std::string& text) {

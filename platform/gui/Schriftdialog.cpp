@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "platform/gui/SchriftQt.h"
+#include "platform/schrift/SchriftQt.h"
 
 namespace varnelo {
 namespace {

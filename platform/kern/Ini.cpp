@@ -60,6 +60,22 @@ long iniLesenZahl(const std::string& abschnitt, const std::string& schluessel, l
   return wert ? leseGanzzahl(wert) : vorgabe;
 }
 
+std::vector<std::pair<std::string, std::string>> iniAbschnittLesen(const std::string& abschnitt, int puffer,
+                                                                   const std::string& datei) {
+  std::vector<std::pair<std::string, std::string>> werte;
+  CSimpleIniA ini;
+  if (!laden(ini, findeOhneGrossKlein(iniDateiPfad(datei)))) return werte;
+  CSimpleIniA::TNamesDepend schluessel;
+  ini.GetAllKeys(abschnitt.c_str(), schluessel);
+  schluessel.sort(CSimpleIniA::Entry::LoadOrder());
+  for (const auto& eintrag : schluessel) {
+    // GetAllKeys names a key given twice once; GetValue reads its first occurrence.
+    const char* wert = ini.GetValue(abschnitt.c_str(), eintrag.pItem, nullptr);
+    werte.emplace_back(eintrag.pItem, kuerzen(wert ? std::string(wert) : std::string(), puffer));
+  }
+  return werte;
+}
+
 bool iniSchreiben(const std::string& abschnitt, const std::string& schluessel,
                   const std::string& wert, const std::string& datei) {
   return iniSchreiben(abschnitt, {{schluessel, wert}}, datei);

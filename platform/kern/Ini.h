@@ -24,6 +24,10 @@ std::string iniLesen(const std::string& abschnitt, const std::string& schluessel
 // The key read as a decimal integer prefix; the default when the key is missing.
 long iniLesenZahl(const std::string& abschnitt, const std::string& schluessel, long vorgabe,
                   const std::string& datei);
+// Every key of one section with its value (cut like iniLesen), in the order of the file, in
+// one read: for walking a section whose keys a damaged file may claim to be millions.
+std::vector<std::pair<std::string, std::string>> iniAbschnittLesen(const std::string& abschnitt, int puffer,
+                                                                   const std::string& datei);
 // False when the file cannot be written; callers of the label program ignore that.
 bool iniSchreiben(const std::string& abschnitt, const std::string& schluessel,
                   const std::string& wert, const std::string& datei);

@@ -25,7 +25,7 @@ QHash<int, QString> ladeZeichentabelle(const QString& dateiName) {
   return tabelle;
 }
 
-QString setzeEin(QString text, std::initializer_list<QString> werte) {
+QString setzeEin(QString text, const QStringList& werte) {
   qsizetype ab = 0;
   for (const QString& wert : werte) {
     const qsizetype stelle = text.indexOf(QLatin1String("%s"), ab);
@@ -34,6 +34,11 @@ QString setzeEin(QString text, std::initializer_list<QString> werte) {
     ab = stelle + wert.size();
   }
   return text;
+}
+
+Zeichentabelle::Zeichentabelle(const QString& datei, void (*registrieren)()) {
+  if (registrieren) registrieren();
+  tabelle_ = ladeZeichentabelle(datei);
 }
 
 }  // namespace varnelo

@@ -4,14 +4,35 @@
 // and the uninstaller).
 #include <QHash>
 #include <QString>
-#include <initializer_list>
+#include <QStringList>
+#include <string>
 
 namespace varnelo {
 
 // An empty table when the file (or Qt resource) cannot be read.
 QHash<int, QString> ladeZeichentabelle(const QString& datei);
 
-// The text with every "%s" filled in turn by the values.
-QString setzeEin(QString text, std::initializer_list<QString> werte);
+// The text with its "%s" places filled in order, one value for each, as printf fills them:
+// places without a value stay "%s", values without a place are dropped, and a "%s" inside a
+// value is not filled again.
+QString setzeEin(QString text, const QStringList& werte);
+
+// One program's table, read when it is made.
+class Zeichentabelle {
+ public:
+  // registrieren runs first when given: the Qt resources of a static library must be
+  // registered before the table can be read from them.
+  explicit Zeichentabelle(const QString& datei, void (*registrieren)() = nullptr);
+
+  // An empty text for a number that the table does not hold.
+  QString text(int nummer) const { return tabelle_.value(nummer); }
+  // The text as UTF-8, for file names and settings.
+  std::string textU8(int nummer) const { return text(nummer).toStdString(); }
+  QString textMit(int nummer, const QStringList& werte) const { return setzeEin(text(nummer), werte); }
+  bool enthaelt(int nummer) const { return tabelle_.contains(nummer); }
+
+ private:
+  QHash<int, QString> tabelle_;
+};
 
 }  // namespace varnelo

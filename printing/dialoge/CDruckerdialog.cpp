@@ -13,8 +13,9 @@
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
 #include "printing/dialoge/Knopf.h"
-#include "platform/gui/Meldungen.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Zeichenketten.h"
+#include "platform/texte/Zeichentabelle.h"
 #include "printing/dialoge/CDruckerjustierung.h"
 #include "printing/model/Druckablauf.h"
 #include "printing/model/Druckausgabe.h"
@@ -59,7 +60,7 @@ CDruckerdialog::CDruckerdialog(const PrintGroup& gruppe, const Druckbogen& bogen
   auto* infoLayout = new QVBoxLayout(info);
   QString aufforderung = zeichenkette(1122);
   aufforderung.replace(QLatin1String("%d"), QString::number(angekuendigt));
-  aufforderung.replace(QLatin1String("%s"), QString::fromStdString(bogen.bogen.name));
+  aufforderung = setzeEin(aufforderung, {QString::fromStdString(bogen.bogen.name)});
   auto* aufforderungText = new QLabel(aufforderung, info);
   aufforderungText->setObjectName(QStringLiteral("1034"));
   aufforderungText->setWordWrap(true);

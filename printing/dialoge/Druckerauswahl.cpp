@@ -8,8 +8,8 @@
 
 #include "editor/model/Anwendungszustand.h"
 #include "controls/Beschriftung.h"
-#include "platform/gui/Meldungen.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Justierungsspeicher.h"
 #include "printing/dialoge/Knopf.h"
 

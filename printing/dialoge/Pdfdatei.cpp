@@ -8,7 +8,7 @@
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 #include "platform/desktop/Systemordner.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo {
 

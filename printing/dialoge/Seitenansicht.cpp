@@ -11,7 +11,7 @@
 
 #include "editor/model/CKelvoDoc.h"
 #include "platform/drucker/Drucker.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "printing/model/Druckausgabe.h"
 #include "printing/dialoge/Druckerauswahl.h"
 #include "storage/Datenbankfehler.h"

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/gui/SchriftQt.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/schrift/SchriftQt.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo {
 namespace {

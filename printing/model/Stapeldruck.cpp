@@ -14,7 +14,7 @@
 #include "editor/model/Feldinhalt.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/kern/Pfade.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Ausgabedatei.h"
 #include "printing/model/Druckablauf.h"
 #include "printing/model/Druckausgabe.h"

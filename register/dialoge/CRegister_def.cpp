@@ -10,7 +10,7 @@
 
 #include "editor/model/Anwendungszustand.h"
 #include "controls/Beschriftung.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "register/dialoge/Cneue_Registerserie.h"
 #include "register/dialoge/CRegister_change.h"
 #include "controls/Dialogteile.h"

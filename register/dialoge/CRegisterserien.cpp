@@ -8,7 +8,7 @@
 #include "editor/model/Anwendungszustand.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "controls/Dialogteile.h"
 #include "register/model/Registerserie.h"
 #include "storage/Registerstore.h"

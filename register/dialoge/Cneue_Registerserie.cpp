@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "controls/Beschriftung.h"
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Zahlen.h"
 #include "controls/Dialogteile.h"
 #include "register/model/Registerserie.h"

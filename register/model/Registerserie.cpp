@@ -5,7 +5,7 @@
 #include "editor/model/Anwendungszustand.h"
 #include "platform/kern/Pfade.h"
 #include "platform/kern/Zahlen.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Registerstore.h"
 
 namespace varnelo {

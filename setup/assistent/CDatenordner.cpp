@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "platform/kern/Pfade.h"
-#include "setup/kern/Installationsdateien.h"
+#include "platform/desktop/Installationsdatei.h"
 #include "setup/kern/Serverkopie.h"
 #include "setup/assistent/Setupmeldungen.h"
 
@@ -22,7 +22,7 @@ CDatenordner::CDatenordner(Setupzustand& zustand) : CServerseite(319, 183, zusta
   auto* knopf = findChild<QPushButton*>(QStringLiteral("200"));
   disconnect(knopf, nullptr, this, nullptr);
   connect(knopf, &QPushButton::clicked, this, [this] {
-    if (durchsuchen()) schreibeDatenPfad(zustand_.zielOrdner, netz()->text().toStdString());
+    if (durchsuchen()) Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeDatenPfad(netz()->text().toStdString());
   });
 }
 
@@ -42,7 +42,7 @@ bool CDatenordner::validatePage() {
     netz()->setFocus();
     return false;
   }
-  schreibeDatenPfad(zustand_.zielOrdner, netz()->text().toStdString());
+  Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeDatenPfad(netz()->text().toStdString());
   return true;
 }
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "platform/kern/Pfade.h"
-#include "setup/kern/Installationsdateien.h"
+#include "platform/desktop/Installationsdatei.h"
 #include "setup/kern/Serverkopie.h"
 #include "setup/assistent/Setupmeldungen.h"
 
@@ -43,7 +43,7 @@ void CHilfedateien::kopiere() {
 
 bool CHilfedateien::validatePage() {
   if (netz()->text().isEmpty() && !frageJaNein(238, 160)) return false;
-  schreibeHilfePfad(zustand_.zielOrdner, netz()->text().toStdString());
+  Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeHilfePfad(netz()->text().toStdString());
   return true;
 }
 

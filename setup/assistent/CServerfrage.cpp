@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 
-#include "setup/kern/Installationsdateien.h"
+#include "platform/desktop/Installationsdatei.h"
 #include "setup/assistent/Setupmeldungen.h"
 
 namespace varnelo::setup {
@@ -39,7 +39,7 @@ QList<QWizard::WizardButton> CServerfrage::knoepfe() const { return knoepfeWeite
 bool CServerfrage::validatePage() {
   if (server_->isChecked()) return true;
   meldeHinweis(192, 105);
-  schreibeDatenPfad(zustand_.zielOrdner, zustand_.zielOrdner + zustand_.produkt().datenOrdner);
+  Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeDatenPfad(zustand_.zielOrdner + zustand_.produkt().datenOrdner);
   return true;
 }
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include "platform/meldungen/Meldungsdienst.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
 #include "setup/kern/Installation.h"
 #include "setup/kern/Setuptexte.h"
 #include "setup/assistent/Setupmeldungen.h"

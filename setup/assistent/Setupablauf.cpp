@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/meldungen/Meldungsdienst.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
 #include "platform/kern/Pfade.h"
 #include "platform/desktop/Systemordner.h"
 #include "setup/kern/Produkt.h"

@@ -1,6 +1,6 @@
 #include "Setupmeldungen.h"
 
-#include "platform/meldungen/Meldungsdienst.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
 #include "setup/kern/Setuptexte.h"
 
 namespace varnelo::setup {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "setup/kern/Deinstallationsprotokoll.h"
+#include "platform/kern/Deinstallationsprotokoll.h"
 #include "setup/kern/Setupkonfiguration.h"
 
 namespace varnelo::setup {

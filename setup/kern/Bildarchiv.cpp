@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/kern/Pfade.h"
-#include "setup/kern/Deinstallationsprotokoll.h"
+#include "platform/kern/Deinstallationsprotokoll.h"
 
 namespace fs = std::filesystem;
 

@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 
-namespace varnelo::setup {
-
+namespace varnelo {
 class Deinstallationsprotokoll;
+}  // namespace varnelo
+
+namespace varnelo::setup {
 
 // The entry name as a relative path with "/" ("\" separates folders too), or none when the
 // name would leave the destination folder: an absolute path, a drive prefix ("C:") or a ".."

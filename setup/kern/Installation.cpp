@@ -1,6 +1,8 @@
 #include "Installation.h"
 
-#include "setup/kern/Deinstallationsprotokoll.h"
+#include "platform/kern/Deinstallationsprotokoll.h"
+#include "platform/desktop/Installationsdatei.h"
+#include "platform/kern/Pfade.h"
 #include "setup/kern/Installationsdateien.h"
 #include "setup/kern/Programmgruppe.h"
 
@@ -14,7 +16,7 @@ Installationsergebnis installiere(const Setupkonfiguration& konfiguration, const
   ergebnis.zielOrdner = kopie.zielOrdner();
   kopie.legeZielOrdnerAn();
   kopie.kopiere();
-  schreibeProgrammPfad(ergebnis.zielOrdner);
+  Installationsdatei::imOrdner(ergebnis.zielOrdner).schreibeProgrammOrdner(mitTrenner(ergebnis.zielOrdner));
 
   protokoll.schreibeZiel(ergebnis.zielOrdner, gruppe);
   schreibeInstallationsnachweis(konfiguration.produkt(), ergebnis.zielOrdner);

@@ -21,22 +21,6 @@ void schreibeBenutzerangaben(const Benutzerangaben& angaben) {
   iniSchreiben("Setup", "Firma", angaben.firma, benutzerDatei());
 }
 
-std::string installationsDatei(const std::string& zielOrdner) { return mitTrenner(zielOrdner) + "inst.ini"; }
-
-void schreibeProgrammPfad(const std::string& zielOrdner) {
-  iniSchreiben("Path", "PRG", mitTrenner(zielOrdner), installationsDatei(zielOrdner));
-}
-
-// Stored as given: a network path stays "\\computer\share\...", so that every computer
-// of the network reads the same value; the label program maps it to its own folder.
-void schreibeDatenPfad(const std::string& zielOrdner, const std::string& pfad) {
-  iniSchreiben("Daten", "Path", pfad, installationsDatei(zielOrdner));
-}
-
-void schreibeHilfePfad(const std::string& zielOrdner, const std::string& pfad) {
-  iniSchreiben("CHM", "Path", pfad, installationsDatei(zielOrdner));
-}
-
 void schreibeInstallationsnachweis(const Produktzeile& produkt, const std::string& zielOrdner) {
   iniSchreiben("Path", "SETUP", mitTrenner(zielOrdner), windowsOrdner() + produkt.einstellungsDatei());
 }

@@ -8,7 +8,7 @@
 #include "platform/kern/Pfade.h"
 #include "platform/desktop/Systemordner.h"
 #include "setup/kern/Bildarchiv.h"
-#include "setup/kern/Deinstallationsprotokoll.h"
+#include "platform/kern/Deinstallationsprotokoll.h"
 #include "setup/kern/Erweitern.h"
 
 namespace fs = std::filesystem;

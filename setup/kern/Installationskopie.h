@@ -6,9 +6,11 @@
 
 #include "setup/kern/Setupkonfiguration.h"
 
-namespace varnelo::setup {
-
+namespace varnelo {
 class Deinstallationsprotokoll;
+}  // namespace varnelo
+
+namespace varnelo::setup {
 
 // What the page shows while copying; the defaults show nothing and overwrite.
 class Kopierbeobachter {

@@ -1,14 +1,14 @@
 #pragma once
 // The string table of the installation wizard (resources/setup/Zeichenketten.txt).
-#include <QString>
-#include <string>
+#include "platform/texte/Zeichentabelle.h"
 
 namespace varnelo::setup {
 
-QString text(int nummer);
-// The text as UTF-8, for file names and settings.
-std::string textU8(int nummer);
-// Text nummer with every "%s" filled in turn by the values.
-QString textMit(int nummer, std::initializer_list<QString> werte);
+const Zeichentabelle& texte();
+
+inline QString text(int nummer) { return texte().text(nummer); }
+inline std::string textU8(int nummer) { return texte().textU8(nummer); }
+// Text nummer with its "%s" places filled in order by the values.
+inline QString textMit(int nummer, const QStringList& werte) { return texte().textMit(nummer, werte); }
 
 }  // namespace varnelo::setup

@@ -10,7 +10,7 @@
 #include "editor/ansicht/Befehle.h"
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Programmordner.h"
 

@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include <QTabBar>
 
 #include "tests/support/Programmordner.h"
+#include "tests/support/Zugaenglichkeit.h"
 
 #include "CMainFrame.h"
 #include "Programmtest.h"
@@ -274,3 +276,12 @@ TEST_F(Hauptfenster, TabAufDemBogenNachDemStartOeffnetDasErsteFeld) {
 }
 
 }  // namespace
+
+TEST_F(Hauptfenster, JedesBedienelementDesHauptfenstersIstBenannt) {
+  f().show();
+  QApplication::processEvents();
+  EXPECT_EQ(test::ohneKlarenNamen(&f()).join(QStringLiteral(" | ")).toStdString(), "");
+  for (QWidget* leiste : {static_cast<QWidget*>(f().menuBar()), static_cast<QWidget*>(f().statusBar())})
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(leiste)->text(QAccessible::Name).isEmpty())
+        << leiste->metaObject()->className();
+}

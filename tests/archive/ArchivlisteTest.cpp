@@ -4,7 +4,7 @@
 #include "archive/model/Archivliste.h"
 #include "archive/model/Listenmodell.h"
 #include "archive/model/Stapel.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::test {
 namespace {

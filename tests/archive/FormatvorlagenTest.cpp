@@ -17,7 +17,7 @@
 #include "editor/ansicht/CNeu.h"
 #include "editor/model/Datenbankpfade.h"
 #include "platform/kern/Pfade.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::test {
 namespace {

@@ -18,7 +18,7 @@
 #include "controls/Zahlenfeld.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Passwort.h"
 
 namespace varnelo::test {

@@ -18,7 +18,7 @@
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/model/Datenbankpfade.h"
 #include "platform/gui/Schriftdialog.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "editor/ansicht/CNeu.h"
 #include "controls/Hilfeaufruf.h"
 #include "platform/kern/Pfade.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::test {
 namespace {

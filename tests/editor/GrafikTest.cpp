@@ -24,7 +24,7 @@
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Schildbearbeitung.h"
 #include "platform/kern/Ini.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/model/Schriftliste.h"
-#include "platform/gui/SchriftQt.h"
+#include "platform/schrift/SchriftQt.h"
 
 namespace varnelo {
 namespace {

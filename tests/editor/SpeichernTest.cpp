@@ -8,9 +8,10 @@
 #include "Testdaten.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
+#include "editor/model/Rueckfragen.h"
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
 #include "storage/Archivzeilen.h"
 #include "tests/support/Dateien.h"
@@ -357,6 +358,99 @@ TEST_F(Demospeichern, UnveraendertesDemoschildKommtNurEinmalInsArchiv) {
   // The next start again finds the untouched label stored.
   start()->speichern(true);
   EXPECT_EQ(texte(), (Texte{"Rechnungen", "Rechnungen 2028"}));
+}
+
+// Answers given by the program that holds the document, instead of the numbered messages:
+// every question and error is put to them, and the message service hears nothing.
+class Antworten : public Rueckfragen {
+ public:
+  Antworten() { setzeRueckfragen(this); }
+  ~Antworten() override { setzeRueckfragen(nullptr); }
+
+  bool demoSpeichern() override {
+    gefragt.push_back("demo");
+    return demo;
+  }
+  bool vorDemSchliessenSpeichern() override {
+    gefragt.push_back("schliessen");
+    return schliessen;
+  }
+  Fassung andereFassung(int schild, const QString& text) override {
+    gefragt.push_back("fassung " + std::to_string(schild) + " " + text.toStdString());
+    return fassung;
+  }
+  void formatUnlesbar(const std::exception& fehler) override { fehlerTexte.push_back(fehler.what()); }
+  void speicherfehler(const std::exception& fehler) override { fehlerTexte.push_back(fehler.what()); }
+
+  bool demo = true, schliessen = true;
+  Fassung fassung = Fassung::Abbrechen;
+  std::vector<std::string> gefragt, fehlerTexte;
+};
+
+class Eigenantworten : public Speichern {
+ protected:
+  void TearDown() override {
+    EXPECT_TRUE(meldungen_.texte.isEmpty()) << meldungen_.texte.join("|").toStdString();
+    EXPECT_TRUE(meldungen_.fehlerTexte.isEmpty()) << meldungen_.fehlerTexte.join("|").toStdString();
+    Speichern::TearDown();
+  }
+  Antworten antworten_;
+  using Fragen = std::vector<std::string>;
+};
+
+TEST_F(Eigenantworten, DemoUndSchliessenWerdenDemHalterGestellt) {
+  auto d = dokument("Demostart.mdb");
+  d->Aufkleber[1].Felder[0].Text = "Demo";
+  antworten_.demo = false;
+  EXPECT_TRUE(d->schliessenFragen());
+  EXPECT_EQ(antworten_.gefragt, Fragen{"demo"});
+  EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 0);
+  EXPECT_EQ(demoWert(), "");
+  antworten_.demo = true;
+  EXPECT_TRUE(d->schliessenFragen());
+  EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 1);
+  EXPECT_EQ(demoWert(), "1");
+
+  auto e = dokument("Format.mdb");
+  e->Aufkleber[0].Felder[0].Text = "Ordner";
+  antworten_.gefragt.clear();
+  antworten_.schliessen = false;
+  EXPECT_TRUE(e->schliessenFragen());
+  EXPECT_EQ(zeilenAnzahl(archiv(*e), "Inhalt_Feld"), 0);
+  antworten_.schliessen = true;
+  EXPECT_TRUE(e->schliessenFragen());
+  EXPECT_EQ(antworten_.gefragt, (Fragen{"schliessen", "schliessen"}));
+  EXPECT_EQ(zelle(archiv(*e), "Inhalt_Feld", 0, "Text_1"), "Ordner");
+}
+
+TEST_F(Eigenantworten, FremdeFassungWirdDemHalterMitPlatzUndTextVorgelegt) {
+  auto angelegt = dokument("Format.mdb");
+  angelegt->Aufkleber[0].Felder[0].Text = "eins";
+  angelegt->speichern(true);
+  auto d = baueDokument(pfad("Format.mdb"), {0});
+  storage::schreibeGespeichertesFeld(archiv(*d), 0, 0, "anderswo", {}, "");
+  d->Aufkleber[0].Felder[0].Text = "  hier  ";
+  antworten_.fassung = Rueckfragen::Fassung::AndereUebernehmen;
+  EXPECT_FALSE(d->speichern(true));
+  EXPECT_EQ(antworten_.gefragt, Fragen{"fassung 1 hier"});
+  EXPECT_EQ(d->Aufkleber[0].Felder[0].Text, "anderswo");
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Text_1"), "anderswo");
+}
+
+TEST_F(Eigenantworten, FehlerDesSpeichernsUndEinUnlesbaresFormatGehenAnDenHalter) {
+  auto d = dokument("Format.mdb", 3, false);
+  schreibeDatei(archiv(*d), std::string(4096, 'x'));  // no database
+  d->Aufkleber[0].Felder[0].Text = "Ordner";
+  EXPECT_EQ(d->speichernMitMeldung(true), CKelvoDoc::Speicherausgang::Fehler);
+  ASSERT_EQ(antworten_.fehlerTexte.size(), 1u);
+  EXPECT_FALSE(antworten_.fehlerTexte[0].empty());
+
+  anwendung().auftrag.zuruecksetzen();
+  anwendung().auftrag.formatDatei = pfad("fehlt.mdb");
+  auto leer = std::make_unique<CKelvoDoc>();
+  leer->aufbauen();
+  EXPECT_EQ(antworten_.fehlerTexte.size(), 2u);
+  EXPECT_EQ(leer->aufkleberAnzahl(), 0);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "editor/zeichnung/Aufkleberzeichnung.h"
 #include "editor/zeichnung/Geraeteeinheiten.h"
 #include "editor/zeichnung/Logobilder.h"
-#include "platform/gui/SchriftQt.h"
+#include "platform/schrift/SchriftQt.h"
 
 namespace varnelo {
 namespace {

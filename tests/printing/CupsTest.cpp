@@ -16,7 +16,7 @@
 
 #include "Druckdaten.h"
 #include "platform/drucker/Drucker.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "printing/dialoge/CDrucken.h"
 #include "printing/dialoge/CDruckerjustierung.h"
 #include "printing/dialoge/Druckerauswahl.h"

@@ -19,7 +19,7 @@
 #include "platform/desktop/Betriebssystem.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/kern/Ini.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "printing/dialoge/CDruckerjustierung.h"
 #include "printing/dialoge/CDrucken.h"
 #include "printing/dialoge/CJustierungsdrucker.h"

@@ -11,7 +11,7 @@
 
 #include "Druckdaten.h"
 #include "platform/drucker/Drucker.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Druckausgabe.h"
 #include "printing/model/Justierungsspeicher.h"
 #include "storage/Datenbank.h"

@@ -12,7 +12,7 @@
 
 #include "Registerdaten.h"
 #include "controls/Hilfeaufruf.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "register/dialoge/CRegister_change.h"
 #include "register/dialoge/CRegister_def.h"
 #include "register/dialoge/CRegisterserien.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/assistent/Assistent.h"
-#include "setup/kern/Deinstallationsprotokoll.h"
+#include "platform/kern/Deinstallationsprotokoll.h"
 #include "setup/kern/Installationskopie.h"
 #include "setup/kern/Produkt.h"
 #include "tests/setup/Setupumgebung.h"

@@ -6,7 +6,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/gui/Meldungen.h"
+#include "platform/programmtexte/Meldungen.h"
 
 namespace varnelo::test {
 

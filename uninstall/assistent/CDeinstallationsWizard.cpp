@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "platform/meldungen/Meldungsdienst.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
 #include "uninstall/kern/Deinstallationstexte.h"
 #include "uninstall/assistent/CEntfernen.h"
 #include "uninstall/assistent/CFertig.h"

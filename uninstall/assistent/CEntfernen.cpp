@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QStyle>
 
-#include "platform/meldungen/Meldungsdienst.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
 #include "uninstall/kern/Deinstallationstexte.h"
 
 namespace varnelo::deinstallation {

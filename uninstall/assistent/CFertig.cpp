@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "platform/meldungen/Meldungsdienst.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
 #include "uninstall/kern/Deinstallationstexte.h"
 
 namespace varnelo::deinstallation {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/kern/Ini.h"
+#include "platform/kern/Deinstallationsprotokoll.h"
 #include "platform/kern/Pfade.h"
 #include "platform/desktop/Startmenue.h"
 #include "platform/desktop/Systemordner.h"
@@ -14,10 +14,6 @@ namespace fs = std::filesystem;
 namespace varnelo::deinstallation {
 
 namespace {
-
-constexpr int kurzPuffer = 99;  // 98 characters
-// A logged path is read whole: a path cut to a short buffer would name another file.
-constexpr int pfadPuffer = 4096;
 
 // "Varnelo_Server_Demo.exe" with ".ini" for its extension.
 std::string einstellungsName() {
@@ -52,19 +48,15 @@ void entferneWennLeer(const std::string& ordner) {
 Deinstallation::Deinstallation() : protokoll_(windowsOrdner() + textU8(139)) {}
 Deinstallation::Deinstallation(std::string protokollDatei) : protokoll_(std::move(protokollDatei)) {}
 
-std::string Deinstallation::installationsOrdner() const {
-  return iniLesen("Path", "Execute", mitHeimOrdner(textU8(140)), kurzPuffer, protokoll_);
-}
+std::string Deinstallation::installationsOrdner() const { return protokoll_.zielOrdner(mitHeimOrdner(textU8(140))); }
 
-std::string Deinstallation::gruppe() const { return iniLesen("Gruppe", "Name", textU8(118), kurzPuffer, protokoll_); }
+std::string Deinstallation::gruppe() const { return protokoll_.gruppe(textU8(118)); }
 
-long Deinstallation::dateiAnzahl() const { return iniLesenZahl("Datei", "Anzahl", 0, protokoll_); }
+long Deinstallation::dateiAnzahl() const { return protokoll_.dateiAnzahl(); }
 
 void Deinstallation::loescheDateien(const std::function<void(const std::string&)>& zeige,
                                     const std::function<void()>& geloescht) const {
-  const long anzahl = dateiAnzahl();
-  for (long i = 1; i <= anzahl; ++i) {
-    const std::string pfad = iniLesen("Datei", std::to_string(i), "", pfadPuffer, protokoll_);
+  for (const std::string& pfad : protokoll_.dateien()) {
     if (pfad.size() <= 2) continue;
     zeige(dateiTeil(pfad));
     std::error_code fehler;
@@ -74,10 +66,9 @@ void Deinstallation::loescheDateien(const std::function<void(const std::string&)
 }
 
 void Deinstallation::entferneOrdner() const {
-  for (long i = iniLesenZahl("Dir", "Anzahl", 0, protokoll_); i >= 1; --i) {
-    const std::string ordner = iniLesen("Dir", std::to_string(i), "", pfadPuffer, protokoll_);
-    if (!ordner.empty()) entferneWennLeer(ordner);
-  }
+  const std::vector<std::string> ordner = protokoll_.ordner();
+  for (auto eintrag = ordner.rbegin(); eintrag != ordner.rend(); ++eintrag)
+    if (!eintrag->empty()) entferneWennLeer(*eintrag);
 }
 
 void Deinstallation::loescheEinstellungsdateien() const {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/kern/Deinstallationsprotokoll.h"
+
 namespace varnelo::deinstallation {
 
 class Deinstallation {
@@ -35,7 +37,7 @@ class Deinstallation {
   bool entferneGruppe() const;
 
  private:
-  std::string protokoll_;
+  Deinstallationsprotokollleser protokoll_;
 };
 
 }  // namespace varnelo::deinstallation

@@ -1,13 +1,14 @@
 #pragma once
 // The string table of the uninstall wizard (resources/uninstall/Zeichenketten.txt).
-#include <QString>
-#include <initializer_list>
-#include <string>
+#include "platform/texte/Zeichentabelle.h"
 
 namespace varnelo::deinstallation {
 
-QString text(int nummer);
-std::string textU8(int nummer);
-QString textMit(int nummer, std::initializer_list<QString> werte);
+const Zeichentabelle& texte();
+
+inline QString text(int nummer) { return texte().text(nummer); }
+inline std::string textU8(int nummer) { return texte().textU8(nummer); }
+// Text nummer with its "%s" places filled in order by the values.
+inline QString textMit(int nummer, const QStringList& werte) { return texte().textMit(nummer, werte); }
 
 }  // namespace varnelo::deinstallation

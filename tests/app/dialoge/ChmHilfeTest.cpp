@@ -10,7 +10,7 @@
 #include "app/dialoge/CCHM_Hilfe_remote.h"
 #include "platform/kern/Ini.h"
 #include "platform/desktop/Paketinstallation.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Meldungsrekorder.h"
 
 namespace varnelo {

@@ -7,7 +7,7 @@
 #include "Testordner.h"
 #include "app/dialoge/CDaten_Verzeichnis.h"
 #include "platform/kern/Ini.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Meldungsrekorder.h"
 
 namespace varnelo {

@@ -12,7 +12,7 @@
 #include "app/dialoge/CDaten_Verzeichnis.h"
 #include "app/dialoge/CInfo.h"
 #include "app/dialoge/Textausrichtung.h"
-#include "platform/meldungen/Meldungsdienst.h"
+#include "platform/meldungen/Meldungsfenster.h"
 #include "platform/gui/Schriftdialog.h"
 #include "tests/support/Zugaenglichkeit.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <random>
 
-#include "platform/gui/Bilddatei.h"
+#include "platform/bild/Bilddatei.h"
 #include "tests/support/Dateien.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 
 #include "Hilfetexte.h"
 #include "platform/hilfe/ChmDatei.h"
-#include "platform/gui/Zeichenketten.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo {
 namespace {

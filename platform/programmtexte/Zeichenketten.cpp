@@ -22,7 +22,7 @@ const QHash<int, QString>& tabelle() {
 
 QString zeichenkette(int nummer) { return tabelle().value(nummer); }
 QString zeichenkette(int nummer, const QString& einsetzen) {
-  return zeichenkette(nummer).replace(QLatin1String("%s"), einsetzen);
+  return setzeEin(zeichenkette(nummer), {einsetzen});
 }
 bool hatZeichenkette(int nummer) { return tabelle().contains(nummer); }
 

@@ -1,13 +1,10 @@
 #pragma once
 // Every message to the user goes through one message service: message boxes in the programs,
 // a recorder with scripted answers in tests. The service knows no string table, so that each
-// program brings its own.
+// program brings its own, and no widgets: the message boxes are a library of their own
+// (Meldungsfenster.h) that becomes the standard service of every program linking it.
 #include <QString>
 #include <QStringList>
-#include <memory>
-
-class QMessageBox;
-class QWidget;
 
 namespace varnelo {
 
@@ -37,16 +34,11 @@ class Meldungsdienst {
   }
 };
 
-// The service in use; message boxes unless a test installed another one.
+// The service in use: the one a test installed, else the program's standard service (the
+// message boxes where the program links them), else the standard error stream.
 Meldungsdienst& meldungen();
-void setzeMeldungsdienst(Meldungsdienst* dienst);  // nullptr restores the message boxes
-
-// The message box of each kind as the service shows it (built, not yet shown): its icon
-// carries a name for screen readers, a question has the buttons "&Ja" and "&Nein", a choice
-// none yet (the caller adds its own). An engine error always shows the warning icon.
-enum class Meldungsart { Hinweis, Frage, Fehler, Auswahl };
-std::unique_ptr<QMessageBox> baueMeldungsfenster(Meldungsart art, const QString& text, const QString& titel,
-                                                 QWidget* eltern,
-                                                 Meldungsdienst::Symbol symbol = Meldungsdienst::Symbol::Information);
+void setzeMeldungsdienst(Meldungsdienst* dienst);  // nullptr restores the standard service
+// The service a program shows its messages with unless one is installed.
+void setzeStandardMeldungsdienst(Meldungsdienst* dienst);
 
 }  // namespace varnelo

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <exception>
 
-#include "platform/meldungen/Meldungsdienst.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
 
 namespace varnelo {
 

@@ -7,7 +7,7 @@ namespace varnelo {
 
 // An empty text for a number that the table does not hold.
 QString zeichenkette(int nummer);
-// The text with its "%s" filled in.
+// The text with its "%s" filled in (platform/texte/Zeichentabelle.h: setzeEin).
 QString zeichenkette(int nummer, const QString& einsetzen);
 bool hatZeichenkette(int nummer);
 

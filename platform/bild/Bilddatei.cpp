@@ -1,4 +1,4 @@
-#include "platform/gui/Bilddatei.h"
+#include "platform/bild/Bilddatei.h"
 
 #include <Magick++.h>
 

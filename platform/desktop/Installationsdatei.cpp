@@ -1,0 +1,46 @@
+#include "Installationsdatei.h"
+
+#include "platform/kern/Ini.h"
+#include "platform/desktop/Netzlaufwerk.h"
+#include "platform/desktop/Paketinstallation.h"
+#include "platform/kern/Pfade.h"
+
+namespace varnelo {
+
+std::string installationsDateiVon(const std::string& programmOrdner) {
+  return eigeneDateiVon(programmOrdner, installationsDateiname);
+}
+
+Installationsdatei::Installationsdatei(std::string datei) : datei_(std::move(datei)) {}
+
+Installationsdatei Installationsdatei::imOrdner(const std::string& ordner) {
+  return Installationsdatei(mitTrenner(ordner) + installationsDateiname);
+}
+
+std::string Installationsdatei::programmOrdner() const { return iniLesen("Path", "PRG", "", iniPuffer, datei_); }
+
+bool Installationsdatei::schreibeProgrammOrdner(const std::string& ordner) const {
+  return iniSchreiben("Path", "PRG", ordner, datei_);
+}
+
+std::string Installationsdatei::datenPfad() const { return iniLesen("Daten", "Path", "", iniPuffer, datei_); }
+
+std::string Installationsdatei::datenVerzeichnis() const { return alsOrtspfad(datenPfad()); }
+
+bool Installationsdatei::schreibeDatenPfad(const std::string& pfad) const {
+  return iniSchreiben("Daten", "Path", pfad, datei_);
+}
+
+std::string Installationsdatei::hilfePfad() const { return iniLesen("CHM", "Path", "", iniPufferHilfe, datei_); }
+
+std::string Installationsdatei::hilfeordner() const { return alsOrtspfad(hilfePfad()); }
+
+bool Installationsdatei::schreibeHilfePfad(const std::string& pfad) const {
+  return iniSchreiben("CHM", "Path", pfad, datei_);
+}
+
+std::string Installationsdatei::datenbankPasswort() const {
+  return iniLesen("Datenbank", "Passwort", "", iniPuffer, datei_);
+}
+
+}  // namespace varnelo
