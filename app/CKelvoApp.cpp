@@ -10,13 +10,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "editor/ansicht/Befehle.h"
 #include "CChildFrame.h"
 #include "CMainFrame.h"
 #include "Hilfeanzeige.h"
-#include "dialoge/CCHM_Hilfe_remote.h"
-#include "dialoge/CDaten_Verzeichnis.h"
-#include "dialoge/Datenbaum.h"
 #include "Symbole.h"
 #include "archive/dialoge/CFormatvorlage_neu.h"
 #include "archive/dialoge/CGruppen.h"
@@ -24,14 +20,18 @@
 #include "archive/dialoge/COpen.h"
 #include "archive/dialoge/Formatvorlage_open.h"
 #include "archive/model/Positionsabgleich.h"
+#include "controls/Hilfeaufruf.h"
+#include "dialoge/CCHM_Hilfe_remote.h"
+#include "dialoge/CDaten_Verzeichnis.h"
 #include "dialoge/CInfo.h"
+#include "dialoge/Datenbaum.h"
 #include "dialoge/Textausrichtung.h"
 #include "editor/model/Anwendungszustand.h"
+#include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/ansicht/CMarkenauswahl.h"
 #include "editor/ansicht/CNeu.h"
 #include "editor/ansicht/Gruppenaufruf.h"
-#include "controls/Hilfeaufruf.h"
 #include "editor/ansicht/WeitereSchilder.h"
 #include "platform/kern/Computername.h"
 #include "platform/drucker/Drucker.h"
@@ -102,7 +102,7 @@ bool CKelvoApp::starten() {
   hauptfenster_->setWindowTitle(QString::fromStdString(app.programmTitel));
   registriereBefehle();
   startDruckertext();  // the printer in force at start-up, put back after each print dialog
-  setzeZeigeHilfeThema([](const QString& seite) { zeigeHilfeThema(seite); });
+  controls::setzeZeigeHilfeThema([](const QString& seite) { zeigeHilfeThema(seite); });
   setzeGruppenzuweisung([](const std::string& archiv, int nummer, const std::string& gruppen,
                            QWidget* eltern) -> std::optional<std::string> {
     archiv::CGruppen dialog(archiv, nummer, gruppen, eltern);

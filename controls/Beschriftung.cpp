@@ -1,15 +1,22 @@
 #include "controls/Beschriftung.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 
-namespace varnelo {
+namespace varnelo::controls {
 
 void beschrifte(QLabel* beschriftung, QWidget* feld) {
   beschriftung->setBuddy(feld);
-  QString name = beschriftung->text();
-  name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-  feld->setAccessibleName(name);
+  feld->setAccessibleName(ohneKuerzel(beschriftung->text()));
 }
 
-}  // namespace varnelo
+QString ohneKuerzel(QString text) {
+  QString name;
+  name.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && ++i == text.size()) break;
+    name += text[i];
+  }
+  return name;
+}
+
+}  // namespace varnelo::controls

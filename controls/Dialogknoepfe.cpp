@@ -6,7 +6,9 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-namespace varnelo {
+#include "controls/Knopf.h"
+
+namespace varnelo::controls {
 namespace {
 
 class Doppelklick : public QObject {
@@ -27,24 +29,19 @@ class Doppelklick : public QObject {
 
 }  // namespace
 
-QWidget* dialogknoepfe(QDialog* dialog, std::function<void()> ok, std::function<void()> hilfe) {
+QWidget* dialogknoepfe(QDialog* dialog, std::function<void()> ok, const QString& hilfethema, Zweitknopf zweiter) {
   auto* zeile = new QWidget(dialog);
   auto* layout = new QHBoxLayout(zeile);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto knopf = [&](const char* nummer, const QString& text) {
-    auto* k = new QPushButton(text, zeile);
-    k->setObjectName(QString::fromLatin1(nummer));
-    layout->addWidget(k);
-    return k;
-  };
   layout->addStretch();
-  QPushButton* okKnopf = knopf("1", QStringLiteral("OK"));
+  QPushButton* okKnopf = knopf(QStringLiteral("OK"), 1, zeile);
   okKnopf->setDefault(true);
-  QPushButton* schliessen = knopf("2", QStringLiteral("Schließen"));
-  QPushButton* hilfeKnopf = knopf("1038", QStringLiteral("&Hilfe"));
+  QPushButton* schliessen =
+      knopf(zweiter == Zweitknopf::Abbrechen ? QStringLiteral("Abbrechen") : QStringLiteral("Schließen"), 2, zeile);
+  QPushButton* hilfe = hilfeknopf(hilfethema, zeile);
+  for (QPushButton* k : {okKnopf, schliessen, hilfe}) layout->addWidget(k);
   QObject::connect(okKnopf, &QPushButton::clicked, dialog, [ok = std::move(ok)] { ok(); });
   QObject::connect(schliessen, &QPushButton::clicked, dialog, &QDialog::reject);
-  QObject::connect(hilfeKnopf, &QPushButton::clicked, dialog, [hilfe = std::move(hilfe)] { hilfe(); });
   return zeile;
 }
 
@@ -52,4 +49,4 @@ void okBeiDoppelklick(QAbstractItemView* liste, std::function<void()> ok) {
   liste->viewport()->installEventFilter(new Doppelklick(liste, std::move(ok)));
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::controls

@@ -1,6 +1,6 @@
 #include "controls/Hilfeaufruf.h"
 
-namespace varnelo {
+namespace varnelo::controls {
 namespace {
 Hilfeaufruf& hook() {
   static Hilfeaufruf aufruf;
@@ -14,4 +14,4 @@ void rufeHilfeThema(const QString& seite) {
   if (hook()) hook()(seite);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::controls

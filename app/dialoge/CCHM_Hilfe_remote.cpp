@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "Ordnerwahl.h"
+#include "controls/Knopf.h"
 #include "platform/kern/Ini.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/desktop/Paketinstallation.h"
@@ -88,12 +89,14 @@ CCHM_Hilfe_remote::CCHM_Hilfe_remote(std::string programmOrdner, std::string ein
   kopierenIn->setBuddy(ordnerZeile.durchsuchen);
 
   auto* uebernehmenText = text(QStringLiteral("2. CHM-Dateien kopieren und Daten übernehmen"), this);
-  auto* uebernehmenKnopf = einstellungsknopf(QStringLiteral("CHM-Dateien &übernehmen"), 1, this);
+  auto* uebernehmenKnopf =
+      controls::knopf(QStringLiteral("CHM-Dateien &übernehmen"), 1, this, controls::Eingabetaste::NurVorgabeknopf);
   uebernehmenKnopf->setDefault(true);
   auto* spaeterText = text(QStringLiteral(
       "Nein, ich möchte diese Einstellung zu einem späteren Zeitpunkt im Menü: Datei - Einstellung - "
       "vornehmen."), this);
-  auto* spaeterKnopf = einstellungsknopf(QStringLiteral("Einstellung später vornehmen"), 2, this);
+  auto* spaeterKnopf =
+      controls::knopf(QStringLiteral("Einstellung später vornehmen"), 2, this, controls::Eingabetaste::NurVorgabeknopf);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(achtung);

@@ -12,6 +12,9 @@
 #include "Ordnerwahl.h"
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "controls/Knopf.h"
+#include "platform/kern/Ini.h"
+#include "platform/desktop/Netzlaufwerk.h"
 #include "platform/desktop/Paketinstallation.h"
 #include "platform/kern/Pfade.h"
 
@@ -54,9 +57,11 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   fortschritt_->setTextVisible(false);
   fortschritt_->setAccessibleName(QStringLiteral("Fortschritt des Kopierens"));
 
-  auto* uebernehmenKnopf = einstellungsknopf(QStringLiteral("&Übernehmen"), 1, this);
+  auto* uebernehmenKnopf =
+      controls::knopf(QStringLiteral("&Übernehmen"), 1, this, controls::Eingabetaste::NurVorgabeknopf);
   uebernehmenKnopf->setDefault(true);
-  auto* spaeterKnopf = einstellungsknopf(QStringLiteral("Einstellung später vornehmen"), 2, this);
+  auto* spaeterKnopf =
+      controls::knopf(QStringLiteral("Einstellung später vornehmen"), 2, this, controls::Eingabetaste::NurVorgabeknopf);
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addStretch(1);
   knoepfe->addWidget(uebernehmenKnopf);

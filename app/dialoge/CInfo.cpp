@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "Versionsnummer.h"
+#include "controls/Knopf.h"
 
 namespace varnelo {
 
@@ -30,8 +31,7 @@ CInfo::CInfo(const QString& programmTitel, QWidget* eltern, QIcon symbol) : QDia
   // The version can be selected, so that it can be quoted.
   version->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("1"));
+  auto* ok = controls::knopf(QStringLiteral("OK"), 1, this);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

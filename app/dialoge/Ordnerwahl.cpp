@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/programmtexte/Zeichenketten.h"
+#include "controls/Knopf.h"
 
 namespace varnelo {
 
@@ -17,20 +18,14 @@ QString waehleOrdner(QWidget* eltern, const QString& start) {
   return dialog.selectedFiles().value(0);
 }
 
-QPushButton* einstellungsknopf(const QString& text, int nummer, QWidget* eltern) {
-  auto* knopf = new QPushButton(text, eltern);
-  knopf->setObjectName(QString::number(nummer));
-  knopf->setAutoDefault(false);
-  return knopf;
-}
-
 Ordnerzeile baueOrdnerzeile(QWidget* dialog) {
   auto* ordner = new QLabel(dialog);
   ordner->setObjectName(QStringLiteral("1093"));
   ordner->setFrameShape(QFrame::StyledPanel);
   ordner->setTextInteractionFlags(Qt::TextSelectableByMouse);
   ordner->setTextFormat(Qt::PlainText);
-  auto* durchsuchen = einstellungsknopf(QStringLiteral("&Durchsuchen"), 3, dialog);
+  auto* durchsuchen =
+      controls::knopf(QStringLiteral("&Durchsuchen"), 3, dialog, controls::Eingabetaste::NurVorgabeknopf);
   QObject::connect(durchsuchen, &QPushButton::clicked, ordner, [dialog, ordner] {
     const QString gewaehlt = waehleOrdner(dialog, ordner->text());
     if (!gewaehlt.isEmpty()) ordner->setText(gewaehlt);

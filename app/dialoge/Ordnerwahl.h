@@ -13,10 +13,6 @@ namespace varnelo {
 // "Durchsuchen". The chosen folder with "/" separators, or an empty text when cancelled.
 QString waehleOrdner(QWidget* eltern, const QString& start);
 
-// A button of the settings dialogs, named by its control number; only the default button
-// answers the Enter key.
-QPushButton* einstellungsknopf(const QString& text, int nummer, QWidget* eltern);
-
 // The folder row: the folder shown (1093, selectable but not typed into) and "&Durchsuchen"
 // (3), which puts the folder chosen in waehleOrdner() in its place.
 struct Ordnerzeile {

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "controls/Knopf.h"
+
 namespace varnelo {
 namespace {
 
@@ -15,12 +17,6 @@ QRadioButton* option(const QString& text, int nummer, bool gesetzt, QWidget* elt
   // user picks one the others clear, and the arrow keys move between them.
   knopf->setChecked(gesetzt);
   return knopf;
-}
-
-QPushButton* knopf(const QString& text, int nummer, QWidget* eltern) {
-  auto* k = new QPushButton(text, eltern);
-  k->setObjectName(QString::number(nummer));
-  return k;
 }
 
 }  // namespace
@@ -35,10 +31,10 @@ Textausrichtung::Textausrichtung(int ausrichtung, std::function<void(const QStri
   zentriert_ = option(QStringLiteral("&zentriert"), 1013, ausrichtung == 1, this);
   rechts_ = option(QStringLiteral("&rechtsbündig"), 1012, ausrichtung == 2, this);
 
-  auto* ok = knopf(QStringLiteral("OK"), 1, this);
+  auto* ok = controls::knopf(QStringLiteral("OK"), 1, this);
   ok->setDefault(true);
-  auto* schliessen = knopf(QStringLiteral("Schließen"), 2, this);
-  auto* hilfeKnopf = knopf(QStringLiteral("&Hilfe"), 1038, this);
+  auto* schliessen = controls::knopf(QStringLiteral("Schließen"), 2, this);
+  auto* hilfeKnopf = controls::knopf(QStringLiteral("&Hilfe"), controls::hilfeNummer, this);
 
   auto* optionen = new QVBoxLayout;
   optionen->addWidget(links_);

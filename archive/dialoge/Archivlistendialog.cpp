@@ -1,16 +1,21 @@
 #include "archive/dialoge/Archivlistendialog.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "archive/dialoge/Auswahlliste.h"
 #include "archive/dialoge/CTextsuche.h"
 #include "archive/model/Gruppenliste.h"
 #include "archive/model/Listenmodell.h"
+#include "controls/Knopf.h"
 #include "editor/model/Anwendungszustand.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "storage/Datenbankfehler.h"
@@ -71,9 +76,42 @@ void Archivlistendialog::fuelleListe() {
   modell_->setzeZeilen(std::move(zeilen));
 }
 
-void Archivlistendialog::setzeBeschreibung(QLabel* beschreibung) {
-  beschreibung->setTextFormat(Qt::PlainText);
-  beschreibung_ = beschreibung;
+QGroupBox* Archivlistendialog::filtergruppe(int ersteNummer) {
+  auto* gruppe = new QGroupBox(QStringLiteral("obige Liste eingrenzen durch:"), this);
+  auto* zeile = new QHBoxLayout(gruppe);
+  const struct {
+    const char* text;
+    void (Archivlistendialog::*filter)();
+  } knoepfe[] = {{"&alle", &Archivlistendialog::filterAlle},
+                 {"&Schildtype...", &Archivlistendialog::filterSchildtyp},
+                 {"&Gruppe...", &Archivlistendialog::filterGruppe},
+                 {"&Textsuche...", &Archivlistendialog::filterTextsuche}};
+  int nummer = ersteNummer;
+  for (const auto& k : knoepfe) {
+    QPushButton* knopf = controls::knopf(QString::fromUtf8(k.text), nummer++, gruppe);
+    zeile->addWidget(knopf);
+    connect(knopf, &QPushButton::clicked, this, k.filter);
+  }
+  return gruppe;
+}
+
+QGroupBox* Archivlistendialog::beschreibungsgruppe(const QString& titel, int nummer) {
+  auto* gruppe = new QGroupBox(titel, this);
+  auto* spalte = new QVBoxLayout(gruppe);
+  beschreibung_ = new QLabel(filter_.beschreibung(), gruppe);
+  beschreibung_->setObjectName(QString::number(nummer));
+  beschreibung_->setTextFormat(Qt::PlainText);
+  spalte->addWidget(beschreibung_);
+  return gruppe;
+}
+
+QGroupBox* Archivlistendialog::markiergruppe(const QString& text, int nummer) {
+  auto* gruppe = new QGroupBox(QStringLiteral("markieren"), this);
+  auto* spalte = new QVBoxLayout(gruppe);
+  QPushButton* knopf = controls::knopf(text, nummer, gruppe);
+  spalte->addWidget(knopf);
+  connect(knopf, &QPushButton::clicked, this, &Archivlistendialog::alleMarkieren);
+  return gruppe;
 }
 
 void Archivlistendialog::filterGeaendert(Filterzustand neu) {
@@ -87,31 +125,28 @@ void Archivlistendialog::filterAlle() {
   filterGeaendert(neu);
 }
 
-void Archivlistendialog::filterSchildtyp() {
-  CSchildTyp dialog(anwendung().katalogDatei(), this);
-  if (dialog.exec() != QDialog::Accepted) return;
+void Archivlistendialog::filterNachWahl(QDialog& wahl, Filtermodus modus,
+                                        const std::function<void(Filterzustand&)>& uebernehmen) {
+  if (wahl.exec() != QDialog::Accepted) return;
   Filterzustand neu;
-  neu.modus = Filtermodus::Schildtyp;
-  neu.schildtyp = dialog.auswahl();
+  neu.modus = modus;
+  uebernehmen(neu);
   filterGeaendert(neu);
+}
+
+void Archivlistendialog::filterSchildtyp() {
+  CSchildTyp wahl(anwendung().katalogDatei(), this);
+  filterNachWahl(wahl, Filtermodus::Schildtyp, [&](Filterzustand& f) { f.schildtyp = wahl.auswahl(); });
 }
 
 void Archivlistendialog::filterGruppe() {
-  CGruppe_auswahl dialog(gruppenDatei(anwendung().datenVerzeichnis), this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  Filterzustand neu;
-  neu.modus = Filtermodus::Gruppe;
-  neu.gruppe = dialog.auswahl();
-  filterGeaendert(neu);
+  CGruppe_auswahl wahl(gruppenDatei(anwendung().datenVerzeichnis), this);
+  filterNachWahl(wahl, Filtermodus::Gruppe, [&](Filterzustand& f) { f.gruppe = wahl.auswahl(); });
 }
 
 void Archivlistendialog::filterTextsuche() {
-  CTextsuche dialog(this);
-  if (dialog.exec() != QDialog::Accepted) return;
-  Filterzustand neu;
-  neu.modus = Filtermodus::Textsuche;
-  neu.suche = dialog.suche();
-  filterGeaendert(neu);
+  CTextsuche wahl(this);
+  filterNachWahl(wahl, Filtermodus::Textsuche, [&](Filterzustand& f) { f.suche = wahl.suche(); });
 }
 
 void Archivlistendialog::alleMarkieren() {

@@ -1,14 +1,16 @@
 #pragma once
 // What the open dialog and the year update share: the archive list (a report view over the
-// list model), its filter state with the four filter buttons and the description line, and
-// marking all rows.
+// list model), its filter state with the group of the four filter buttons and the description
+// line, and marking all rows.
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 #include "archive/model/Archivliste.h"
 #include "archive/model/Filterzustand.h"
 #include "archive/model/Stapel.h"
 
+class QGroupBox;
 class QLabel;
 class QTableView;
 
@@ -43,12 +45,20 @@ class Archivlistendialog : public QDialog {
   std::vector<Markierung> markierteZeilen() const;
 
  protected:
-  // The description static of the dialog (1026 or 1032); set by the subclass.
-  // The label that shows the filter; it shows (and reads) the description as plain text.
-  void setzeBeschreibung(QLabel* beschreibung);
+  // The group "obige Liste eingrenzen durch:" with the filter buttons "&alle", "&Schildtype...",
+  // "&Gruppe..." and "&Textsuche...", numbered from `ersteNummer` on.
+  QGroupBox* filtergruppe(int ersteNummer);
+  // The group `titel` around the description static `nummer`, which shows (and reads) the
+  // current filter as plain text.
+  QGroupBox* beschreibungsgruppe(const QString& titel, int nummer);
+  // The group "markieren" around button `nummer`, which marks every row.
+  QGroupBox* markiergruppe(const QString& text, int nummer);
 
  private:
   void filterGeaendert(Filterzustand neu);
+  // Runs the chooser `wahl`; when accepted the list is filtered by `modus` with the value that
+  // `uebernehmen` takes from it.
+  void filterNachWahl(QDialog& wahl, Filtermodus modus, const std::function<void(Filterzustand&)>& uebernehmen);
 
   Listenart art_;
   Filterzustand filter_;

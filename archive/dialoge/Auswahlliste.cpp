@@ -7,7 +7,6 @@
 #include "archive/model/Gruppenliste.h"
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
-#include "controls/Hilfeaufruf.h"
 #include "editor/ansicht/Schildtypen.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
@@ -22,16 +21,10 @@ Auswahlliste::Auswahlliste(int dialogNummer, const QString& titel, const QString
   setObjectName(QString::number(dialogNummer));
   setWindowTitle(titel);
   auto* layout = new QVBoxLayout(this);
-  auto* text = new QLabel(beschriftung, this);
-  liste_ = new QListWidget(this);
-  liste_->setObjectName(QStringLiteral("1000"));
+  liste_ = controls::beschriftetesFeld<QListWidget>(beschriftung, 1000, this, layout);
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-  beschrifte(text, liste_);
-  okBeiDoppelklick(liste_, [this] { bestaetigen(); });
-  layout->addWidget(text);
-  layout->addWidget(liste_);
-  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
-                                  [hilfeThema] { rufeHilfeThema(hilfeThema); }));
+  controls::okBeiDoppelklick(liste_, [this] { bestaetigen(); });
+  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, hilfeThema));
   for (const std::string& e : eintraege) liste_->addItem(QString::fromStdString(e));
 }
 

@@ -12,6 +12,7 @@
 #include "controls/Hilfeaufruf.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "controls/Knopf.h"
 
 namespace varnelo::archiv {
 
@@ -24,22 +25,20 @@ CEditListeEingabe::CEditListeEingabe(const QString& titel, std::string datei, QW
   liste_->setObjectName(QStringLiteral("1084"));
   liste_->setAccessibleName(titel);
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-  okBeiDoppelklick(liste_, [this] { bestaetigen(); });
+  controls::okBeiDoppelklick(liste_, [this] { bestaetigen(); });
   layout->addWidget(liste_, 1);
 
   auto* rechts = new QVBoxLayout;
-  auto knopf = [&](const char* nummer, const QString& text) {
-    auto* k = new QPushButton(text, this);
-    k->setObjectName(QString::fromLatin1(nummer));
+  auto knopf = [&](const QString& text, int nummer, void (CEditListeEingabe::*aktion)()) {
+    QPushButton* k = controls::knopf(text, nummer, this);
     rechts->addWidget(k);
-    return k;
+    connect(k, &QPushButton::clicked, this, aktion);
   };
-  connect(knopf("1085", QStringLiteral("&Neu")), &QPushButton::clicked, this, &CEditListeEingabe::neu);
-  connect(knopf("1086", QStringLiteral("&Ändern")), &QPushButton::clicked, this, &CEditListeEingabe::aendern);
-  connect(knopf("1121", QStringLiteral("&Löschen")), &QPushButton::clicked, this, &CEditListeEingabe::loeschen);
+  knopf(QStringLiteral("&Neu"), 1085, &CEditListeEingabe::neu);
+  knopf(QStringLiteral("&Ändern"), 1086, &CEditListeEingabe::aendern);
+  knopf(QStringLiteral("&Löschen"), 1121, &CEditListeEingabe::loeschen);
   rechts->addStretch();
-  QWidget* knoepfe = dialogknoepfe(this, [this] { bestaetigen(); },
-                                   [] { rufeHilfeThema(QStringLiteral("Liste_bearbeiten.htm")); });
+  QWidget* knoepfe = controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Liste_bearbeiten.htm"));
   // The button row stacks beside the list here.
   if (auto* zeile = qobject_cast<QHBoxLayout*>(knoepfe->layout())) zeile->setDirection(QBoxLayout::TopToBottom);
   rechts->addWidget(knoepfe);
@@ -73,12 +72,16 @@ void CEditListeEingabe::neu() {
   schreibeDatei();
 }
 
-void CEditListeEingabe::aendern() {
+QListWidgetItem* CEditListeEingabe::gewaehlterEintrag() {
   QListWidgetItem* gewaehlt = liste_->currentItem();
-  if (!gewaehlt || !gewaehlt->isSelected()) {
-    hinweis(1157);
-    return;
-  }
+  if (gewaehlt && gewaehlt->isSelected()) return gewaehlt;
+  hinweis(1157);
+  return nullptr;
+}
+
+void CEditListeEingabe::aendern() {
+  QListWidgetItem* gewaehlt = gewaehlterEintrag();
+  if (!gewaehlt) return;
   CTextEingabe eingabe(zeichenkette(2079), gewaehlt->text(), this);
   if (eingabe.exec() != QDialog::Accepted) return;
   // The changed name keeps the row of the old one, even where that breaks the sort order.
@@ -90,11 +93,8 @@ void CEditListeEingabe::aendern() {
 }
 
 void CEditListeEingabe::loeschen() {
-  QListWidgetItem* gewaehlt = liste_->currentItem();
-  if (!gewaehlt || !gewaehlt->isSelected()) {
-    hinweis(1157);
-    return;
-  }
+  QListWidgetItem* gewaehlt = gewaehlterEintrag();
+  if (!gewaehlt) return;
   delete liste_->takeItem(liste_->row(gewaehlt));
   liste_->setFocus();
   // An empty list is never written: the file keeps its last entry.

@@ -5,6 +5,7 @@
 #include <string>
 
 class QListWidget;
+class QListWidgetItem;
 
 namespace varnelo::archiv {
 
@@ -23,6 +24,8 @@ class CEditListeEingabe : public QDialog {
   QListWidget* liste() const { return liste_; }
 
  private:
+  // The selected entry; none selected is said (1157) and gives null.
+  QListWidgetItem* gewaehlterEintrag();
   void waehle(int zeile);
   void schreibeDatei();
 

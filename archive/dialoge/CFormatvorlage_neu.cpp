@@ -7,10 +7,9 @@
 
 #include "archive/dialoge/Archivlistendialog.h"
 #include "archive/model/Formatvorlagen.h"
-#include "editor/model/Anwendungszustand.h"
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
-#include "controls/Hilfeaufruf.h"
+#include "editor/model/Anwendungszustand.h"
 #include "editor/ansicht/Schildtypen.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
@@ -27,22 +26,11 @@ CFormatvorlage_neu::CFormatvorlage_neu(Dokumenterzeugung neuesDokument, QWidget*
   auto* marke = new QLabel(QString::fromStdString(anwendung().marke.text), this);
   marke->setObjectName(QStringLiteral("1166"));
   layout->addWidget(marke);
-  auto* typText = new QLabel(QStringLiteral("&Schildertyp:"), this);
-  typen_ = new QListWidget(this);
-  typen_->setObjectName(QStringLiteral("1000"));
+  typen_ = controls::beschriftetesFeld<QListWidget>(QStringLiteral("&Schildertyp:"), 1000, this, layout);
   typen_->setSelectionMode(QAbstractItemView::SingleSelection);
-  beschrifte(typText, typen_);
-  layout->addWidget(typText);
-  layout->addWidget(typen_);
-  auto* nameText = new QLabel(QStringLiteral("&Name:"), this);
-  name_ = new QLineEdit(this);
-  name_->setObjectName(QStringLiteral("1006"));
+  name_ = controls::beschriftetesFeld<QLineEdit>(QStringLiteral("&Name:"), 1006, this, layout);
   name_->setMaxLength(maxVorlagenname);
-  beschrifte(nameText, name_);
-  layout->addWidget(nameText);
-  layout->addWidget(name_);
-  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
-                                  [] { rufeHilfeThema(QStringLiteral("NeueFormatvorlage.htm")); }));
+  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("NeueFormatvorlage.htm")));
 
   for (const std::string& t : schildtypenDesKatalogs(anwendung().katalogDatei()))
     typen_->addItem(QString::fromStdString(t));

@@ -10,12 +10,13 @@
 #include "archive/dialoge/CEditListeEingabe.h"
 #include "archive/model/Gruppenliste.h"
 #include "archive/dialoge/Sortierteliste.h"
-#include "editor/model/Anwendungszustand.h"
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "controls/Knopf.h"
+#include "editor/model/Anwendungszustand.h"
 #include "storage/Archivzeilen.h"
 #include "storage/Datenbankfehler.h"
 
@@ -37,7 +38,7 @@ CGruppen::CGruppen(std::string archivDatei, int archivNummer, const std::string&
     auto* l = new QListWidget(this);
     l->setObjectName(QString::fromLatin1(nummer));
     l->setSelectionMode(QAbstractItemView::SingleSelection);
-    beschrifte(beschriftung, l);
+    controls::beschrifte(beschriftung, l);
     raster->addWidget(beschriftung, 0, spalte);
     raster->addWidget(l, 1, spalte);
     return l;
@@ -45,13 +46,8 @@ CGruppen::CGruppen(std::string archivDatei, int archivNummer, const std::string&
   verfuegbar_ = liste("1024", QStringLiteral("&Verfügbare Gruppe:"), 0);
   zugewiesen_ = liste("1008", QStringLiteral("&Gruppen des Schildes:"), 2);
   auto* mitte = new QVBoxLayout;
-  auto knopf = [&](const char* nummer, const QString& text) {
-    auto* k = new QPushButton(text, this);
-    k->setObjectName(QString::fromLatin1(nummer));
-    return k;
-  };
-  QPushButton* hinzuKnopf = knopf("1023", QStringLiteral("&hinzu ->"));
-  QPushButton* wegKnopf = knopf("1022", QStringLiteral("<- &weg"));
+  QPushButton* hinzuKnopf = controls::knopf(QStringLiteral("&hinzu ->"), 1023, this);
+  QPushButton* wegKnopf = controls::knopf(QStringLiteral("<- &weg"), 1022, this);
   mitte->addStretch();
   mitte->addWidget(hinzuKnopf);
   mitte->addWidget(wegKnopf);
@@ -61,11 +57,10 @@ CGruppen::CGruppen(std::string archivDatei, int archivNummer, const std::string&
 
   auto* gruppe = new QGroupBox(QStringLiteral("Gruppe"), this);
   auto* gruppeLayout = new QVBoxLayout(gruppe);
-  QPushButton* bearbeitenKnopf = knopf("1020", QStringLiteral("&Bearbeiten"));
+  QPushButton* bearbeitenKnopf = controls::knopf(QStringLiteral("&Bearbeiten"), 1020, this);
   gruppeLayout->addWidget(bearbeitenKnopf);
   layout->addWidget(gruppe);
-  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
-                                  [] { rufeHilfeThema(QStringLiteral("Gruppe.htm")); }));
+  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Gruppe.htm")));
   connect(hinzuKnopf, &QPushButton::clicked, this, &CGruppen::hinzu);
   connect(wegKnopf, &QPushButton::clicked, this, &CGruppen::weg);
   connect(bearbeitenKnopf, &QPushButton::clicked, this, &CGruppen::bearbeiten);

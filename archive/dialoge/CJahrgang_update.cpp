@@ -4,8 +4,6 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
@@ -14,10 +12,10 @@
 
 #include "archive/dialoge/COpen.h"
 #include "archive/model/Jahrgangsupdate.h"
-#include "controls/Zahlenfeld.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "controls/Zahlenfeld.h"
 #include "platform/kern/Zahlen.h"
 #include "storage/Datenbankfehler.h"
 
@@ -26,12 +24,6 @@ namespace {
 
 constexpr int kleinstesJahr = 0;
 constexpr int groesstesJahr = 2100;
-
-QPushButton* knopf(QWidget* eltern, const char* nummer, const QString& text) {
-  auto* k = new QPushButton(text, eltern);
-  k->setObjectName(QString::fromLatin1(nummer));
-  return k;
-}
 
 }  // namespace
 
@@ -47,26 +39,9 @@ CJahrgang_update::CJahrgang_update(Dokumenterzeugung neuesDokument, OffeneDokume
   layout->addWidget(liste(), 1);
 
   auto* filterZeile = new QHBoxLayout;
-  auto* filterKnoepfe = new QGroupBox(QStringLiteral("obige Liste eingrenzen durch:"), this);
-  auto* filterLayout = new QHBoxLayout(filterKnoepfe);
-  QPushButton* alle = knopf(filterKnoepfe, "1006", QStringLiteral("&alle"));
-  QPushButton* typ = knopf(filterKnoepfe, "1007", QStringLiteral("&Schildtype..."));
-  QPushButton* grp = knopf(filterKnoepfe, "1008", QStringLiteral("&Gruppe..."));
-  QPushButton* text = knopf(filterKnoepfe, "1009", QStringLiteral("&Textsuche..."));
-  for (QPushButton* k : {alle, typ, grp, text}) filterLayout->addWidget(k);
-  filterZeile->addWidget(filterKnoepfe);
-  auto* beschreibungRahmen = new QGroupBox(QStringLiteral(" Liste eingegrenzt durch:"), this);
-  auto* beschreibungLayout = new QVBoxLayout(beschreibungRahmen);
-  auto* beschreibung = new QLabel(QStringLiteral("alle"), beschreibungRahmen);
-  beschreibung->setObjectName(QStringLiteral("1032"));
-  beschreibungLayout->addWidget(beschreibung);
-  setzeBeschreibung(beschreibung);
-  filterZeile->addWidget(beschreibungRahmen);
-  auto* markierenRahmen = new QGroupBox(QStringLiteral("markieren"), this);
-  auto* markierenLayout = new QVBoxLayout(markierenRahmen);
-  QPushButton* markieren = knopf(markierenRahmen, "1005", QStringLiteral("A&lle"));
-  markierenLayout->addWidget(markieren);
-  filterZeile->addWidget(markierenRahmen);
+  filterZeile->addWidget(filtergruppe(1006));
+  filterZeile->addWidget(beschreibungsgruppe(QStringLiteral(" Liste eingegrenzt durch:"), 1032));
+  filterZeile->addWidget(markiergruppe(QStringLiteral("A&lle"), 1005));
   layout->addLayout(filterZeile);
 
   auto* jahrZeile = new QHBoxLayout;
@@ -109,19 +84,12 @@ CJahrgang_update::CJahrgang_update(Dokumenterzeugung neuesDokument, OffeneDokume
   jahrZeile->addWidget(jahr_);
   jahrZeile->addWidget(drehknopf_);
   layout->addLayout(jahrZeile);
-  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
-                                  [] { rufeHilfeThema(QStringLiteral("Jahrgang_update.htm")); }));
+  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Jahrgang_update.htm")));
 
-  connect(alle, &QPushButton::clicked, this, &CJahrgang_update::filterAlle);
-  connect(typ, &QPushButton::clicked, this, &CJahrgang_update::filterSchildtyp);
-  connect(grp, &QPushButton::clicked, this, &CJahrgang_update::filterGruppe);
-  connect(text, &QPushButton::clicked, this, &CJahrgang_update::filterTextsuche);
-  connect(markieren, &QPushButton::clicked, this, &CJahrgang_update::alleMarkieren);
   connect(plusEins_, &QRadioButton::clicked, this, [this] { waehleModus(false); });
   connect(setzen_, &QRadioButton::clicked, this, [this] { waehleModus(true); });
 
   waehleModus(false);
-  beschreibung->setText(filter().beschreibung());
   fuelleListe();
 }
 

@@ -1,6 +1,5 @@
 #include "archive/dialoge/COpen.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,9 +9,10 @@
 #include <QVBoxLayout>
 
 #include "archive/model/Listenmodell.h"
+#include "controls/Dialogknoepfe.h"
+#include "controls/Knopf.h"
 #include "editor/model/Anwendungszustand.h"
 #include "editor/model/Datenbankpfade.h"
-#include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
@@ -20,22 +20,6 @@
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::archiv {
-namespace {
-
-QPushButton* knopf(QWidget* eltern, const char* nummer, const QString& text) {
-  auto* k = new QPushButton(text, eltern);
-  k->setObjectName(QString::fromLatin1(nummer));
-  return k;
-}
-
-QGroupBox* gruppe(QWidget* eltern, const QString& titel, QWidget* inhalt) {
-  auto* g = new QGroupBox(titel, eltern);
-  auto* l = new QVBoxLayout(g);
-  l->addWidget(inhalt);
-  return g;
-}
-
-}  // namespace
 
 void oeffneStapel(const std::vector<Stapel>& stapel, const Dokumenterzeugung& neuesDokument) {
   Oeffnungsauftrag& auftrag = anwendung().auftrag;
@@ -74,41 +58,23 @@ COpen::COpen(Dokumenterzeugung neuesDokument, Loeschmeldung geloescht, QWidget* 
   liste()->horizontalHeader()->setSectionsClickable(true);
   connect(liste()->horizontalHeader(), &QHeaderView::sectionClicked, this,
           [this](int spalte) { modell()->sortiere(spalte); });
-  okBeiDoppelklick(liste(), [this] { bestaetigen(); });
+  controls::okBeiDoppelklick(liste(), [this] { bestaetigen(); });
   layout->addWidget(liste(), 1);
 
   auto* unten = new QHBoxLayout;
-  auto* filterKnoepfe = new QWidget(this);
-  auto* filterLayout = new QHBoxLayout(filterKnoepfe);
-  QPushButton* alle = knopf(filterKnoepfe, "1005", QStringLiteral("&alle"));
-  QPushButton* typ = knopf(filterKnoepfe, "1006", QStringLiteral("&Schildtype..."));
-  QPushButton* grp = knopf(filterKnoepfe, "1007", QStringLiteral("&Gruppe..."));
-  QPushButton* text = knopf(filterKnoepfe, "1008", QStringLiteral("&Textsuche..."));
-  for (QPushButton* k : {alle, typ, grp, text}) filterLayout->addWidget(k);
-  unten->addWidget(gruppe(this, QStringLiteral("obige Liste eingrenzen durch:"), filterKnoepfe));
-
-  auto* beschreibung = new QLabel(QStringLiteral("alle"), this);
-  beschreibung->setObjectName(QStringLiteral("1026"));
-  setzeBeschreibung(beschreibung);
-  unten->addWidget(gruppe(this, QStringLiteral("Liste eingerenzt durch:"), beschreibung));
-
-  QPushButton* loeschKnopf = knopf(this, "3", QStringLiteral("&Löschen"));
-  unten->addWidget(gruppe(this, QStringLiteral("Schild"), loeschKnopf));
-  QPushButton* markieren = knopf(this, "4", QStringLiteral("All&e markieren"));
-  unten->addWidget(gruppe(this, QStringLiteral("markieren"), markieren));
+  unten->addWidget(filtergruppe(1005));
+  unten->addWidget(beschreibungsgruppe(QStringLiteral("Liste eingerenzt durch:"), 1026));
+  auto* schild = new QGroupBox(QStringLiteral("Schild"), this);
+  auto* schildSpalte = new QVBoxLayout(schild);
+  QPushButton* loeschKnopf = controls::knopf(QStringLiteral("&Löschen"), 3, schild);
+  schildSpalte->addWidget(loeschKnopf);
+  unten->addWidget(schild);
+  unten->addWidget(markiergruppe(QStringLiteral("All&e markieren"), 4));
   layout->addLayout(unten);
   layout->addLayout(verzeichnisZeile);
-  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
-                                  [] { rufeHilfeThema(QStringLiteral("Open.htm")); }));
+  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Open.htm")));
 
-  connect(alle, &QPushButton::clicked, this, &COpen::filterAlle);
-  connect(typ, &QPushButton::clicked, this, &COpen::filterSchildtyp);
-  connect(grp, &QPushButton::clicked, this, &COpen::filterGruppe);
-  connect(text, &QPushButton::clicked, this, &COpen::filterTextsuche);
   connect(loeschKnopf, &QPushButton::clicked, this, &COpen::loeschen);
-  connect(markieren, &QPushButton::clicked, this, &COpen::alleMarkieren);
-
-  beschreibung->setText(filter().beschreibung());
   fuelleListe();
 }
 

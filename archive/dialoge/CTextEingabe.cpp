@@ -21,8 +21,7 @@ CTextEingabe::CTextEingabe(const QString& titel, const QString& text, QWidget* e
   // The caption says what is asked for; it names the field too.
   feld_->setAccessibleName(titel);
   layout->addWidget(feld_);
-  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
-                                  [] { rufeHilfeThema(QStringLiteral("Text_eingabe.htm")); }));
+  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Text_eingabe.htm")));
   feld_->setFocus();
 }
 

@@ -10,6 +10,7 @@
 #include "controls/Beschriftung.h"
 #include "controls/Hilfeaufruf.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "controls/Dialogknoepfe.h"
 
 namespace varnelo::archiv {
 
@@ -22,7 +23,7 @@ CTextsuche::CTextsuche(QWidget* eltern) : QDialog(eltern) {
   text_ = new QLineEdit(this);
   text_->setObjectName(QStringLiteral("1027"));
   text_->setMaxLength(Textsuche::maxLaenge);
-  beschrifte(beschriftung, text_);
+  controls::beschrifte(beschriftung, text_);
   layout->addWidget(beschriftung);
   layout->addWidget(text_);
 
@@ -37,22 +38,8 @@ CTextsuche::CTextsuche(QWidget* eltern) : QDialog(eltern) {
   vomAnfang_ = ankreuzen("1029", QStringLiteral("vom &Anfang des Feld"));
   vomAnfang_->setChecked(true);
 
-  auto* knoepfe = new QHBoxLayout;
-  knoepfe->addStretch();
-  auto knopf = [&](const char* nummer, const QString& text) {
-    auto* k = new QPushButton(text, this);
-    k->setObjectName(QString::fromLatin1(nummer));
-    knoepfe->addWidget(k);
-    return k;
-  };
-  QPushButton* ok = knopf("1", QStringLiteral("OK"));
-  ok->setDefault(true);
-  QPushButton* abbrechen = knopf("2", QStringLiteral("Abbrechen"));
-  QPushButton* hilfe = knopf("1038", QStringLiteral("&Hilfe"));
-  layout->addLayout(knoepfe);
-  connect(ok, &QPushButton::clicked, this, &CTextsuche::bestaetigen);
-  connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-  connect(hilfe, &QPushButton::clicked, this, [] { rufeHilfeThema(QStringLiteral("Textsuche.htm")); });
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, QStringLiteral("Textsuche.htm"), controls::Zweitknopf::Abbrechen));
   text_->setFocus();
 }
 

@@ -9,11 +9,12 @@
 #include <QVBoxLayout>
 
 #include "archive/dialoge/Archivlistendialog.h"
-#include "editor/model/Anwendungszustand.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "controls/Knopf.h"
+#include "editor/model/Anwendungszustand.h"
 #include "storage/Archiv.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"
@@ -37,18 +38,16 @@ Formatvorlage_open::Formatvorlage_open(Dokumenterzeugung neuesDokument, QWidget*
   liste_->setHeaderLabels({zeichenkette(2004), zeichenkette(2009)});
   liste_->header()->resizeSection(0, 299);
   liste_->header()->resizeSection(1, 311);
-  okBeiDoppelklick(liste_, [this] { bestaetigen(); });
+  controls::okBeiDoppelklick(liste_, [this] { bestaetigen(); });
   layout->addWidget(liste_, 1);
 
   auto* gruppe = new QGroupBox(QStringLiteral("Formatvorlage"), this);
   auto* gruppeLayout = new QHBoxLayout(gruppe);
-  auto* loeschKnopf = new QPushButton(QStringLiteral("&Löschen"), gruppe);
-  loeschKnopf->setObjectName(QStringLiteral("4"));
+  auto* loeschKnopf = controls::knopf(QStringLiteral("&Löschen"), 4, gruppe);
   gruppeLayout->addWidget(loeschKnopf);
   gruppeLayout->addStretch();
   layout->addWidget(gruppe);
-  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
-                                  [] { rufeHilfeThema(QStringLiteral("OpenFormatvorlage.htm")); }));
+  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("OpenFormatvorlage.htm")));
   connect(loeschKnopf, &QPushButton::clicked, this, &Formatvorlage_open::loeschen);
   fuellen();
 }

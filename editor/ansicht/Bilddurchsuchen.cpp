@@ -13,6 +13,7 @@
 #include "controls/Hilfeaufruf.h"
 #include "platform/bild/Bilddatei.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "controls/Knopf.h"
 
 namespace varnelo {
 namespace {
@@ -20,11 +21,9 @@ namespace {
 constexpr int vorschauGroesse = 220;
 const QString hilfeseite = QStringLiteral("Grafik_laden_-_Durchsuchen.htm");
 
-QPushButton* knopf(int nummer, QWidget* eltern) {
-  auto* k = new QPushButton(zeichenkette(nummer), eltern);
-  k->setObjectName(QString::number(nummer));
-  k->setAutoDefault(false);
-  return k;
+// A button titled by its string; Enter stays with the file selection.
+QPushButton* zeichenkettenknopf(int nummer, QWidget* eltern) {
+  return controls::knopf(zeichenkette(nummer), nummer, eltern, controls::Eingabetaste::NurVorgabeknopf);
 }
 
 }  // namespace
@@ -59,9 +58,9 @@ Bilddurchsuchen::Bilddurchsuchen(const std::string& startOrdner, QWidget* eltern
   automatisch_ = new QCheckBox(zeichenkette(1171), this);
   automatisch_->setObjectName(QStringLiteral("1171"));
   automatisch_->setChecked(true);
-  QPushButton* anzeigen = knopf(1172, this);
-  QPushButton* hilfe = knopf(1174, this);
-  QPushButton* anleitung = knopf(1175, this);
+  QPushButton* anzeigen = zeichenkettenknopf(1172, this);
+  QPushButton* hilfe = zeichenkettenknopf(1174, this);
+  QPushButton* anleitung = zeichenkettenknopf(1175, this);
 
   auto* rechts = new QVBoxLayout;
   rechts->addWidget(vorschau_);
@@ -82,8 +81,9 @@ Bilddurchsuchen::Bilddurchsuchen(const std::string& startOrdner, QWidget* eltern
     const QStringList gewaehlt = auswahl_->selectedFiles();
     zeigeVorschau(gewaehlt.value(0));
   });
-  connect(hilfe, &QPushButton::clicked, this, [] { rufeHilfeThema(hilfeseite); });
-  connect(anleitung, &QPushButton::clicked, this, [] { rufeHilfeThema(hilfeseite + QStringLiteral("#Anleitung")); });
+  connect(hilfe, &QPushButton::clicked, this, [] { controls::rufeHilfeThema(hilfeseite); });
+  connect(anleitung, &QPushButton::clicked, this,
+          [] { controls::rufeHilfeThema(hilfeseite + QStringLiteral("#Anleitung")); });
   connect(auswahl_, &QFileDialog::fileSelected, this, [this](const QString& pfad) {
     datei_ = pfad.toStdString();
     accept();

@@ -21,16 +21,10 @@ CMarkenauswahl::CMarkenauswahl(const QString& aktuelleMarke, QWidget* eltern) : 
   setObjectName(QStringLiteral("347"));
   setWindowTitle(QStringLiteral("Markenauswahl"));
   auto* layout = new QVBoxLayout(this);
-  auto* beschriftung = new QLabel(QStringLiteral("&Marken:"), this);
-  liste_ = new QListWidget(this);
-  liste_->setObjectName(QStringLiteral("1165"));
+  liste_ = controls::beschriftetesFeld<QListWidget>(QStringLiteral("&Marken:"), 1165, this, layout);
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-  beschrifte(beschriftung, liste_);
-  okBeiDoppelklick(liste_, [this] { bestaetigen(); });
-  layout->addWidget(beschriftung);
-  layout->addWidget(liste_);
-  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
-                                  [] { rufeHilfeThema(QStringLiteral("Markenauswahl.htm")); }));
+  controls::okBeiDoppelklick(liste_, [this] { bestaetigen(); });
+  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Markenauswahl.htm")));
   fuellen(aktuelleMarke);
 }
 

@@ -7,11 +7,10 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "editor/model/Anwendungszustand.h"
-#include "editor/model/Datenbankpfade.h"
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
-#include "controls/Hilfeaufruf.h"
+#include "editor/model/Anwendungszustand.h"
+#include "editor/model/Datenbankpfade.h"
 #include "editor/ansicht/Schildtypen.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
@@ -31,27 +30,16 @@ CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
   marke_->setObjectName(QStringLiteral("1166"));
   layout->addWidget(marke_);
 
-  auto* typBeschriftung = new QLabel(QStringLiteral("&Schildertyp:"), this);
-  typen_ = new QListWidget(this);
-  typen_->setObjectName(QStringLiteral("1000"));
+  typen_ = controls::beschriftetesFeld<QListWidget>(QStringLiteral("&Schildertyp:"), 1000, this, layout);
   typen_->setSelectionMode(QAbstractItemView::SingleSelection);
-  beschrifte(typBeschriftung, typen_);
-  okBeiDoppelklick(typen_, [this] { bestaetigen(); });
-  layout->addWidget(typBeschriftung);
-  layout->addWidget(typen_);
+  controls::okBeiDoppelklick(typen_, [this] { bestaetigen(); });
 
   vorlageBenutzen_ = new QCheckBox(QStringLiteral("&Formatvorlage benutzen"), this);
   vorlageBenutzen_->setObjectName(QStringLiteral("1001"));
   layout->addWidget(vorlageBenutzen_);
 
-  auto* vorlagenBeschriftung = new QLabel(QStringLiteral("Format&vorlage:"), this);
-  vorlagen_ = new QComboBox(this);
-  vorlagen_->setObjectName(QStringLiteral("1003"));
-  beschrifte(vorlagenBeschriftung, vorlagen_);
-  layout->addWidget(vorlagenBeschriftung);
-  layout->addWidget(vorlagen_);
-  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
-                                  [] { rufeHilfeThema(QStringLiteral("Neu.htm")); }));
+  vorlagen_ = controls::beschriftetesFeld<QComboBox>(QStringLiteral("Format&vorlage:"), 1003, this, layout);
+  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Neu.htm")));
 
   // A brand without a catalogue simply offers no types; OK then asks for one.
   for (const std::string& typ : schildtypenDesKatalogs(anwendung().katalogDatei()))

@@ -70,13 +70,6 @@ void zentriere(QWidget* fenster) {
                 flaeche.top() + flaeche.height() / 2 - rahmen.height() / 2);
 }
 
-QString ohneKuerzel(QString text) {
-  text.replace(QLatin1String("&&"), QLatin1String("\x01"));
-  text.remove(QLatin1Char('&'));
-  text.replace(QLatin1String("\x01"), QLatin1String("&"));
-  return text;
-}
-
 QLabel* seitentext(int nummer, const QString& text, QWidget* seite, QBoxLayout* layout) {
   auto* label = new QLabel(text, seite);
   label->setObjectName(QString::number(nummer));

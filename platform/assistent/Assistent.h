@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "controls/Beschriftung.h"
+
 class QBoxLayout;
 class QLabel;
 
@@ -61,7 +63,7 @@ class Fortschrittsfeld : public QFrame {
 void zentriere(QWidget* fenster);
 
 // Plain accessible name of a control text: without "&" marks.
-QString ohneKuerzel(QString text);
+using controls::ohneKuerzel;
 
 // A page text: the static of control number `nummer`, wrapped, named for screen readers,
 // added to the page's layout.

@@ -8,12 +8,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "controls/Dialogknoepfe.h"
+#include "controls/Knopf.h"
 #include "controls/Rasterlinien.h"
 #include "editor/model/Anwendungszustand.h"
 #include "editor/model/CKelvoDoc.h"
-#include "controls/Dialogknoepfe.h"
-#include "controls/Hilfeaufruf.h"
-#include "printing/dialoge/Knopf.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/kern/Ini.h"
 #include "platform/programmtexte/Meldungen.h"
@@ -76,11 +75,11 @@ CDrucken::CDrucken(const std::vector<const CKelvoDoc*>& dokumente, QWidget* elte
   auto* zeile = new QHBoxLayout;
   auto* markieren = new QGroupBox(QStringLiteral("markieren"), this);
   auto* markierenLayout = new QHBoxLayout(markieren);
-  auto* alle = knopf(QStringLiteral("&Alle"), "1039", markieren);
+  auto* alle = controls::knopf(QStringLiteral("&Alle"), 1039, markieren);
   markierenLayout->addWidget(alle);
   zeile->addWidget(markieren);
   zeile->addStretch();
-  zeile->addWidget(dialogknoepfe(this, [this] { drucken(); }, [] { rufeHilfeThema(QStringLiteral("Drucken.htm")); }));
+  zeile->addWidget(controls::dialogknoepfe(this, [this] { drucken(); }, QStringLiteral("Drucken.htm")));
   layout->addLayout(zeile);
   connect(alle, &QPushButton::clicked, this, &CDrucken::alleMarkieren);
 

@@ -12,10 +12,10 @@
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
-#include "printing/dialoge/Knopf.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "platform/texte/Zeichentabelle.h"
+#include "controls/Knopf.h"
 #include "printing/dialoge/CDruckerjustierung.h"
 #include "printing/model/Druckablauf.h"
 #include "printing/model/Druckausgabe.h"
@@ -48,11 +48,11 @@ CDruckerdialog::CDruckerdialog(const PrintGroup& gruppe, const Druckbogen& bogen
   kopien_ = new QLineEdit(QStringLiteral("1"), this);
   kopien_->setObjectName(QStringLiteral("1154"));
   kopien_->setValidator(new QIntValidator(1, 999, kopien_));
-  beschrifte(kopienText, kopien_);
+  controls::beschrifte(kopienText, kopien_);
   zeile->addWidget(kopienText);
   zeile->addWidget(kopien_);
   zeile->addStretch();
-  auto* justierKnopf = knopf(QStringLiteral("&Drucker Justierung"), "1104", this);
+  auto* justierKnopf = controls::knopf(QStringLiteral("&Drucker Justierung"), 1104, this);
   zeile->addWidget(justierKnopf);
   layout->addLayout(zeile);
 
@@ -75,7 +75,7 @@ CDruckerdialog::CDruckerdialog(const PrintGroup& gruppe, const Druckbogen& bogen
   start_feld_->setObjectName(QStringLiteral("1008"));
   start_feld_->setMaxLength(1);
   start_feld_->setMaximumWidth(40);
-  beschrifte(vorText, start_feld_);
+  controls::beschrifte(vorText, start_feld_);
   startLayout->addWidget(vorText, 1);
   startLayout->addWidget(start_feld_);
   startLayout->addWidget(new QLabel(QStringLiteral("Schild beginnen."), druckstart));
@@ -86,11 +86,11 @@ CDruckerdialog::CDruckerdialog(const PrintGroup& gruppe, const Druckbogen& bogen
   layout->addWidget(abstaende_);
 
   auto* knoepfe = new QHBoxLayout;
-  auto* ok = knopf(QStringLiteral("OK"), "1", this);
+  auto* ok = controls::knopf(QStringLiteral("OK"), 1, this);
   ok->setDefault(true);
-  auto* abbrechen = knopf(QStringLiteral("Abbrechen"), "2", this);
-  auto* vorschau = knopf(QStringLiteral("&Seitenansicht"), "Seitenansicht", this);
-  auto* hilfe = knopf(QStringLiteral("&Hilfe"), "1038", this);
+  auto* abbrechen = controls::knopf(QStringLiteral("Abbrechen"), 2, this);
+  auto* vorschau = controls::knopf(QStringLiteral("&Seitenansicht"), "Seitenansicht", this);
+  auto* hilfe = controls::hilfeknopf(QStringLiteral("Drucken_anzahl.htm"), this);
   knoepfe->addStretch();
   for (QPushButton* k : {ok, abbrechen, vorschau, hilfe}) knoepfe->addWidget(k);
   layout->addLayout(knoepfe);
@@ -99,7 +99,6 @@ CDruckerdialog::CDruckerdialog(const PrintGroup& gruppe, const Druckbogen& bogen
   connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
   connect(vorschau, &QPushButton::clicked, this, &CDruckerdialog::seitenansicht);
   connect(justierKnopf, &QPushButton::clicked, this, &CDruckerdialog::justieren);
-  connect(hilfe, &QPushButton::clicked, this, [] { rufeHilfeThema(QStringLiteral("Drucken_anzahl.htm")); });
 
   abstaendeNeu(gespeicherteJustierung(auswahl_->angabe().name));
 }

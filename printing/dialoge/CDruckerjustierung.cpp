@@ -11,12 +11,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "controls/Zahlenfeld.h"
-#include "editor/model/Anwendungszustand.h"
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
-#include "controls/Hilfeaufruf.h"
-#include "printing/dialoge/Knopf.h"
+#include "controls/Knopf.h"
+#include "controls/Zahlenfeld.h"
+#include "editor/model/Anwendungszustand.h"
 #include "platform/desktop/Betriebssystem.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
@@ -94,7 +93,7 @@ CDruckerjustierung::CDruckerjustierung(const Druckerangabe& drucker, bool dokume
     beschriftung->setObjectName(QString::fromLatin1(beschriftungsNummer));
     auto* f = new controls::Zahlenfeld(this);
     f->setObjectName(QString::fromLatin1(feldNummer));
-    beschrifte(beschriftung, f);
+    controls::beschrifte(beschriftung, f);
     raster->addWidget(beschriftung, zeile, 0);
     raster->addWidget(f, zeile, 1);
     raster->addWidget(new QLabel(QStringLiteral("mm"), this), zeile, 2);
@@ -104,8 +103,8 @@ CDruckerjustierung::CDruckerjustierung(const Druckerangabe& drucker, bool dokume
   hoehe_ = feld(QStringLiteral("&Höhenabstand:"), "202", "102", 1);
   layout->addLayout(raster);
 
-  auto* blatt = knopf(QStringLiteral("&Justierungsblatt drucken"), "111", this);
-  kontrolle_ = knopf(QStringLiteral("&Kontrollblatt drucken"), "112", this);
+  auto* blatt = controls::knopf(QStringLiteral("&Justierungsblatt drucken"), 111, this);
+  kontrolle_ = controls::knopf(QStringLiteral("&Kontrollblatt drucken"), 112, this);
   layout->addWidget(blatt);
   layout->addWidget(kontrolle_);
   for (const char* text : {"Die Justierung muß für jeden Drucker einmal ausgedruckt werden, es kann unterschiedliche "
@@ -116,8 +115,7 @@ CDruckerjustierung::CDruckerjustierung(const Druckerangabe& drucker, bool dokume
     layout->addWidget(l);
   }
   layout->addStretch();
-  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
-                                  [] { rufeHilfeThema(QStringLiteral("Druckerjustierung.htm")); }));
+  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Druckerjustierung.htm")));
   setMinimumSize(vorschauBreite + 360, 410);
 
   connect(blatt, &QPushButton::clicked, this, &CDruckerjustierung::justierungsblatt);

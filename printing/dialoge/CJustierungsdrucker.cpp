@@ -7,8 +7,7 @@
 #include <QVBoxLayout>
 
 #include "controls/Dialogknoepfe.h"
-#include "controls/Hilfeaufruf.h"
-#include "printing/dialoge/Knopf.h"
+#include "controls/Knopf.h"
 #include "printing/dialoge/CDruckerjustierung.h"
 #include "printing/dialoge/Druckerauswahl.h"
 
@@ -37,12 +36,12 @@ CJustierungsdrucker::CJustierungsdrucker(std::string formatDatei, QWidget* elter
   abstaende_ = new QLabel(this);
   abstaende_->setObjectName(QStringLiteral("1035"));
   zeile->addWidget(abstaende_, 1);
-  auto* justieren = knopf(QStringLiteral("&Drucker Justierung"), "1104", this);
+  auto* justieren = controls::knopf(QStringLiteral("&Drucker Justierung"), 1104, this);
   zeile->addWidget(justieren);
   layout->addLayout(zeile);
 
   // OK belongs to the template but has nothing to confirm here.
-  layout->addWidget(dialogknoepfe(this, [] {}, [] { rufeHilfeThema(QStringLiteral("Druckerjustierung.htm")); }));
+  layout->addWidget(controls::dialogknoepfe(this, [] {}, QStringLiteral("Druckerjustierung.htm")));
   auto* ok = findChild<QPushButton*>(QStringLiteral("1"));
   ok->setEnabled(false);
   ok->setDefault(false);

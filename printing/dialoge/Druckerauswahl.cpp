@@ -6,12 +6,12 @@
 #include <QPageSetupDialog>
 #include <QPushButton>
 
-#include "editor/model/Anwendungszustand.h"
 #include "controls/Beschriftung.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "controls/Knopf.h"
+#include "editor/model/Anwendungszustand.h"
 #include "printing/model/Justierungsspeicher.h"
-#include "printing/dialoge/Knopf.h"
 
 namespace varnelo {
 namespace {
@@ -45,8 +45,8 @@ Druckerauswahl::Druckerauswahl(QWidget* eltern) : QGroupBox(QStringLiteral("Druc
   auto* name = statik(QStringLiteral("&Name:"), "1093", this);
   liste_ = new QComboBox(this);
   liste_->setObjectName(QStringLiteral("1139"));
-  beschrifte(name, liste_);
-  auto* optionen = knopf(QStringLiteral("&Optionen"), "1025", this);
+  controls::beschrifte(name, liste_);
+  auto* optionen = controls::knopf(QStringLiteral("&Optionen"), 1025, this);
   raster->addWidget(name, 0, 0);
   raster->addWidget(liste_, 0, 1);
   raster->addWidget(optionen, 0, 2);

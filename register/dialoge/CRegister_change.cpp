@@ -7,7 +7,8 @@
 #include <type_traits>
 
 #include "controls/Beschriftung.h"
-#include "controls/Dialogteile.h"
+#include "controls/Dialogknoepfe.h"
+#include "register/dialoge/Enginefehler.h"
 #include "storage/Registerstore.h"
 
 namespace varnelo {
@@ -26,7 +27,8 @@ CRegister_change::CRegister_change(std::string serie, std::string registerDatei,
     feld->setParent(this);
     feld->setObjectName(QString::fromLatin1(nummer));
     if constexpr (std::is_same_v<decltype(feld), QLabel*>) text->setBuddy(feld);
-    else beschrifte(text, feld);
+    else
+      controls::beschrifte(text, feld);
     raster->addWidget(text, reihe, 0);
     raster->addWidget(feld, reihe, 1);
     return feld;
@@ -38,7 +40,8 @@ CRegister_change::CRegister_change(std::string serie, std::string registerDatei,
   von_->setMaxLength(12);
   bis_->setMaxLength(12);
   layout->addLayout(raster);
-  layout->addWidget(knoepfeMitAbbrechen(this, [this] { bestaetigen(); }, QStringLiteral("Register_change.htm")));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, QStringLiteral("Register_change.htm"), controls::Zweitknopf::Abbrechen));
 
   storage::Register alt;
   mitEnginefehler([&] { storage::leseRegister(datei_, serie_, position_, alt); });

@@ -8,12 +8,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "editor/model/Anwendungszustand.h"
 #include "controls/Beschriftung.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "register/dialoge/Cneue_Registerserie.h"
+#include "controls/Dialogknoepfe.h"
+#include "controls/Knopf.h"
+#include "editor/model/Anwendungszustand.h"
 #include "register/dialoge/CRegister_change.h"
-#include "controls/Dialogteile.h"
+#include "register/dialoge/Enginefehler.h"
 #include "register/model/Registerserie.h"
 #include "storage/Registerstore.h"
 
@@ -23,12 +25,6 @@ namespace {
 // Entries 0 to 11 are the built-in alphabetical series.
 constexpr int ersteEigeneSerie = 12;
 
-QPushButton* knopf(const QString& text, const char* nummer, QWidget* eltern) {
-  auto* k = new QPushButton(text, eltern);
-  k->setObjectName(QString::fromLatin1(nummer));
-  return k;
-}
-
 }  // namespace
 
 CRegister_def::CRegister_def(QWidget* eltern) : QDialog(eltern), datei_(anwendung().registerDatei()) {
@@ -36,12 +32,7 @@ CRegister_def::CRegister_def(QWidget* eltern) : QDialog(eltern), datei_(anwendun
   setWindowTitle(QStringLiteral("Registerserien definieren"));
   auto* layout = new QVBoxLayout(this);
 
-  auto* beschriftung = new QLabel(QStringLiteral("&Registerserien"), this);
-  serien_ = new QComboBox(this);
-  serien_->setObjectName(QStringLiteral("1030"));
-  beschrifte(beschriftung, serien_);
-  layout->addWidget(beschriftung);
-  layout->addWidget(serien_);
+  serien_ = controls::beschriftetesFeld<QComboBox>(QStringLiteral("&Registerserien"), 1030, this, layout);
 
   auto* mitte = new QHBoxLayout;
   register_ = new QListWidget(this);
@@ -53,12 +44,12 @@ CRegister_def::CRegister_def(QWidget* eltern) : QDialog(eltern), datei_(anwendun
   auto* gruppen = new QVBoxLayout;
   auto* registerGruppe = new QGroupBox(QStringLiteral("Register"), this);
   auto* registerKnoepfe = new QVBoxLayout(registerGruppe);
-  aendern_ = knopf(QStringLiteral("&Ändern"), "1039", registerGruppe);
+  aendern_ = controls::knopf(QStringLiteral("&Ändern"), 1039, registerGruppe);
   registerKnoepfe->addWidget(aendern_);
   auto* serienGruppe = new QGroupBox(QStringLiteral("Registerserie"), this);
   auto* serienKnoepfe = new QVBoxLayout(serienGruppe);
-  neu_ = knopf(QStringLiteral("&Neu"), "1040", serienGruppe);
-  loeschen_ = knopf(QStringLiteral("&Löschen"), "1041", serienGruppe);
+  neu_ = controls::knopf(QStringLiteral("&Neu"), 1040, serienGruppe);
+  loeschen_ = controls::knopf(QStringLiteral("&Löschen"), 1041, serienGruppe);
   serienKnoepfe->addWidget(neu_);
   serienKnoepfe->addWidget(loeschen_);
   gruppen->addWidget(registerGruppe);
@@ -67,7 +58,8 @@ CRegister_def::CRegister_def(QWidget* eltern) : QDialog(eltern), datei_(anwendun
   mitte->addLayout(gruppen);
   layout->addLayout(mitte);
   // OK and "Abbrechen" only close: every change is written already.
-  layout->addWidget(knoepfeMitAbbrechen(this, [this] { accept(); }, QStringLiteral("Registerserie_def.htm")));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { accept(); }, QStringLiteral("Registerserie_def.htm"), controls::Zweitknopf::Abbrechen));
   aendern_->setEnabled(false);
   loeschen_->setEnabled(false);
 

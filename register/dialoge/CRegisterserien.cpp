@@ -5,11 +5,11 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "editor/model/Anwendungszustand.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
 #include "platform/programmtexte/Meldungen.h"
-#include "controls/Dialogteile.h"
+#include "editor/model/Anwendungszustand.h"
+#include "register/dialoge/Enginefehler.h"
 #include "register/model/Registerserie.h"
 #include "storage/Registerstore.h"
 
@@ -24,7 +24,7 @@ CRegisterserien::CRegisterserien(const std::string& aktuelleSerie, QWidget* elte
   liste_->setObjectName(QStringLiteral("1019"));
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
   liste_->setAccessibleName(QStringLiteral("Registerserien"));
-  okBeiDoppelklick(liste_, [this] { bestaetigen(); });
+  controls::okBeiDoppelklick(liste_, [this] { bestaetigen(); });
   layout->addWidget(liste_);
 
   auto* hinweise = new QGroupBox(this);
@@ -33,8 +33,7 @@ CRegisterserien::CRegisterserien(const std::string& aktuelleSerie, QWidget* elte
   hinweisLayout->addWidget(new QLabel(QStringLiteral("Am Bildschirm wird nur 1 Rückenschild angezeigt."), hinweise));
   hinweisLayout->addWidget(new QLabel(QStringLiteral("Beim Ausdruck werden dann die Rückenschilder erzeugt."), hinweise));
   layout->addWidget(hinweise);
-  layout->addWidget(dialogknoepfe(this, [this] { bestaetigen(); },
-                                  [] { rufeHilfeThema(QStringLiteral("Registerserien.htm")); }));
+  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Registerserien.htm")));
 
   liste_->addItem(QStringLiteral("<keine>"));
   std::vector<std::string> serien;

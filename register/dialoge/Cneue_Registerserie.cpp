@@ -9,8 +9,9 @@
 
 #include "controls/Beschriftung.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "controls/Dialogknoepfe.h"
 #include "platform/kern/Zahlen.h"
-#include "controls/Dialogteile.h"
+#include "register/dialoge/Enginefehler.h"
 #include "register/model/Registerserie.h"
 #include "storage/Registerstore.h"
 
@@ -38,12 +39,13 @@ Cneue_Registerserie::Cneue_Registerserie(std::string registerDatei, QWidget* elt
   anzahlFeld_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), anzahlFeld_));
   auto* nameBeschriftung = new QLabel(QStringLiteral("&Name:"), this);
   auto* anzahlBeschriftung = new QLabel(QStringLiteral("&Anzahl:"), this);
-  beschrifte(nameBeschriftung, nameFeld_);
-  beschrifte(anzahlBeschriftung, anzahlFeld_);
+  controls::beschrifte(nameBeschriftung, nameFeld_);
+  controls::beschrifte(anzahlBeschriftung, anzahlFeld_);
   felder->addRow(nameBeschriftung, nameFeld_);
   felder->addRow(anzahlBeschriftung, anzahlFeld_);
   layout->addLayout(felder);
-  layout->addWidget(knoepfeMitAbbrechen(this, [this] { bestaetigen(); }, QStringLiteral("NeueRegisterserie.htm")));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, QStringLiteral("NeueRegisterserie.htm"), controls::Zweitknopf::Abbrechen));
   nameFeld_->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <QUrl>
 
+#include "controls/Knopf.h"
 #include "platform/kern/Pfade.h"
 #include "setup/assistent/Shelldienst.h"
 
@@ -30,13 +31,9 @@ CAbschluss::CAbschluss(Setupzustand& zustand) : Setupseite(310, 181, zustand) {
       << textFeld(1034, QStringLiteral("Name und Logo ist Eigentum der Firma Lotus Development Corporation."));
   datenbankText_ = textFeld(
       1037, QStringLiteral("Installieren Sie bitte die aktuelle Datenbank-Engine, wenn nicht schon vorhanden !"));
-  datenbank_ = new QPushButton(QStringLiteral("Die aktuelle Microsoft Jet 4.0-Datenbank-Engine"), this);
-  datenbank_->setObjectName(QStringLiteral("1036"));
-  datenbank_->setAccessibleName(datenbank_->text());
+  datenbank_ = controls::knopf(QStringLiteral("Die aktuelle Microsoft Jet 4.0-Datenbank-Engine"), 1036, this);
   inhalt()->addWidget(datenbank_);
-  hilfe_ = new QPushButton(QStringLiteral("&Hilfe"), this);
-  hilfe_->setObjectName(QStringLiteral("1038"));
-  hilfe_->setAccessibleName(QStringLiteral("Hilfe"));
+  hilfe_ = controls::knopf(QStringLiteral("&Hilfe"), controls::hilfeNummer, this);
   inhalt()->addWidget(hilfe_, 0, Qt::AlignLeft);
   inhalt()->addStretch();
 

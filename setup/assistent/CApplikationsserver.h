@@ -1,20 +1,14 @@
 #pragma once
 // Application server page (dialog 321).
-#include "setup/assistent/Setupseite.h"
-
-class QCheckBox;
+#include "setup/assistent/Serverwahlseite.h"
 
 namespace varnelo::setup {
 
-class CApplikationsserver : public Setupseite {
+class CApplikationsserver : public Serverwahlseite {
   Q_OBJECT
  public:
   explicit CApplikationsserver(Setupzustand& zustand);
-  QList<QWizard::WizardButton> knoepfe() const override;
   bool validatePage() override;
-
- private:
-  QCheckBox* server_;
 };
 
 }  // namespace varnelo::setup

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "controls/Beschriftung.h"
 #include "platform/desktop/Systemordner.h"
 #include "setup/kern/Installationsdateien.h"
 #include "setup/assistent/Setupmeldungen.h"
@@ -19,8 +20,7 @@ QLineEdit* feld(QWidget* eltern, QFormLayout* form, int nummer, const QString& b
   // The field takes no more than is stored, so that what the user sees is what is kept.
   edit->setMaxLength(feldLaenge);
   auto* label = new QLabel(beschriftung, eltern);
-  label->setBuddy(edit);
-  edit->setAccessibleName(ohneKuerzel(beschriftung));
+  controls::beschrifte(label, edit);
   form->addRow(label, edit);
   return edit;
 }

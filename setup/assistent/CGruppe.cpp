@@ -1,27 +1,16 @@
 #include "CGruppe.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "setup/assistent/CGruppennameDialog.h"
 
 namespace varnelo::setup {
 
 CGruppe::CGruppe(Setupzustand& zustand) : Setupseite(305, 173, zustand) {
-  auto* gruppe = new QGroupBox(QStringLiteral("Programm Ordner"), this);
-  gruppe->setObjectName(QStringLiteral("301"));
-  auto* spalte = new QVBoxLayout(gruppe);
-  name_ = new QLabel(gruppe);
+  name_ = new QLabel(this);
   name_->setObjectName(QStringLiteral("601"));
-  spalte->addWidget(name_);
-  auto* knopf = new QPushButton(QStringLiteral("&Gruppenname"), gruppe);
-  knopf->setObjectName(QStringLiteral("201"));
-  knopf->setAccessibleName(QStringLiteral("Gruppenname"));
-  spalte->addWidget(knopf, 0, Qt::AlignRight);
-  inhalt()->addWidget(gruppe);
-  inhalt()->addStretch();
+  QPushButton* knopf = wertgruppe(QStringLiteral("Programm Ordner"), 301, name_, QStringLiteral("&Gruppenname"), 201);
   connect(knopf, &QPushButton::clicked, this, &CGruppe::gruppenname);
 }
 

@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "controls/Knopf.h"
 #include "platform/kern/Pfade.h"
 #include "platform/desktop/Installationsdatei.h"
 #include "setup/kern/Serverkopie.h"
@@ -20,9 +21,7 @@ CHilfedateien::CHilfedateien(Setupzustand& zustand) : CServerseite(322, 187, zus
   textFeld(1003, QStringLiteral("http://support.microsoft.com/kb/896054/de"));
   baueOrtswahl(QStringLiteral("1. Kopieren in"));
   textFeld(1004, QStringLiteral("2. CHM-Dateien kopieren"));
-  auto* kopieren = new QPushButton(QStringLiteral("&CHM-Dateien kopieren"), this);
-  kopieren->setObjectName(QStringLiteral("201"));
-  kopieren->setAccessibleName(QStringLiteral("CHM-Dateien kopieren"));
+  auto* kopieren = controls::knopf(QStringLiteral("&CHM-Dateien kopieren"), 201, this);
   inhalt()->addWidget(kopieren, 0, Qt::AlignLeft);
   baueNetzfeld(QStringLiteral("3. Freigegebenes Netzwerk-Daten-Verzeichis zuordnen"));
   inhalt()->addStretch();

@@ -1,20 +1,14 @@
 #pragma once
 // Server question page (dialog 320): a single-computer installation ends here.
-#include "setup/assistent/Setupseite.h"
-
-class QCheckBox;
+#include "setup/assistent/Serverwahlseite.h"
 
 namespace varnelo::setup {
 
-class CServerfrage : public Setupseite {
+class CServerfrage : public Serverwahlseite {
   Q_OBJECT
  public:
   explicit CServerfrage(Setupzustand& zustand);
-  QList<QWizard::WizardButton> knoepfe() const override;
   bool validatePage() override;
-
- private:
-  QCheckBox* server_;
 };
 
 }  // namespace varnelo::setup

@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "controls/Beschriftung.h"
+#include "controls/Knopf.h"
 #include "platform/kern/Computername.h"
 #include "platform/desktop/Freigaben.h"
 #include "platform/desktop/Netzlaufwerk.h"
@@ -24,11 +26,8 @@ void CServerseite::baueOrtswahl(const QString& kopierenIn) {
   lokal_ = new QLineEdit(this);
   lokal_->setObjectName(QStringLiteral("600"));
   lokal_->setReadOnly(true);
-  lokal_->setAccessibleName(ohneKuerzel(kopierenIn));
-  label->setBuddy(lokal_);
-  auto* knopf = new QPushButton(QStringLiteral("&Durchsuchen"), this);
-  knopf->setObjectName(QStringLiteral("200"));
-  knopf->setAccessibleName(QStringLiteral("Durchsuchen"));
+  controls::beschrifte(label, lokal_);
+  auto* knopf = controls::knopf(QStringLiteral("&Durchsuchen"), 200, this);
   reihe->addWidget(label);
   reihe->addWidget(lokal_, 1);
   reihe->addWidget(knopf);
@@ -42,8 +41,7 @@ void CServerseite::baueNetzfeld(const QString& beschriftung) {
   inhalt()->addWidget(label);
   netz_ = new QLineEdit(this);
   netz_->setObjectName(QStringLiteral("601"));
-  netz_->setAccessibleName(ohneKuerzel(beschriftung));
-  label->setBuddy(netz_);
+  controls::beschrifte(label, netz_);
   inhalt()->addWidget(netz_);
   textFeld(602, QStringLiteral("( \\\\ComputerName\\FreigabeName\\Verzeichnis )"));
   fortschritt_ = new QProgressBar(this);

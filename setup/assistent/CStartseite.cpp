@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "controls/Knopf.h"
 #include "platform/kern/Pfade.h"
 #include "setup/kern/Setuptexte.h"
 #include "setup/assistent/Setupmeldungen.h"
@@ -15,9 +16,7 @@ CStartseite::CStartseite(Setupzustand& zustand, std::function<void()> beenden)
   auto* reihe = new QHBoxLayout;
   const std::pair<int, const char*> knoepfe[] = {{100, "Video"}, {200, "Installation"}, {300, "Beenden"}};
   for (const auto& [nummer, beschriftung] : knoepfe) {
-    auto* knopf = new QPushButton(QString::fromUtf8(beschriftung), this);
-    knopf->setObjectName(QString::number(nummer));
-    knopf->setAccessibleName(QString::fromUtf8(beschriftung));
+    QPushButton* knopf = controls::knopf(QString::fromUtf8(beschriftung), nummer, this);
     reihe->addWidget(knopf);
     if (nummer == 100) connect(knopf, &QPushButton::clicked, this, &CStartseite::video);
     if (nummer == 200) connect(knopf, &QPushButton::clicked, this, [this] { wizard()->next(); });

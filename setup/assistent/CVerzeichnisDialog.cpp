@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/Knopf.h"
 #include "platform/desktop/Laufwerke.h"
 #include "platform/desktop/Systemordner.h"
 #include "platform/kern/Textvergleich.h"
@@ -53,9 +54,7 @@ CVerzeichnisDialog::CVerzeichnisDialog(const QString& zielOrdner, QWidget* elter
   auto* reihe = new QHBoxLayout;
   reihe->addWidget(label);
   reihe->addWidget(edit_, 1);
-  auto* suchen = new QPushButton(text(194), this);
-  suchen->setObjectName(QStringLiteral("999"));
-  suchen->setAccessibleName(text(194));
+  auto* suchen = controls::knopf(text(194), 999, this);
   reihe->addWidget(suchen);
   spalte->addLayout(reihe);
   spalte->addWidget(okUndAbbrechen(this));

@@ -1,9 +1,7 @@
 #include "CZielordner.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "platform/kern/Pfade.h"
 #include "setup/assistent/CVerzeichnisDialog.h"
@@ -16,21 +14,12 @@ constexpr int feldLaenge = 255;
 }
 
 CZielordner::CZielordner(Setupzustand& zustand) : Setupseite(304, 171, zustand) {
-  auto* gruppe = new QGroupBox(QStringLiteral("Zielverzeichnis"), this);
-  gruppe->setObjectName(QStringLiteral("300"));
-  auto* spalte = new QVBoxLayout(gruppe);
-  feld_ = new QLineEdit(gruppe);
+  feld_ = new QLineEdit(this);
   feld_->setObjectName(QStringLiteral("600"));
   feld_->setReadOnly(true);
   feld_->setMaxLength(feldLaenge);
   feld_->setAccessibleName(QStringLiteral("Zielverzeichnis"));
-  spalte->addWidget(feld_);
-  auto* knopf = new QPushButton(QStringLiteral("&Verzeichnis"), gruppe);
-  knopf->setObjectName(QStringLiteral("200"));
-  knopf->setAccessibleName(QStringLiteral("Verzeichnis"));
-  spalte->addWidget(knopf, 0, Qt::AlignRight);
-  inhalt()->addWidget(gruppe);
-  inhalt()->addStretch();
+  QPushButton* knopf = wertgruppe(QStringLiteral("Zielverzeichnis"), 300, feld_, QStringLiteral("&Verzeichnis"), 200);
   connect(knopf, &QPushButton::clicked, this, &CZielordner::verzeichnis);
 }
 

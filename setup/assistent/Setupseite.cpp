@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -10,6 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "controls/Knopf.h"
 #include "setup/kern/Setuptexte.h"
 
 namespace varnelo::setup {
@@ -96,15 +98,25 @@ QLabel* Setupseite::textFeld(int nummer, const QString& inhaltText) {
   return seitentext(nummer, inhaltText, this, inhalt_);
 }
 
+QPushButton* Setupseite::wertgruppe(const QString& titel, int nummer, QWidget* feld, const QString& knopfText,
+                                    int knopfNummer) {
+  auto* gruppe = new QGroupBox(titel, this);
+  gruppe->setObjectName(QString::number(nummer));
+  auto* spalte = new QVBoxLayout(gruppe);
+  spalte->addWidget(feld);
+  QPushButton* knopf = controls::knopf(knopfText, knopfNummer, gruppe);
+  spalte->addWidget(knopf, 0, Qt::AlignRight);
+  inhalt_->addWidget(gruppe);
+  inhalt_->addStretch();
+  return knopf;
+}
+
 QDialogButtonBox* okUndAbbrechen(QDialog* dialog) {
   auto* knoepfe = new QDialogButtonBox(dialog);
-  auto* ok = knoepfe->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("1"));
-  ok->setAccessibleName(QStringLiteral("OK"));
+  QPushButton* ok = controls::knopf(QStringLiteral("OK"), 1, knoepfe);
   ok->setDefault(true);
-  auto* abbrechen = knoepfe->addButton(text(215), QDialogButtonBox::RejectRole);
-  abbrechen->setObjectName(QStringLiteral("2"));
-  abbrechen->setAccessibleName(ohneKuerzel(text(215)));
+  knoepfe->addButton(ok, QDialogButtonBox::AcceptRole);
+  knoepfe->addButton(controls::knopf(text(215), 2, knoepfe), QDialogButtonBox::RejectRole);
   QObject::connect(knoepfe, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(knoepfe, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return knoepfe;

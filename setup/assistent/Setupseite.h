@@ -12,6 +12,7 @@
 class QDialog;
 class QDialogButtonBox;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace varnelo::setup {
@@ -34,6 +35,9 @@ class Setupseite : public QWizardPage {
   QVBoxLayout* inhalt() const { return inhalt_; }
   // A static text with its control number.
   QLabel* textFeld(int nummer, const QString& text);
+  // The page's content: the group box `titel` (control `nummer`) around the value `feld` and,
+  // below it on the right, the button that changes the value.
+  QPushButton* wertgruppe(const QString& titel, int nummer, QWidget* feld, const QString& knopfText, int knopfNummer);
   Setupzustand& zustand_;
 
  private:

@@ -10,13 +10,13 @@
 #include <QTest>
 
 #include "Testdaten.h"
-#include "tests/support/Bedienelemente.h"
-#include "tests/support/Zugaenglichkeit.h"
+#include "controls/Hilfeaufruf.h"
 #include "editor/ansicht/CMarkenauswahl.h"
 #include "editor/ansicht/CNeu.h"
-#include "controls/Hilfeaufruf.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "tests/support/Bedienelemente.h"
+#include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {
 namespace {
@@ -32,9 +32,9 @@ class Hilfeknopf : public Datenordner {
  protected:
   void SetUp() override {
     Datenordner::SetUp();
-    setzeZeigeHilfeThema([this](const QString& seite) { seiten_ << seite; });
+    controls::setzeZeigeHilfeThema([this](const QString& seite) { seiten_ << seite; });
   }
-  void TearDown() override { setzeZeigeHilfeThema(nullptr); }
+  void TearDown() override { controls::setzeZeigeHilfeThema(nullptr); }
   QStringList seiten_;
 };
 

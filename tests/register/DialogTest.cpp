@@ -42,9 +42,9 @@ class Seriendialog : public Registerdaten {
  protected:
   void SetUp() override {
     Registerdaten::SetUp();
-    setzeZeigeHilfeThema([this](const QString& seite) { seiten_ << seite; });
+    controls::setzeZeigeHilfeThema([this](const QString& seite) { seiten_ << seite; });
   }
-  void TearDown() override { setzeZeigeHilfeThema(nullptr); }
+  void TearDown() override { controls::setzeZeigeHilfeThema(nullptr); }
   std::vector<std::string> serien() {
     std::vector<std::string> aus;
     storage::listeRegisterserien(datei(), aus);

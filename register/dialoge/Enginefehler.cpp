@@ -1,0 +1,18 @@
+#include "register/dialoge/Enginefehler.h"
+
+#include "platform/programmtexte/Meldungen.h"
+#include "storage/Datenbankfehler.h"
+
+namespace varnelo {
+
+bool mitEnginefehler(const std::function<void()>& schritt) {
+  try {
+    schritt();
+    return true;
+  } catch (const storage::Datenbankfehler& fehler) {
+    zeigeFehler(fehler);
+    return false;
+  }
+}
+
+}  // namespace varnelo
