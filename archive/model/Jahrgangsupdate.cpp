@@ -13,7 +13,7 @@ namespace varnelo::archiv {
 namespace {
 
 bool hatJahreszahl(const AufkleberEintrag& a) {
-  for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j)
+  for (int j = 0; j < a.genutzteFelder(); ++j)
     if (a.Felder[static_cast<std::size_t>(j)].Typ == FeldTyp::Jahreszahl) return true;
   return false;
 }

@@ -90,7 +90,7 @@ bool CKelvoView::ausrichtungSetzen(int a) {
   } else if (gewaehlterAufkleber_ >= 0) {
     AufkleberEintrag& aufkleber = dokument_->Aufkleber[gewaehlterAufkleber_];
     if (gewaehltesFeld_ < 0) {
-      for (int j = 0; j < aufkleber.FeldAnzahl && j < maxFelder; ++j) aufkleber.Felder[j].Ausrichtung = a;
+      for (int j = 0; j < aufkleber.genutzteFelder(); ++j) aufkleber.Felder[j].Ausrichtung = a;
     } else if (istNurAuswahlTyp(aufkleber.Felder[gewaehltesFeld_].Typ)) {
       aufkleber.Felder[gewaehltesFeld_].Ausrichtung = a;
     }
@@ -120,10 +120,10 @@ void CKelvoView::schriftart() {
     platziereEditor();
   } else if (gewaehlterAufkleber_ < 0) {
     for (int i = 0; i < d.bogen().aufkleberAnzahl && i < maxAufkleber; ++i)
-      for (int j = 0; j < d.Aufkleber[i].FeldAnzahl && j < maxFelder; ++j) setze(d.Aufkleber[i].Felder[j]);
+      for (int j = 0; j < d.Aufkleber[i].genutzteFelder(); ++j) setze(d.Aufkleber[i].Felder[j]);
   } else if (gewaehltesFeld_ < 0) {
     AufkleberEintrag& a = d.Aufkleber[gewaehlterAufkleber_];
-    for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j) setze(a.Felder[j]);
+    for (int j = 0; j < a.genutzteFelder(); ++j) setze(a.Felder[j]);
   } else {
     setze(d.Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_]);
   }
@@ -256,7 +256,7 @@ void CKelvoView::drehen180() {
     return;
   } else if (gewaehltesFeld_ < 0) {
     AufkleberEintrag& a = dokument_->Aufkleber[gewaehlterAufkleber_];
-    for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j)
+    for (int j = 0; j < a.genutzteFelder(); ++j)
       if (a.Felder[j].Senkrecht == 1) varnelo::drehen(a.Felder[j]);
   } else {
     FeldEintrag& feld = dokument_->Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_];

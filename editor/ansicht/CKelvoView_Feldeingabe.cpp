@@ -43,7 +43,7 @@ void CKelvoView::klicke(QPoint punkt) {
     if (!getroffen(s, punkt.x(), hPos_, a.X, a.W) || !getroffen(s, punkt.y(), vPos_, a.Y, a.H))
       continue;
     gewaehlterAufkleber_ = i;
-    for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j) {
+    for (int j = 0; j < a.genutzteFelder(); ++j) {
       const FeldEintrag& f = a.Felder[j];
       if (!getroffen(s, punkt.x(), hPos_, a.X + f.X, f.W) ||
           !getroffen(s, punkt.y(), vPos_, a.Y + f.Y, f.H))
@@ -125,8 +125,8 @@ void CKelvoView::naechstesFeld() {
   }
   const AufkleberEintrag& a = dokument_->Aufkleber[editierterAufkleber_];
   int naechstes = editiertesFeld_ + 1;
-  if (naechstes >= a.FeldAnzahl) naechstes = 0;
-  if (naechstes >= a.FeldAnzahl) return;  // a label without fields
+  if (naechstes >= a.genutzteFelder()) naechstes = 0;
+  if (naechstes >= a.genutzteFelder()) return;  // a label without fields
   gewaehlterAufkleber_ = editierterAufkleber_;
   gewaehltesFeld_ = naechstes;
   editiertesFeld_ = naechstes;
@@ -141,7 +141,7 @@ void CKelvoView::erstesTextfeld(int aufkleber) {
   const AufkleberEintrag& a = dokument_->Aufkleber[aufkleber];
   gewaehlterAufkleber_ = aufkleber;
   gewaehltesFeld_ = -1;
-  for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j)
+  for (int j = 0; j < a.genutzteFelder(); ++j)
     if (a.Felder[j].Typ == FeldTyp::Text) {
       gewaehltesFeld_ = editiertesFeld_ = j;
       editierterAufkleber_ = aufkleber;

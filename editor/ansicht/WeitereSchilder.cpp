@@ -49,7 +49,7 @@ CKelvoView* weitereSchilderErstellen(CKelvoView& aktiv,
   CKelvoDoc& d = neu->dokument();
   for (int i = 0; i < d.aufkleberAnzahl() && i < maxAufkleber; ++i) {
     AufkleberEintrag& a = d.Aufkleber[i];
-    for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j)
+    for (int j = 0; j < a.genutzteFelder(); ++j)
       if (a.Felder[j].Typ == FeldTyp::Text && !a.Felder[j].Text.empty()) a.Felder[j].Text = "Neu";
     a.alsNeuesSchild();
   }

@@ -3,6 +3,7 @@
 // boxes, in whole millimetres. Strings are UTF-8 like the stored values. The sizes of the
 // fixed arrays are the limits of the model; rows of a format database beyond them are ignored.
 #include <QImage>
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -77,9 +78,14 @@ struct AufkleberEintrag {
     ArchivStand.clear();
   }
 
+  // How many fields and logo boxes are in use: the counts of the format, never more than the
+  // record holds (a damaged format database may claim more).
+  int genutzteFelder() const { return std::clamp(FeldAnzahl, 0, maxFelder); }
+  int genutzteLogos() const { return std::clamp(LogoAnzahl, 0, maxLogos); }
+
   // True when some field in use holds text.
   bool hatInhalt() const {
-    for (int j = 0; j < FeldAnzahl && j < maxFelder; ++j)
+    for (int j = 0; j < genutzteFelder(); ++j)
       if (!Felder[j].Text.empty()) return true;
     return false;
   }

@@ -78,7 +78,7 @@ bool leseZeile(const std::string& quelle, int position, const AufkleberEintrag& 
     if (leseArchivzeile(a, quelle, position, zeile, gelesen)) return true;
   } catch (const storage::Datenbankfehler&) {
   }
-  zeile.felder.resize(static_cast<std::size_t>(std::clamp(a.FeldAnzahl, 0, maxFelder)));
+  zeile.felder.resize(static_cast<std::size_t>(a.genutzteFelder()));
   gelesen.assign(zeile.felder.size(), false);
   return false;
 }

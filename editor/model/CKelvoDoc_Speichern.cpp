@@ -19,7 +19,7 @@ namespace {
 // The label's first text: besides its place on the sheet, the question names it by that.
 QString ersterText(const AufkleberEintrag& aufkleber) {
   QString text;
-  for (int j = 0; j < aufkleber.FeldAnzahl && j < maxFelder && text.isEmpty(); ++j)
+  for (int j = 0; j < aufkleber.genutzteFelder() && text.isEmpty(); ++j)
     if (aufkleber.Felder[j].Typ != FeldTyp::Bild)
       text = QString::fromStdString(aufkleber.Felder[j].Text).simplified();
   return text;

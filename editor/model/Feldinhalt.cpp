@@ -24,7 +24,7 @@ void uebernehmeGespeichertesFeld(FeldEintrag& f, const storage::GespeichertesFel
 
 bool leseArchivzeile(const AufkleberEintrag& a, const std::string& archivDatei, int position,
                      storage::Archivzeile& zeile, std::vector<bool>& gelesen) {
-  const int felder = std::clamp(a.FeldAnzahl, 0, maxFelder);
+  const int felder = a.genutzteFelder();
   zeile.felder.resize(static_cast<std::size_t>(felder));
   for (int j = 0; j < felder; ++j) zeile.felder[j].attribute = feldattribute(a.Felder[j]);
   return storage::leseAufkleber(archivDatei, position, felder, zeile, gelesen);
@@ -48,7 +48,7 @@ storage::Archivzeile archivzeile(const AufkleberEintrag& aufkleber) {
   zeile.kennung = aufkleber.ArchivKennung;
   zeile.stand = aufkleber.ArchivStand;
   zeile.gruppen = aufkleber.Gruppen;
-  for (int k = 0; k < aufkleber.FeldAnzahl && k < maxFelder; ++k) {
+  for (int k = 0; k < aufkleber.genutzteFelder(); ++k) {
     const FeldEintrag& feld = aufkleber.Felder[k];
     zeile.felder.push_back(
         {feld.Text, feldattribute(feld), schriftlisteSchreiben(feld.Schrift, feld.Farbe)});

@@ -28,7 +28,7 @@ void eigenesBild(FeldEintrag& feld) {
 
 void schildLeeren(AufkleberEintrag& aufkleber, const Textvorgaben& vorgaben, int ausrichtung) {
   aufkleber.alsNeuesSchild();
-  for (int j = 0; j < aufkleber.FeldAnzahl && j < maxFelder; ++j) {
+  for (int j = 0; j < aufkleber.genutzteFelder(); ++j) {
     FeldEintrag& feld = aufkleber.Felder[j];
     feld.Text.clear();
     feld.Schrift = vorgaben.schrift;
@@ -75,7 +75,7 @@ void feldLeeren(FeldEintrag& feld) {
 }
 
 void jahreszahlSetzen(AufkleberEintrag& aufkleber, int feld, int jahr) {
-  for (int j = 0; j < aufkleber.FeldAnzahl && j < maxFelder; ++j)
+  for (int j = 0; j < aufkleber.genutzteFelder(); ++j)
     if (j != feld && aufkleber.Felder[j].Typ == FeldTyp::Jahreszahl)
       alsLeeresTextfeld(aufkleber.Felder[j]);
   FeldEintrag& f = aufkleber.Felder[feld];
@@ -85,7 +85,7 @@ void jahreszahlSetzen(AufkleberEintrag& aufkleber, int feld, int jahr) {
 
 void registerserieSetzen(AufkleberEintrag& aufkleber, int feld, const std::string& serie,
                          const std::string& text) {
-  for (int j = 0; j < aufkleber.FeldAnzahl && j < maxFelder; ++j)
+  for (int j = 0; j < aufkleber.genutzteFelder(); ++j)
     if (j != feld && aufkleber.Felder[j].Typ == FeldTyp::Registerserie)
       alsLeeresTextfeld(aufkleber.Felder[j]);
   FeldEintrag& f = aufkleber.Felder[feld];

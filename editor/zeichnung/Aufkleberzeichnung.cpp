@@ -165,11 +165,11 @@ Aufklebermasse masseAusEintrag(const AufkleberEintrag& a) {
   m.h = a.H;
   m.eckeW = a.EckeW;
   m.eckeH = a.EckeH;
-  for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j) {
+  for (int j = 0; j < a.genutzteFelder(); ++j) {
     const FeldEintrag& f = a.Felder[j];
     m.felder[j] = QRectF(f.X, f.Y, f.W, f.H);
   }
-  for (int k = 0; k < a.LogoAnzahl && k < maxLogos; ++k) {
+  for (int k = 0; k < a.genutzteLogos(); ++k) {
     const LogoEintrag& l = a.Logos[k];
     m.logos[k] = QRectF(l.X, l.Y, l.W, l.H);
   }
@@ -201,13 +201,13 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
       maler.drawRect(umriss(rand));
   }
 
-  for (int k = 0; k < a.LogoAnzahl && k < maxLogos; ++k) {
+  for (int k = 0; k < a.genutzteLogos(); ++k) {
     const QRectF& box = m.logos[k];
     zeichneLogo(maler, eckenRechteck(s, ox + box.x(), oy + box.y(), ox + box.right(), oy + box.bottom()),
                 a.Logos[k].Name);
   }
 
-  for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j) {
+  for (int j = 0; j < a.genutzteFelder(); ++j) {
     const FeldEintrag& f = a.Felder[j];
     const QRectF& box = m.felder[j];
     const double fx = ox + box.x(), fy = oy + box.y(), fw = box.width(), fh = box.height();
@@ -227,12 +227,13 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
         break;
       case FeldTyp::Bild:
         if (!f.BildDaten.isNull()) {
-          QRect ziel = bildRechteck(s, fx, fy, fw, fh, f.BildBreite, f.BildHoehe, f.Ausrichtung);
-          if (ziel.isEmpty()) break;
+          const QRect bildflaeche =
+              bildRechteck(s, fx, fy, fw, fh, f.BildBreite, f.BildHoehe, f.Ausrichtung);
+          if (bildflaeche.isEmpty()) break;
           if (bildschirm)
-            maler.drawImage(ziel, f.BildDaten);
+            maler.drawImage(bildflaeche, f.BildDaten);
           else
-            zeichneBildAufPapier(maler, ziel, f.BildDaten);
+            zeichneBildAufPapier(maler, bildflaeche, f.BildDaten);
         }
         break;
       case FeldTyp::Jahreszahl: {

@@ -113,9 +113,9 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
     }
     // Until the rename, a failed run leaves nothing behind.
     std::unique_ptr<const std::string, void (*)(const std::string*)> aufraeumen(
-        &zwischen, [](const std::string* name) {
+        &zwischen, [](const std::string* datei) {
           std::error_code egal;
-          if (!name->empty()) std::filesystem::remove(*name, egal);
+          if (!datei->empty()) std::filesystem::remove(*datei, egal);
         });
     // A refused output still counts the labels: "no labels" is the first thing to tell.
     std::unique_ptr<QPdfWriter> pdf;

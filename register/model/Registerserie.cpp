@@ -30,7 +30,7 @@ std::vector<storage::Register> registerDerSerie(const std::string& serie) {
 }  // namespace
 
 int registerFeld(const AufkleberEintrag& aufkleber) {
-  for (int j = 0; j < aufkleber.FeldAnzahl && j < maxFelder; ++j)
+  for (int j = 0; j < aufkleber.genutzteFelder(); ++j)
     if (aufkleber.Felder[static_cast<std::size_t>(j)].Typ == FeldTyp::Registerserie) return j;
   return -1;
 }
