@@ -2,16 +2,39 @@
 
 #include <dlfcn.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace varnelo {
 
 const char* const bilddecoderBibliothek = "libvarnelo_bilddecoder.so";
 const char* const cupsBibliothek = "libvarnelo_cups.so";
+
+namespace {
+
+// The folders the dynamic linker searches for the program's own libraries, in its order.
+std::vector<std::string> suchpfadeDesProgramms() {
+  std::vector<std::string> pfade;
+  void* programm = dlopen(nullptr, RTLD_NOW);
+  if (!programm) return pfade;
+  Dl_serinfo groesse;
+  if (dlinfo(programm, RTLD_DI_SERINFOSIZE, &groesse) == 0) {
+    std::vector<std::max_align_t> puffer(groesse.dls_size / sizeof(std::max_align_t) + 1);
+    auto* info = reinterpret_cast<Dl_serinfo*>(puffer.data());
+    *info = groesse;
+    if (dlinfo(programm, RTLD_DI_SERINFOSIZE, info) == 0 && dlinfo(programm, RTLD_DI_SERINFO, info) == 0)
+      for (unsigned int i = 0; i < info->dls_cnt; ++i) pfade.emplace_back(info->dls_serpath[i].dls_name);
+  }
+  dlclose(programm);
+  return pfade;
+}
+
+}  // namespace
 
 void* nachgeladen(const char* bibliothek, const char* name) {
   static std::mutex sperre;
@@ -19,11 +42,19 @@ void* nachgeladen(const char* bibliothek, const char* name) {
   std::lock_guard<std::mutex> g(sperre);
   auto [it, neu] = geladen.try_emplace(bibliothek, nullptr);
   if (neu) {
-    // Beside the program first; else by the bare name, which dlopen looks up in the program's
-    // run path (the build folder), never in the working folder.
+    // Beside the program first; else in the folders of the program's own search path (its run
+    // path: the build folder), never in the working folder. The folders are asked for and
+    // tried by full path, because dlopen by bare name searches the run path of whoever calls
+    // it, and a sanitizer's interceptor is then the caller.
     std::error_code fehler;
     const std::filesystem::path programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
-    if (!fehler) it->second = dlopen((programm.parent_path() / bibliothek).c_str(), RTLD_NOW | RTLD_LOCAL);
+    std::vector<std::filesystem::path> ordner;
+    if (!fehler) ordner.push_back(programm.parent_path());
+    for (const std::string& pfad : suchpfadeDesProgramms()) ordner.emplace_back(pfad);
+    for (const std::filesystem::path& o : ordner) {
+      it->second = dlopen((o / bibliothek).c_str(), RTLD_NOW | RTLD_LOCAL);
+      if (it->second) break;
+    }
     if (!it->second) it->second = dlopen(bibliothek, RTLD_NOW | RTLD_LOCAL);
     if (!it->second) std::fprintf(stderr, "%s\n", dlerror());
   }

@@ -155,11 +155,11 @@ std::vector<std::string> ersteTexte(const std::string& archiv) {
   return texte;
 }
 
-// Every dialog that comes up is closed without OK, for as long as the command runs.
-void dialogeAblehnen(bool& aktiv) {
-  test::beiDialog([&aktiv](QWidget* dialog) {
+// Every dialog that comes up is closed without OK, until test::keineDialogeMehr() ends it.
+void dialogeAblehnen() {
+  test::beiDialog([](QWidget* dialog) {
     static_cast<QDialog*>(dialog)->reject();
-    if (aktiv) dialogeAblehnen(aktiv);
+    dialogeAblehnen();
   });
 }
 
@@ -176,10 +176,9 @@ TEST_F(Start, UnberuehrtesDemoschildLiegtNachVielenStartsEinmalImArchiv) {
     archiv = app.hauptfenster()->aktiveAnsicht()->dokument().bogen().archivDatei;
   };
   auto befehl = [&](int nummer) {
-    bool aktiv = true;
-    dialogeAblehnen(aktiv);
+    dialogeAblehnen();
     app.hauptfenster()->befehl(nummer);
-    aktiv = false;
+    test::keineDialogeMehr();
     QApplication::processEvents();
   };
   auto beenden = [&] {

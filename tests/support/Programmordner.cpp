@@ -36,8 +36,7 @@ Programmordner::Programmordner() {
 }
 
 Programmordner::~Programmordner() {
-  for (auto& uhr : offeneWaechter()) delete uhr.data();
-  offeneWaechter().clear();
+  keineDialogeMehr();
   setzeProgrammOrdner("");
   fs::remove_all(ordner_);
 }
@@ -48,6 +47,11 @@ void Programmordner::setzeEinstellung(const std::string& abschnitt, const std::s
                                       const std::string& wert) const {
   fs::create_directories(fs::path(einstellungen()).parent_path());
   iniSchreiben(abschnitt, schluessel, wert, einstellungen());
+}
+
+void keineDialogeMehr() {
+  for (auto& uhr : offeneWaechter()) delete uhr.data();
+  offeneWaechter().clear();
 }
 
 void beiDialog(std::function<void(QWidget*)> handler) { beiDialog(std::move(handler), {}); }

@@ -33,5 +33,7 @@ void beiDialog(std::function<void(QWidget*)> handler);
 // The same for the next modal dialog that `passt` accepts: a dialog still open from before (the
 // one that opens the awaited one, say) is passed over however long it stays active.
 void beiDialog(std::function<void(QWidget*)> handler, std::function<bool(QWidget*)> passt);
+// Ends every watcher that still waits for a dialog, so that none outlives what it captured.
+void keineDialogeMehr();
 
 }  // namespace varnelo::test
