@@ -41,12 +41,10 @@ Aufklebermasse Druckbogen::masse(int k) const {
 
 double millimeterFaktor(int dpiX) { return dpiX * (1.0 / 96) * 3.78125; }
 
-double geraeteJeMillimeter(int dpiX) { return dpiX / 25.4; }
-
 QPointF aufkleberUrsprung(const storage::Aufkleberposition& p, const Justierung& j, bool quer) {
-  const double links = quer ? j.hoehenabstand : j.seitenabstand;
-  const double oben = quer ? j.seitenabstand : j.hoehenabstand;
-  return {p.x - links, p.y - oben};
+  const Millimeter links = Millimeter(p.x) - (quer ? j.hoehenabstand : j.seitenabstand);
+  const Millimeter oben = Millimeter(p.y) - (quer ? j.seitenabstand : j.hoehenabstand);
+  return {links.wert(), oben.wert()};
 }
 
 QPoint ganzerUrsprung(const storage::Aufkleberposition& p, const Justierung& j, bool quer) {
@@ -55,14 +53,15 @@ QPoint ganzerUrsprung(const storage::Aufkleberposition& p, const Justierung& j, 
 }
 
 QRect aufkleberRechteck(QPoint u, const storage::Aufkleberposition& p, double s) {
-  const int l = static_cast<int>(u.x() * s), t = static_cast<int>(u.y() * s);
-  const int r = static_cast<int>((u.x() + p.w) * s), b = static_cast<int>((u.y() + p.h) * s);
+  const Millimeter links(u.x()), oben(u.y());
+  const int l = links.inGeraeten(s), t = oben.inGeraeten(s);
+  const int r = (links + Millimeter(p.w)).inGeraeten(s), b = (oben + Millimeter(p.h)).inGeraeten(s);
   return QRect(QPoint(l, t), QPoint(r - 1, b - 1));  // right and bottom just outside, as drawn
 }
 
 QRect feldRechteck(QPoint u, const storage::Feldbox& f, double s) {
-  return QRect(static_cast<int>((f.x + u.x()) * s), static_cast<int>((f.y + u.y()) * s),
-               static_cast<int>(f.w * s), static_cast<int>(f.h * s));
+  return QRect((Millimeter(f.x) + Millimeter(u.x())).inGeraeten(s), (Millimeter(f.y) + Millimeter(u.y())).inGeraeten(s),
+               Millimeter(f.w).inGeraeten(s), Millimeter(f.h).inGeraeten(s));
 }
 
 }  // namespace varnelo

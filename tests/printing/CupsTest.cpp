@@ -70,7 +70,7 @@ TEST_F(CupsDruck, GruppeGehtDurchDieWarteschlange) {
   QPrinter messung(QPrinter::HighResolution);
   messung.setPrinterName(QStringLiteral("Varnelo-Test"));
   const QMarginsF rand = messung.pageLayout().margins(QPageLayout::Millimeter);
-  const Justierung gemessen{std::round(rand.left() * 10) / 10, std::round(rand.top() * 10) / 10};
+  const Justierung gemessen{Millimeter(std::round(rand.left() * 10) / 10), Millimeter(std::round(rand.top() * 10) / 10)};
   Justierungsspeicher speicher;
   ASSERT_TRUE(speicher.speichere(Justierungsspeicher::datei(anwendung().datenVerzeichnis, ""), "Varnelo-Test", gemessen));
 

@@ -415,7 +415,7 @@ TEST_F(Druckdialoge, JustierungsblattUndKontrollblattAlsPdf) {
   ASSERT_EQ(kontrolle.seiten.size(), 1u);
   EXPECT_NEAR(kontrolle.seiten[0].first, 297, 0.5) << "the format's orientation";
   EXPECT_NE(kontrolle.wort(QStringLiteral("Kontrolle")), nullptr);
-  EXPECT_NEAR(dialog.justierung().seitenabstand, 1.5, 1e-9) << "in force without being stored";
+  EXPECT_NEAR(dialog.justierung().seitenabstand.wert(), 1.5, 1e-9) << "in force without being stored";
   EXPECT_FALSE(std::filesystem::exists(Justierungsspeicher::datei(anwendung().datenVerzeichnis, "")));
 }
 

@@ -81,13 +81,13 @@ TEST(Bogengeometrie, UrsprungMitVertauschtenAbstaendenImQuerformat) {
   storage::Aufkleberposition p;
   p.x = 20.0;
   p.y = 10.0;
-  const Justierung j{1.5, 2.0};
+  const Justierung j{Millimeter(1.5), Millimeter(2.0)};
   EXPECT_EQ(ganzerUrsprung(p, j, true), QPoint(18, 8));
   EXPECT_EQ(ganzerUrsprung(p, j, false), QPoint(18, 8));
   p.x = 20.7;
   EXPECT_EQ(aufkleberUrsprung(p, j, false), QPointF(20.7 - 1.5, 8.0));
   EXPECT_EQ(aufkleberUrsprung(p, j, true), QPointF(20.7 - 2.0, 10.0 - 1.5));
-  EXPECT_EQ(ganzerUrsprung(p, {0, 12.5}, false), QPoint(20, -2)) << "cut toward zero";
+  EXPECT_EQ(ganzerUrsprung(p, {Millimeter(0), Millimeter(12.5)}, false), QPoint(20, -2)) << "cut toward zero";
   EXPECT_DOUBLE_EQ(millimeterFaktor(600), 23.6328125);
   p.w = 10;
   p.h = 5;

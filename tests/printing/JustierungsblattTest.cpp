@@ -45,7 +45,7 @@ TEST(Kontrollblatt, UmrisseAufGanzenMillimeternMitVertauschtenAbstaenden) {
   QImage bild = weiss(800, 400);
   {
     QPainter maler(&bild);
-    maleKontrollblatt(maler, 600, bogen, {1.5, 2.0});
+    maleKontrollblatt(maler, 600, bogen, {Millimeter(1.5), Millimeter(2.0)});
   }
   // a = 18, b = 8 at S = 23.6328125: the label from (425, 189) to (661, 307).
   EXPECT_TRUE(schwarz(bild, 425, 250));

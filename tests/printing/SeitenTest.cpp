@@ -40,8 +40,8 @@ void erwarteText(const PdfInhalt& pdf, const QString& text, int seite, const sto
   const PdfWort* w = pdf.wort(text);
   ASSERT_NE(w, nullptr) << text.toStdString();
   const bool quer = f.ausrichtung == 2;
-  const double links = f.aufkleber[k].x - (quer ? justierung.hoehenabstand : justierung.seitenabstand);
-  const double oben = f.aufkleber[k].y - (quer ? justierung.seitenabstand : justierung.hoehenabstand);
+  const double links = f.aufkleber[k].x - (quer ? justierung.hoehenabstand : justierung.seitenabstand).wert();
+  const double oben = f.aufkleber[k].y - (quer ? justierung.seitenabstand : justierung.hoehenabstand).wert();
   EXPECT_EQ(w->seite, seite) << text.toStdString();
   EXPECT_NEAR(w->links, links + f.felder[j].x + 1, 0.1) << text.toStdString();
   EXPECT_NEAR(w->unten, oben + f.felder[j].y + f.felder[j].h - 1, 0.1) << text.toStdString();
@@ -58,7 +58,7 @@ TEST_F(Seitendruck, TexteLiegenAufDerGeometrieDerFormatdatenbankMinusAbstaende) 
     beschrifte(*dok, 1, 2, "Zweiter");
     beschrifte(*dok, 2, 1, "Dritter");
     beschrifte(*dok, 3, 0, "Vierter");
-    const Justierung j{1.5, 2.3};
+    const Justierung j{Millimeter(1.5), Millimeter(2.3)};
     const PdfInhalt pdf = lesePdf(drucke(format, zeilenAus(*dok, 4), 2, j));
     ASSERT_EQ(pdf.seiten.size(), 1u);
     EXPECT_NEAR(pdf.seiten[0].first, quer ? 297 : 210, 0.5);
