@@ -227,12 +227,13 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
         break;
       case FeldTyp::Bild:
         if (!f.BildDaten.isNull()) {
-          QRect ziel = bildRechteck(s, fx, fy, fw, fh, f.BildBreite, f.BildHoehe, f.Ausrichtung);
-          if (ziel.isEmpty()) break;
+          const QRect bildflaeche =
+              bildRechteck(s, fx, fy, fw, fh, f.BildBreite, f.BildHoehe, f.Ausrichtung);
+          if (bildflaeche.isEmpty()) break;
           if (bildschirm)
-            maler.drawImage(ziel, f.BildDaten);
+            maler.drawImage(bildflaeche, f.BildDaten);
           else
-            zeichneBildAufPapier(maler, ziel, f.BildDaten);
+            zeichneBildAufPapier(maler, bildflaeche, f.BildDaten);
         }
         break;
       case FeldTyp::Jahreszahl: {

@@ -13,7 +13,7 @@ struct Starter {
   std::string arbeitsordner;  // Path=; empty for none
   std::string beschreibung;   // Comment=; empty for none
   bool dokument = false;      // true: the entry opens ziel through xdg-open
-  std::string symbol;         // Icon=: an icon file or an icon name of the theme; empty for none
+  std::string symbol{};       // Icon=: an icon file or an icon name of the theme; empty for none
 };
 
 // The id under which a group's files are kept (letters, digits, "-" and "_" from the group

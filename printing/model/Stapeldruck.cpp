@@ -132,9 +132,9 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
     }
     // Until the rename, a failed run leaves nothing behind.
     std::unique_ptr<const std::string, void (*)(const std::string*)> aufraeumen(
-        &zwischen, [](const std::string* name) {
+        &zwischen, [](const std::string* datei) {
           std::error_code egal;
-          std::filesystem::remove(*name, egal);
+          std::filesystem::remove(*datei, egal);
         });
     QPrinter drucker(QPrinter::HighResolution);
     richteDruckerEin(drucker, *findeDrucker(pdfDruckerName), QString::fromStdString(zwischen));

@@ -60,9 +60,10 @@ std::string Setupkonfiguration::aktualisierungsStempel() const {
   if (::stat(datei().c_str(), &info) != 0) return {};
   std::tm zeit{};
   ::localtime_r(&info.st_mtime, &zeit);
+  // The stamp carries the year in two digits: the four-digit year without its century.
   char text[16] = {};
-  std::strftime(text, sizeof text, "%y%m%d%H%M", &zeit);
-  return text;
+  if (std::strftime(text, sizeof text, "%Y%m%d%H%M", &zeit) != 12) return {};
+  return text + 2;
 }
 
 std::string Setupkonfiguration::medienPfad(const std::string& relativ) const {

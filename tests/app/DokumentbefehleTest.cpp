@@ -249,7 +249,9 @@ TEST_F(Befehle, FehlgeschlagenesSpeichernBeimSchliessenLaesstDasFensterOffen) {
   };
   for (const Fall fall : {Fall{"von anderem geöffnet", true}, Fall{"kaputte Datei", false}}) {
     SCOPED_TRACE(fall.name);
-    if (dokumente() == 0) ASSERT_TRUE(app.starten());
+    if (dokumente() == 0) {
+      ASSERT_TRUE(app.starten());
+    }
     ASSERT_EQ(dokumente(), 1);
     CKelvoDoc& d = f().aktiveAnsicht()->dokument();
     const std::string archiv = d.bogen().archivDatei;

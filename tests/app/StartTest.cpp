@@ -139,7 +139,9 @@ TEST_F(Start, UebergrosseFensterlagePasstInDenBildschirm) {
     CKelvoApp programm;
     ASSERT_TRUE(programm.starten());
     erwarteImBildschirm(*programm.hauptfenster());
-    if (fall.w < frei.width()) EXPECT_EQ(programm.hauptfenster()->width(), fall.w);
+    if (fall.w < frei.width()) {
+      EXPECT_EQ(programm.hauptfenster()->width(), fall.w);
+    }
     programm.hauptfenster()->befehl(b::Beenden);
     EXPECT_EQ(lies("Start", "W"), std::to_string(programm.hauptfenster()->width()));
     EXPECT_EQ(lies("Start", "H"), std::to_string(programm.hauptfenster()->height()));

@@ -12,8 +12,9 @@ namespace varnelo::test {
 
 struct GespeichertesSchild {
   std::vector<std::string> texte;
-  std::vector<std::string> typen;  // Type_n values; empty: "0;0;0;;0; "
-  std::string gruppe;
+  // Type and group may be left out of a brace list.
+  std::vector<std::string> typen{};  // Type_n values; empty: "0;0;0;;0; "
+  std::string gruppe{};
 };
 
 class Archivmarke : public Datenordner {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
 
 #include "Sqlcipher.h"
+#include "tests/support/Muster.h"
 
 namespace varnelo::daten::test {
 namespace {
@@ -38,8 +38,10 @@ struct Attribute {
 };
 
 TEST(Demo, GespeicherteSchilderHabenGueltigeFelder) {
-  static const std::regex typeForm("([0-3]);([01]);([0-2]);([^;]*);(-?[0-9]+); ");
-  static const std::regex fontForm("([^;]+);([0-9]+);(-?[0-9]+);([0-9]+);([01]);([01]);([01]);([0-9]+); ");
+  using varnelo::test::ganzerTreffer, varnelo::test::ganzesMuster, varnelo::test::gruppe;
+  static const QRegularExpression typeForm = ganzesMuster("([0-3]);([01]);([0-2]);([^;]*);(-?[0-9]+); ");
+  static const QRegularExpression fontForm =
+      ganzesMuster("([^;]+);([0-9]+);(-?[0-9]+);([0-9]+);([01]);([01]);([01]);([0-9]+); ");
   const Tabelle& schilder = inhalt(datenOrdner() + "D_Demostart.mdb").tabelle("Inhalt_Feld");
   const Tabelle& felder = inhalt(datenOrdner() + "Demostart.mdb").tabelle("Feld");
   const Datenbankinhalt& registerDb = inhalt(datenOrdner() + "register.mdb");
@@ -51,15 +53,17 @@ TEST(Demo, GespeicherteSchilderHabenGueltigeFelder) {
     for (int n = 1; n <= felder.anzahl(); ++n) {
       SCOPED_TRACE("Schild " + std::to_string(z) + " Feld " + std::to_string(n));
       const std::string& inhaltText = schilder.wert(z, "Text_" + std::to_string(n));
-      std::smatch t, f;
       const std::string& type = schilder.wert(z, "Type_" + std::to_string(n));
       const std::string& font = schilder.wert(z, "Font_" + std::to_string(n));
-      ASSERT_TRUE(std::regex_match(type, t, typeForm)) << type;
-      ASSERT_TRUE(std::regex_match(font, f, fontForm)) << font;
-      Attribute a{std::stoi(t[1]), std::stoi(t[2]), std::stoi(t[3]), std::stoi(t[5]), t[4]};
+      const QRegularExpressionMatch t = ganzerTreffer(type, typeForm);
+      ASSERT_TRUE(t.hasMatch()) << type;
+      const QRegularExpressionMatch f = ganzerTreffer(font, fontForm);
+      ASSERT_TRUE(f.hasMatch()) << font;
+      Attribute a{std::stoi(gruppe(t, 1)), std::stoi(gruppe(t, 2)), std::stoi(gruppe(t, 3)),
+                  std::stoi(gruppe(t, 5)), gruppe(t, 4)};
 
       if (a.typ == 2) {
-        EXPECT_TRUE(std::regex_match(inhaltText, std::regex("[12][0-9]{3}"))) << inhaltText;
+        EXPECT_TRUE(varnelo::test::passtGanz(inhaltText, "[12][0-9]{3}")) << inhaltText;
         jahr = jahr || z == 0;
       } else {
         EXPECT_EQ(a.jahrKurz, 0);
@@ -85,7 +89,7 @@ TEST(Demo, GespeicherteSchilderHabenGueltigeFelder) {
       bool senkrecht = felder.wert(n - 1, "Feld_Eigenschaften") == "1";
       double w = alsMass(felder.wert(n - 1, "Feld_W")), h = alsMass(felder.wert(n - 1, "Feld_H"));
       double quer = senkrecht ? w : h, laengs = senkrecht ? h : w;
-      double hoehe = std::abs(std::stoi(f[3])) / 3.0;
+      double hoehe = std::abs(std::stoi(gruppe(f, 3))) / 3.0;
       int zeilen = 1;
       std::size_t laengste = 0, anfang = 0;
       for (std::size_t pos; (pos = inhaltText.find("\r\n", anfang)) != std::string::npos; anfang = pos + 2) {

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <regex>
 #include <stdexcept>
 
 #include "TestPasswort.h"
+#include "tests/support/Muster.h"
 
 namespace varnelo::daten::test {
 namespace {
@@ -175,13 +175,13 @@ std::vector<std::string> alleDatenbanken() {
 }
 
 bool istMass(const std::string& text) {
-  static const std::regex form("-?[0-9]+\\.[0-9]");
-  return std::regex_match(text, form);
+  static const QRegularExpression form = varnelo::test::ganzesMuster("-?[0-9]+\\.[0-9]");
+  return varnelo::test::ganzerTreffer(text, form).hasMatch();
 }
 
 bool istGanzzahl(const std::string& text) {
-  static const std::regex form("-?[0-9]+");
-  return std::regex_match(text, form);
+  static const QRegularExpression form = varnelo::test::ganzesMuster("-?[0-9]+");
+  return varnelo::test::ganzerTreffer(text, form).hasMatch();
 }
 
 // Locale-independent: the Qt application may have switched the C locale to the user's.

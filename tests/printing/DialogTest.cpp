@@ -180,7 +180,9 @@ TEST_F(Druckdialoge, PdfDateiwahlBeginntImZuletztGenutztenOrdner) {
     QPrinter drucker;
     const bool gewaehlt = fragePdfDatei(drucker, QStringLiteral("Etikett.pdf"), nullptr);
     EXPECT_EQ(gewaehlt, !antwort.empty());
-    if (gewaehlt) EXPECT_EQ(drucker.outputFileName().toStdString(), antwort);
+    if (gewaehlt) {
+      EXPECT_EQ(drucker.outputFileName().toStdString(), antwort);
+    }
     return start.toStdString();
   };
   EXPECT_EQ(frage(""), pfad("heim/Dokumente/")) << "nothing remembered: the documents folder";

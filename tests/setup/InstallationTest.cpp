@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QThread>
 #include <filesystem>
-#include <regex>
 #include <set>
 
 #include "platform/hilfe/Hilfefenster.h"
@@ -23,6 +22,7 @@
 #include "setup/assistent/Setupzustand.h"
 #include "tests/setup/Setupumgebung.h"
 #include "tests/setup/Shellrekorder.h"
+#include "tests/support/Muster.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "uninstall/kern/Deinstallation.h"
 #include "uninstall/assistent/CDeinstallationsWizard.h"
@@ -197,7 +197,7 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   EXPECT_EQ(leseDatei(ziel + "BILDER/Symbole/Akte.bmp").substr(0, 2), "BM");
   EXPECT_EQ(ini(log, "Path", "Execute"), ziel);
   EXPECT_EQ(ini(log, "Gruppe", "Name"), "Varnelo ® Varnelo Server Demo");
-  EXPECT_TRUE(std::regex_match(ini(log, "Update", "Version"), std::regex("[0-9]{10}")));
+  EXPECT_TRUE(test::passtGanz(ini(log, "Update", "Version"), "[0-9]{10}"));
 
   // The files for the label program, the uninstaller and the tools.
   EXPECT_EQ(ini(ziel + "inst.ini", "Path", "PRG"), ziel);
@@ -209,7 +209,7 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   EXPECT_EQ(ini(werkzeug, "ANFANG", "ANZEIGEN"), "1");
   EXPECT_EQ(ini(werkzeug, "Path", "LIB"), ziel);
   EXPECT_EQ(ini(werkzeug, "VideoHilfe", "Path"), "");
-  EXPECT_TRUE(std::regex_match(ini(werkzeug, "Datum", "Setup"), std::regex("[0-9]{2}\\.[0-9]{2}\\.[0-9]{4}")));
+  EXPECT_TRUE(test::passtGanz(ini(werkzeug, "Datum", "Setup"), "[0-9]{2}\\.[0-9]{2}\\.[0-9]{4}"));
   EXPECT_NE(fs::status(umgebung.windows() + "uinst32pxnsd").permissions() & fs::perms::owner_exec, fs::perms::none);
 
   // The menu folder with its launchers in order, and the desktop launcher.
