@@ -12,6 +12,7 @@
 #include "editor/model/Feldinhalt.h"
 #include "editor/model/Rueckfragen.h"
 #include "editor/model/Schriftliste.h"
+#include "platform/kern/Millimeter.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Archiv.h"
 #include "storage/Datenbankfehler.h"
@@ -21,7 +22,7 @@ namespace varnelo {
 namespace {
 
 // Database measures carry one decimal; the records hold whole millimetres, cut toward zero.
-int mm(double wert) { return static_cast<int>(wert); }
+int mm(double wert) { return Millimeter(wert).ganzeMillimeter(); }
 
 // Field and logo rows are looked up by their own index and are the same for every label of
 // a sheet, so each row is read once per build.

@@ -18,6 +18,8 @@ class Millimeter {
   // The plain number of millimetres, for what holds no lengths: a stored float, a dialog's
   // numeric field, a font's point size.
   constexpr double wert() const { return mm_; }
+  // Cut toward zero to whole millimetres, as the label records hold their geometry.
+  constexpr int ganzeMillimeter() const { return static_cast<int>(mm_); }
 
   // Device units at s device units per millimetre, cut toward zero: the edges of labels,
   // fields and pictures land on the unit that holds their start.

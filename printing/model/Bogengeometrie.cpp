@@ -49,7 +49,7 @@ QPointF aufkleberUrsprung(const storage::Aufkleberposition& p, const Justierung&
 
 QPoint ganzerUrsprung(const storage::Aufkleberposition& p, const Justierung& j, bool quer) {
   const QPointF genau = aufkleberUrsprung(p, j, quer);
-  return {static_cast<int>(genau.x()), static_cast<int>(genau.y())};
+  return {Millimeter(genau.x()).ganzeMillimeter(), Millimeter(genau.y()).ganzeMillimeter()};
 }
 
 QRect aufkleberRechteck(QPoint u, const storage::Aufkleberposition& p, double s) {
