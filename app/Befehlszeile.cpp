@@ -1,10 +1,13 @@
 #include "Befehlszeile.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdio>
+#include <future>
 #include <map>
 #include <string>
 
+#include "app/start/Hilfeoption.h"
 #include "editor/model/Anwendungszustand.h"
 #include "platform/kern/Computername.h"
 #include "platform/desktop/Installationsdatei.h"
@@ -13,6 +16,7 @@
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Stapeldruck.h"
+#include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 
 namespace varnelo {
@@ -46,19 +50,17 @@ int falsch(const QString& meldung) {
 bool istBefehlszeile(int argc, char** argv) { return argc > 1 && argv[1][0] == '-'; }
 
 int befehlszeileAusfuehren(int argc, char** argv) {
-  // Nothing is shown, so no display is needed either.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication qt(argc, argv);
+  // The help text needs neither fonts nor a platform: it is printed before either starts.
+  if (fragtNachHilfe(argc, argv)) {
+    std::printf("%s\n", zeichenkette(4110).toUtf8().constData());
+    return 0;
+  }
   Fehlerausgabe ausgabe;
 
   std::map<std::string, std::string> werte;
   static const char* const mitWert[] = {"--print-pdf", "--brand", "--type", "--start", "--search", "--data"};
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    if (option == "--help" || option == "-h") {
-      std::printf("%s\n", zeichenkette(4110).toUtf8().constData());
-      return 0;
-    }
     bool bekannt = false;
     for (const char* name : mitWert) bekannt = bekannt || option == name;
     if (!bekannt) return falsch(text(4111, option));
@@ -98,6 +100,15 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   app.vorgaben.schrift.name = "Arial";
   app.vorgaben.schrift.hoehe = -16;
   app.vorgaben.schrift.gewicht = 400;
+
+  // The key of the data files is derived while fonts and the platform start.
+  const std::future<void> schluessel =
+      storage::leiteSchluesselVorab(findeOhneGrossKlein(app.datenVerzeichnis + "Marken.mdb"), storage::datenbankPasswort());
+  // Nothing is shown, so no display is needed either.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication qt(argc, argv);
+  // Meanwhile the font list is read, which the first text on the sheet needs anyway.
+  QFontDatabase::families();
 
   const Stapelergebnis ergebnis = druckeStapel(auftrag, app.datenVerzeichnis, app.computerOrdner);
   if (!ergebnis.ok) {

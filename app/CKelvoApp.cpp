@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <filesystem>
+#include <future>
 #include <system_error>
 
 #include "CChildFrame.h"
@@ -93,12 +94,16 @@ bool CKelvoApp::starten() {
   const std::string passwort = Installationsdatei(app.installationsDatei()).datenbankPasswort();
   if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
 
+  // The key of the data files is derived while the main frame is built; the frame needs no
+  // file, so the title is read (4) once it stands (5).
+  const std::future<void> schluessel = storage::leiteSchluesselVorab(app.markenDatei(), storage::datenbankPasswort());
+  hauptfenster_ = std::make_unique<CMainFrame>();
+
   // 4: program title from the brand list.
   app.programmTitel = leseOderLeer([&] { return storage::leseProgrammname(app.markenDatei()); });
   if (app.programmTitel.empty()) app.programmTitel = zeichenkette(1998).toStdString();
 
-  // 5: the main frame.
-  hauptfenster_ = std::make_unique<CMainFrame>();
+  // 5: the main frame's title.
   hauptfenster_->setWindowTitle(QString::fromStdString(app.programmTitel));
   registriereBefehle();
   startDruckertext();  // the printer in force at start-up, put back after each print dialog

@@ -12,7 +12,7 @@ packages=(
   libgraphicsmagick++1-dev
   libzip-dev libmspack-dev zip mscompress qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils
+  poppler-utils time
   go-md2man file lintian desktop-file-utils appstream man-db
   libcups2-dev cups-daemon cups-client
   fonts-dejavu-core fonts-liberation

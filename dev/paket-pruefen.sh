@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it: lintian (no errors), the desktop entry, the
 # AppStream metainfo and the manual pages; then installs it with apt, runs the label program
-# as a throw-away user with a fresh home (--help and a batch print), and purges it again,
-# checking that nothing of the package is left. Installing needs root (CI runs as root on a
-# throw-away machine) or sudo without a password.
+# as a throw-away user with a fresh home (--help, a batch print, and one with a picture), and
+# purges it again, checking that nothing of the package is left. Installing needs root (CI runs
+# as root on a throw-away machine) or sudo without a password.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -97,6 +97,21 @@ als_benutzer cp "$daten/D_Demostart.mdb" "$daten/Kestra/D_K1680.mdb"
 als_benutzer varnelo --print-pdf "$heim/demo.pdf" --brand Kestra --type "KESTRA 1680 Breit kurz Karton" \
   || fehler "batch print of the demo labels failed"
 pdftotext "$heim/demo.pdf" - | grep -q Rechnungen || fehler "the batch print PDF lacks the demo label"
+pdfimages -list "$heim/demo.pdf" | tail -n +3 | grep -q . && fehler "the demo labels' PDF holds a picture"
+
+# A picture on the first demo label: the program loads its picture decoder from the program
+# folder and prints the picture.
+passwort=$(sed -n 's/^VARNELO_DATENBANK_PASSWORT:STRING=//p' "$top/build/CMakeCache.txt")
+passwort=${passwort//"'"/"''"}
+bild=/usr/lib/varnelo/Medium/Bilder/Ordner.bmp
+[ -s "$bild" ] || fehler "the package holds no $bild"
+als_benutzer sqlcipher "$daten/Kestra/D_K1680.mdb" >/dev/null <<SQL
+PRAGMA key='$passwort';
+UPDATE Inhalt_Feld SET Type_2 = '1;0;1;;0; ', Text_2 = '$bild' WHERE rowid = (SELECT min(rowid) FROM Inhalt_Feld);
+SQL
+als_benutzer varnelo --print-pdf "$heim/bild.pdf" --brand Kestra --type "KESTRA 1680 Breit kurz Karton" \
+  || fehler "batch print of a label with a picture failed"
+pdfimages -list "$heim/bild.pdf" | tail -n +3 | grep -q . || fehler "the batch print PDF lacks the picture"
 
 nachher=$(find /usr/lib/varnelo -printf '%p %s %T@\n' | sort)
 [ "$vorher" = "$nachher" ] || fehler "the installed files changed: $(diff <(echo "$vorher") <(echo "$nachher") | head -5)"

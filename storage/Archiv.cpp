@@ -287,9 +287,9 @@ bool loescheGespeicherteZeile(const std::string& datei, int position) {
   return true;
 }
 
-std::vector<GespeicherteZeile> leseArchivzeilen(const std::string& datei, int felder) {
-  std::vector<GespeicherteZeile> zeilen;
-  if (!dateiExistiert(datei)) return zeilen;
+void durchlaufeArchivzeilen(const std::string& datei, int felder,
+                            const std::function<bool(GespeicherteZeile&&)>& je) {
+  if (!dateiExistiert(datei)) return;
   Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
   // Each column the archive has is read; one it lacks reads as the empty text, so that a row
   // prints what it holds.
@@ -314,14 +314,24 @@ std::vector<GespeicherteZeile> leseArchivzeilen(const std::string& datei, int fe
     throw Datenbankfehler("Der Tabelle \"" + std::string(tabelle) + "\" in der Datenbank \"" + datei +
                           "\" fehlen die Spalten Text_1 bis Text_" + std::to_string(felder) + ".");
   int position = 0;
-  for (std::vector<std::string>& werte : leseSpalten(db, tabelle, spalten)) {
-    GespeicherteZeile& z = zeilen.emplace_back();
+  durchlaufeSpalten(db, tabelle, spalten, [&](std::vector<std::string>& werte) {
+    GespeicherteZeile z;
     z.position = position++;
     auto wert = [&](std::size_t k) { return stelle[k] < 0 ? std::string() : std::move(werte[stelle[k]]); };
     for (std::size_t k = 0; k + 2 < stelle.size(); k += 3) z.felder.push_back({wert(k), wert(k + 1), wert(k + 2)});
-  }
+    return je(std::move(z));
+  });
+}
+
+std::vector<GespeicherteZeile> leseArchivzeilen(const std::string& datei, int felder) {
+  std::vector<GespeicherteZeile> zeilen;
+  durchlaufeArchivzeilen(datei, felder, [&](GespeicherteZeile&& z) {
+    zeilen.push_back(std::move(z));
+    return true;
+  });
   return zeilen;
 }
+
 
 int findeVorlage(const std::string& vorlagenDatei, const std::string& name) {
   Datenbank db(vorlagenDatei, Oeffnungsmodus::GeteiltLesen);

@@ -1,6 +1,7 @@
 #pragma once
 // Rows of Inhalt_Feld in an archive ("D_") or template ("V_") database. A stored label is
 // addressed by its row position. Per field n (index + 1) the row holds Text_n, Type_n, Font_n.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,10 @@ struct GespeicherteZeile {
 // the empty text. A missing archive file holds none; engine errors (wrong password, no table,
 // rows but none of the Text_n columns) are thrown.
 std::vector<GespeicherteZeile> leseArchivzeilen(const std::string& datei, int felder);
+// The same rows handed on one at a time as they are read (durchlaufeSpalten), for a run that
+// works on each row and keeps none; false from `je` stops the read.
+void durchlaufeArchivzeilen(const std::string& datei, int felder,
+                            const std::function<bool(GespeicherteZeile&&)>& je);
 
 // Format templates (Aufkleber_Vorlage).
 int findeVorlage(const std::string& vorlagenDatei, const std::string& name);  // -1: none

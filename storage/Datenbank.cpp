@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/kern/Pfade.h"
@@ -158,6 +159,25 @@ Transaktion::~Transaktion() {
 void Transaktion::bestaetigen() {
   ausfuehren(db_->handle(), "COMMIT", db_->pfad());
   offen_ = false;
+}
+
+std::future<void> leiteSchluesselVorab(const std::string& pfad, const std::string& passwort) {
+  unsigned char kopf[16];
+  std::FILE* datei = passwort.empty() ? nullptr : std::fopen(pfad.c_str(), "rb");
+  if (!datei) return {};
+  const bool gelesen = std::fread(kopf, 1, sizeof kopf, datei) == sizeof kopf;
+  std::fclose(datei);
+  if (!gelesen || std::memcmp(kopf, klartextKopf, sizeof kopf) == 0) return {};
+  Salz salz;
+  std::memcpy(salz.data(), kopf, salz.size());
+  return std::async(std::launch::async, [passwort, salz] {
+    try {
+      std::string schluessel = rohschluessel(passwort, salz);
+      loeschen(schluessel);
+    } catch (const Datenbankfehler&) {
+      // The open itself reports it.
+    }
+  });
 }
 
 bool kannOeffnen(const std::string& pfad) {

@@ -3,6 +3,7 @@
 // Files are SQLite databases encrypted with SQLCipher; every column holds TEXT, rows keep
 // the order in which they were appended, and a row is addressed by its 0-based position in
 // that order.
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -134,6 +135,11 @@ class Datenbank {
   sqlite3* db_ = nullptr;
   bool geschuetzt_ = false;  // encrypted with a password (false: a plain SQLite file)
 };
+
+// Derives the key of a protected file in the background while the caller starts up, so that the
+// first open finds it ready (derived keys are kept for the process). Only the file's salt is
+// read; a missing or plain file derives nothing. The future waits for the thread when it goes.
+std::future<void> leiteSchluesselVorab(const std::string& pfad, const std::string& passwort);
 
 // Opens the file shared read-only and closes it again; false on any engine error.
 bool kannOeffnen(const std::string& pfad);

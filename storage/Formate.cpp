@@ -2,6 +2,7 @@
 
 #include "platform/kern/Zahlen.h"
 #include "storage/Datenbank.h"
+#include "storage/Formatdaten.h"
 #include "storage/Formatzeilen.h"
 #include "storage/Tabellenlesen.h"
 
@@ -40,25 +41,12 @@ Bogendaten leseBogen(const std::string& formatDatei) {
   Datenbank db(formatDatei, lesend);
   Ergebnismenge m = db.abfrage("Bogen");
   m.ersteZeile();  // no emptiness test: an empty table has no current row
-  Bogendaten b;
-  b.aufkleberAnzahl = ganzzahlAus(m, "Aufkleber_Anzahl");
-  b.name = m.lesen("Bogen_Name");
-  b.breite = ganzzahlAus(m, "Bogen_W");
-  b.hoehe = ganzzahlAus(m, "Bogen_H");
-  b.ausrichtung = ganzzahlAus(m, "Bogen_Ausrichtung");
-  b.farbe = leseGanzzahl(m.lesen("Bogen_Farbe"));
-  return b;
+  return leseBogenzeile(m);
 }
 
 bool leseAufkleberposition(const std::string& formatDatei, int nummer, Aufkleberposition& aus) {
-  return anPosition(formatDatei, lesend, "Aufkleber", nummer, [&](const Ergebnismenge& m) {
-    Aufkleberposition a;
-    a.feldAnzahl = ganzzahlAus(m, "Feld_Anzahl");
-    a.logoAnzahl = ganzzahlAus(m, "Anzahl_Logos");
-    leseLage(m, "Aufkleber_", a);
-    a.ecke = massAus(m, "Aufkleber_Ecke");
-    aus = a;
-  });
+  return anPosition(formatDatei, lesend, "Aufkleber", nummer,
+                    [&](const Ergebnismenge& m) { aus = leseAufkleberzeile(m); });
 }
 
 bool leseFeldbox(const std::string& formatDatei, const std::string& tabelle, int index,
@@ -72,8 +60,10 @@ bool leseLogobox(const std::string& formatDatei, int index, Logobox& aus) {
 
 bool schreibeFeldbox(const std::string& formatDatei, const std::string& tabelle, int index,
                      const Feldbox& box) {
-  return anPosition(formatDatei, Oeffnungsmodus::Exklusiv, tabelle, index,
-                    [&](Ergebnismenge& m) { schreibeFeldzeile(m, box); });
+  const bool geschrieben = anPosition(formatDatei, Oeffnungsmodus::Exklusiv, tabelle, index,
+                                      [&](Ergebnismenge& m) { schreibeFeldzeile(m, box); });
+  if (geschrieben) vergissFormatdaten(formatDatei);
+  return geschrieben;
 }
 
 int zaehleSchildtypen(const std::string& katalog) {

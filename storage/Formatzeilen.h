@@ -1,7 +1,10 @@
 #pragma once
-// The rows of a format file's field and logo tables, read and written with one set of column
-// names: the reader of the format files and their creation share them.
+// The rows of a format file's tables Bogen, Aufkleber, Feld and Logos, read and written with one
+// set of column names: the single reads of the format files, the whole-file read (Formatdaten)
+// and their creation share them. A row is read from a recordset's current row or from a row of
+// a whole-table read (Spaltenzeile); both give a column's text by its name.
 #include <string>
+#include <vector>
 
 #include "platform/kern/Zahlen.h"
 #include "storage/Datenbank.h"
@@ -9,13 +12,32 @@
 
 namespace varnelo::storage {
 
-int ganzzahlAus(const Ergebnismenge& m, const std::string& spalte);
-double massAus(const Ergebnismenge& m, const std::string& spalte);
+// A row of leseSpalten (Tabellenlesen.h): its values by the names of the columns read.
+class Spaltenzeile {
+ public:
+  Spaltenzeile(const std::vector<std::string>& spalten, const std::vector<std::string>& werte)
+      : spalten_(spalten), werte_(werte) {}
+  // A column that was not read is an engine error, as with a recordset.
+  const std::string& lesen(const std::string& spalte) const;
 
-// A box's place and size in the columns <vorsilbe>X, Y, W and H of the current row
-// ("Aufkleber_", "Feld_", "Aufkleber_Logo_").
-template <class Box>
-void leseLage(const Ergebnismenge& m, const std::string& vorsilbe, Box& box) {
+ private:
+  const std::vector<std::string>& spalten_;
+  const std::vector<std::string>& werte_;
+};
+
+template <class Zeile>
+int ganzzahlAus(const Zeile& m, const std::string& spalte) {
+  return static_cast<int>(leseGanzzahl(m.lesen(spalte)));
+}
+template <class Zeile>
+double massAus(const Zeile& m, const std::string& spalte) {
+  return leseKommazahl(m.lesen(spalte));
+}
+
+// A box's place and size in the columns <vorsilbe>X, Y, W and H of the row ("Aufkleber_",
+// "Feld_", "Aufkleber_Logo_").
+template <class Zeile, class Box>
+void leseLage(const Zeile& m, const std::string& vorsilbe, Box& box) {
   box.x = massAus(m, vorsilbe + "X");
   box.y = massAus(m, vorsilbe + "Y");
   box.w = massAus(m, vorsilbe + "W");
@@ -30,10 +52,23 @@ void schreibeLage(Ergebnismenge& m, const std::string& vorsilbe, const Box& box)
   m.schreiben(vorsilbe + "H", schreibeMass(box.h));
 }
 
-// The current row.
-Feldbox leseFeldzeile(const Ergebnismenge& m);
+// The columns each reader below takes, for the read of a whole table.
+extern const std::vector<std::string> bogenSpalten;
+extern const std::vector<std::string> aufkleberSpalten;
+extern const std::vector<std::string> feldSpalten;
+extern const std::vector<std::string> logoSpalten;
+
+// One row (Zeile: Ergebnismenge or Spaltenzeile).
+template <class Zeile>
+Bogendaten leseBogenzeile(const Zeile& m);
+template <class Zeile>
+Aufkleberposition leseAufkleberzeile(const Zeile& m);
+template <class Zeile>
+Feldbox leseFeldzeile(const Zeile& m);
+template <class Zeile>
+Logobox leseLogozeile(const Zeile& m);
+
 void schreibeFeldzeile(Ergebnismenge& m, const Feldbox& box);
-Logobox leseLogozeile(const Ergebnismenge& m);
 void schreibeLogozeile(Ergebnismenge& m, const Logobox& box);
 
 }  // namespace varnelo::storage

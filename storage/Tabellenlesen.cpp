@@ -4,19 +4,26 @@
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
 
+#include <limits>
+#include <string>
+
 namespace varnelo::storage {
+namespace {
+
+// Qualified names: an unknown bare name would read as a text literal instead of failing.
+std::string auswahl(const std::string& tabelle, const std::vector<std::string>& spalten) {
+  std::string sql;
+  for (const std::string& spalte : spalten) sql += ", " + bezeichner(tabelle) + "." + bezeichner(spalte);
+  return sql;
+}
+
+}  // namespace
 
 std::vector<std::vector<std::string>> leseSpalten(Datenbank& db, const std::string& tabelle,
                                                   const std::vector<std::string>& spalten) {
   std::vector<std::vector<std::string>> zeilen;
   if (spalten.empty()) return zeilen;
-  // Qualified names: an unknown bare name would read as a text literal instead of failing.
-  std::string sql = "SELECT ";
-  for (std::size_t i = 0; i < spalten.size(); ++i) {
-    if (i) sql += ", ";
-    sql += bezeichner(tabelle) + "." + bezeichner(spalten[i]);
-  }
-  sql += " FROM " + bezeichner(tabelle) + " ORDER BY rowid";
+  const std::string sql = "SELECT " + auswahl(tabelle, spalten).substr(2) + " FROM " + bezeichner(tabelle) + " ORDER BY rowid";
   Anweisung a(db.handle(), sql, db.pfad());
   const int n = static_cast<int>(spalten.size());
   while (a.schritt()) {
@@ -25,6 +32,31 @@ std::vector<std::vector<std::string>> leseSpalten(Datenbank& db, const std::stri
     for (int i = 0; i < n; ++i) zeile.push_back(a.text(i));
   }
   return zeilen;
+}
+
+void durchlaufeSpalten(Datenbank& db, const std::string& tabelle, const std::vector<std::string>& spalten,
+                       const std::function<bool(std::vector<std::string>&)>& je, int block) {
+  if (spalten.empty()) return;
+  // Keyed on the rowid: each block goes on after the last row seen, whatever was deleted.
+  const std::string sql = "SELECT " + bezeichner(tabelle) + ".rowid" + auswahl(tabelle, spalten) + " FROM " +
+                          bezeichner(tabelle) + " WHERE rowid > ?1 ORDER BY rowid LIMIT ?2";
+  const int n = static_cast<int>(spalten.size());
+  long long letzte = std::numeric_limits<long long>::min();
+  std::vector<std::string> zeile;
+  for (;;) {
+    Anweisung a(db.handle(), sql, db.pfad());
+    a.binde(1, letzte);
+    a.binde(2, static_cast<long long>(block));
+    int gelesen = 0;
+    while (a.schritt()) {
+      ++gelesen;
+      letzte = a.zahl(0);
+      zeile.clear();
+      for (int i = 0; i < n; ++i) zeile.push_back(a.text(i + 1));
+      if (!je(zeile)) return;
+    }
+    if (gelesen < block) return;
+  }
 }
 
 std::vector<std::string> spaltenNamen(Datenbank& db, const std::string& tabelle) {

@@ -33,14 +33,7 @@ struct Daten {
 
   Daten() {
     std::filesystem::create_directories(daten + "Bench");
-    // An A4 format of 3 x 7 labels 70 x 42.3 mm with five fields each.
-    storage::Formatinhalt f;
-    f.ausrichtung = 1;
-    f.bogenBreite = 210;
-    f.bogenHoehe = 297;
-    f.bogenName = "Bench 3 x 7";
-    for (int i = 0; i < 21; ++i) f.aufkleber.push_back({(i % 3) * 70.0, 0.4 + (i / 3) * 42.3, 70, 42.3});
-    for (int j = 0; j < 5; ++j) f.felder.push_back({2.5, 2.5 + j * 7.5, 65, 7, 0});
+    const storage::Formatinhalt f = bench::dreiMalSieben();
     bench::schreibeDatenbank(format, [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, f); });
     bench::schreibeDatenbank(daten + "Marken.mdb", [](storage::Datenbank& db) {
       db.tabelleErstellen("Marken", {{"Markenname"}, {"Verzeichnis"}, {"Text"}});

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "storage/Datenbank.h"
+#include "storage/Erstellung.h"
 #include "storage/Passwort.h"
 
 namespace varnelo::bench {
@@ -23,6 +24,18 @@ void schreibeDatenbank(const std::string& pfad, F fuellen) {
   storage::Transaktion t = db.transaktion();
   fuellen(db);
   t.bestaetigen();
+}
+
+// An A4 format of 3 x 7 labels 70 x 42.3 mm with five text fields each.
+inline storage::Formatinhalt dreiMalSieben() {
+  storage::Formatinhalt f;
+  f.ausrichtung = 1;
+  f.bogenBreite = 210;
+  f.bogenHoehe = 297;
+  f.bogenName = "Bench 3 x 7";
+  for (int i = 0; i < 21; ++i) f.aufkleber.push_back({(i % 3) * 70.0, 0.4 + (i / 3) * 42.3, 70, 42.3});
+  for (int j = 0; j < 5; ++j) f.felder.push_back({2.5, 2.5 + j * 7.5, 65, 7, 0});
+  return f;
 }
 
 inline void haengeZeileAn(storage::Datenbank& db, const std::string& tabelle,

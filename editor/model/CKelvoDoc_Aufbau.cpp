@@ -2,7 +2,7 @@
 // from the archive or a template.
 #include <QString>
 #include <algorithm>
-#include <map>
+#include <memory>
 #include <vector>
 
 #include "editor/model/Bildladen.h"
@@ -16,7 +16,7 @@
 #include "platform/kern/Pfade.h"
 #include "storage/Archiv.h"
 #include "storage/Datenbankfehler.h"
-#include "storage/Formate.h"
+#include "storage/Formatdaten.h"
 
 namespace varnelo {
 namespace {
@@ -24,34 +24,10 @@ namespace {
 // Database measures carry one decimal; the records hold whole millimetres, cut toward zero.
 int mm(double wert) { return Millimeter(wert).ganzeMillimeter(); }
 
-// Field and logo rows are looked up by their own index and are the same for every label of
-// a sheet, so each row is read once per build.
-class Formatzeilen {
- public:
-  explicit Formatzeilen(std::string datei) : datei_(std::move(datei)) {}
-
-  const storage::Feldbox& feld(int j) {
-    auto [it, neu] = felder_.try_emplace(j);
-    if (neu) storage::leseFeldbox(datei_, "Feld", j, it->second);
-    return it->second;
-  }
-  const storage::Logobox& logo(int k) {
-    auto [it, neu] = logos_.try_emplace(k);
-    if (neu) storage::leseLogobox(datei_, k, it->second);
-    return it->second;
-  }
-
- private:
-  std::string datei_;
-  std::map<int, storage::Feldbox> felder_;
-  std::map<int, storage::Logobox> logos_;
-};
-
-void leseGeometrie(AufkleberEintrag& a, int i, int anzahl, const std::string& formatDatei,
-                   const std::string& bogenName, const Textvorgaben& vorgaben,
-                   Formatzeilen& zeilen) {
+void leseGeometrie(AufkleberEintrag& a, int i, int anzahl, const storage::Formatdaten& format,
+                   const Textvorgaben& vorgaben) {
   storage::Aufkleberposition pos;
-  storage::leseAufkleberposition(formatDatei, i, pos);
+  format.position(i, pos);
   a.AufkleberAnzahl = anzahl;
   a.Nummer = i;
   a.X = mm(pos.x);
@@ -61,11 +37,12 @@ void leseGeometrie(AufkleberEintrag& a, int i, int anzahl, const std::string& fo
   a.EckeW = a.EckeH = mm(pos.ecke);
   a.Reserviert1 = a.Reserviert2 = 0;
   a.FeldAnzahl = std::clamp(pos.feldAnzahl, 0, maxFelder);
-  a.FormatName = bogenName;
-  a.FormatDatei = formatDatei;
+  a.FormatName = format.bogen.name;
+  a.FormatDatei = format.datei;
   a.alsNeuesSchild();
   for (int j = 0; j < a.FeldAnzahl; ++j) {
-    const storage::Feldbox& box = zeilen.feld(j);
+    storage::Feldbox box;
+    format.feld(j, box);
     FeldEintrag& f = a.Felder[j];
     f = FeldEintrag{};
     f.Nummer = j;
@@ -80,7 +57,8 @@ void leseGeometrie(AufkleberEintrag& a, int i, int anzahl, const std::string& fo
   }
   a.LogoAnzahl = std::clamp(pos.logoAnzahl, 0, maxLogos);
   for (int k = 0; k < a.LogoAnzahl; ++k) {
-    const storage::Logobox& box = zeilen.logo(k);
+    storage::Logobox box;
+    format.logo(k, box);
     LogoEintrag& l = a.Logos[k];
     l = LogoEintrag{};
     l.Nummer = k;
@@ -132,7 +110,9 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
 
   std::string bogenName;
   try {
-    storage::Bogendaten bogen = storage::leseBogen(bogen_.formatDatei);
+    // One read of the format database, shared with every other document of the type.
+    const std::shared_ptr<const storage::Formatdaten> format = storage::formatdaten(bogen_.formatDatei);
+    const storage::Bogendaten& bogen = format->bogen;
     bogenName = bogen.name;
     bogen_.breite = bogen.breite;
     bogen_.hoehe = bogen.hoehe;
@@ -142,9 +122,8 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
     // Labels beyond the sheet are not in use; nothing is read for them.
     k = std::clamp(k, 0, n);
 
-    Formatzeilen zeilen(bogen_.formatDatei);
     for (int i = 0; i < n; ++i) {
-      leseGeometrie(Aufkleber[i], i, n, bogen_.formatDatei, bogenName, bogen_.vorgaben, zeilen);
+      leseGeometrie(Aufkleber[i], i, n, *format, bogen_.vorgaben);
       bogen_.felderJeAufkleber = Aufkleber[i].FeldAnzahl;
     }
     bogen_.aufkleberAnzahl = n;

@@ -1,9 +1,9 @@
 #include "platform/drucker/Drucker.h"
 
-#include <cups/cups.h>
-
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include "platform/nachladen/Nachladen.h"
 
 namespace varnelo {
 namespace {
@@ -19,11 +19,10 @@ QString statusText(QPrinter::PrinterState zustand) {
 }
 
 std::string geraeteAdresse(const std::string& queue) {
+  using Abfrage = void (*)(const char*, std::string*);
+  static const auto abfragen = reinterpret_cast<Abfrage>(nachgeladen(cupsBibliothek, "varnelo_geraeteadresse"));
   std::string adresse;
-  cups_dest_t* ziel = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), nullptr);
-  if (!ziel) return adresse;
-  if (const char* uri = cupsGetOption("device-uri", ziel->num_options, ziel->options)) adresse = uri;
-  cupsFreeDests(1, ziel);
+  if (abfragen) abfragen(queue.c_str(), &adresse);
   return adresse;
 }
 

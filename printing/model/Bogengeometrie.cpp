@@ -2,17 +2,20 @@
 
 #include <algorithm>
 
+#include "storage/Formatdaten.h"
+
 namespace varnelo {
 
 Druckbogen leseDruckbogen(const std::string& formatDatei) {
   Druckbogen d;
   d.formatDatei = formatDatei;
-  d.bogen = storage::leseBogen(formatDatei);
+  const std::shared_ptr<const storage::Formatdaten> f = storage::formatdaten(formatDatei);
+  d.bogen = f->bogen;
   const int anzahl = std::clamp(d.bogen.aufkleberAnzahl, 0, maxAufkleber);
   int felder = 0, logos = 0;
   for (int k = 0; k < anzahl; ++k) {
     storage::Aufkleberposition p;
-    storage::leseAufkleberposition(formatDatei, k, p);
+    f->position(k, p);
     p.feldAnzahl = std::clamp(p.feldAnzahl, 0, maxFelder);
     p.logoAnzahl = std::clamp(p.logoAnzahl, 0, maxLogos);
     felder = std::max(felder, p.feldAnzahl);
@@ -20,9 +23,9 @@ Druckbogen leseDruckbogen(const std::string& formatDatei) {
     d.positionen.push_back(p);
   }
   d.felder.resize(felder);
-  for (int j = 0; j < felder; ++j) storage::leseFeldbox(formatDatei, "Feld", j, d.felder[j]);
+  for (int j = 0; j < felder; ++j) f->feld(j, d.felder[j]);
   d.logos.resize(logos);
-  for (int k = 0; k < logos; ++k) storage::leseLogobox(formatDatei, k, d.logos[k]);
+  for (int k = 0; k < logos; ++k) f->logo(k, d.logos[k]);
   return d;
 }
 

@@ -4,12 +4,13 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <memory>
 
 #include "editor/zeichnung/Bildmassstab.h"
 
 namespace varnelo {
 
-void richteSeiteEin(QPrinter& drucker, const Druckbogen& bogen) {
+void richteSeiteEin(QPagedPaintDevice& drucker, const Druckbogen& bogen) {
   const double kurz = std::min(bogen.bogen.breite, bogen.bogen.hoehe);
   const double lang = std::max(bogen.bogen.breite, bogen.bogen.hoehe);
   QPageSize papier(QPageSize::A4);
@@ -22,22 +23,55 @@ void richteSeiteEin(QPrinter& drucker, const Druckbogen& bogen) {
   drucker.setPageOrientation(bogen.quer() ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
+struct Seitendruck::Zustand {
+  QPagedPaintDevice& drucker;
+  const Druckbogen& bogen;
+  Justierung justierung;
+  QPainter maler;
+  bool ok = true, erste = true, offen = false;
+  double s = 0;
+};
+
+Seitendruck::Seitendruck(QPagedPaintDevice& drucker, const Druckbogen& bogen, const Justierung& justierung)
+    : z_(new Zustand{drucker, bogen, justierung, {}}) {}
+
+Seitendruck::~Seitendruck() { ende(); }
+
+bool Seitendruck::seite(const Seite& seite) {
+  Zustand& z = *z_;
+  if (!z.ok) return false;
+  if (z.erste) {
+    z.ok = z.offen = z.maler.begin(&z.drucker);
+    if (!z.ok) return false;
+    z.s = geraeteJeMillimeter(z.drucker.logicalDpiX());
+  } else if (!z.drucker.newPage()) {
+    return z.ok = false;
+  }
+  z.erste = false;
+  maleSeite(z.maler, z.bogen, seite, z.justierung, z.s);
+  return true;
+}
+
+bool Seitendruck::ende() {
+  Zustand& z = *z_;
+  if (z.offen) {
+    druckFertigFuerBilder();
+    z.ok = z.maler.end() && z.ok;
+    z.offen = false;
+  } else if (z.erste) {
+    // A job without pages still opens the device, as the printer expects a document.
+    z.erste = false;
+    z.ok = z.maler.begin(&z.drucker) && z.maler.end() && z.ok;
+  }
+  return z.ok;
+}
+
 bool druckeSeiten(QPrinter& drucker, const Druckbogen& bogen, const std::vector<Seite>& seiten,
                   const Justierung& justierung) {
-  QPainter maler;
-  if (!maler.begin(&drucker)) return false;
-  const double s = geraeteJeMillimeter(drucker.logicalDpiX());
-  bool erste = true;
-  for (const Seite& seite : seiten) {
-    if (!erste && !drucker.newPage()) {
-      maler.end();
-      return false;
-    }
-    erste = false;
-    maleSeite(maler, bogen, seite, justierung, s);
-  }
-  druckFertigFuerBilder();
-  return maler.end();
+  Seitendruck druck(drucker, bogen, justierung);
+  for (const Seite& seite : seiten)
+    if (!druck.seite(seite)) return false;
+  return druck.ende();
 }
 
 bool druckeGruppe(QPrinter& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,

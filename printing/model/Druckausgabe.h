@@ -2,16 +2,34 @@
 // The print job of one group: pages in the format's orientation on the sheet's paper, each
 // painted by the page painting. The preview paints into its printer through the same call.
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "printing/model/Seitenmaler.h"
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace varnelo {
 
 // Paper of the sheet's size (A4 where it is A4), portrait or landscape as the format says.
-void richteSeiteEin(QPrinter& drucker, const Druckbogen& bogen);
+void richteSeiteEin(QPagedPaintDevice& drucker, const Druckbogen& bogen);
+
+// One painting session on a printer or PDF file: pages are painted as they come, so that a
+// long run holds no more than the page in hand.
+class Seitendruck {
+ public:
+  Seitendruck(QPagedPaintDevice& drucker, const Druckbogen& bogen, const Justierung& justierung);
+  ~Seitendruck();
+  // false when the device could not be opened or refused the page.
+  bool seite(const Seite& seite);
+  // Ends the job; false when anything went wrong.
+  bool ende();
+
+ private:
+  struct Zustand;
+  std::unique_ptr<Zustand> z_;
+};
 
 // Paints every page; false when the printer could not be opened or refused a page.
 bool druckeSeiten(QPrinter& drucker, const Druckbogen& bogen, const std::vector<Seite>& seiten,

@@ -8,28 +8,48 @@
 
 namespace varnelo {
 
+Seitenfolge::Seitenfolge(int start, int p, std::function<bool(Seite&&)> fertig)
+    : p_(p), platz_(p > 0 ? std::clamp(start, 1, p) - 1 : 0), fertig_(std::move(fertig)) {}
+
+bool Seitenfolge::legeAuf(const PrintRow& zeile, std::shared_ptr<const AufkleberEintrag> eigner) {
+  if (!ok_ || p_ <= 0) return ok_;
+  // The series is read once per label, not once per copy.
+  std::vector<AufkleberEintrag> kopien;
+  if (zeile.registerAnzahl > 1 && zeile.aufkleber) kopien = registerKopien(*zeile.aufkleber);
+  for (int r = 0; r < std::max(1, zeile.registerAnzahl); ++r) {
+    if (platz_ == p_) {
+      ok_ = fertig_(std::move(seite_));
+      ++seiten_;
+      seite_ = {};
+      platz_ = 0;
+      if (!ok_) return false;
+    }
+    Belegung b{platz_++, zeile.aufkleber, r, eigner};
+    if (r < static_cast<int>(kopien.size())) {
+      b.kopie = std::make_shared<const AufkleberEintrag>(std::move(kopien[r]));
+      b.aufkleber = b.kopie.get();
+    }
+    seite_.push_back(std::move(b));
+  }
+  return true;
+}
+
+bool Seitenfolge::abschliessen() {
+  if (!ok_ || p_ <= 0) return ok_;
+  ok_ = fertig_(std::move(seite_));
+  ++seiten_;
+  seite_ = {};
+  return ok_;
+}
+
 std::vector<Seite> planeSeiten(const PrintGroup& gruppe, int start, int p) {
   std::vector<Seite> seiten;
-  if (p <= 0) return seiten;
-  int platz = std::clamp(start, 1, p) - 1;
-  seiten.emplace_back();
-  for (const PrintRow& zeile : gruppe.zeilen) {
-    // The series is read once per label, not once per copy.
-    std::vector<AufkleberEintrag> kopien;
-    if (zeile.registerAnzahl > 1 && zeile.aufkleber) kopien = registerKopien(*zeile.aufkleber);
-    for (int r = 0; r < std::max(1, zeile.registerAnzahl); ++r) {
-      if (platz == p) {
-        seiten.emplace_back();
-        platz = 0;
-      }
-      Belegung b{platz++, zeile.aufkleber, r, nullptr};
-      if (r < static_cast<int>(kopien.size())) {
-        b.kopie = std::make_shared<const AufkleberEintrag>(std::move(kopien[r]));
-        b.aufkleber = b.kopie.get();
-      }
-      seiten.back().push_back(std::move(b));
-    }
-  }
+  Seitenfolge folge(start, p, [&](Seite&& s) {
+    seiten.push_back(std::move(s));
+    return true;
+  });
+  for (const PrintRow& zeile : gruppe.zeilen) folge.legeAuf(zeile);
+  folge.abschliessen();
   return seiten;
 }
 

@@ -2,6 +2,7 @@
 // The pages of one print group: which label goes on which sheet position, and the painting
 // of one page with the label drawing. The print job, the preview and the batch print all
 // paint through here.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,9 @@ struct Belegung {
   int position = 0;  // 0-based sheet position
   const AufkleberEintrag* aufkleber = nullptr;  // what is printed there
   int registerNummer = 0;  // which register of the label's series (0 for a plain label)
-  // The copy of a register-series label that shows register registerNummer; aufkleber points
-  // to it. Plain labels print from their document and need none.
+  // What keeps *aufkleber alive while the page is painted: the copy of a register-series label
+  // that shows register registerNummer, or the label a batch print read for this page. Labels
+  // of an open document print from their document and need none.
   std::shared_ptr<const AufkleberEintrag> kopie;
 };
 using Seite = std::vector<Belegung>;
@@ -27,6 +29,27 @@ using Seite = std::vector<Belegung>;
 // registers takes n positions, copy k showing register k in its series field. Empty when the
 // sheet has no positions. A series whose table is missing throws the engine's error.
 std::vector<Seite> planeSeiten(const PrintGroup& gruppe, int start, int aufkleberJeBogen);
+
+// The same layout handed on page by page, so that a long run holds one page of labels at a
+// time: each full page goes to `fertig` as soon as its last position is taken, the last one on
+// abschliessen(). Nothing is laid out when the sheet has no positions.
+class Seitenfolge {
+ public:
+  // false from `fertig` stops the run: every later call returns false.
+  Seitenfolge(int start, int aufkleberJeBogen, std::function<bool(Seite&&)> fertig);
+  // Lays the row's label (with its register copies) onto the next positions. `eigner` is kept
+  // on the page for a label that nothing else holds.
+  bool legeAuf(const PrintRow& zeile, std::shared_ptr<const AufkleberEintrag> eigner = nullptr);
+  bool abschliessen();
+  // Pages handed on so far.
+  int seiten() const { return seiten_; }
+
+ private:
+  int p_, platz_, seiten_ = 0;
+  bool ok_ = true;
+  Seite seite_;
+  std::function<bool(Seite&&)> fertig_;
+};
 
 // One page: every label at its position minus the offsets; s = device units per mm, the
 // painter's origin the corner of the printable area.

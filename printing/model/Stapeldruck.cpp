@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinter>
+#include <QPdfWriter>
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "editor/model/Anwendungszustand.h"
 #include "editor/model/CKelvoDoc.h"
@@ -19,8 +22,10 @@
 #include "printing/model/Druckablauf.h"
 #include "printing/model/Druckausgabe.h"
 #include "printing/model/Justierungsspeicher.h"
+#include "printing/model/Seitenmaler.h"
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
+#include "storage/Archiv.h"
 #include "storage/Formate.h"
 
 namespace varnelo {
@@ -76,77 +81,104 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
       return e;
     }
 
-    // The sheet's fields come from an empty document of the type; the stored contents of
-    // every label are read in one pass and taken in as the document build takes them.
+    // The sheet's fields come from an empty document of the type; each stored label is taken
+    // in as the document build takes it, read when its page is next, and let go with its page.
     CKelvoDoc vorlage;
     Oeffnungsauftrag oeffnen;
     oeffnen.formatDatei = format;
     oeffnen.anzahl = 0;
     vorlage.aufbauen(oeffnen, anwendung());
     const AufkleberEintrag& leer = vorlage.Aufkleber[0];
-    std::vector<std::unique_ptr<AufkleberEintrag>> schilder;
-    std::vector<PrintRow> auswahl;
+    const std::string justierungsDatei = Justierungsspeicher::datei(daten, computer);
+    const Justierung justierung = ladeJustierung(justierungsDatei, pdfDruckerName);
+
+    // Whatever the run reads must survive a wrong output name; the pictures are known only
+    // once their labels are read, so they are checked again before the rename.
+    const Anwendungszustand& app = anwendung();
+    std::vector<std::string> gelesen = {marken, katalog, format, archivPfad(format), app.registerDatei(),
+                                        justierungsDatei, app.einstellungsDatei(), app.installationsDatei(),
+                                        "/proc/self/exe"};
+    // The front end the user called, when the program was started through it.
+    if (const char* startprogramm = std::getenv("VARNELO_STARTPROGRAMM")) gelesen.push_back(startprogramm);
+    const std::vector<std::string> geschuetzt = {daten, app.programmOrdner};
+    Ausgabeziel ziel;
+    std::optional<QString> verweigert = pruefeAusgabe(auftrag.pdfDatei, gelesen, geschuetzt, ziel);
+    std::string zwischen;
+    if (!verweigert) {
+      zwischen = legeZwischendateiAn(ziel);
+      if (zwischen.empty()) {
+        e.meldung = meldung(4119, auftrag.pdfDatei);
+        return e;
+      }
+    }
+    // Until the rename, a failed run leaves nothing behind.
+    std::unique_ptr<const std::string, void (*)(const std::string*)> aufraeumen(
+        &zwischen, [](const std::string* datei) {
+          std::error_code egal;
+          if (!datei->empty()) std::filesystem::remove(*datei, egal);
+        });
+    // A refused output still counts the labels: "no labels" is the first thing to tell.
+    std::unique_ptr<QPdfWriter> pdf;
+    std::unique_ptr<Seitendruck> druck;
+    if (!verweigert) {
+      pdf = std::make_unique<QPdfWriter>(QString::fromStdString(zwischen));
+      pdf->setResolution(1200);
+      // A PDF page has no unprintable edge: its printable area is the whole sheet.
+      pdf->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+      richteSeiteEin(*pdf, bogen);
+      pdf->setTitle(QStringLiteral("Varnelo: ") + QString::fromStdString(bogen.bogen.name));
+      druck = std::make_unique<Seitendruck>(*pdf, bogen, justierung);
+    }
+    Seitenfolge folge(start, p, [&](Seite&& seite) { return !druck || druck->seite(seite); });
     const QString suche = QString::fromStdString(auftrag.suche);
-    for (const storage::GespeicherteZeile& z : storage::leseArchivzeilen(archivPfad(format), leer.FeldAnzahl)) {
-      auto a = std::make_unique<AufkleberEintrag>(leer);
+    int zeilen = 0;
+    bool gedruckt = true;
+    storage::durchlaufeArchivzeilen(archivPfad(format), leer.FeldAnzahl, [&](storage::GespeicherteZeile&& z) {
+      auto a = std::make_shared<AufkleberEintrag>(leer);
       a->ArchivNummer = z.position;
       for (int j = 0; j < a->FeldAnzahl && j < static_cast<int>(z.felder.size()); ++j) {
         FeldEintrag& f = a->Felder[j];
         storage::GespeichertesFeld g;
         g.attribute = feldattribute(f);  // an empty stored attribute list keeps these
         storage::attributlisteLesen(z.felder[j].attribute, g.attribute);
-        g.text = z.felder[j].text;
-        g.schriftliste = z.felder[j].schrift;
+        g.text = std::move(z.felder[j].text);
+        g.schriftliste = std::move(z.felder[j].schrift);
         uebernehmeGespeichertesFeld(f, g);
       }
-      if (!istDruckbar(*a) || (!suche.isEmpty() && !enthaelt(*a, suche))) continue;
-      auswahl.push_back(druckzeile(*a, static_cast<int>(auswahl.size()) + 1));
-      schilder.push_back(std::move(a));
-    }
-    if (auswahl.empty()) {
+      if (!istDruckbar(*a) || (!suche.isEmpty() && !enthaelt(*a, suche))) return true;
+      for (int j = 0; j < a->FeldAnzahl && j < maxFelder; ++j)
+        if (a->Felder[j].Typ == FeldTyp::Bild) gelesen.push_back(a->Felder[j].Text);
+      const PrintRow zeile = druckzeile(*a, ++zeilen);
+      e.schilder += std::max(1, zeile.registerAnzahl);
+      gedruckt = folge.legeAuf(zeile, std::move(a));
+      return gedruckt;
+    });
+    if (zeilen == 0) {
       e.meldung = meldung(4118);
       return e;
     }
-
-    const PrintGroup gruppe = bildeGruppen(auswahl).front();
-    const std::string justierungsDatei = Justierungsspeicher::datei(daten, computer);
-    const Justierung justierung = ladeJustierung(justierungsDatei, pdfDruckerName);
-
-    // Whatever the run reads must survive a wrong output name.
-    const Anwendungszustand& app = anwendung();
-    std::vector<std::string> gelesen = {marken, katalog, format, archivPfad(format), app.registerDatei(),
-                                        justierungsDatei, app.einstellungsDatei(), app.installationsDatei(),
-                                        "/proc/self/exe"};
-    for (const auto& a : schilder)
-      for (int j = 0; j < a->FeldAnzahl && j < maxFelder; ++j)
-        if (a->Felder[j].Typ == FeldTyp::Bild) gelesen.push_back(a->Felder[j].Text);
-    Ausgabeziel ziel;
-    if (auto verweigert = pruefeAusgabe(auftrag.pdfDatei, gelesen, {daten, app.programmOrdner}, ziel)) {
+    if (!verweigert) {
+      std::sort(gelesen.begin(), gelesen.end());
+      gelesen.erase(std::unique(gelesen.begin(), gelesen.end()), gelesen.end());
+      Ausgabeziel nochmals;
+      verweigert = pruefeAusgabe(auftrag.pdfDatei, gelesen, geschuetzt, nochmals);
+    }
+    if (verweigert) {
       e.meldung = *verweigert;
+      e.schilder = 0;
       return e;
     }
-    const std::string zwischen = legeZwischendateiAn(ziel);
-    if (zwischen.empty()) {
+    gedruckt = gedruckt && folge.abschliessen() && druck->ende();
+    druck.reset();
+    pdf.reset();  // the file is complete only once the writer is gone
+    if (!gedruckt || !ersetzeZiel(zwischen, ziel)) {
       e.meldung = meldung(4119, auftrag.pdfDatei);
-      return e;
-    }
-    // Until the rename, a failed run leaves nothing behind.
-    std::unique_ptr<const std::string, void (*)(const std::string*)> aufraeumen(
-        &zwischen, [](const std::string* datei) {
-          std::error_code egal;
-          std::filesystem::remove(*datei, egal);
-        });
-    QPrinter drucker(QPrinter::HighResolution);
-    richteDruckerEin(drucker, *findeDrucker(pdfDruckerName), QString::fromStdString(zwischen));
-    const std::vector<Seite> seiten = planeSeiten(gruppe, start, p);
-    if (!druckeGruppe(drucker, gruppe, bogen, start, justierung) || !ersetzeZiel(zwischen, ziel)) {
-      e.meldung = meldung(4119, auftrag.pdfDatei);
+      e.schilder = 0;
       return e;
     }
     aufraeumen.release();  // renamed: nothing left to remove
     e.ok = true;
-    e.schilder = gruppe.aufkleberSumme;
-    e.seiten = static_cast<int>(seiten.size());
+    e.seiten = folge.seiten();
   } catch (const storage::Datenbankfehler& fehler) {
     e.meldung = meldung(4120, fehler.what());
   }

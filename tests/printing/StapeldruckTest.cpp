@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -47,10 +49,12 @@ class Stapeldruck : public Datenordner {
     int code;
     QString fehler;
   };
-  Lauf starte(const QStringList& argumente) {
+  Lauf starte(const QStringList& argumente, const QString& ladeprotokoll = {}) {
     QProcess p;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("VARNELO_COMPUTERNAME"), QStringLiteral("testpc"));
+    // The dynamic loader names every library it loads on the standard error output.
+    if (!ladeprotokoll.isEmpty()) umgebung.insert(QStringLiteral("LD_DEBUG"), ladeprotokoll);
     p.setProcessEnvironment(umgebung);
     p.start(QStringLiteral(VARNELO_PROGRAMM), argumente);
     EXPECT_TRUE(p.waitForFinished(30000));
@@ -290,6 +294,33 @@ TEST_F(Stapeldruck, UnmoeglicheJustierungDrucktOhneAbstaende) {
     EXPECT_NEAR(b.woerter[i].oben, a.woerter[i].oben, 0.01);
   }
   EXPECT_EQ(test::leseDatei(datei), vorher);
+}
+
+// The picture decoder (GraphicsMagick) and CUPS are loaded only when a run needs them: text
+// labels into a PDF load neither, the first picture loads the decoder and is printed, and PDF
+// output never loads CUPS.
+TEST_F(Stapeldruck, BilddecoderErstMitDemErstenBildUndCupsNieFuerPdf) {
+  auto dunkel = [](const Graubild& g) {
+    return std::count_if(g.punkte.begin(), g.punkte.end(), [](unsigned char p) { return p < 64; });
+  };
+  const Lauf text = starte(aufruf(pfad("text.pdf")), QStringLiteral("files"));
+  ASSERT_EQ(text.code, 0);
+  for (const char* bibliothek : {"libvarnelo_bilddecoder", "libGraphicsMagick", "libcups", "libvarnelo_cups"})
+    EXPECT_FALSE(text.fehler.contains(QLatin1String(bibliothek))) << bibliothek;
+
+  QImage schwarz(400, 200, QImage::Format_RGB32);
+  schwarz.fill(Qt::black);
+  ASSERT_TRUE(schwarz.save(QString::fromStdString(pfad("schwarz.png"))));
+  FeldEintrag& feld = dokumente_[0]->Aufkleber[0].Felder[1];
+  feld.Typ = FeldTyp::Bild;
+  feld.Text = pfad("schwarz.png");
+  dokumente_[0]->speichern(false, anwendung());
+  const Lauf bild = starte(aufruf(pfad("bild.pdf")), QStringLiteral("files"));
+  ASSERT_EQ(bild.code, 0);
+  EXPECT_TRUE(bild.fehler.contains(QLatin1String("libvarnelo_bilddecoder")));
+  EXPECT_FALSE(bild.fehler.contains(QLatin1String("libcups")));
+  EXPECT_GT(dunkel(rendere(pfad("bild.pdf"), 0, 50)), dunkel(rendere(pfad("text.pdf"), 0, 50)) + 100)
+      << "the picture is on the page";
 }
 
 TEST_F(Stapeldruck, HilfeNenntDieOptionen) {

@@ -107,6 +107,31 @@ TEST_F(Archivzeilen, SpaltenWerdenInTabellenfolgeGelesen) {
   EXPECT_THROW(spaltenAnzahl(db, "Fehlt"), Datenbankfehler);
 }
 
+// Rows handed on in blocks: every row once and in order across block borders, also when rows
+// before a border are deleted meanwhile; false from the reader stops it.
+TEST_F(Archivzeilen, ZeilenInBloeckenJedeEinmalInFolge) {
+  const std::string datei = archiv({{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}});
+  Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
+  std::vector<std::string> gelesen;
+  durchlaufeSpalten(db, "Inhalt_Feld", {"Text_1"}, [&](std::vector<std::string>& zeile) {
+    gelesen.push_back(zeile.at(0));
+    if (gelesen.size() == 2) {
+      Ergebnismenge m = db.abfrage("Inhalt_Feld");
+      m.loeschen();  // the first row, already read
+    }
+    return true;
+  }, 2);
+  EXPECT_THAT(gelesen, ElementsAre("a", "b", "c", "d", "e"));
+  gelesen.clear();
+  durchlaufeSpalten(db, "Inhalt_Feld", {"Text_1"}, [&](std::vector<std::string>& zeile) {
+    gelesen.push_back(zeile.at(0));
+    return gelesen.size() < 3;
+  }, 2);
+  EXPECT_THAT(gelesen, ElementsAre("b", "c", "d"));
+  EXPECT_THROW(durchlaufeSpalten(db, "Inhalt_Feld", {"Text_3"}, [](std::vector<std::string>&) { return true; }),
+               Datenbankfehler);
+}
+
 class Vorlagendatenbank : public Ordnertest {};
 
 TEST_F(Vorlagendatenbank, KopiertDasLayoutUndLegtInhaltFeldAn) {

@@ -1,5 +1,6 @@
 // Reads of sheet geometry, catalogue and brand list, and the field-box write.
 #include "TestHilfe.h"
+#include "storage/Formatdaten.h"
 #include "storage/Formate.h"
 
 namespace varnelo::storage::test {
@@ -81,6 +82,42 @@ TEST_F(FormateTest, FeldboxSchreibenUndLesen) {
   EXPECT_EQ(spalteVon(format_, "Feld", "Feld_Eigenschaften"), (Texte{"0", "1"}));
   EXPECT_THROW(schreibeFeldbox(format_, "Feld", 2, Feldbox{}), Datenbankfehler);
   EXPECT_THROW(leseFeldbox(format_, "Fehlt", 0, f), Datenbankfehler);
+}
+
+// The whole format in one read gives what the single reads give, rows past the end and empty
+// tables included; the shared read follows a field box the program writes and a file replaced
+// under it.
+TEST_F(FormateTest, FormatdatenWieDieEinzelnenLesungenUndNachAenderungNeu) {
+  const std::shared_ptr<const Formatdaten> f = formatdaten(format_);
+  EXPECT_EQ(f->bogen.aufkleberAnzahl, leseBogen(format_).aufkleberAnzahl);
+  EXPECT_EQ(f->bogen.name, "Register A-Z");
+  ASSERT_EQ(f->aufkleber.size(), 21u);
+  Aufkleberposition a, b;
+  ASSERT_TRUE(f->position(20, a));
+  ASSERT_TRUE(leseAufkleberposition(format_, 20, b));
+  EXPECT_DOUBLE_EQ(a.x, b.x);
+  EXPECT_DOUBLE_EQ(a.h, b.h);
+  EXPECT_EQ(a.feldAnzahl, b.feldAnzahl);
+  EXPECT_THROW(f->position(21, a), Datenbankfehler);
+  Logobox logo;
+  logo.name = "unberührt";
+  EXPECT_FALSE(f->logo(0, logo));
+  EXPECT_EQ(logo.name, "unberührt");
+  EXPECT_EQ(formatdaten(format_), f) << "one read shared while the file stays as it was";
+
+  ASSERT_TRUE(schreibeFeldbox(format_, "Feld", 1, Feldbox{12.25, 5, 40.04, 9.96, 0}));
+  Feldbox feld;
+  ASSERT_TRUE(formatdaten(format_)->feld(1, feld));
+  EXPECT_DOUBLE_EQ(feld.x, 12.2);
+  EXPECT_EQ(feld.eigenschaften, 0);
+
+  // Another workstation replaces the file: the next read sees its sheet.
+  {
+    Datenbank db(format_, Oeffnungsmodus::GeteiltSchreiben);
+    db.abfrage("Bogen").schreiben("Bogen_Name", "Register 1-31");
+  }
+  EXPECT_EQ(formatdaten(format_)->bogen.name, "Register 1-31");
+  EXPECT_EQ(f->bogen.name, "Register A-Z") << "a read in use stays as it was";
 }
 
 TEST_F(FormateTest, KatalogUndMarken) {

@@ -1,0 +1,31 @@
+// The label program as users call it: a front end without Qt. --help is answered here at once;
+// every other call (the window, the batch print) replaces this process with the program beside
+// it, so that a call that needs no window loads neither Qt nor the program's libraries.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/start/Hilfeoption.h"
+#include "Hilfetext.h"
+
+int main(int argc, char** argv) {
+  if (varnelo::fragtNachHilfe(argc, argv)) {
+    std::printf("%s\n", varnelo::hilfetext);
+    return 0;
+  }
+  std::error_code fehler;
+  const std::filesystem::path selbst = std::filesystem::read_symlink("/proc/self/exe", fehler);
+  const std::string programm = ((fehler ? std::filesystem::path(".") : selbst.parent_path()) / VARNELO_PROGRAMMDATEI).string();
+  // The program protects the file the user started, as it protects its own, from a wrong
+  // output name.
+  if (!fehler) setenv("VARNELO_STARTPROGRAMM", selbst.c_str(), 1);
+  // The same arguments, its own name first: the program sees the call as it was made.
+  execv(programm.c_str(), argv);
+  std::fprintf(stderr, "Das Programm \"%s\" kann nicht gestartet werden: %s\n", programm.c_str(), std::strerror(errno));
+  return 1;
+}

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Whole-process figures of the label program's command line: the batch print of 1, 50 and
+# 1,000 sheets of 21 labels, one sheet of the 80-label type KESTRA 6098, and --help; each the
+# median wall time of several runs (the shell's clock around GNU time, which adds about a
+# millisecond) and the largest peak resident size (GNU time).
+# Call: bench/printing/stapeldruck.sh BUILD_DIR [RUNS [PROGRAM]]  (PROGRAM: another build's
+# label program, run on the same data for a comparison)
+set -euo pipefail
+build=$(realpath "${1:?build directory}")
+runs=${2:-7}
+programm=$(realpath "${3:-$build/app/Varnelo_Server_Demo}")
+ordner=$(mktemp -d)
+trap 'rm -rf "$ordner"' EXIT
+"$build/bench/printing/bench_stapeldaten" "$ordner/daten" "$build/DATA"
+export QT_QPA_PLATFORM=offscreen
+
+# Prints "name  median_ms  peak_MiB" for one command run $runs times after one warm-up.
+messe() {
+  local name=$1
+  shift
+  "$@" >/dev/null 2>&1 || { echo "$name: the run failed" >&2; return 1; }
+  local zeiten=() spitze=0
+  for ((i = 0; i < runs; i++)); do
+    local anfang ende kib
+    anfang=${EPOCHREALTIME/./}
+    /usr/bin/time -o "$ordner/zeit" -f '%M' "$@" >/dev/null 2>&1
+    ende=${EPOCHREALTIME/./}
+    kib=$(tail -n 1 "$ordner/zeit")
+    zeiten+=($((ende - anfang)))
+    if ((kib > spitze)); then spitze=$kib; fi
+  done
+  local median
+  median=$(printf '%s\n' "${zeiten[@]}" | sort -g | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)] / 1000}')
+  printf '%-28s %8s ms %8.1f MiB\n' "$name" "$median" "$(awk -v k="$spitze" 'BEGIN {print k / 1024}')"
+}
+
+messe "--help" "$programm" --help
+for typ in 1 50 1000 6098; do
+  name="batch print, $typ sheets"
+  [ "$typ" = 6098 ] && name="1 sheet of 80 labels (6098)"
+  messe "$name" "$programm" --print-pdf "$ordner/$typ.pdf" --brand Bench --type "Bench $typ" --data "$ordner/daten"
+done
