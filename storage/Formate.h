@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/kern/Millimeter.h"
+
 namespace varnelo::storage {
 
 struct Bogendaten {
@@ -18,16 +20,16 @@ struct Bogendaten {
 
 struct Aufkleberposition {
   int feldAnzahl = 0, logoAnzahl = 0;
-  double x = 0, y = 0, w = 0, h = 0, ecke = 0;
+  Millimeter x, y, w, h, ecke;
 };
 
 struct Feldbox {
-  double x = 0, y = 0, w = 0, h = 0;
+  Millimeter x, y, w, h;
   int eigenschaften = 0;  // 1 = vertical field
 };
 
 struct Logobox {
-  double x = 0, y = 0, w = 0, h = 0;
+  Millimeter x, y, w, h;
   std::string name;
 };
 

@@ -22,7 +22,7 @@ namespace varnelo {
 namespace {
 
 // Database measures carry one decimal; the records hold whole millimetres, cut toward zero.
-int mm(double wert) { return Millimeter(wert).ganzeMillimeter(); }
+int mm(Millimeter wert) { return wert.ganzeMillimeter(); }
 
 void leseGeometrie(AufkleberEintrag& a, int i, int anzahl, const storage::Formatdaten& format,
                    const Textvorgaben& vorgaben) {

@@ -46,6 +46,10 @@ class Millimeter {
   double mm_ = 0;
 };
 
+// 12.5_mm: a length written out in the source, the same double as Millimeter(12.5) (read from
+// its digits, never through a long double).
+Millimeter operator""_mm(const char* ziffern);
+
 // Device units per millimetre at a resolution in dots per inch.
 constexpr double geraeteJeMillimeter(int dpi) { return dpi / 25.4; }
 

@@ -29,24 +29,32 @@ Druckbogen leseDruckbogen(const std::string& formatDatei) {
   return d;
 }
 
+namespace {
+
+// A box of the format database as the label drawing takes it, in millimetres.
+template <class Box>
+QRectF inMillimetern(const Box& b) {
+  return QRectF(b.x.wert(), b.y.wert(), b.w.wert(), b.h.wert());
+}
+
+}  // namespace
+
 Aufklebermasse Druckbogen::masse(int k) const {
   Aufklebermasse m;
   const storage::Aufkleberposition& p = positionen.at(k);
-  m.w = p.w;
-  m.h = p.h;
-  m.eckeW = m.eckeH = p.ecke;
-  for (int j = 0; j < p.feldAnzahl && j < static_cast<int>(felder.size()); ++j)
-    m.felder[j] = QRectF(felder[j].x, felder[j].y, felder[j].w, felder[j].h);
-  for (int l = 0; l < p.logoAnzahl && l < static_cast<int>(logos.size()); ++l)
-    m.logos[l] = QRectF(logos[l].x, logos[l].y, logos[l].w, logos[l].h);
+  m.w = p.w.wert();
+  m.h = p.h.wert();
+  m.eckeW = m.eckeH = p.ecke.wert();
+  for (int j = 0; j < p.feldAnzahl && j < static_cast<int>(felder.size()); ++j) m.felder[j] = inMillimetern(felder[j]);
+  for (int l = 0; l < p.logoAnzahl && l < static_cast<int>(logos.size()); ++l) m.logos[l] = inMillimetern(logos[l]);
   return m;
 }
 
 double millimeterFaktor(int dpiX) { return dpiX * (1.0 / 96) * 3.78125; }
 
 QPointF aufkleberUrsprung(const storage::Aufkleberposition& p, const Justierung& j, bool quer) {
-  const Millimeter links = Millimeter(p.x) - (quer ? j.hoehenabstand : j.seitenabstand);
-  const Millimeter oben = Millimeter(p.y) - (quer ? j.seitenabstand : j.hoehenabstand);
+  const Millimeter links = p.x - (quer ? j.hoehenabstand : j.seitenabstand);
+  const Millimeter oben = p.y - (quer ? j.seitenabstand : j.hoehenabstand);
   return {links.wert(), oben.wert()};
 }
 
@@ -58,13 +66,13 @@ QPoint ganzerUrsprung(const storage::Aufkleberposition& p, const Justierung& j, 
 QRect aufkleberRechteck(QPoint u, const storage::Aufkleberposition& p, double s) {
   const Millimeter links(u.x()), oben(u.y());
   const int l = links.inGeraeten(s), t = oben.inGeraeten(s);
-  const int r = (links + Millimeter(p.w)).inGeraeten(s), b = (oben + Millimeter(p.h)).inGeraeten(s);
+  const int r = (links + p.w).inGeraeten(s), b = (oben + p.h).inGeraeten(s);
   return QRect(QPoint(l, t), QPoint(r - 1, b - 1));  // right and bottom just outside, as drawn
 }
 
 QRect feldRechteck(QPoint u, const storage::Feldbox& f, double s) {
-  return QRect((Millimeter(f.x) + Millimeter(u.x())).inGeraeten(s), (Millimeter(f.y) + Millimeter(u.y())).inGeraeten(s),
-               Millimeter(f.w).inGeraeten(s), Millimeter(f.h).inGeraeten(s));
+  return QRect((f.x + Millimeter(u.x())).inGeraeten(s), (f.y + Millimeter(u.y())).inGeraeten(s), f.w.inGeraeten(s),
+               f.h.inGeraeten(s));
 }
 
 }  // namespace varnelo

@@ -98,7 +98,7 @@ TEST_F(Stapeldruck, SiebenSchilderAufDreierbogenGebenDreiSeitenWieImDialog) {
   const PdfWort* siebtes = stapel.wort(QStringLiteral("Ordner7"));
   ASSERT_NE(siebtes, nullptr);
   EXPECT_EQ(siebtes->seite, 2);
-  EXPECT_NEAR(siebtes->links, format_.aufkleber[0].x + format_.felder[0].x + 1, 0.1);
+  EXPECT_NEAR(siebtes->links, format_.aufkleber[0].x.wert() + format_.felder[0].x.wert() + 1, 0.1);
 }
 
 TEST_F(Stapeldruck, StartUndSucheWaehlenPositionUndSchilder) {
@@ -112,7 +112,7 @@ TEST_F(Stapeldruck, StartUndSucheWaehlenPositionUndSchilder) {
   ASSERT_EQ(inhalt.woerter.size(), 2u) << "only the label with Steuer";
   const PdfWort* wort = inhalt.wort(QStringLiteral("Ordner5"));
   ASSERT_NE(wort, nullptr);
-  EXPECT_NEAR(wort->links, format_.aufkleber[2].x + format_.felder[0].x + 1, 0.1);
+  EXPECT_NEAR(wort->links, format_.aufkleber[2].x.wert() + format_.felder[0].x.wert() + 1, 0.1);
 }
 
 TEST_F(Stapeldruck, FalscherAufrufMeldetUndSchreibtKeineDatei) {
