@@ -100,7 +100,8 @@ Formatinhalt ausgelegt(const Bogenbeschreibung& b) {
   }
   Schritt t{b.feldX, b.feldY};
   for (int i = 0; i < b.felderJeAufkleber; ++i) {
-    f.felder.push_back({Millimeter(t.x), Millimeter(t.y), Millimeter(b.feldW), Millimeter(b.feldH), b.feldEigenschaften});
+    f.felder.push_back(
+        {Millimeter(t.x), Millimeter(t.y), Millimeter(b.feldW), Millimeter(b.feldH), b.feldEigenschaften});
     t.weiter(b.feldW, b.feldH, b.feldSchrittX, b.feldSchrittY);
   }
   for (int i = 0; i < b.logosJeAufkleber; ++i)

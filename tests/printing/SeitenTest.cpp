@@ -94,11 +94,12 @@ TEST_F(Seitendruck, ErsteZeileEinesUmbrochenenTextesLiegtImFeld) {
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(hoehen[i]);
     const storage::Aufkleberposition& a = bogen.positionen[i];
-    const double links = a.x.wert() + feld.x.wert() + 1, oben = a.y.wert() + feld.y.wert() + 1, unten = a.y.wert() + feld.y.wert() + feld.h.wert() - 1;
+    const double links = (a.x + feld.x).wert() + 1, oben = (a.y + feld.y).wert() + 1,
+                 unten = (a.y + feld.y + feld.h).wert() - 1;
     const PdfWort* kopf = nullptr;
     const PdfWort* umlaut = nullptr;
     for (const PdfWort& w : inhalt.woerter) {
-      if (w.links < links - 0.1 || w.links > a.x.wert() + a.w.wert()) continue;
+      if (w.links < links - 0.1 || w.links > (a.x + a.w).wert()) continue;
       if (w.text == QStringLiteral("Kopf")) kopf = &w;
       if (w.text.startsWith(QChar(0xC4))) umlaut = &w;
     }
@@ -140,7 +141,7 @@ TEST_F(Seitendruck, VolleBogenUndStartZweiGebenZweiSeitenMitLeererErsterPosition
   erwarteText(pdf, QStringLiteral("Schild3"), 0, f, 3, 0, {});
   erwarteText(pdf, QStringLiteral("Schild4"), 1, f, 0, 0, {});
   for (const PdfWort& w : pdf.woerter)
-    EXPECT_FALSE(w.seite == 0 && w.unten < f.aufkleber[0].y.wert() + f.aufkleber[0].h.wert() && w.links < f.aufkleber[1].x.wert())
+    EXPECT_FALSE(w.seite == 0 && w.unten < (f.aufkleber[0].y + f.aufkleber[0].h).wert() && w.links < f.aufkleber[1].x.wert())
         << "position 1 of the first page stays empty";
 }
 
@@ -180,9 +181,9 @@ TEST_F(Seitendruck, AufPapierLogosUndTexteAberKeineUmrisseUndRahmen) {
   // Along the label's outline and the frame of an empty field: nothing but paper.
   const storage::Feldbox& leer = f.felder[2];
   for (double t = 0.2; t < 0.8; t += 0.05) {
-    EXPECT_EQ(bild.bei(a.x.wert() + a.w.wert() * t, a.y.wert()), 255) << "outline at " << t;
-    EXPECT_EQ(bild.bei(a.x.wert(), a.y.wert() + a.h.wert() * t), 255) << "outline at " << t;
-    EXPECT_EQ(bild.bei(a.x.wert() + leer.x.wert() + leer.w.wert() * t, a.y.wert() + leer.y.wert()), 255) << "field frame at " << t;
+    EXPECT_EQ(bild.bei((a.x + a.w * t).wert(), a.y.wert()), 255) << "outline at " << t;
+    EXPECT_EQ(bild.bei(a.x.wert(), (a.y + a.h * t).wert()), 255) << "outline at " << t;
+    EXPECT_EQ(bild.bei((a.x + leer.x + leer.w * t).wert(), (a.y + leer.y).wert()), 255) << "field frame at " << t;
   }
   const PdfInhalt inhalt = lesePdf(pdf);  // the word points into it
   const PdfWort* wort = inhalt.wort(QStringLiteral("Papier"));
@@ -260,7 +261,7 @@ TEST_F(Seitendruck, BildfeldZeigtDasBildImEingepasstenRechteck) {
   // Where the drawing fits the picture, in mm (at 100 units per mm).
   const storage::Aufkleberlage& a = f.aufkleber[0];
   const storage::Feldbox& box = f.felder[0];
-  const QRect r = bildRechteck(100, a.x.wert() + box.x.wert(), a.y.wert() + box.y.wert(), box.w.wert(), box.h.wert(), 40, 10, 1);
+  const QRect r = bildRechteck(100, (a.x + box.x).wert(), (a.y + box.y).wert(), box.w.wert(), box.h.wert(), 40, 10, 1);
   const double links = r.left() / 100.0, oben = r.top() / 100.0, rechts = r.right() / 100.0, unten = r.bottom() / 100.0;
   ASSERT_GT(rechts - links, 10);
   for (double x : {links + 0.3, (links + rechts) / 2, rechts - 0.3})
@@ -310,7 +311,8 @@ TEST_F(Seitendruck, GrossesBildInDerAufloesungDesFeldesUndEinmalInDerPdf) {
   const Graubild bild = rendere(pdf, 0, 300);
   for (int k = 0; k < 3; ++k) {
     const storage::Aufkleberlage& a = f.aufkleber[k];
-    const QRect r = bildRechteck(100, a.x.wert() + f.felder[0].x.wert(), a.y.wert() + f.felder[0].y.wert(), f.felder[0].w.wert(), f.felder[0].h.wert(), 6000, 1500, 1);
+    const QRect r = bildRechteck(100, (a.x + f.felder[0].x).wert(), (a.y + f.felder[0].y).wert(), f.felder[0].w.wert(),
+                                 f.felder[0].h.wert(), 6000, 1500, 1);
     const double mitte = (r.top() + r.bottom()) / 200.0;
     EXPECT_LT(bild.bei(r.left() / 100.0 + 0.5, mitte), 64) << k;
     EXPECT_GT(bild.bei(r.right() / 100.0 - 0.5, mitte), 200) << k;

@@ -282,7 +282,8 @@ TEST_F(Stapeldruck, UnmoeglicheJustierungDrucktOhneAbstaende) {
   const std::string datei = Justierungsspeicher::datei(verzeichnis_, "testpc/");
   std::filesystem::create_directories(std::filesystem::path(datei).parent_path());
   Justierungsspeicher speicher;
-  ASSERT_TRUE(speicher.speichere(datei, pdfDruckerName, {Millimeter(std::numeric_limits<double>::quiet_NaN()), Millimeter(1e9)}));
+  ASSERT_TRUE(speicher.speichere(datei, pdfDruckerName,
+                                 {Millimeter(std::numeric_limits<double>::quiet_NaN()), Millimeter(1e9)}));
   const std::string vorher = test::leseDatei(datei);
   const std::string mit = pfad("mit.pdf");
   const Lauf lauf = starte(aufruf(mit));
