@@ -15,8 +15,8 @@ class Millimeter {
   constexpr Millimeter() = default;
   constexpr explicit Millimeter(double mm) : mm_(mm) {}
 
-  // The plain number of millimetres, for what holds no lengths: a stored float, a dialog's
-  // numeric field, a font's point size.
+  // The plain number of millimetres, where a length leaves for what knows no unit: a stored
+  // float, a dialog's numeric field, the drawing's floating-point boxes.
   constexpr double wert() const { return mm_; }
   // Cut toward zero to whole millimetres, as the label records hold their geometry.
   constexpr int ganzeMillimeter() const { return static_cast<int>(mm_); }
@@ -26,14 +26,6 @@ class Millimeter {
   constexpr int inGeraeten(double s) const { return static_cast<int>(s * mm_); }
 
   constexpr Millimeter operator-() const { return Millimeter(-mm_); }
-  constexpr Millimeter& operator+=(Millimeter b) {
-    mm_ += b.mm_;
-    return *this;
-  }
-  constexpr Millimeter& operator-=(Millimeter b) {
-    mm_ -= b.mm_;
-    return *this;
-  }
   friend constexpr Millimeter operator+(Millimeter a, Millimeter b) { return Millimeter(a.mm_ + b.mm_); }
   friend constexpr Millimeter operator-(Millimeter a, Millimeter b) { return Millimeter(a.mm_ - b.mm_); }
   friend constexpr Millimeter operator*(Millimeter a, double k) { return Millimeter(a.mm_ * k); }

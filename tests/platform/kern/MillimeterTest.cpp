@@ -35,6 +35,10 @@ TEST(Millimeter, TextMitPunktAuchBeiDeutschemGebietsschema) {
   struct Lesung { const char* text; double mm; };
   for (const Lesung& l : {Lesung{"12.5", 12.5}, Lesung{"12,5", 12}, Lesung{" -3.2", -3.2}, Lesung{"", 0}, Lesung{"x", 0}})
     EXPECT_EQ(leseMass(l.text), Millimeter(l.mm)) << l.text;
+  // A length written in the source is the double of its digits, not one rounded twice.
+  EXPECT_EQ(42.3_mm, Millimeter(42.3));
+  EXPECT_EQ(0.4_mm, Millimeter(0.4));
+  EXPECT_EQ(297_mm, Millimeter(297));
   std::locale::global(vorher);
   std::setlocale(LC_ALL, "C");
 }
