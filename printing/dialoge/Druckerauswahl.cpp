@@ -50,14 +50,15 @@ Druckerauswahl::Druckerauswahl(QWidget* eltern) : QGroupBox(QStringLiteral("Druc
   raster->addWidget(name, 0, 0);
   raster->addWidget(liste_, 0, 1);
   raster->addWidget(optionen, 0, 2);
-  status_ = statik({}, "1099", this);
-  typ_ = statik({}, "1098", this);
-  anschluss_ = statik({}, "1101", this);
+  // Each caption is made before its value, so that a screen reader meets them in that order.
   raster->addWidget(statik(QStringLiteral("Status:"), "1095", this), 1, 0);
+  status_ = statik({}, "1099", this);
   raster->addWidget(status_, 1, 1, 1, 2);
   raster->addWidget(statik(QStringLiteral("Type:"), "1094", this), 2, 0);
+  typ_ = statik({}, "1098", this);
   raster->addWidget(typ_, 2, 1, 1, 2);
   raster->addWidget(statik(QStringLiteral("Druckeranschluß:"), "1097", this), 3, 0);
+  anschluss_ = statik({}, "1101", this);
   raster->addWidget(anschluss_, 3, 1, 1, 2);
 
   druckerListe_ = installierteDrucker();

@@ -1,6 +1,7 @@
 // The print dialogs driven like a user, headless: the label list, one printer dialog per
 // label type, the start-position messages, PDF output read back, the remembered printer, and
 // the calibration dialog writing drgb.lib.
+#include <QAccessible>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/dialoge/CDruckerjustierung.h"
 #include "printing/dialoge/CDrucken.h"
+#include "printing/dialoge/Druckerauswahl.h"
 #include "printing/dialoge/CJustierungsdrucker.h"
 #include "printing/model/Justierungsspeicher.h"
 #include "printing/dialoge/Pdfdatei.h"
@@ -419,6 +421,22 @@ TEST_F(Druckdialoge, JustierungsblattUndKontrollblattAlsPdf) {
   EXPECT_NE(kontrolle.wort(QStringLiteral("Kontrolle")), nullptr);
   EXPECT_NEAR(dialog.justierung().seitenabstand.wert(), 1.5, 1e-9) << "in force without being stored";
   EXPECT_FALSE(std::filesystem::exists(Justierungsspeicher::datei(anwendung().datenVerzeichnis, "")));
+}
+
+// A reader walks the printer box in the order of its children: each caption before its value.
+TEST_F(Druckdialoge, DruckerangabenLesenSichBeschriftungVorWert) {
+  Druckerauswahl auswahl(nullptr);
+  QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&auswahl);
+  ASSERT_NE(zugang, nullptr);
+  auto stelle = [&](const QString& objektname) {
+    for (int i = 0; i < zugang->childCount(); ++i)
+      if (zugang->child(i)->object() && zugang->child(i)->object()->objectName() == objektname) return i;
+    return -1;
+  };
+  for (auto [beschriftung, wert] : {std::pair{"1095", "1099"}, {"1094", "1098"}, {"1097", "1101"}}) {
+    ASSERT_GE(stelle(QLatin1String(beschriftung)), 0) << beschriftung;
+    EXPECT_LT(stelle(QLatin1String(beschriftung)), stelle(QLatin1String(wert))) << beschriftung;
+  }
 }
 
 }  // namespace
