@@ -12,8 +12,8 @@ namespace varnelo::storage {
 struct Bogendaten {
   int aufkleberAnzahl = 0;  // Aufkleber_Anzahl
   std::string name;         // Bogen_Name
-  int breite = 0;           // Bogen_W, read as an integer
-  int hoehe = 0;            // Bogen_H, read as an integer
+  Millimeter breite;        // Bogen_W, read as an integer: whole millimetres
+  Millimeter hoehe;         // Bogen_H, read as an integer
   int ausrichtung = 0;      // Bogen_Ausrichtung, 2 = landscape
   long farbe = 0;           // Bogen_Farbe
 };

@@ -114,8 +114,8 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
     const std::shared_ptr<const storage::Formatdaten> format = storage::formatdaten(bogen_.formatDatei);
     const storage::Bogendaten& bogen = format->bogen;
     bogenName = bogen.name;
-    bogen_.breite = bogen.breite;
-    bogen_.hoehe = bogen.hoehe;
+    bogen_.breite = mm(bogen.breite);
+    bogen_.hoehe = mm(bogen.hoehe);
     int n = std::clamp(bogen.aufkleberAnzahl, 0, maxAufkleber);
     int k = vorlage.empty() ? auftrag.anzahl : n;
     if (vorlagenDokument) n = 1;

@@ -78,8 +78,8 @@ TEST_F(ErstellungTest, FelderUntereinander) {
   const Bogendaten bogen = leseBogen(b.pfad);
   EXPECT_EQ(bogen.aufkleberAnzahl, 1);
   EXPECT_EQ(bogen.name, "Ordnerrücken breit");
-  EXPECT_EQ(bogen.breite, 210);
-  EXPECT_EQ(bogen.hoehe, 297);
+  EXPECT_EQ(bogen.breite.wert(), 210);
+  EXPECT_EQ(bogen.hoehe.wert(), 297);
   EXPECT_EQ(bogen.farbe, 16777215);
   EXPECT_EQ(spalteVon(b.pfad, "Bogen", "Bogen_ArikelNr"), Texte{"K-4711"});
   Aufkleberposition a;

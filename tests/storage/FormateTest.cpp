@@ -39,8 +39,8 @@ class FormateTest : public Ordnertest {
 TEST_F(FormateTest, BogenUndAufkleberUmgerechnet) {
   const Bogendaten b = leseBogen(format_);
   EXPECT_EQ(b.aufkleberAnzahl, 21);
-  EXPECT_EQ(b.breite, 297);  // a measure read as an integer
-  EXPECT_EQ(b.hoehe, 210);
+  EXPECT_EQ(b.breite.wert(), 297);  // a measure read as an integer
+  EXPECT_EQ(b.hoehe.wert(), 210);
   EXPECT_EQ(b.ausrichtung, 2);
   EXPECT_EQ(b.farbe, 16777215);
   EXPECT_EQ(b.name, "Register A-Z");
