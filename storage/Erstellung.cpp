@@ -87,24 +87,25 @@ Formatinhalt ausgelegt(const Bogenbeschreibung& b) {
   Formatinhalt f;
   f.ausrichtung = b.ausrichtung;
   f.farbe = b.farbe;
-  f.bogenBreite = b.bogenBreite;
-  f.bogenHoehe = b.bogenHoehe;
+  f.bogenBreite = Millimeter(b.bogenBreite);
+  f.bogenHoehe = Millimeter(b.bogenHoehe);
   f.bogenName = b.bogenName;
   f.artikelNummer = b.artikelNummer;
   f.aufkleberTyp = b.aufkleberTyp;
-  f.ecke = b.ecke;
+  f.ecke = Millimeter(b.ecke);
   Schritt s{b.aufkleberX, b.aufkleberY};
   for (int i = 0; i < b.aufkleberAnzahl; ++i) {
-    f.aufkleber.push_back({s.x, s.y, b.aufkleberW, b.aufkleberH});
+    f.aufkleber.push_back({Millimeter(s.x), Millimeter(s.y), Millimeter(b.aufkleberW), Millimeter(b.aufkleberH)});
     s.weiter(b.aufkleberW, b.aufkleberH, b.aufkleberSchrittX, b.aufkleberSchrittY);
   }
   Schritt t{b.feldX, b.feldY};
   for (int i = 0; i < b.felderJeAufkleber; ++i) {
-    f.felder.push_back({t.x, t.y, b.feldW, b.feldH, b.feldEigenschaften});
+    f.felder.push_back(
+        {Millimeter(t.x), Millimeter(t.y), Millimeter(b.feldW), Millimeter(b.feldH), b.feldEigenschaften});
     t.weiter(b.feldW, b.feldH, b.feldSchrittX, b.feldSchrittY);
   }
   for (int i = 0; i < b.logosJeAufkleber; ++i)
-    f.logos.push_back({b.logoX, b.logoY, b.logoW, b.logoH, b.logoName});
+    f.logos.push_back({Millimeter(b.logoX), Millimeter(b.logoY), Millimeter(b.logoW), Millimeter(b.logoH), b.logoName});
   return f;
 }
 

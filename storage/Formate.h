@@ -5,29 +5,31 @@
 #include <string>
 #include <vector>
 
+#include "platform/kern/Millimeter.h"
+
 namespace varnelo::storage {
 
 struct Bogendaten {
   int aufkleberAnzahl = 0;  // Aufkleber_Anzahl
   std::string name;         // Bogen_Name
-  int breite = 0;           // Bogen_W, read as an integer
-  int hoehe = 0;            // Bogen_H, read as an integer
+  Millimeter breite;        // Bogen_W, read as an integer: whole millimetres
+  Millimeter hoehe;         // Bogen_H, read as an integer
   int ausrichtung = 0;      // Bogen_Ausrichtung, 2 = landscape
   long farbe = 0;           // Bogen_Farbe
 };
 
 struct Aufkleberposition {
   int feldAnzahl = 0, logoAnzahl = 0;
-  double x = 0, y = 0, w = 0, h = 0, ecke = 0;
+  Millimeter x, y, w, h, ecke;
 };
 
 struct Feldbox {
-  double x = 0, y = 0, w = 0, h = 0;
+  Millimeter x, y, w, h;
   int eigenschaften = 0;  // 1 = vertical field
 };
 
 struct Logobox {
-  double x = 0, y = 0, w = 0, h = 0;
+  Millimeter x, y, w, h;
   std::string name;
 };
 

@@ -28,8 +28,8 @@ Bogendaten leseBogenzeile(const Zeile& m) {
   Bogendaten b;
   b.aufkleberAnzahl = ganzzahlAus(m, "Aufkleber_Anzahl");
   b.name = m.lesen("Bogen_Name");
-  b.breite = ganzzahlAus(m, "Bogen_W");
-  b.hoehe = ganzzahlAus(m, "Bogen_H");
+  b.breite = Millimeter(ganzzahlAus(m, "Bogen_W"));
+  b.hoehe = Millimeter(ganzzahlAus(m, "Bogen_H"));
   b.ausrichtung = ganzzahlAus(m, "Bogen_Ausrichtung");
   b.farbe = leseGanzzahl(m.lesen("Bogen_Farbe"));
   return b;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kern/Millimeter.h"
 #include "platform/kern/Zahlen.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
@@ -30,8 +31,8 @@ int ganzzahlAus(const Zeile& m, const std::string& spalte) {
   return static_cast<int>(leseGanzzahl(m.lesen(spalte)));
 }
 template <class Zeile>
-double massAus(const Zeile& m, const std::string& spalte) {
-  return leseKommazahl(m.lesen(spalte));
+Millimeter massAus(const Zeile& m, const std::string& spalte) {
+  return leseMass(m.lesen(spalte));
 }
 
 // A box's place and size in the columns <vorsilbe>X, Y, W and H of the row ("Aufkleber_",

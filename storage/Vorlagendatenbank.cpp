@@ -23,8 +23,8 @@ Formatinhalt leseFormatinhalt(const std::string& formatDatei) {
                                   "Bogen_Ausrichtung", "Bogen_Farbe"});
   if (bogen.empty())
     throw Datenbankfehler("Die Tabelle \"Bogen\" der Datenbank \"" + formatDatei + "\" ist leer.");
-  f.bogenBreite = leseKommazahl(bogen[0][0]);
-  f.bogenHoehe = leseKommazahl(bogen[0][1]);
+  f.bogenBreite = leseMass(bogen[0][0]);
+  f.bogenHoehe = leseMass(bogen[0][1]);
   f.bogenName = bogen[0][2];
   f.artikelNummer = bogen[0][3];
   f.ausrichtung = static_cast<int>(leseGanzzahl(bogen[0][4]));
@@ -37,25 +37,23 @@ Formatinhalt leseFormatinhalt(const std::string& formatDatei) {
                                     "Aufkleber_Ecke"})) {
     felder = std::max(felder, static_cast<int>(leseGanzzahl(z[0])));
     logos = std::max(logos, static_cast<int>(leseGanzzahl(z[1])));
-    f.aufkleber.push_back({leseKommazahl(z[2]), leseKommazahl(z[3]), leseKommazahl(z[4]),
-                           leseKommazahl(z[5])});
+    f.aufkleber.push_back({leseMass(z[2]), leseMass(z[3]), leseMass(z[4]), leseMass(z[5])});
     f.aufkleberTyp = static_cast<int>(leseGanzzahl(z[6]));
-    f.ecke = leseKommazahl(z[7]);
+    f.ecke = leseMass(z[7]);
   }
   const auto feldZeilen =
       leseSpalten(db, "Feld", {"Feld_X", "Feld_Y", "Feld_W", "Feld_H", "Feld_Eigenschaften"});
   for (int j = 0; j < felder && j < static_cast<int>(feldZeilen.size()); ++j) {
     const auto& z = feldZeilen[static_cast<std::size_t>(j)];
-    f.felder.push_back({leseKommazahl(z[0]), leseKommazahl(z[1]), leseKommazahl(z[2]),
-                        leseKommazahl(z[3]), static_cast<int>(leseGanzzahl(z[4]))});
+    f.felder.push_back({leseMass(z[0]), leseMass(z[1]), leseMass(z[2]), leseMass(z[3]),
+                        static_cast<int>(leseGanzzahl(z[4]))});
   }
   const auto logoZeilen = leseSpalten(db, "Logos",
                                       {"Aufkleber_Logo_X", "Aufkleber_Logo_Y", "Aufkleber_Logo_W",
                                        "Aufkleber_Logo_H", "Aufkleber_Name"});
   for (int k = 0; k < logos && k < static_cast<int>(logoZeilen.size()); ++k) {
     const auto& z = logoZeilen[static_cast<std::size_t>(k)];
-    f.logos.push_back({leseKommazahl(z[0]), leseKommazahl(z[1]), leseKommazahl(z[2]),
-                       leseKommazahl(z[3]), z[4]});
+    f.logos.push_back({leseMass(z[0]), leseMass(z[1]), leseMass(z[2]), leseMass(z[3]), z[4]});
   }
   return f;
 }

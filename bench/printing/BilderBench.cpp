@@ -67,12 +67,13 @@ struct Daten {
       // An A4 format of 3 x 7 labels 70 x 42.3 mm: a picture box and a text field each.
       storage::Formatinhalt f;
       f.ausrichtung = 1;
-      f.bogenBreite = 210;
-      f.bogenHoehe = 297;
+      f.bogenBreite = 210_mm;
+      f.bogenHoehe = 297_mm;
       f.bogenName = t.name;
-      for (int i = 0; i < 21; ++i) f.aufkleber.push_back({(i % 3) * 70.0, 0.4 + (i / 3) * 42.3, 70, 42.3});
-      f.felder.push_back({2.5, 2.5, 40, 30, 0});
-      f.felder.push_back({2.5, 34, 65, 7, 0});
+      for (int i = 0; i < 21; ++i)
+        f.aufkleber.push_back({Millimeter((i % 3) * 70.0), Millimeter(0.4 + (i / 3) * 42.3), 70_mm, 42.3_mm});
+      f.felder.push_back({2.5_mm, 2.5_mm, 40_mm, 30_mm, 0});
+      f.felder.push_back({2.5_mm, 34_mm, 65_mm, 7_mm, 0});
       bench::schreibeDatenbank(daten + "Bench/" + t.name + ".mdb", [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, f); });
       bench::schreibeDatenbank(daten + "Bench/D_" + t.name + ".mdb", [&](storage::Datenbank& db) {
         storage::erstelleInhaltstabelle(db, 2);

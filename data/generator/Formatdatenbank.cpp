@@ -18,16 +18,19 @@ void schreibeFormatdatenbank(const std::string& pfad, const Schildtyp& typ,
   storage::Formatinhalt f;
   f.ausrichtung = typ.ausrichtung;
   f.farbe = typ.farbe;
-  f.bogenBreite = typ.bogenBreite;
-  f.bogenHoehe = typ.bogenHoehe;
+  f.bogenBreite = Millimeter(typ.bogenBreite);
+  f.bogenHoehe = Millimeter(typ.bogenHoehe);
   f.bogenName = bogenName;
   f.artikelNummer = typ.artikelNummer;
-  for (const Box& a : typ.aufkleber) f.aufkleber.push_back({a.x, a.y, a.w, a.h});
+  for (const Box& a : typ.aufkleber)
+    f.aufkleber.push_back({Millimeter(a.x), Millimeter(a.y), Millimeter(a.w), Millimeter(a.h)});
   f.aufkleberTyp = typ.art;
-  f.ecke = typ.ecke;
+  f.ecke = Millimeter(typ.ecke);
   for (const Feld& feld : typ.felder)
-    f.felder.push_back({feld.box.x, feld.box.y, feld.box.w, feld.box.h, feld.eigenschaften});
-  for (const Logo& l : typ.logos) f.logos.push_back({l.box.x, l.box.y, l.box.w, l.box.h, l.name});
+    f.felder.push_back({Millimeter(feld.box.x), Millimeter(feld.box.y), Millimeter(feld.box.w), Millimeter(feld.box.h),
+                        feld.eigenschaften});
+  for (const Logo& l : typ.logos)
+    f.logos.push_back({Millimeter(l.box.x), Millimeter(l.box.y), Millimeter(l.box.w), Millimeter(l.box.h), l.name});
   NeueDatenbank db(pfad);
   storage::schreibeFormattabellen(db.datenbank(), f);
 }

@@ -12,6 +12,7 @@
 #include "editor/model/Feldinhalt.h"
 #include "editor/model/Rueckfragen.h"
 #include "editor/model/Schriftliste.h"
+#include "platform/kern/Millimeter.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Archiv.h"
 #include "storage/Datenbankfehler.h"
@@ -21,7 +22,7 @@ namespace varnelo {
 namespace {
 
 // Database measures carry one decimal; the records hold whole millimetres, cut toward zero.
-int mm(double wert) { return static_cast<int>(wert); }
+int mm(Millimeter wert) { return wert.ganzeMillimeter(); }
 
 void leseGeometrie(AufkleberEintrag& a, int i, int anzahl, const storage::Formatdaten& format,
                    const Textvorgaben& vorgaben) {
@@ -113,8 +114,8 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
     const std::shared_ptr<const storage::Formatdaten> format = storage::formatdaten(bogen_.formatDatei);
     const storage::Bogendaten& bogen = format->bogen;
     bogenName = bogen.name;
-    bogen_.breite = bogen.breite;
-    bogen_.hoehe = bogen.hoehe;
+    bogen_.breite = mm(bogen.breite);
+    bogen_.hoehe = mm(bogen.hoehe);
     int n = std::clamp(bogen.aufkleberAnzahl, 0, maxAufkleber);
     int k = vorlage.empty() ? auftrag.anzahl : n;
     if (vorlagenDokument) n = 1;

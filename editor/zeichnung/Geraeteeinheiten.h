@@ -1,8 +1,10 @@
 #pragma once
 // Millimetres to device units at scale s (device units per millimetre), cut toward zero.
+#include "platform/kern/Millimeter.h"
+
 namespace varnelo {
 
-inline int geraet(double s, double mm) { return static_cast<int>(s * mm); }
+inline int geraet(double s, double mm) { return Millimeter(mm).inGeraeten(s); }
 // Label font heights are held in thirds of a millimetre.
 inline long schriftGeraeteHoehe(long hoehe, double s) { return static_cast<long>(hoehe * s / 3); }
 

@@ -124,8 +124,8 @@ CDruckerjustierung::CDruckerjustierung(const Druckerangabe& drucker, bool dokume
   kontrolle_->setEnabled(dokumentOffen);
   justierung_ = ladeJustierung(justierungsDatei(), drucker_.name);
   for (controls::Zahlenfeld* f : {seite_, hoehe_}) f->setzeMaske(QStringLiteral("##.#"));
-  seite_->setText(QString::asprintf("%2.1f", justierung_.seitenabstand));
-  hoehe_->setText(QString::asprintf("%2.1f", justierung_.hoehenabstand));
+  seite_->setText(QString::fromStdString(schreibeMass(justierung_.seitenabstand)));
+  hoehe_->setText(QString::fromStdString(schreibeMass(justierung_.hoehenabstand)));
 }
 
 void CDruckerjustierung::paintEvent(QPaintEvent* ereignis) {
@@ -141,7 +141,7 @@ bool CDruckerjustierung::leseFelder() {
       return false;
     }
   }
-  justierung_ = {seite_->wert(), hoehe_->wert()};
+  justierung_ = {Millimeter(seite_->wert()), Millimeter(hoehe_->wert())};
   return true;
 }
 

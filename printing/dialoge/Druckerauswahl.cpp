@@ -22,7 +22,7 @@ QLabel* statik(const QString& text, const char* nummer, QWidget* eltern) {
   return l;
 }
 
-QString mitEinerStelle(double wert) { return QString::asprintf("%2.1f", wert); }
+QString mitEinerStelle(Millimeter mass) { return QString::fromStdString(schreibeMass(mass)); }
 
 }  // namespace
 

@@ -29,43 +29,50 @@ Druckbogen leseDruckbogen(const std::string& formatDatei) {
   return d;
 }
 
+namespace {
+
+// A box of the format database as the label drawing takes it, in millimetres.
+template <class Box>
+QRectF inMillimetern(const Box& b) {
+  return QRectF(b.x.wert(), b.y.wert(), b.w.wert(), b.h.wert());
+}
+
+}  // namespace
+
 Aufklebermasse Druckbogen::masse(int k) const {
   Aufklebermasse m;
   const storage::Aufkleberposition& p = positionen.at(k);
-  m.w = p.w;
-  m.h = p.h;
-  m.eckeW = m.eckeH = p.ecke;
-  for (int j = 0; j < p.feldAnzahl && j < static_cast<int>(felder.size()); ++j)
-    m.felder[j] = QRectF(felder[j].x, felder[j].y, felder[j].w, felder[j].h);
-  for (int l = 0; l < p.logoAnzahl && l < static_cast<int>(logos.size()); ++l)
-    m.logos[l] = QRectF(logos[l].x, logos[l].y, logos[l].w, logos[l].h);
+  m.w = p.w.wert();
+  m.h = p.h.wert();
+  m.eckeW = m.eckeH = p.ecke.wert();
+  for (int j = 0; j < p.feldAnzahl && j < static_cast<int>(felder.size()); ++j) m.felder[j] = inMillimetern(felder[j]);
+  for (int l = 0; l < p.logoAnzahl && l < static_cast<int>(logos.size()); ++l) m.logos[l] = inMillimetern(logos[l]);
   return m;
 }
 
 double millimeterFaktor(int dpiX) { return dpiX * (1.0 / 96) * 3.78125; }
 
-double geraeteJeMillimeter(int dpiX) { return dpiX / 25.4; }
-
 QPointF aufkleberUrsprung(const storage::Aufkleberposition& p, const Justierung& j, bool quer) {
-  const double links = quer ? j.hoehenabstand : j.seitenabstand;
-  const double oben = quer ? j.seitenabstand : j.hoehenabstand;
-  return {p.x - links, p.y - oben};
+  const Millimeter links = p.x - (quer ? j.hoehenabstand : j.seitenabstand);
+  const Millimeter oben = p.y - (quer ? j.seitenabstand : j.hoehenabstand);
+  return {links.wert(), oben.wert()};
 }
 
 QPoint ganzerUrsprung(const storage::Aufkleberposition& p, const Justierung& j, bool quer) {
   const QPointF genau = aufkleberUrsprung(p, j, quer);
-  return {static_cast<int>(genau.x()), static_cast<int>(genau.y())};
+  return {Millimeter(genau.x()).ganzeMillimeter(), Millimeter(genau.y()).ganzeMillimeter()};
 }
 
 QRect aufkleberRechteck(QPoint u, const storage::Aufkleberposition& p, double s) {
-  const int l = static_cast<int>(u.x() * s), t = static_cast<int>(u.y() * s);
-  const int r = static_cast<int>((u.x() + p.w) * s), b = static_cast<int>((u.y() + p.h) * s);
+  const Millimeter links(u.x()), oben(u.y());
+  const int l = links.inGeraeten(s), t = oben.inGeraeten(s);
+  const int r = (links + p.w).inGeraeten(s), b = (oben + p.h).inGeraeten(s);
   return QRect(QPoint(l, t), QPoint(r - 1, b - 1));  // right and bottom just outside, as drawn
 }
 
 QRect feldRechteck(QPoint u, const storage::Feldbox& f, double s) {
-  return QRect(static_cast<int>((f.x + u.x()) * s), static_cast<int>((f.y + u.y()) * s),
-               static_cast<int>(f.w * s), static_cast<int>(f.h * s));
+  return QRect((f.x + Millimeter(u.x())).inGeraeten(s), (f.y + Millimeter(u.y())).inGeraeten(s), f.w.inGeraeten(s),
+               f.h.inGeraeten(s));
 }
 
 }  // namespace varnelo

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/zeichnung/Aufkleberzeichnung.h"
+#include "platform/kern/Millimeter.h"
 #include "storage/Formate.h"
 
 namespace varnelo {
@@ -16,8 +17,8 @@ namespace varnelo {
 // Side and height offset of a printer in mm: how far its printable area lies from the left
 // and the top edge of the sheet.
 struct Justierung {
-  double seitenabstand = 0;
-  double hoehenabstand = 0;
+  Millimeter seitenabstand;
+  Millimeter hoehenabstand;
 };
 
 struct Druckbogen {
@@ -39,10 +40,9 @@ Druckbogen leseDruckbogen(const std::string& formatDatei);
 
 // Device units per millimetre of the control sheet: LOGPIXELSX / 96 x 3.78125 (600 dpi:
 // 23.6328125). Its constant is not 96 / 25.4; the control sheet keeps it.
+// The label contents take the printer's true millimetre (geraeteJeMillimeter), so that a text
+// lands where the format database puts it, also at the far end of the sheet.
 double millimeterFaktor(int dpiX);
-// Device units per millimetre of the label contents: the printer's true millimetre, so that a
-// text lands where the format database puts it, also at the far end of the sheet.
-double geraeteJeMillimeter(int dpiX);
 
 // Top-left corner of the label at a position, in mm from the printable area's corner: the
 // offsets are subtracted, and on a landscape sheet the side offset applies to the height and

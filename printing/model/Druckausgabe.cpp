@@ -11,11 +11,11 @@
 namespace varnelo {
 
 void richteSeiteEin(QPagedPaintDevice& drucker, const Druckbogen& bogen) {
-  const double kurz = std::min(bogen.bogen.breite, bogen.bogen.hoehe);
-  const double lang = std::max(bogen.bogen.breite, bogen.bogen.hoehe);
+  const Millimeter kurz = std::min(bogen.bogen.breite, bogen.bogen.hoehe);
+  const Millimeter lang = std::max(bogen.bogen.breite, bogen.bogen.hoehe);
   QPageSize papier(QPageSize::A4);
-  if (kurz > 0) {
-    const QSizeF groesse(kurz, lang);
+  if (kurz > Millimeter(0)) {
+    const QSizeF groesse(kurz.wert(), lang.wert());
     const QPageSize::PageSizeId id = QPageSize::id(groesse, QPageSize::Millimeter, QPageSize::FuzzyMatch);
     papier = id == QPageSize::Custom ? QPageSize(groesse, QPageSize::Millimeter) : QPageSize(id);
   }

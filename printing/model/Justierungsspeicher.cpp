@@ -4,7 +4,6 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstring>
 
 namespace varnelo {
@@ -52,8 +51,8 @@ std::string leseVerwuerfelt(const char* daten, int groesse) {
 void schreibeEintrag(QByteArray& aus, const Justierungseintrag& e) {
   schreibeVerwuerfelt(aus, e.name, Justierungsspeicher::nameGroesse);
   schreibeVerwuerfelt(aus, e.kennung, Justierungsspeicher::kennungGroesse);
-  schreibeFloat(aus, e.seitenabstand);
-  schreibeFloat(aus, e.hoehenabstand);
+  schreibeFloat(aus, e.seitenabstand.wert());
+  schreibeFloat(aus, e.hoehenabstand.wert());
   for (std::uint16_t w : e.reserviert) schreibeU16(aus, w);
 }
 
@@ -88,16 +87,18 @@ void Justierungsspeicher::laden(const std::string& datei) {
     Justierungseintrag eintrag;
     eintrag.name = leseVerwuerfelt(e, nameGroesse);
     eintrag.kennung = leseVerwuerfelt(e + nameGroesse, kennungGroesse);
-    eintrag.seitenabstand = leseFloat(e + 79);
-    eintrag.hoehenabstand = leseFloat(e + 83);
+    eintrag.seitenabstand = Millimeter(leseFloat(e + 79));
+    eintrag.hoehenabstand = Millimeter(leseFloat(e + 83));
     for (int w = 0; w < 4; ++w) eintrag.reserviert[w] = leseU16(e + 87 + 2 * w);
     eintraege_.push_back(std::move(eintrag));
   }
 }
 
 bool Justierungsspeicher::glaubhaft(const Justierungseintrag& e) {
-  // Up to the largest value the dialog takes, and the rounding of the stored float.
-  auto passt = [](double mm) { return std::isfinite(mm) && std::fabs(mm) < groessterAbstand + 0.05; };;
+  // Up to the largest value the dialog takes, and the rounding of the stored float; a float
+  // that is no number or infinite fails both comparisons.
+  constexpr Millimeter grenze = groessterAbstand + Millimeter(0.05);
+  auto passt = [grenze](Millimeter mm) { return -grenze < mm && mm < grenze; };
   return passt(e.seitenabstand) && passt(e.hoehenabstand);
 }
 

@@ -14,8 +14,8 @@ namespace varnelo {
 struct Justierungseintrag {
   std::string name;    // printer device name, at most 65 bytes
   std::string kennung; // "VERRGB<n>.lib", n = entries before this one was added
-  double seitenabstand = 0;
-  double hoehenabstand = 0;
+  Millimeter seitenabstand;
+  Millimeter hoehenabstand;
   std::array<std::uint16_t, 4> reserviert{};
 };
 
@@ -41,7 +41,7 @@ class Justierungsspeicher {
 
   // The calibration dialog takes at most "##.#" millimetres either way; an entry beyond that,
   // or one that is no number at all, would move every label off the sheet.
-  static constexpr double groessterAbstand = 99.9;
+  static constexpr Millimeter groessterAbstand{99.9};
   static bool glaubhaft(const Justierungseintrag& eintrag);
 
   // Writes the store with the new offsets of the device: an existing entry changes in place,

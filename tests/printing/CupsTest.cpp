@@ -70,7 +70,7 @@ TEST_F(CupsDruck, GruppeGehtDurchDieWarteschlange) {
   QPrinter messung(QPrinter::HighResolution);
   messung.setPrinterName(QStringLiteral("Varnelo-Test"));
   const QMarginsF rand = messung.pageLayout().margins(QPageLayout::Millimeter);
-  const Justierung gemessen{std::round(rand.left() * 10) / 10, std::round(rand.top() * 10) / 10};
+  const Justierung gemessen{Millimeter(std::round(rand.left() * 10) / 10), Millimeter(std::round(rand.top() * 10) / 10)};
   Justierungsspeicher speicher;
   ASSERT_TRUE(speicher.speichere(Justierungsspeicher::datei(anwendung().datenVerzeichnis, ""), "Varnelo-Test", gemessen));
 
@@ -100,10 +100,10 @@ TEST_F(CupsDruck, GruppeGehtDurchDieWarteschlange) {
   const PdfWort* erstes = pdf.wort(QStringLiteral("Warteschlange"));
   ASSERT_NE(erstes, nullptr);
   // Start position 3: the first label sits at position 3, at its place on the paper.
-  EXPECT_NEAR(erstes->links, f.aufkleber[2].x + f.felder[0].x + 1, 0.1);
-  EXPECT_NEAR(erstes->unten, f.aufkleber[2].y + f.felder[0].y + f.felder[0].h - 1, 0.1);
+  EXPECT_NEAR(erstes->links, f.aufkleber[2].x.wert() + f.felder[0].x.wert() + 1, 0.1);
+  EXPECT_NEAR(erstes->unten, f.aufkleber[2].y.wert() + f.felder[0].y.wert() + f.felder[0].h.wert() - 1, 0.1);
   ASSERT_NE(pdf.wort(QStringLiteral("Zweites")), nullptr);
-  EXPECT_NEAR(pdf.wort(QStringLiteral("Zweites"))->links, f.aufkleber[3].x + f.felder[2].x + 1, 0.1);
+  EXPECT_NEAR(pdf.wort(QStringLiteral("Zweites"))->links, f.aufkleber[3].x.wert() + f.felder[2].x.wert() + 1, 0.1);
 }
 
 // A printer on US Letter paper: the calibration sheet asks for A4 (28805) and offers the print

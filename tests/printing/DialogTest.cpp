@@ -256,10 +256,10 @@ TEST_F(Druckdialoge, StartpositionPruefenUndZweiSeitenDrucken) {
   const PdfWort* erstes = inhalt.wort(QStringLiteral("Vier1"));
   ASSERT_NE(erstes, nullptr);
   EXPECT_EQ(erstes->seite, 0);
-  EXPECT_NEAR(erstes->links, f.aufkleber[1].x + f.felder[0].x + 1, 0.1) << "position 1 stays empty";
+  EXPECT_NEAR(erstes->links, f.aufkleber[1].x.wert() + f.felder[0].x.wert() + 1, 0.1) << "position 1 stays empty";
   ASSERT_NE(inhalt.wort(QStringLiteral("Vier4")), nullptr);
   EXPECT_EQ(inhalt.wort(QStringLiteral("Vier4"))->seite, 1);
-  EXPECT_NEAR(inhalt.wort(QStringLiteral("Vier4"))->links, f.aufkleber[0].x + f.felder[0].x + 1, 0.1);
+  EXPECT_NEAR(inhalt.wort(QStringLiteral("Vier4"))->links, f.aufkleber[0].x.wert() + f.felder[0].x.wert() + 1, 0.1);
 }
 
 TEST_F(Druckdialoge, SeitenansichtImDruckerdialogZeigtDieSeitenDesDrucks) {
@@ -419,7 +419,7 @@ TEST_F(Druckdialoge, JustierungsblattUndKontrollblattAlsPdf) {
   ASSERT_EQ(kontrolle.seiten.size(), 1u);
   EXPECT_NEAR(kontrolle.seiten[0].first, 297, 0.5) << "the format's orientation";
   EXPECT_NE(kontrolle.wort(QStringLiteral("Kontrolle")), nullptr);
-  EXPECT_NEAR(dialog.justierung().seitenabstand, 1.5, 1e-9) << "in force without being stored";
+  EXPECT_NEAR(dialog.justierung().seitenabstand.wert(), 1.5, 1e-9) << "in force without being stored";
   EXPECT_FALSE(std::filesystem::exists(Justierungsspeicher::datei(anwendung().datenVerzeichnis, "")));
 }
 

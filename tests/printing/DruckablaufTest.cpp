@@ -79,23 +79,23 @@ TEST(Seitenplan, BeginntBeimStartUndFuelltWeitereBogenAbPositionEins) {
 
 TEST(Bogengeometrie, UrsprungMitVertauschtenAbstaendenImQuerformat) {
   storage::Aufkleberposition p;
-  p.x = 20.0;
-  p.y = 10.0;
-  const Justierung j{1.5, 2.0};
+  p.x = 20.0_mm;
+  p.y = 10.0_mm;
+  const Justierung j{Millimeter(1.5), Millimeter(2.0)};
   EXPECT_EQ(ganzerUrsprung(p, j, true), QPoint(18, 8));
   EXPECT_EQ(ganzerUrsprung(p, j, false), QPoint(18, 8));
-  p.x = 20.7;
+  p.x = 20.7_mm;
   EXPECT_EQ(aufkleberUrsprung(p, j, false), QPointF(20.7 - 1.5, 8.0));
   EXPECT_EQ(aufkleberUrsprung(p, j, true), QPointF(20.7 - 2.0, 10.0 - 1.5));
-  EXPECT_EQ(ganzerUrsprung(p, {0, 12.5}, false), QPoint(20, -2)) << "cut toward zero";
+  EXPECT_EQ(ganzerUrsprung(p, {Millimeter(0), Millimeter(12.5)}, false), QPoint(20, -2)) << "cut toward zero";
   EXPECT_DOUBLE_EQ(millimeterFaktor(600), 23.6328125);
-  p.w = 10;
-  p.h = 5;
+  p.w = 10_mm;
+  p.h = 5_mm;
   const QRect r = aufkleberRechteck(QPoint(18, 8), p, millimeterFaktor(600));
   EXPECT_EQ(r.left(), 425);
   EXPECT_EQ(r.top(), 189);
   EXPECT_EQ(r.right() + 1, 661);
-  EXPECT_EQ(feldRechteck(QPoint(18, 8), storage::Feldbox{2, 1, 4, 3, 0}, millimeterFaktor(600)),
+  EXPECT_EQ(feldRechteck(QPoint(18, 8), storage::Feldbox{2_mm, 1_mm, 4_mm, 3_mm, 0}, millimeterFaktor(600)),
             QRect(472, 212, 94, 70));
 }
 

@@ -12,14 +12,14 @@ namespace varnelo::test {
 storage::Formatinhalt gitterFormat(const std::string& name, int spalten, int zeilen, bool quer) {
   storage::Formatinhalt f;
   f.ausrichtung = quer ? 2 : 1;
-  f.bogenBreite = quer ? 297 : 210;
-  f.bogenHoehe = quer ? 210 : 297;
+  f.bogenBreite = Millimeter(quer ? 297 : 210);
+  f.bogenHoehe = Millimeter(quer ? 210 : 297);
   f.bogenName = name;
-  f.ecke = 2.5;
+  f.ecke = 2.5_mm;
   for (int z = 0; z < zeilen; ++z)
     for (int s = 0; s < spalten; ++s)
-      f.aufkleber.push_back({7.3 + s * (60.4 + 2.2), 12.7 + z * (35.6 + 1.7), 60.4, 35.6});
-  for (int j = 0; j < 3; ++j) f.felder.push_back({2.6, 3.4 + j * 9.1, 50.2, 8.3, 0});
+      f.aufkleber.push_back({Millimeter(7.3 + s * (60.4 + 2.2)), Millimeter(12.7 + z * (35.6 + 1.7)), 60.4_mm, 35.6_mm});
+  for (int j = 0; j < 3; ++j) f.felder.push_back({2.6_mm, Millimeter(3.4 + j * 9.1), 50.2_mm, 8.3_mm, 0});
   return f;
 }
 

@@ -35,17 +35,17 @@ TEST(Kontrollblatt, UmrisseAufGanzenMillimeternMitVertauschtenAbstaenden) {
   bogen.bogen.name = "Quer";
   bogen.bogen.ausrichtung = 2;
   storage::Aufkleberposition p;
-  p.x = 20.0;
-  p.y = 10.0;
-  p.w = 10;
-  p.h = 5;
+  p.x = 20.0_mm;
+  p.y = 10.0_mm;
+  p.w = 10_mm;
+  p.h = 5_mm;
   p.feldAnzahl = 1;
   bogen.positionen = {p};
-  bogen.felder = {storage::Feldbox{2, 1, 4, 3, 0}};
+  bogen.felder = {storage::Feldbox{2_mm, 1_mm, 4_mm, 3_mm, 0}};
   QImage bild = weiss(800, 400);
   {
     QPainter maler(&bild);
-    maleKontrollblatt(maler, 600, bogen, {1.5, 2.0});
+    maleKontrollblatt(maler, 600, bogen, {Millimeter(1.5), Millimeter(2.0)});
   }
   // a = 18, b = 8 at S = 23.6328125: the label from (425, 189) to (661, 307).
   EXPECT_TRUE(schwarz(bild, 425, 250));

@@ -40,11 +40,11 @@ void erwarteText(const PdfInhalt& pdf, const QString& text, int seite, const sto
   const PdfWort* w = pdf.wort(text);
   ASSERT_NE(w, nullptr) << text.toStdString();
   const bool quer = f.ausrichtung == 2;
-  const double links = f.aufkleber[k].x - (quer ? justierung.hoehenabstand : justierung.seitenabstand);
-  const double oben = f.aufkleber[k].y - (quer ? justierung.seitenabstand : justierung.hoehenabstand);
+  const double links = (f.aufkleber[k].x - (quer ? justierung.hoehenabstand : justierung.seitenabstand)).wert();
+  const double oben = (f.aufkleber[k].y - (quer ? justierung.seitenabstand : justierung.hoehenabstand)).wert();
   EXPECT_EQ(w->seite, seite) << text.toStdString();
-  EXPECT_NEAR(w->links, links + f.felder[j].x + 1, 0.1) << text.toStdString();
-  EXPECT_NEAR(w->unten, oben + f.felder[j].y + f.felder[j].h - 1, 0.1) << text.toStdString();
+  EXPECT_NEAR(w->links, links + f.felder[j].x.wert() + 1, 0.1) << text.toStdString();
+  EXPECT_NEAR(w->unten, oben + f.felder[j].y.wert() + f.felder[j].h.wert() - 1, 0.1) << text.toStdString();
 }
 
 TEST_F(Seitendruck, TexteLiegenAufDerGeometrieDerFormatdatenbankMinusAbstaende) {
@@ -58,7 +58,7 @@ TEST_F(Seitendruck, TexteLiegenAufDerGeometrieDerFormatdatenbankMinusAbstaende) 
     beschrifte(*dok, 1, 2, "Zweiter");
     beschrifte(*dok, 2, 1, "Dritter");
     beschrifte(*dok, 3, 0, "Vierter");
-    const Justierung j{1.5, 2.3};
+    const Justierung j{Millimeter(1.5), Millimeter(2.3)};
     const PdfInhalt pdf = lesePdf(drucke(format, zeilenAus(*dok, 4), 2, j));
     ASSERT_EQ(pdf.seiten.size(), 1u);
     EXPECT_NEAR(pdf.seiten[0].first, quer ? 297 : 210, 0.5);
@@ -94,11 +94,12 @@ TEST_F(Seitendruck, ErsteZeileEinesUmbrochenenTextesLiegtImFeld) {
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(hoehen[i]);
     const storage::Aufkleberposition& a = bogen.positionen[i];
-    const double links = a.x + feld.x + 1, oben = a.y + feld.y + 1, unten = a.y + feld.y + feld.h - 1;
+    const double links = (a.x + feld.x).wert() + 1, oben = (a.y + feld.y).wert() + 1,
+                 unten = (a.y + feld.y + feld.h).wert() - 1;
     const PdfWort* kopf = nullptr;
     const PdfWort* umlaut = nullptr;
     for (const PdfWort& w : inhalt.woerter) {
-      if (w.links < links - 0.1 || w.links > a.x + a.w) continue;
+      if (w.links < links - 0.1 || w.links > (a.x + a.w).wert()) continue;
       if (w.text == QStringLiteral("Kopf")) kopf = &w;
       if (w.text.startsWith(QChar(0xC4))) umlaut = &w;
     }
@@ -140,7 +141,7 @@ TEST_F(Seitendruck, VolleBogenUndStartZweiGebenZweiSeitenMitLeererErsterPosition
   erwarteText(pdf, QStringLiteral("Schild3"), 0, f, 3, 0, {});
   erwarteText(pdf, QStringLiteral("Schild4"), 1, f, 0, 0, {});
   for (const PdfWort& w : pdf.woerter)
-    EXPECT_FALSE(w.seite == 0 && w.unten < f.aufkleber[0].y + f.aufkleber[0].h && w.links < f.aufkleber[1].x)
+    EXPECT_FALSE(w.seite == 0 && w.unten < (f.aufkleber[0].y + f.aufkleber[0].h).wert() && w.links < f.aufkleber[1].x.wert())
         << "position 1 of the first page stays empty";
 }
 
@@ -168,7 +169,7 @@ TEST_F(Seitendruck, PapierZeigtKeineMarkierungenDesBildschirms) {
 TEST_F(Seitendruck, AufPapierLogosUndTexteAberKeineUmrisseUndRahmen) {
   const std::string format = pfad("L.mdb");
   storage::Formatinhalt f = gitterFormat("Logo", 1, 1);
-  f.logos.push_back({40.0, 28.0, 15.0, 6.0, ""});  // an empty name is a solid black box
+  f.logos.push_back({40.0_mm, 28.0_mm, 15.0_mm, 6.0_mm, ""});  // an empty name is a solid black box
   legeFormatAn(format, f);
   auto dok = leeresDokument(format);
   beschrifte(*dok, 0, 0, "Papier");
@@ -176,13 +177,13 @@ TEST_F(Seitendruck, AufPapierLogosUndTexteAberKeineUmrisseUndRahmen) {
   const Graubild bild = rendere(pdf, 0, 150);
   ASSERT_GT(bild.breite, 0);
   const storage::Aufkleberlage& a = f.aufkleber[0];
-  EXPECT_LT(bild.bei(a.x + 40 + 7.5, a.y + 28 + 3), 64) << "the logo is printed";
+  EXPECT_LT(bild.bei(a.x.wert() + 40 + 7.5, a.y.wert() + 28 + 3), 64) << "the logo is printed";
   // Along the label's outline and the frame of an empty field: nothing but paper.
   const storage::Feldbox& leer = f.felder[2];
   for (double t = 0.2; t < 0.8; t += 0.05) {
-    EXPECT_EQ(bild.bei(a.x + a.w * t, a.y), 255) << "outline at " << t;
-    EXPECT_EQ(bild.bei(a.x, a.y + a.h * t), 255) << "outline at " << t;
-    EXPECT_EQ(bild.bei(a.x + leer.x + leer.w * t, a.y + leer.y), 255) << "field frame at " << t;
+    EXPECT_EQ(bild.bei((a.x + a.w * t).wert(), a.y.wert()), 255) << "outline at " << t;
+    EXPECT_EQ(bild.bei(a.x.wert(), (a.y + a.h * t).wert()), 255) << "outline at " << t;
+    EXPECT_EQ(bild.bei((a.x + leer.x + leer.w * t).wert(), (a.y + leer.y).wert()), 255) << "field frame at " << t;
   }
   const PdfInhalt inhalt = lesePdf(pdf);  // the word points into it
   const PdfWort* wort = inhalt.wort(QStringLiteral("Papier"));
@@ -234,7 +235,7 @@ TEST_F(Seitendruck, RegisterserieDrucktJeRegisterEinSchild) {
     if (w.text == QStringLiteral("25")) letzter = &w;
   ASSERT_NE(letzter, nullptr);
   EXPECT_EQ(letzter->seite, 1);
-  EXPECT_NEAR(letzter->links, f.aufkleber[16].x + f.felder[1].x + 1, 0.1);
+  EXPECT_NEAR(letzter->links, f.aufkleber[16].x.wert() + f.felder[1].x.wert() + 1, 0.1);
   int einmal = 0;
   for (const PdfWort& w : pdf.woerter) einmal += w.text == QStringLiteral("Einmal");
   EXPECT_EQ(einmal, 1);
@@ -260,7 +261,7 @@ TEST_F(Seitendruck, BildfeldZeigtDasBildImEingepasstenRechteck) {
   // Where the drawing fits the picture, in mm (at 100 units per mm).
   const storage::Aufkleberlage& a = f.aufkleber[0];
   const storage::Feldbox& box = f.felder[0];
-  const QRect r = bildRechteck(100, a.x + box.x, a.y + box.y, box.w, box.h, 40, 10, 1);
+  const QRect r = bildRechteck(100, (a.x + box.x).wert(), (a.y + box.y).wert(), box.w.wert(), box.h.wert(), 40, 10, 1);
   const double links = r.left() / 100.0, oben = r.top() / 100.0, rechts = r.right() / 100.0, unten = r.bottom() / 100.0;
   ASSERT_GT(rechts - links, 10);
   for (double x : {links + 0.3, (links + rechts) / 2, rechts - 0.3})
@@ -296,7 +297,7 @@ TEST_F(Seitendruck, GrossesBildInDerAufloesungDesFeldesUndEinmalInDerPdf) {
   ASSERT_TRUE(liste.waitForFinished(30000));
   const QStringList zeilen = QString::fromUtf8(liste.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(zeilen.size(), 2 + 3) << "header, rule and one row per label";
-  const double hoechstens = f.felder[0].w / 25.4 * 1200 + 2;  // device pixels of the field's width
+  const double hoechstens = f.felder[0].w.wert() / 25.4 * 1200 + 2;  // device pixels of the field's width
   QSet<QString> objekte;
   for (int k = 2; k < zeilen.size(); ++k) {
     const QStringList spalten = zeilen[k].simplified().split(u' ');
@@ -310,7 +311,8 @@ TEST_F(Seitendruck, GrossesBildInDerAufloesungDesFeldesUndEinmalInDerPdf) {
   const Graubild bild = rendere(pdf, 0, 300);
   for (int k = 0; k < 3; ++k) {
     const storage::Aufkleberlage& a = f.aufkleber[k];
-    const QRect r = bildRechteck(100, a.x + f.felder[0].x, a.y + f.felder[0].y, f.felder[0].w, f.felder[0].h, 6000, 1500, 1);
+    const QRect r = bildRechteck(100, (a.x + f.felder[0].x).wert(), (a.y + f.felder[0].y).wert(), f.felder[0].w.wert(),
+                                 f.felder[0].h.wert(), 6000, 1500, 1);
     const double mitte = (r.top() + r.bottom()) / 200.0;
     EXPECT_LT(bild.bei(r.left() / 100.0 + 0.5, mitte), 64) << k;
     EXPECT_GT(bild.bei(r.right() / 100.0 - 0.5, mitte), 200) << k;

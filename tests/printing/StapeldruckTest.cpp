@@ -98,7 +98,7 @@ TEST_F(Stapeldruck, SiebenSchilderAufDreierbogenGebenDreiSeitenWieImDialog) {
   const PdfWort* siebtes = stapel.wort(QStringLiteral("Ordner7"));
   ASSERT_NE(siebtes, nullptr);
   EXPECT_EQ(siebtes->seite, 2);
-  EXPECT_NEAR(siebtes->links, format_.aufkleber[0].x + format_.felder[0].x + 1, 0.1);
+  EXPECT_NEAR(siebtes->links, format_.aufkleber[0].x.wert() + format_.felder[0].x.wert() + 1, 0.1);
 }
 
 TEST_F(Stapeldruck, StartUndSucheWaehlenPositionUndSchilder) {
@@ -112,7 +112,7 @@ TEST_F(Stapeldruck, StartUndSucheWaehlenPositionUndSchilder) {
   ASSERT_EQ(inhalt.woerter.size(), 2u) << "only the label with Steuer";
   const PdfWort* wort = inhalt.wort(QStringLiteral("Ordner5"));
   ASSERT_NE(wort, nullptr);
-  EXPECT_NEAR(wort->links, format_.aufkleber[2].x + format_.felder[0].x + 1, 0.1);
+  EXPECT_NEAR(wort->links, format_.aufkleber[2].x.wert() + format_.felder[0].x.wert() + 1, 0.1);
 }
 
 TEST_F(Stapeldruck, FalscherAufrufMeldetUndSchreibtKeineDatei) {
@@ -282,7 +282,8 @@ TEST_F(Stapeldruck, UnmoeglicheJustierungDrucktOhneAbstaende) {
   const std::string datei = Justierungsspeicher::datei(verzeichnis_, "testpc/");
   std::filesystem::create_directories(std::filesystem::path(datei).parent_path());
   Justierungsspeicher speicher;
-  ASSERT_TRUE(speicher.speichere(datei, pdfDruckerName, {std::numeric_limits<double>::quiet_NaN(), 1e9}));
+  ASSERT_TRUE(speicher.speichere(datei, pdfDruckerName,
+                                 {Millimeter(std::numeric_limits<double>::quiet_NaN()), Millimeter(1e9)}));
   const std::string vorher = test::leseDatei(datei);
   const std::string mit = pfad("mit.pdf");
   const Lauf lauf = starte(aufruf(mit));

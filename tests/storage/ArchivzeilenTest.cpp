@@ -136,14 +136,14 @@ class Vorlagendatenbank : public Ordnertest {};
 
 TEST_F(Vorlagendatenbank, KopiertDasLayoutUndLegtInhaltFeldAn) {
   Formatinhalt f;
-  f.bogenBreite = 210;
-  f.bogenHoehe = 297;
+  f.bogenBreite = 210_mm;
+  f.bogenHoehe = 297_mm;
   f.bogenName = "Rücken breit";
   f.farbe = 255;
-  f.aufkleber = {{10, 10, 60, 280}, {72.5, 10, 60, 280}};
-  f.ecke = 3;
-  f.felder = {{5, 5, 50, 20, 1}, {5, 30, 50, 20, 0}, {5, 60, 50, 20, 1}};
-  f.logos = {{1, 1, 8, 8, "1680"}};
+  f.aufkleber = {{10_mm, 10_mm, 60_mm, 280_mm}, {72.5_mm, 10_mm, 60_mm, 280_mm}};
+  f.ecke = 3_mm;
+  f.felder = {{5_mm, 5_mm, 50_mm, 20_mm, 1}, {5_mm, 30_mm, 50_mm, 20_mm, 0}, {5_mm, 60_mm, 50_mm, 20_mm, 1}};
+  f.logos = {{1_mm, 1_mm, 8_mm, 8_mm, "1680"}};
   const std::string format = pfad("Format.mdb");
   erstelleFormatdatenbank(format, f);
 

@@ -78,15 +78,15 @@ TEST_F(ErstellungTest, FelderUntereinander) {
   const Bogendaten bogen = leseBogen(b.pfad);
   EXPECT_EQ(bogen.aufkleberAnzahl, 1);
   EXPECT_EQ(bogen.name, "Ordnerrücken breit");
-  EXPECT_EQ(bogen.breite, 210);
-  EXPECT_EQ(bogen.hoehe, 297);
+  EXPECT_EQ(bogen.breite.wert(), 210);
+  EXPECT_EQ(bogen.hoehe.wert(), 297);
   EXPECT_EQ(bogen.farbe, 16777215);
   EXPECT_EQ(spalteVon(b.pfad, "Bogen", "Bogen_ArikelNr"), Texte{"K-4711"});
   Aufkleberposition a;
   ASSERT_TRUE(leseAufkleberposition(b.pfad, 0, a));
   EXPECT_EQ(a.feldAnzahl, 2);
   EXPECT_EQ(a.logoAnzahl, 1);
-  EXPECT_DOUBLE_EQ(a.ecke, 2.5);
+  EXPECT_DOUBLE_EQ(a.ecke.wert(), 2.5);
 }
 
 TEST_F(ErstellungTest, AufkleberNebeneinanderAuchMitDezimalkomma) {
@@ -104,8 +104,8 @@ TEST_F(ErstellungTest, AufkleberNebeneinanderAuchMitDezimalkomma) {
   EXPECT_EQ(spalteVon(b.pfad, "Bogen", "Aufkleber_Anzahl"), Texte{"3"});
   Aufkleberposition a;
   ASSERT_TRUE(leseAufkleberposition(b.pfad, 2, a));
-  EXPECT_DOUBLE_EQ(a.x, 114.0);
-  EXPECT_DOUBLE_EQ(a.ecke, 7.5);
+  EXPECT_DOUBLE_EQ(a.x.wert(), 114.0);
+  EXPECT_DOUBLE_EQ(a.ecke.wert(), 7.5);
 }
 
 TEST_F(ErstellungTest, BeideSchritteGehenDiagonal) {

@@ -39,8 +39,8 @@ class FormateTest : public Ordnertest {
 TEST_F(FormateTest, BogenUndAufkleberUmgerechnet) {
   const Bogendaten b = leseBogen(format_);
   EXPECT_EQ(b.aufkleberAnzahl, 21);
-  EXPECT_EQ(b.breite, 297);  // a measure read as an integer
-  EXPECT_EQ(b.hoehe, 210);
+  EXPECT_EQ(b.breite.wert(), 297);  // a measure read as an integer
+  EXPECT_EQ(b.hoehe.wert(), 210);
   EXPECT_EQ(b.ausrichtung, 2);
   EXPECT_EQ(b.farbe, 16777215);
   EXPECT_EQ(b.name, "Register A-Z");
@@ -48,10 +48,10 @@ TEST_F(FormateTest, BogenUndAufkleberUmgerechnet) {
   Aufkleberposition a;
   ASSERT_TRUE(leseAufkleberposition(format_, 20, a));
   EXPECT_EQ(a.feldAnzahl, 5);
-  EXPECT_DOUBLE_EQ(a.x, 27.5);
-  EXPECT_DOUBLE_EQ(a.y, 0.0);  // empty text
-  EXPECT_DOUBLE_EQ(a.w, 63.5);
-  EXPECT_DOUBLE_EQ(a.h, 38.1);  // leading blank and trailing text as atof reads them
+  EXPECT_DOUBLE_EQ(a.x.wert(), 27.5);
+  EXPECT_DOUBLE_EQ(a.y.wert(), 0.0);  // empty text
+  EXPECT_DOUBLE_EQ(a.w.wert(), 63.5);
+  EXPECT_DOUBLE_EQ(a.h.wert(), 38.1);  // leading blank and trailing text as atof reads them
   EXPECT_THROW(leseAufkleberposition(format_, 21, a), Datenbankfehler);
   EXPECT_THROW(leseAufkleberposition(format_, 25, a), Datenbankfehler);
 }
@@ -74,8 +74,8 @@ TEST_F(FormateTest, FeldboxSchreibenUndLesen) {
   Feldbox f;
   ASSERT_TRUE(leseFeldbox(format_, "Feld", 1, f));
   EXPECT_EQ(f.eigenschaften, 1);
-  EXPECT_DOUBLE_EQ(f.h, 8.0);
-  EXPECT_TRUE(schreibeFeldbox(format_, "Feld", 1, Feldbox{12.25, 5, 40.04, 9.96, 1}));
+  EXPECT_DOUBLE_EQ(f.h.wert(), 8.0);
+  EXPECT_TRUE(schreibeFeldbox(format_, "Feld", 1, Feldbox{12.25_mm, 5_mm, 40.04_mm, 9.96_mm, 1}));
   EXPECT_EQ(spalteVon(format_, "Feld", "Feld_X"), (Texte{"1.0", "12.2"}));
   EXPECT_EQ(spalteVon(format_, "Feld", "Feld_W"), (Texte{"3.0", "40.0"}));
   EXPECT_EQ(spalteVon(format_, "Feld", "Feld_H"), (Texte{"4.0", "10.0"}));
@@ -95,8 +95,8 @@ TEST_F(FormateTest, FormatdatenWieDieEinzelnenLesungenUndNachAenderungNeu) {
   Aufkleberposition a, b;
   ASSERT_TRUE(f->position(20, a));
   ASSERT_TRUE(leseAufkleberposition(format_, 20, b));
-  EXPECT_DOUBLE_EQ(a.x, b.x);
-  EXPECT_DOUBLE_EQ(a.h, b.h);
+  EXPECT_DOUBLE_EQ(a.x.wert(), b.x.wert());
+  EXPECT_DOUBLE_EQ(a.h.wert(), b.h.wert());
   EXPECT_EQ(a.feldAnzahl, b.feldAnzahl);
   EXPECT_THROW(f->position(21, a), Datenbankfehler);
   Logobox logo;
@@ -105,10 +105,10 @@ TEST_F(FormateTest, FormatdatenWieDieEinzelnenLesungenUndNachAenderungNeu) {
   EXPECT_EQ(logo.name, "unberührt");
   EXPECT_EQ(formatdaten(format_), f) << "one read shared while the file stays as it was";
 
-  ASSERT_TRUE(schreibeFeldbox(format_, "Feld", 1, Feldbox{12.25, 5, 40.04, 9.96, 0}));
+  ASSERT_TRUE(schreibeFeldbox(format_, "Feld", 1, Feldbox{12.25_mm, 5_mm, 40.04_mm, 9.96_mm, 0}));
   Feldbox feld;
   ASSERT_TRUE(formatdaten(format_)->feld(1, feld));
-  EXPECT_DOUBLE_EQ(feld.x, 12.2);
+  EXPECT_DOUBLE_EQ(feld.x.wert(), 12.2);
   EXPECT_EQ(feld.eigenschaften, 0);
 
   // Another workstation replaces the file: the next read sees its sheet.
