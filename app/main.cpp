@@ -5,9 +5,9 @@
 
 int main(int argc, char** argv) {
   // Batch printing and --help run without a window.
-  if (varnelo::istBefehlszeile(argc, argv)) return varnelo::befehlszeileAusfuehren(argc, argv);
-  varnelo::Anwendung qt(argc, argv);
-  varnelo::CKelvoApp app;
+  if (varnelo::app::istBefehlszeile(argc, argv)) return varnelo::app::befehlszeileAusfuehren(argc, argv);
+  varnelo::app::Anwendung qt(argc, argv);
+  varnelo::app::CKelvoApp app;
   if (!app.starten()) return 1;
   return qt.exec();
 }

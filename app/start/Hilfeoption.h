@@ -4,7 +4,7 @@
 // Without Qt, so that the front end answers before any library is loaded.
 #include <cstring>
 
-namespace varnelo {
+namespace varnelo::app {
 
 inline bool fragtNachHilfe(int argc, char** argv) {
   if (argc < 2 || argv[1][0] != '-') return false;
@@ -13,4 +13,4 @@ inline bool fragtNachHilfe(int argc, char** argv) {
   return false;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

@@ -14,7 +14,7 @@
 #include "Hilfetext.h"
 
 int main(int argc, char** argv) {
-  if (varnelo::fragtNachHilfe(argc, argv)) {
+  if (varnelo::app::fragtNachHilfe(argc, argv)) {
     std::printf("%s\n", varnelo::hilfetext);
     return 0;
   }

@@ -5,7 +5,7 @@
 
 #include "platform/nachladen/Nachladen.h"
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 QString statusText(QPrinter::PrinterState zustand) {
@@ -101,4 +101,4 @@ void richteDruckerEin(QPrinter& drucker, const Druckerangabe& d, const QString& 
   }
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -10,7 +10,7 @@
 
 class QPrinter;
 
-namespace varnelo {
+namespace varnelo::platform {
 
 struct Druckerangabe {
   std::string name;       // device name: the CUPS queue, or pdfDruckerName
@@ -41,4 +41,4 @@ void setzeAktuellenDruckertext(const std::string& text);
 // Points the printer at the device (the queue, or PDF output into the file).
 void richteDruckerEin(QPrinter& drucker, const Druckerangabe& angabe, const QString& pdfDatei = {});
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -10,7 +10,7 @@
 class QPagedPaintDevice;
 class QPrinter;
 
-namespace varnelo {
+namespace varnelo::printing {
 
 // Paper of the sheet's size (A4 where it is A4), portrait or landscape as the format says.
 void richteSeiteEin(QPagedPaintDevice& drucker, const Druckbogen& bogen);
@@ -40,4 +40,4 @@ bool druckeSeiten(QPrinter& drucker, const Druckbogen& bogen, const std::vector<
 bool druckeGruppe(QPrinter& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
                   const Justierung& justierung);
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

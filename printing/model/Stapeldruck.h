@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-namespace varnelo {
+namespace varnelo::printing {
 
 struct Stapelauftrag {
   std::string pdfDatei;
@@ -34,4 +34,4 @@ struct Stapelergebnis {
 Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& datenVerzeichnis,
                             const std::string& computerOrdner);
 
-}  // namespace varnelo
+}  // namespace varnelo::printing
