@@ -1,7 +1,7 @@
-# The libraries without a user interface link no widgets: not themselves, and not through any
-# library of ours they pull in. Qt's own libraries are not followed (Qt Print Support brings
-# Qt Widgets along by itself). Checked at configure time, so that a new link to the widgets
-# stops the build at once.
+# The libraries without a user interface, and the batch print program, link no widgets: not
+# themselves, and not through any library of ours they pull in; nor Qt Print Support, which
+# brings Qt Widgets along by itself (Qt's own libraries are not followed further). Checked at
+# configure time, so that a new link to the widgets stops the build at once.
 function(varnelo_ohne_widgets ziel)
   set(offen ${ziel})
   set(gesehen "")
@@ -27,8 +27,8 @@ function(varnelo_ohne_widgets ziel)
     foreach(bib IN LISTS bibliotheken)
       string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" bib "${bib}")
       string(REGEX REPLACE "^\\$<LINK_LIBRARY:[^,]*,(.*)>$" "\\1" bib "${bib}")
-      if(bib MATCHES "^Qt6?::Widgets$")
-        message(FATAL_ERROR "${ziel} links Qt Widgets: ${weg_${t}} -> ${bib}")
+      if(bib MATCHES "^Qt6?::(Widgets|PrintSupport)$")
+        message(FATAL_ERROR "${ziel} links Qt ${CMAKE_MATCH_1}: ${weg_${t}} -> ${bib}")
       endif()
       if(TARGET ${bib})
         get_target_property(importiert ${bib} IMPORTED)
@@ -44,6 +44,6 @@ function(varnelo_ohne_widgets ziel)
 endfunction()
 
 foreach(ziel varnelo_storage varnelo_editor_model varnelo_editor_zeichnung varnelo_register_model
-        varnelo_archive_model varnelo_printing_model)
+        varnelo_archive_model varnelo_printing_model Varnelo_Server_Demo_Stapeldruck)
   varnelo_ohne_widgets(${ziel})
 endforeach()

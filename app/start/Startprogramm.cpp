@@ -1,6 +1,6 @@
 // The label program as users call it: a front end without Qt. --help is answered here at once;
-// every other call (the window, the batch print) replaces this process with the program beside
-// it, so that a call that needs no window loads neither Qt nor the program's libraries.
+// every other call replaces this process with a program beside it: a command line (the batch
+// print) with the batch print program, which loads no widgets, anything else with the window.
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,8 +20,9 @@ int main(int argc, char** argv) {
   }
   std::error_code fehler;
   const std::filesystem::path selbst = std::filesystem::read_symlink("/proc/self/exe", fehler);
-  const std::string programm = ((fehler ? std::filesystem::path(".") : selbst.parent_path()) / VARNELO_PROGRAMMDATEI).string();
-  // The program protects the file the user started, as it protects its own, from a wrong
+  const char* const datei = varnelo::app::istBefehlszeile(argc, argv) ? VARNELO_STAPELDATEI : VARNELO_PROGRAMMDATEI;
+  const std::string programm = ((fehler ? std::filesystem::path(".") : selbst.parent_path()) / datei).string();
+  // The batch print protects the file the user started, as it protects its own, from a wrong
   // output name.
   if (!fehler) setenv("VARNELO_STARTPROGRAMM", selbst.c_str(), 1);
   // The same arguments, its own name first: the program sees the call as it was made.

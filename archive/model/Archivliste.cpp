@@ -1,7 +1,11 @@
 #include "archive/model/Archivliste.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <iterator>
 #include <string_view>
+#include <thread>
 
 #include "archive/model/Bedingungen.h"
 #include "editor/model/Datenbankpfade.h"
@@ -14,6 +18,8 @@ namespace varnelo::archive {
 namespace {
 
 constexpr const char* inhalt = "Inhalt_Feld";
+// Databases read at the same time while filling a list.
+constexpr std::size_t maxLeser = 8;
 
 struct Schildtyp {
   std::string name, bezeichnung;
@@ -78,11 +84,11 @@ class Typliste {
     if (filter_.modus == Filtermodus::Gruppe) spalten.push_back("Aufkleber_Gruppe");
     if (spalten.empty()) spalten.push_back("rowid");
 
-    const auto datensaetze = storage::leseSpalten(db, inhalt, spalten);
+    auto datensaetze = storage::leseSpalten(db, inhalt, spalten);
     std::vector<std::string_view> texte(static_cast<std::size_t>(n));
     std::vector<std::string_view> typen(art_ == Listenart::Jahrgang ? static_cast<std::size_t>(n) : 0);
     for (std::size_t p = 0; p < datensaetze.size(); ++p) {
-      const auto& d = datensaetze[p];
+      auto& d = datensaetze[p];
       for (std::size_t i = 0; i < texte.size(); ++i) texte[i] = d[i];
       for (std::size_t i = 0; i < typen.size(); ++i) typen[i] = d[typAnfang + i];
       if (!passt(d, texte, typen, gruppeSpalte)) continue;
@@ -91,7 +97,8 @@ class Typliste {
       z.formatDatei = format;
       z.typName = typ.bezeichnung;
       z.texte.reserve(texte.size());
-      for (std::string_view t : texte) z.texte.push_back(ohneZeilenumbruch(std::string(t)));
+      // The record is not looked at again: its texts move into the row.
+      for (std::size_t i = 0; i < texte.size(); ++i) z.texte.push_back(ohneZeilenumbruch(std::move(d[i])));
     }
   }
 
@@ -117,8 +124,35 @@ std::vector<Listenzeile> fuelleListe(const Markenablage& ablage, const Filterzus
                                      Listenart art) {
   std::vector<Listenzeile> zeilen;
   if (!platform::dateiExistiert(ablage.katalog)) return zeilen;
-  Typliste liste(filter, art);
-  for (const Schildtyp& typ : schildtypen(ablage, filter)) liste.liste(ablage, typ, zeilen);
+  const std::vector<Schildtyp> typen = schildtypen(ablage, filter);
+  // Each type has databases of its own: they are read side by side, each on one connection,
+  // and joined in the order of the types.
+  std::vector<std::vector<Listenzeile>> jeTyp(typen.size());
+  std::vector<std::exception_ptr> fehler(typen.size());
+  std::atomic<std::size_t> naechster{0};
+  auto arbeite = [&] {
+    Typliste liste(filter, art);
+    for (std::size_t t; (t = naechster++) < typen.size();) {
+      try {
+        liste.liste(ablage, typen[t], jeTyp[t]);
+      } catch (...) {
+        fehler[t] = std::current_exception();
+      }
+    }
+  };
+  const std::size_t helfer =
+      std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), maxLeser) - 1;
+  std::vector<std::thread> faeden;
+  for (std::size_t i = 0; i < helfer && i + 1 < typen.size(); ++i) faeden.emplace_back(arbeite);
+  arbeite();
+  for (std::thread& f : faeden) f.join();
+  // The error of the first failing type, as a reading in type order would report it.
+  for (const std::exception_ptr& f : fehler)
+    if (f) std::rethrow_exception(f);
+  std::size_t anzahl = 0;
+  for (const auto& z : jeTyp) anzahl += z.size();
+  zeilen.reserve(anzahl);
+  for (auto& z : jeTyp) std::move(z.begin(), z.end(), std::back_inserter(zeilen));
   return zeilen;
 }
 

@@ -47,8 +47,6 @@ std::string& aktuell() {
 
 }  // namespace
 
-const char* const pdfDruckerName = "PDF-Datei";
-
 std::vector<Druckerangabe> installierteDrucker() {
   std::vector<Druckerangabe> liste;
   for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) liste.push_back(angabe(info));

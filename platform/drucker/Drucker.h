@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/drucker/Pdfdrucker.h"
+
 class QPrinter;
 
 namespace varnelo::platform {
@@ -19,9 +21,6 @@ struct Druckerangabe {
   QString status;
   bool pdf = false;
 };
-
-// The pseudo printer that writes a PDF file.
-extern const char* const pdfDruckerName;
 
 // The CUPS queues in CUPS's order, then the PDF file.
 std::vector<Druckerangabe> installierteDrucker();

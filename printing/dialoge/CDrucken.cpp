@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -155,6 +156,7 @@ void CDrucken::druckeGruppe(const PrintGroup& gruppe) {
   CDruckerdialog dialog(gruppe, bogen, n, this);
   // Cancelling skips this type only; the next one still gets its dialog.
   if (dialog.exec() != QDialog::Accepted) return;
+  dialog.drucker().setDocName(auftragsname(bogen));
   if (!varnelo::printing::druckeGruppe(dialog.drucker(), gruppe, bogen, dialog.start(), dialog.justierung()))
     platform::hinweis(4103, QString::fromStdString(gruppe.formatName()));
 }

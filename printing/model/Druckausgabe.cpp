@@ -2,7 +2,7 @@
 
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <algorithm>
 #include <memory>
 
@@ -66,7 +66,7 @@ bool Seitendruck::ende() {
   return z.ok;
 }
 
-bool druckeSeiten(QPrinter& drucker, const Druckbogen& bogen, const std::vector<Seite>& seiten,
+bool druckeSeiten(QPagedPaintDevice& drucker, const Druckbogen& bogen, const std::vector<Seite>& seiten,
                   const Justierung& justierung) {
   Seitendruck druck(drucker, bogen, justierung);
   for (const Seite& seite : seiten)
@@ -74,10 +74,13 @@ bool druckeSeiten(QPrinter& drucker, const Druckbogen& bogen, const std::vector<
   return druck.ende();
 }
 
-bool druckeGruppe(QPrinter& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
+QString auftragsname(const Druckbogen& bogen) {
+  return QStringLiteral("Varnelo: ") + QString::fromStdString(bogen.bogen.name);
+}
+
+bool druckeGruppe(QPagedPaintDevice& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
                   const Justierung& justierung) {
   richteSeiteEin(drucker, bogen);
-  drucker.setDocName(QStringLiteral("Varnelo: ") + QString::fromStdString(bogen.bogen.name));
   return druckeSeiten(drucker, bogen, planeSeiten(gruppe, start, bogen.aufkleberJeBogen()), justierung);
 }
 

@@ -8,7 +8,6 @@
 #include "printing/model/Seitenmaler.h"
 
 class QPagedPaintDevice;
-class QPrinter;
 
 namespace varnelo::printing {
 
@@ -32,12 +31,16 @@ class Seitendruck {
 };
 
 // Paints every page; false when the printer could not be opened or refused a page.
-bool druckeSeiten(QPrinter& drucker, const Druckbogen& bogen, const std::vector<Seite>& seiten,
+bool druckeSeiten(QPagedPaintDevice& drucker, const Druckbogen& bogen, const std::vector<Seite>& seiten,
                   const Justierung& justierung);
 
-// The whole job of a confirmed group: paper, job name, pages. False when the printer refused
-// it; the caller tells the user.
-bool druckeGruppe(QPrinter& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
+// The name of a sheet's job, as the printer queue and the PDF file's title show it.
+QString auftragsname(const Druckbogen& bogen);
+
+// The job of a confirmed group: paper and pages (the caller names the job on its device, a
+// printer or a PDF writer, with auftragsname). False when the printer refused it; the caller
+// tells the user.
+bool druckeGruppe(QPagedPaintDevice& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
                   const Justierung& justierung);
 
 }  // namespace varnelo::printing

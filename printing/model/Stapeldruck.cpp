@@ -15,7 +15,7 @@
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Feldattribute.h"
 #include "editor/model/Feldinhalt.h"
-#include "platform/drucker/Drucker.h"
+#include "platform/drucker/Pdfdrucker.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Ausgabedatei.h"
@@ -100,6 +100,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
                                         "/proc/self/exe"};
     // The front end the user called, when the program was started through it.
     if (const char* startprogramm = std::getenv("VARNELO_STARTPROGRAMM")) gelesen.push_back(startprogramm);
+    gelesen.insert(gelesen.end(), auftrag.programme.begin(), auftrag.programme.end());
     const std::vector<std::string> geschuetzt = {daten, app.programmOrdner};
     Ausgabeziel ziel;
     std::optional<QString> verweigert = pruefeAusgabe(auftrag.pdfDatei, gelesen, geschuetzt, ziel);
@@ -126,7 +127,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
       // A PDF page has no unprintable edge: its printable area is the whole sheet.
       pdf->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
       richteSeiteEin(*pdf, bogen);
-      pdf->setTitle(QStringLiteral("Varnelo: ") + QString::fromStdString(bogen.bogen.name));
+      pdf->setTitle(auftragsname(bogen));
       druck = std::make_unique<Seitendruck>(*pdf, bogen, justierung);
     }
     Seitenfolge folge(start, p, [&](Seite&& seite) { return !druck || druck->seite(seite); });

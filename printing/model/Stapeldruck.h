@@ -4,6 +4,7 @@
 // painting and geometry as the print dialog.
 #include <QString>
 #include <string>
+#include <vector>
 
 namespace varnelo::printing {
 
@@ -13,6 +14,9 @@ struct Stapelauftrag {
   std::string schildtyp;  // label type as the new-label list shows it
   std::string suche;      // empty: every label
   std::string start = "1";  // position on the first sheet, as the call gave it
+  // The other programs of the program folder (the window, the front end): like the running
+  // program itself and every file the run reads, never overwritten.
+  std::vector<std::string> programme;
 };
 
 // The --start value: a whole number of decimal digits within int, else 0 (no position). The

@@ -5,6 +5,9 @@
 #include "archive/model/Listenmodell.h"
 #include "archive/model/Stapel.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "storage/Datenbankfehler.h"
+
+#include <fstream>
 
 namespace varnelo::test {
 namespace {
@@ -47,6 +50,45 @@ TEST_F(Archivliste, AlleSchilderInTypfolgeMitZeilenumbruchAlsLeerzeichen) {
   EXPECT_EQ(zeilen[1].formatDatei, a);
   EXPECT_EQ(zeilen[2].typName, "Typ B");
   EXPECT_EQ(zeilen[2].position, 0);
+}
+
+// More types than are read at once: the rows still come in catalogue order (not by name, not
+// by who finished first), each type's records in table order.
+TEST_F(Archivliste, VieleTypenKommenInKatalogfolge) {
+  std::vector<std::string> erwartet;
+  for (int t = 13; t >= 0; --t) {
+    const std::string name = "T" + std::to_string(t);
+    const std::string format = legeTypAn(name + ".mdb", "Typ " + std::to_string(t), 4, 1);
+    // Later types have fewer records, so they are done first.
+    std::vector<GespeichertesSchild> schilder;
+    for (int i = 0; i < t % 5 + 1; ++i) {
+      schilder.push_back({{name + "/" + std::to_string(i)}});
+      erwartet.push_back(name + "/" + std::to_string(i));
+    }
+    speichere(format, schilder);
+  }
+  const auto zeilen = liste({});
+  EXPECT_EQ(ersteTexte(zeilen), erwartet);
+}
+
+// Two broken archives: the list fails with the first of them in catalogue order.
+TEST_F(Archivliste, DefektesArchivMeldetDenErstenInKatalogfolge) {
+  std::vector<std::string> archive;
+  for (int t = 0; t < 12; ++t) {
+    const std::string format = legeTypAn("T" + std::to_string(t) + ".mdb", "Typ " + std::to_string(t), 4, 1);
+    speichere(format, {{{"x"}}});
+    archive.push_back(ordner() + "D_T" + std::to_string(t) + ".mdb");
+  }
+  for (int t : {9, 4}) {
+    std::ofstream kaputt(archive[static_cast<std::size_t>(t)], std::ios::binary | std::ios::trunc);
+    kaputt << "kein SQLite";
+  }
+  try {
+    liste({});
+    FAIL() << "the list was filled from a broken archive";
+  } catch (const storage::Datenbankfehler& f) {
+    EXPECT_NE(std::string(f.what()).find(archive[4]), std::string::npos) << f.what();
+  }
 }
 
 TEST_F(Archivliste, HoechstensNeunFelderWerdenGezeigtUndDurchsucht) {

@@ -205,6 +205,18 @@ TEST_F(Stapeldruck, EingabenUndFremdeDateienWerdenNieUeberschrieben) {
   EXPECT_NE(danach.wort(QStringLiteral("Ordner7")), nullptr);
 }
 
+// The front end hands the call to the batch print program; the window program beside them is
+// as much a file of the run as the program that runs.
+TEST_F(Stapeldruck, KeinProgrammDesOrdnersWirdUeberschrieben) {
+  for (const std::string datei : {VARNELO_PROGRAMM, VARNELO_FENSTERPROGRAMM, VARNELO_STAPELPROGRAMM}) {
+    const Dateistand vorher = stand(datei);
+    const Lauf lauf = starte(aufruf(datei));
+    EXPECT_EQ(lauf.code, 1) << datei;
+    EXPECT_TRUE(lauf.fehler.contains(platform::zeichenkette(4121, QString::fromStdString(datei)))) << lauf.fehler.toStdString();
+    EXPECT_TRUE(stand(datei) == vorher) << datei;
+  }
+}
+
 TEST_F(Stapeldruck, LinkWirdDurchgeschriebenUndRechteWieBeiJedemProgramm) {
   test::Testordner aussen;
   const std::string fremd = aussen.ordner("aussen");

@@ -191,9 +191,10 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   std::set<std::string> erwartet(dateien.begin(), dateien.end());
   erwartet.insert(ziel + "inst.ini");
   EXPECT_EQ(dateienUnter(ziel), erwartet);
-  // The label program is its front end, the program it starts and the libraries that program
-  // loads when needed.
-  for (const char* datei : {"Varnelo_Server_Demo", "Varnelo_Server_Demo_Programm", "libvarnelo_bilddecoder.so",
+  // The label program is its front end, the window and batch print programs it starts and the
+  // libraries they load when needed.
+  for (const char* datei : {"Varnelo_Server_Demo", "Varnelo_Server_Demo_Programm",
+                            "Varnelo_Server_Demo_Stapeldruck", "libvarnelo_bilddecoder.so",
                             "libvarnelo_cups.so", "uinst32pxnsd", "Data/register.mdb", "Data/Marken.mdb",
                             "Varnelo.chm", "e1.chm", "BILDER/Ordner.bmp", "BILDER/Symbole/Akte.bmp"})
     EXPECT_TRUE(erwartet.count(ziel + datei)) << datei;

@@ -1,4 +1,4 @@
-#include "Befehlszeile.h"
+#include "app/stapel/Befehlszeile.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -47,8 +47,6 @@ int falsch(const QString& meldung) {
 
 }  // namespace
 
-bool istBefehlszeile(int argc, char** argv) { return argc > 1 && argv[1][0] == '-'; }
-
 int befehlszeileAusfuehren(int argc, char** argv) {
   // The help text needs neither fonts nor a platform: it is printed before either starts.
   if (fragtNachHilfe(argc, argv)) {
@@ -96,6 +94,8 @@ int befehlszeileAusfuehren(int argc, char** argv) {
     return 1;
   }
   app.datenVerzeichnis = platform::mitTrenner(daten);
+  // The programs beside this one are as much the program as its own file.
+  for (const char* datei : {VARNELO_PROGRAMMDATEI, VARNELO_STARTDATEI}) auftrag.programme.push_back(app.programmOrdner + datei);
   if (auto name = platform::computername()) app.computerOrdner = *name + "/";
   app.vorgaben.schrift.name = "Arial";
   app.vorgaben.schrift.hoehe = -16;
