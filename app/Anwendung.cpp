@@ -5,7 +5,7 @@
 #include "platform/texte/Sprache.h"
 #include "storage/Datenbankfehler.h"
 
-namespace varnelo {
+namespace varnelo::app {
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Varnelo_Server_Demo"));
@@ -14,16 +14,16 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
   setDesktopFileName(QStringLiteral("de.varnelo.Etiketten"));
   setAttribute(Qt::AA_DontShowIconsInMenus);
   // Stored values never depend on the locale (see platform/Zahlen).
-  deutscheOberflaeche(*this);
+  platform::deutscheOberflaeche(*this);
 }
 
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   try {
     return QApplication::notify(empfaenger, ereignis);
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler, QString::fromStdString(anwendung().programmTitel));
+    platform::zeigeFehler(fehler, QString::fromStdString(editor::anwendung().programmTitel));
     return false;
   }
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

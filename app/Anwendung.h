@@ -4,7 +4,7 @@
 // keeps running.
 #include <QApplication>
 
-namespace varnelo {
+namespace varnelo::app {
 
 class Anwendung : public QApplication {
  public:
@@ -12,4 +12,4 @@ class Anwendung : public QApplication {
   bool notify(QObject* empfaenger, QEvent* ereignis) override;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::app

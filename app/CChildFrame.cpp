@@ -5,9 +5,9 @@
 #include "Symbole.h"
 #include "editor/ansicht/CKelvoView.h"
 
-namespace varnelo {
+namespace varnelo::app {
 
-CChildFrame::CChildFrame(CKelvoView* ansicht, QWidget* eltern) : QMdiSubWindow(eltern), ansicht_(ansicht) {
+CChildFrame::CChildFrame(editor::CKelvoView* ansicht, QWidget* eltern) : QMdiSubWindow(eltern), ansicht_(ansicht) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(programmSymbol());
   setWidget(ansicht);
@@ -31,4 +31,4 @@ void CChildFrame::closeEvent(QCloseEvent* ereignis) {
   emit wurdeGeschlossen();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

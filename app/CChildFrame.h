@@ -3,15 +3,18 @@
 // closing question before it closes; it stays open when storing on closing fails.
 #include <QMdiSubWindow>
 
-namespace varnelo {
-
+namespace varnelo::editor {
 class CKelvoView;
+}  // namespace varnelo::editor
+
+namespace varnelo::app {
+
 
 class CChildFrame : public QMdiSubWindow {
   Q_OBJECT
  public:
-  CChildFrame(CKelvoView* ansicht, QWidget* eltern = nullptr);
-  CKelvoView* ansicht() const { return ansicht_; }
+  CChildFrame(editor::CKelvoView* ansicht, QWidget* eltern = nullptr);
+  editor::CKelvoView* ansicht() const { return ansicht_; }
   bool geschlossen() const { return geschlossen_; }
 
  signals:
@@ -21,8 +24,8 @@ class CChildFrame : public QMdiSubWindow {
   void closeEvent(QCloseEvent* ereignis) override;
 
  private:
-  CKelvoView* ansicht_;
+  editor::CKelvoView* ansicht_;
   bool geschlossen_ = false;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::app

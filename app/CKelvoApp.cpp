@@ -52,10 +52,10 @@
 #include "storage/Formate.h"
 #include "storage/Passwort.h"
 
-namespace varnelo {
+namespace varnelo::app {
 namespace {
 
-namespace b = befehl;
+namespace b = editor::befehl;
 
 // Reads that may meet an unreadable database at start-up give an empty value.
 template <typename Lesen>
@@ -83,15 +83,15 @@ QRect fensterImBildschirm(QRect lage, const QRect& frei, int titel) {
 CKelvoApp::CKelvoApp() = default;
 CKelvoApp::~CKelvoApp() = default;
 
-std::string CKelvoApp::einstellungen() const { return anwendung().einstellungsDatei(); }
+std::string CKelvoApp::einstellungen() const { return editor::anwendung().einstellungsDatei(); }
 
 bool CKelvoApp::starten() {
-  Anwendungszustand& app = anwendung();
+  editor::Anwendungszustand& app = editor::anwendung();
   // 1-3: open request, program folder, preliminary data directory.
   app.auftrag.zuruecksetzen();
-  app.programmOrdner = programmOrdner();
-  app.datenVerzeichnis = installierteDatenVon(app.programmOrdner);
-  const std::string passwort = Installationsdatei(app.installationsDatei()).datenbankPasswort();
+  app.programmOrdner = platform::programmOrdner();
+  app.datenVerzeichnis = platform::installierteDatenVon(app.programmOrdner);
+  const std::string passwort = platform::Installationsdatei(app.installationsDatei()).datenbankPasswort();
   if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
 
   // The key of the data files is derived while the main frame is built; the frame needs no
@@ -101,16 +101,16 @@ bool CKelvoApp::starten() {
 
   // 4: program title from the brand list.
   app.programmTitel = leseOderLeer([&] { return storage::leseProgrammname(app.markenDatei()); });
-  if (app.programmTitel.empty()) app.programmTitel = zeichenkette(1998).toStdString();
+  if (app.programmTitel.empty()) app.programmTitel = platform::zeichenkette(1998).toStdString();
 
   // 5: the main frame's title.
   hauptfenster_->setWindowTitle(QString::fromStdString(app.programmTitel));
   registriereBefehle();
-  startDruckertext();  // the printer in force at start-up, put back after each print dialog
+  platform::startDruckertext();  // the printer in force at start-up, put back after each print dialog
   controls::setzeZeigeHilfeThema([](const QString& seite) { zeigeHilfeThema(seite); });
-  setzeGruppenzuweisung([](const std::string& archiv, int nummer, const std::string& gruppen,
+  editor::setzeGruppenzuweisung([](const std::string& archiv, int nummer, const std::string& gruppen,
                            QWidget* eltern) -> std::optional<std::string> {
-    archiv::CGruppen dialog(archiv, nummer, gruppen, eltern);
+    archive::CGruppen dialog(archiv, nummer, gruppen, eltern);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.gruppen();
   });
@@ -138,50 +138,50 @@ bool CKelvoApp::starten() {
 }
 
 void CKelvoApp::datenVerzeichnisBestimmen() {
-  Anwendungszustand& app = anwendung();
-  const std::string vorgabe = vorgabeDatenVerzeichnisVon(app.programmOrdner);
-  const bool paket = istPaketinstallation(app.programmOrdner);
+  editor::Anwendungszustand& app = editor::anwendung();
+  const std::string vorgabe = platform::vorgabeDatenVerzeichnisVon(app.programmOrdner);
+  const bool paket = platform::istPaketinstallation(app.programmOrdner);
   std::error_code fehler;
   // The package's program folder is never written: inst.ini and User.ini live here instead.
-  if (paket) std::filesystem::create_directories(benutzerKonfigurationsOrdner(), fehler);
-  auto ausInstallation = [&] { return Installationsdatei(app.installationsDatei()).datenVerzeichnis(); };
+  if (paket) std::filesystem::create_directories(platform::benutzerKonfigurationsOrdner(), fehler);
+  auto ausInstallation = [&] { return platform::Installationsdatei(app.installationsDatei()).datenVerzeichnis(); };
   auto dialog = [&] {
-    CDaten_Verzeichnis fenster(app.programmOrdner, anwendung().installationsDatei(), hauptfenster_.get());
+    CDaten_Verzeichnis fenster(app.programmOrdner, editor::anwendung().installationsDatei(), hauptfenster_.get());
     return fenster.exec() == QDialog::Accepted;
   };
 
   std::string pfad = ausInstallation();
   if (pfad.empty()) {
-    app.datenVerzeichnis = dialog() ? mitTrenner(ausInstallation()) : vorgabe;
+    app.datenVerzeichnis = dialog() ? platform::mitTrenner(ausInstallation()) : vorgabe;
     if (app.datenVerzeichnis.empty()) app.datenVerzeichnis = vorgabe;
   } else {
-    app.datenVerzeichnis = mitTrenner(pfad);
+    app.datenVerzeichnis = platform::mitTrenner(pfad);
   }
   // The archive check: without register.mdb the data directory is offered once more.
-  if (!dateiExistiert(app.registerDatei())) {
-    if (dialog() && !(pfad = ausInstallation()).empty()) app.datenVerzeichnis = mitTrenner(pfad);
+  if (!platform::dateiExistiert(app.registerDatei())) {
+    if (dialog() && !(pfad = ausInstallation()).empty()) app.datenVerzeichnis = platform::mitTrenner(pfad);
     else app.datenVerzeichnis = vorgabe;
   }
   // Without a data directory the package's user works in his own copy of the installed data,
   // never in the installed files; the dialog is offered again at the next start.
-  if (paket && app.datenVerzeichnis == vorgabe && !dateiExistiert(app.registerDatei())) {
+  if (paket && app.datenVerzeichnis == vorgabe && !platform::dateiExistiert(app.registerDatei())) {
     std::filesystem::create_directories(vorgabe, fehler);
-    kopiereDatenbaum(installierteDatenVon(app.programmOrdner), vorgabe, [] {});
+    kopiereDatenbaum(platform::installierteDatenVon(app.programmOrdner), vorgabe, [] {});
   }
 }
 
 void CKelvoApp::computerOrdnerBestimmen() {
-  Anwendungszustand& app = anwendung();
+  editor::Anwendungszustand& app = editor::anwendung();
   std::string name;
-  if (auto gelesen = computername()) name = *gelesen;
+  if (auto gelesen = platform::computername()) name = *gelesen;
   else {
-    hinweis(1006);
+    platform::hinweis(1006);
     name = "Default";
   }
   const std::string ordner = app.datenVerzeichnis + name;
   std::error_code fehler;
-  if (!ordnerExistiert(ordner) && !std::filesystem::create_directory(ordner, fehler)) {
-    hinweis(1008);
+  if (!platform::ordnerExistiert(ordner) && !std::filesystem::create_directory(ordner, fehler)) {
+    platform::hinweis(1008);
     app.computerOrdner.clear();
   } else {
     app.computerOrdner = name + "/";
@@ -189,15 +189,15 @@ void CKelvoApp::computerOrdnerBestimmen() {
 }
 
 void CKelvoApp::vorgabenLesen() {
-  Anwendungszustand& app = anwendung();
+  editor::Anwendungszustand& app = editor::anwendung();
   const std::string datei = einstellungen();
   auto zahl = [&](const char* abschnitt, const char* schluessel, long vorgabe) {
-    return iniLesenZahl(abschnitt, schluessel, vorgabe, datei);
+    return platform::iniLesenZahl(abschnitt, schluessel, vorgabe, datei);
   };
-  Textvorgaben& v = app.vorgaben;
+  editor::Textvorgaben& v = app.vorgaben;
   v.ausrichtung = static_cast<int>(zahl("Default", "Ausrichtung", 0));
   v.farbe = zahl("Default", "Color", 0);
-  v.schrift.name = iniLesen("Default", "Font", "Arial", 32, datei);
+  v.schrift.name = platform::iniLesen("Default", "Font", "Arial", 32, datei);
   v.schrift.hoehe = zahl("Default", "FontSize", -16);
   v.schrift.gewicht = zahl("Default", "FontWeight", 400);
   v.schrift.kursiv = static_cast<int>(zahl("Default", "FontItalic", 0));
@@ -209,12 +209,12 @@ void CKelvoApp::vorgabenLesen() {
   app.demoStart = static_cast<int>(zahl("DemoStart", "1685", 1));
   if (app.demoStart != 1) {
     app.formatStart = static_cast<int>(zahl("FormatStart", "Start", 0));
-    app.formatStartPfad = nativerOrdner(iniLesen("FormatStart", "Path", "0", iniPuffer, datei));
+    app.formatStartPfad = platform::nativerOrdner(platform::iniLesen("FormatStart", "Path", "0", platform::iniPuffer, datei));
   }
 }
 
 std::optional<bool> CKelvoApp::markierung(int nummer) const {
-  const Anwendungszustand& app = anwendung();
+  const editor::Anwendungszustand& app = editor::anwendung();
   switch (nummer) {
     case b::AusrichtungLinks: case b::AusrichtungZentriert: case b::AusrichtungRechts:
       // Any other default alignment leaves the marks as they are.
@@ -233,10 +233,10 @@ std::optional<bool> CKelvoApp::markierung(int nummer) const {
 
 void CKelvoApp::fensterPlatzieren() {
   const std::string datei = einstellungen();
-  const long x = iniLesenZahl("Start", "XPos", 0, datei);
-  const long y = iniLesenZahl("Start", "YPos", 0, datei);
-  long w = iniLesenZahl("Start", "W", 0, datei);
-  long h = iniLesenZahl("Start", "H", 0, datei);
+  const long x = platform::iniLesenZahl("Start", "XPos", 0, datei);
+  const long y = platform::iniLesenZahl("Start", "YPos", 0, datei);
+  long w = platform::iniLesenZahl("Start", "W", 0, datei);
+  long h = platform::iniLesenZahl("Start", "H", 0, datei);
   const QPoint ort(static_cast<int>(x), static_cast<int>(y));
   QScreen* schirm = QGuiApplication::screenAt(ort);
   if (!schirm) schirm = QGuiApplication::primaryScreen();
@@ -252,7 +252,7 @@ void CKelvoApp::fensterPlatzieren() {
 }
 
 void CKelvoApp::startdokumentOeffnen() {
-  Anwendungszustand& app = anwendung();
+  editor::Anwendungszustand& app = editor::anwendung();
   try {
     if (app.demoStart == 1) {
       app.auftrag.formatDatei = app.datenVerzeichnis + "Demostart.mdb";
@@ -263,32 +263,32 @@ void CKelvoApp::startdokumentOeffnen() {
       neuesDokument(QString::fromStdString(bogen.name));
     } else if (app.formatStart == 1) {
       const std::string format =
-          iniLesen("FormatStart", "Format", "KESTRA 1680 Breit kurz Karton", iniPuffer, einstellungen());
+          platform::iniLesen("FormatStart", "Format", "KESTRA 1680 Breit kurz Karton", platform::iniPuffer, einstellungen());
       const std::string ordner = app.datenVerzeichnis + app.formatStartPfad;
       // An unreadable brand catalogue finds nothing, like a missing name: no document opens.
       const std::string name = leseOderLeer([&] {
         std::string gefunden;
-        return storage::findeSchildtyp(findeOhneGrossKlein(ordner + "Database.mdb"), format, gefunden)
+        return storage::findeSchildtyp(platform::findeOhneGrossKlein(ordner + "Database.mdb"), format, gefunden)
                    ? gefunden
                    : std::string();
       });
       if (!name.empty()) {
         app.auftrag.zuruecksetzen();
-        app.auftrag.formatDatei = findeOhneGrossKlein(ordner) + name;
+        app.auftrag.formatDatei = platform::findeOhneGrossKlein(ordner) + name;
         neuesDokument(QString::fromStdString(format));
       }
     }
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler, QString::fromStdString(app.programmTitel));
+    platform::zeigeFehler(fehler, QString::fromStdString(app.programmTitel));
   }
 }
 
 void CKelvoApp::markeBestimmen() {
-  Anwendungszustand& app = anwendung();
+  editor::Anwendungszustand& app = editor::anwendung();
   const std::string datei = einstellungen();
-  app.marke.text = iniLesen("Default", "Marke_Text", "", iniPuffer, datei);
-  app.marke.verzeichnis = nativerOrdner(iniLesen("Default", "Marke_Verzeichins", "", iniPuffer, datei));
-  app.marke.name = iniLesen("Default", "Marke", "", iniPuffer, datei);
+  app.marke.text = platform::iniLesen("Default", "Marke_Text", "", platform::iniPuffer, datei);
+  app.marke.verzeichnis = platform::nativerOrdner(platform::iniLesen("Default", "Marke_Verzeichins", "", platform::iniPuffer, datei));
+  app.marke.name = platform::iniLesen("Default", "Marke", "", platform::iniPuffer, datei);
   if (!app.marke.name.empty()) return;
 
   const std::string start = leseOderLeer([&] { return storage::leseDefaultStartMarke(app.markenDatei()); });
@@ -299,14 +299,14 @@ void CKelvoApp::markeBestimmen() {
     try {
       markenauswahl();
     } catch (const storage::Datenbankfehler& fehler) {
-      zeigeFehler(fehler, QString::fromStdString(app.programmTitel));
+      platform::zeigeFehler(fehler, QString::fromStdString(app.programmTitel));
     }
   }
   if (app.marke.name.empty()) app.marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
 }
 
-CKelvoView* CKelvoApp::neuesDokument(const QString& titel) {
-  auto* ansicht = new CKelvoView();
+editor::CKelvoView* CKelvoApp::neuesDokument(const QString& titel) {
+  auto* ansicht = new editor::CKelvoView();
   auto* kind = new CChildFrame(ansicht);
   kind->setWindowTitle(titel);
   hauptfenster_->fuegeKindHinzu(kind);
@@ -327,20 +327,20 @@ void CKelvoApp::registriereBefehle() {
   });
   f.registriere(b::Speichern, [this] { aktivesDokumentSpeichern(); });
   f.registriere(b::WeitereSchilder, [this] {
-    if (CKelvoView* aktiv = hauptfenster_->aktiveAnsicht())
-      weitereSchilderErstellen(*aktiv, [this](const QString& titel) { return neuesDokument(titel); });
+    if (editor::CKelvoView* aktiv = hauptfenster_->aktiveAnsicht())
+      editor::weitereSchilderErstellen(*aktiv, [this](const QString& titel) { return neuesDokument(titel); });
   });
   f.registriere(b::NeueFormatvorlage, [this] {
     datenbankPruefen();
     aktivesDokumentSpeichern();
-    archiv::CFormatvorlage_neu dialog([this](const QString& titel) { neuesDokument(titel); },
+    archive::CFormatvorlage_neu dialog([this](const QString& titel) { neuesDokument(titel); },
                                       hauptfenster_.get());
     dialog.exec();
   });
   f.registriere(b::FormatvorlageOeffnen, [this] {
     datenbankPruefen();
     aktivesDokumentSpeichern();
-    archiv::Formatvorlage_open dialog([this](const QString& titel) { neuesDokument(titel); },
+    archive::Formatvorlage_open dialog([this](const QString& titel) { neuesDokument(titel); },
                                       hauptfenster_.get());
     dialog.exec();
   });
@@ -351,7 +351,7 @@ void CKelvoApp::registriereBefehle() {
   f.registriere(b::Druckerjustierung, [this] { druckerjustierung(); });
   f.registriere(b::Drucken, [this] { drucken(); });
   f.registriere(b::Seitenansicht, [this] {
-    if (CKelvoView* ansicht = hauptfenster_->aktiveAnsicht()) zeigeDokumentansicht(ansicht->dokument(), hauptfenster_.get());
+    if (editor::CKelvoView* ansicht = hauptfenster_->aktiveAnsicht()) printing::zeigeDokumentansicht(ansicht->dokument(), hauptfenster_.get());
   });
   f.registriere(b::Beenden, [this] { beenden(); });
   f.registriere(b::StandardSchriftart, [this] { standardSchriftart(); });
@@ -364,7 +364,7 @@ void CKelvoApp::registriereBefehle() {
   });
   f.registriere(b::RegisterserienDefinieren, [this] {
     datenbankPruefen();
-    CRegister_def dialog(hauptfenster_.get());
+    registerserie::CRegister_def dialog(hauptfenster_.get());
     dialog.exec();
   });
   f.registriere(b::HilfeInhalt, [] { zeigeHilfeThema(QStringLiteral("Inhalt.htm")); });
@@ -373,7 +373,7 @@ void CKelvoApp::registriereBefehle() {
 }
 
 void CKelvoApp::datenbankPruefen() {
-  if (!storage::kannOeffnen(anwendung().registerDatei()))
+  if (!storage::kannOeffnen(editor::anwendung().registerDatei()))
     zeigeHilfeThema(QStringLiteral("Install_jet.htm"));
 }
 
@@ -387,13 +387,13 @@ bool CKelvoApp::markenauswahlBefehl() {
 
 bool CKelvoApp::hatMarke() {
   // Without a brand the whole brand command runs first, its own checks included.
-  if (!anwendung().marke.name.empty()) return true;
-  return markenauswahlBefehl() && !anwendung().marke.name.empty();
+  if (!editor::anwendung().marke.name.empty()) return true;
+  return markenauswahlBefehl() && !editor::anwendung().marke.name.empty();
 }
 
 bool CKelvoApp::markenauswahl() {
-  Anwendungszustand& app = anwendung();
-  CMarkenauswahl dialog(QString::fromStdString(app.marke.name), hauptfenster_.get());
+  editor::Anwendungszustand& app = editor::anwendung();
+  editor::CMarkenauswahl dialog(QString::fromStdString(app.marke.name), hauptfenster_.get());
   if (dialog.exec() != QDialog::Accepted) return false;
   app.marke = dialog.gewaehlteMarke();
   markeSpeichern();
@@ -401,135 +401,135 @@ bool CKelvoApp::markenauswahl() {
 }
 
 void CKelvoApp::markeSpeichern() const {
-  const Marke& marke = anwendung().marke;
+  const editor::Marke& marke = editor::anwendung().marke;
   const std::string datei = einstellungen();
-  iniSchreiben("Default", "Marke_Text", marke.text, datei);
-  iniSchreiben("Default", "Marke_Verzeichins", marke.verzeichnis, datei);
-  iniSchreiben("Default", "Marke", marke.name, datei);
+  platform::iniSchreiben("Default", "Marke_Text", marke.text, datei);
+  platform::iniSchreiben("Default", "Marke_Verzeichins", marke.verzeichnis, datei);
+  platform::iniSchreiben("Default", "Marke", marke.name, datei);
 }
 
 void CKelvoApp::neuesSchild() {
   datenbankPruefen();
   aktivesDokumentSpeichern();
   if (!hatMarke()) return;
-  CNeu dialog([this](const QString& titel) { neuesDokument(titel); }, hauptfenster_.get());
+  editor::CNeu dialog([this](const QString& titel) { neuesDokument(titel); }, hauptfenster_.get());
   dialog.exec();
 }
 
 void CKelvoApp::archivOeffnen() {
-  archiv::COpen dialog([this](const QString& titel) { neuesDokument(titel); },
+  archive::COpen dialog([this](const QString& titel) { neuesDokument(titel); },
                        [this](const std::string& archiv, int position) {
-                         for (CKelvoView* ansicht : hauptfenster_->ansichten())
-                           archiv::nachLoeschen(ansicht->dokument(), archiv, position);
+                         for (editor::CKelvoView* ansicht : hauptfenster_->ansichten())
+                           archive::nachLoeschen(ansicht->dokument(), archiv, position);
                        },
                        hauptfenster_.get());
   dialog.exec();
 }
 
 void CKelvoApp::jahreszahlenUpdate() {
-  archiv::CJahrgang_update dialog(
+  archive::CJahrgang_update dialog(
       [this](const QString& titel) { neuesDokument(titel); },
       [this] {
-        std::vector<CKelvoDoc*> dokumente;
-        for (CKelvoView* ansicht : hauptfenster_->ansichten()) dokumente.push_back(&ansicht->dokument());
+        std::vector<editor::CKelvoDoc*> dokumente;
+        for (editor::CKelvoView* ansicht : hauptfenster_->ansichten()) dokumente.push_back(&ansicht->dokument());
         return dokumente;
       },
       hauptfenster_.get());
   dialog.exec();
   // Every reloaded document shows its new years, not only the active one.
-  for (CKelvoView* ansicht : hauptfenster_->ansichten()) ansicht->viewport()->update();
+  for (editor::CKelvoView* ansicht : hauptfenster_->ansichten()) ansicht->viewport()->update();
 }
 
 void CKelvoApp::ersteSchritteUmschalten() {
-  Anwendungszustand& app = anwendung();
+  editor::Anwendungszustand& app = editor::anwendung();
   app.ersteSchritte = app.ersteSchritte == 1 ? 0 : 1;
   if (app.ersteSchritte == 1) zeigeErsteSchritteThema(QStringLiteral("Erste_Schritte.htm"));
-  iniSchreiben("Start", "ErsteSchritte", schreibeGanzzahl(app.ersteSchritte), einstellungen());
+  platform::iniSchreiben("Start", "ErsteSchritte", platform::schreibeGanzzahl(app.ersteSchritte), einstellungen());
 }
 
 void CKelvoApp::demoStartUmschalten() {
-  Anwendungszustand& app = anwendung();
+  editor::Anwendungszustand& app = editor::anwendung();
   const std::string datei = einstellungen();
   if (app.demoStart == 1) {
     app.demoStart = 0;
-    iniSchreiben("DemoStart", "1685", "0", datei);
+    platform::iniSchreiben("DemoStart", "1685", "0", datei);
     return;
   }
   app.demoStart = 1;
-  iniSchreiben("DemoStart", "1685", "1", datei);
+  platform::iniSchreiben("DemoStart", "1685", "1", datei);
   if (hauptfenster_) {
     app.formatStart = 0;
-    iniSchreiben("FormatStart", "Start", "0", datei);
-    iniSchreiben("FormatStart", "Path", "", datei);
+    platform::iniSchreiben("FormatStart", "Start", "0", datei);
+    platform::iniSchreiben("FormatStart", "Path", "", datei);
   }
 }
 
 void CKelvoApp::druckerjustierung() {
   if (hauptfenster_->ansichten().empty()) {
-    hinweis(135);
+    platform::hinweis(135);
     return;
   }
   // The label type of the most recently opened document goes onto the control sheet.
-  CJustierungsdrucker dialog(hauptfenster_->ansichten().back()->dokument().Aufkleber[0].FormatDatei,
+  printing::CJustierungsdrucker dialog(hauptfenster_->ansichten().back()->dokument().Aufkleber[0].FormatDatei,
                              hauptfenster_.get());
   dialog.exec();
 }
 
 void CKelvoApp::drucken() {
   aktivesDokumentSpeichern();
-  std::vector<const CKelvoDoc*> dokumente;
-  for (CKelvoView* ansicht : hauptfenster_->ansichten()) dokumente.push_back(&ansicht->dokument());
-  CDrucken dialog(dokumente, hauptfenster_.get());
+  std::vector<const editor::CKelvoDoc*> dokumente;
+  for (editor::CKelvoView* ansicht : hauptfenster_->ansichten()) dokumente.push_back(&ansicht->dokument());
+  printing::CDrucken dialog(dokumente, hauptfenster_.get());
   dialog.exec();
 }
 
 void CKelvoApp::standardSchriftart() {
-  Anwendungszustand& app = anwendung();
-  Schriftdialog dialog(app.vorgaben.schrift, app.vorgaben.farbe, hauptfenster_.get());
+  editor::Anwendungszustand& app = editor::anwendung();
+  platform::Schriftdialog dialog(app.vorgaben.schrift, app.vorgaben.farbe, hauptfenster_.get());
   if (dialog.exec() != QDialog::Accepted) return;
-  const Schriftbeschreibung schrift = dialog.schrift();
+  const platform::Schriftbeschreibung schrift = dialog.schrift();
   const long farbe = dialog.farbe();
   app.vorgaben.schrift = schrift;
   app.vorgaben.farbe = farbe;
   const std::string datei = einstellungen();
-  iniSchreiben("Default", "Color", schreibeGanzzahl(farbe), datei);
-  iniSchreiben("Default", "Font", schrift.name, datei);
-  iniSchreiben("Default", "FontSize", schreibeGanzzahl(schrift.hoehe), datei);
-  iniSchreiben("Default", "FontWeight", schreibeGanzzahl(schrift.gewicht), datei);
-  iniSchreiben("Default", "FontItalic", schreibeGanzzahl(schrift.kursiv), datei);
-  iniSchreiben("Default", "FontUnderline", schreibeGanzzahl(schrift.unterstrichen), datei);
-  iniSchreiben("Default", "FontStrikeOut", schreibeGanzzahl(schrift.durchgestrichen), datei);
-  iniSchreiben("Default", "FontPitchAndFamily", schreibeGanzzahl(schrift.abstandUndFamilie), datei);
-  iniSchreiben("Default", "FontCharSet", schreibeGanzzahl(schrift.zeichensatz), datei);
-  iniSchreiben("Start", "ErsteSchritte", schreibeGanzzahl(app.ersteSchritte), datei);
+  platform::iniSchreiben("Default", "Color", platform::schreibeGanzzahl(farbe), datei);
+  platform::iniSchreiben("Default", "Font", schrift.name, datei);
+  platform::iniSchreiben("Default", "FontSize", platform::schreibeGanzzahl(schrift.hoehe), datei);
+  platform::iniSchreiben("Default", "FontWeight", platform::schreibeGanzzahl(schrift.gewicht), datei);
+  platform::iniSchreiben("Default", "FontItalic", platform::schreibeGanzzahl(schrift.kursiv), datei);
+  platform::iniSchreiben("Default", "FontUnderline", platform::schreibeGanzzahl(schrift.unterstrichen), datei);
+  platform::iniSchreiben("Default", "FontStrikeOut", platform::schreibeGanzzahl(schrift.durchgestrichen), datei);
+  platform::iniSchreiben("Default", "FontPitchAndFamily", platform::schreibeGanzzahl(schrift.abstandUndFamilie), datei);
+  platform::iniSchreiben("Default", "FontCharSet", platform::schreibeGanzzahl(schrift.zeichensatz), datei);
+  platform::iniSchreiben("Start", "ErsteSchritte", platform::schreibeGanzzahl(app.ersteSchritte), datei);
 }
 
 void CKelvoApp::standardAusrichtung() {
-  Anwendungszustand& app = anwendung();
+  editor::Anwendungszustand& app = editor::anwendung();
   Textausrichtung dialog(app.vorgaben.ausrichtung, [](const QString& seite) { zeigeHilfeThema(seite); },
                          hauptfenster_.get());
   if (dialog.exec() != QDialog::Accepted) return;
   app.vorgaben.ausrichtung = dialog.ausrichtung();
-  iniSchreiben("Default", "Ausrichtung", schreibeGanzzahl(app.vorgaben.ausrichtung), einstellungen());
+  platform::iniSchreiben("Default", "Ausrichtung", platform::schreibeGanzzahl(app.vorgaben.ausrichtung), einstellungen());
 }
 
 void CKelvoApp::datenVerzeichnisDialog() {
-  CDaten_Verzeichnis dialog(anwendung().programmOrdner, anwendung().installationsDatei(), hauptfenster_.get());
-  if (dialog.exec() == QDialog::Accepted) anwendung().datenVerzeichnis = dialog.datenVerzeichnis();
+  CDaten_Verzeichnis dialog(editor::anwendung().programmOrdner, editor::anwendung().installationsDatei(), hauptfenster_.get());
+  if (dialog.exec() == QDialog::Accepted) editor::anwendung().datenVerzeichnis = dialog.datenVerzeichnis();
 }
 
 bool CKelvoApp::chmDialog() {
-  CCHM_Hilfe_remote dialog(anwendung().programmOrdner, einstellungen(), computername(), hauptfenster_.get());
+  CCHM_Hilfe_remote dialog(editor::anwendung().programmOrdner, einstellungen(), platform::computername(), hauptfenster_.get());
   return dialog.exec() == QDialog::Accepted;
 }
 
 void CKelvoApp::beenden() {
   const QRect r = hauptfenster_->fensterRechteck();
   const std::string datei = einstellungen();
-  iniSchreiben("Start", "XPos", schreibeGanzzahl(r.left()), datei);
-  iniSchreiben("Start", "YPos", schreibeGanzzahl(r.top()), datei);
-  iniSchreiben("Start", "W", schreibeGanzzahl(r.width()), datei);
-  iniSchreiben("Start", "H", schreibeGanzzahl(r.height()), datei);
+  platform::iniSchreiben("Start", "XPos", platform::schreibeGanzzahl(r.left()), datei);
+  platform::iniSchreiben("Start", "YPos", platform::schreibeGanzzahl(r.top()), datei);
+  platform::iniSchreiben("Start", "W", platform::schreibeGanzzahl(r.width()), datei);
+  platform::iniSchreiben("Start", "H", platform::schreibeGanzzahl(r.height()), datei);
   // A document whose store fails on closing stays open, and so does the program.
   if (!hauptfenster_->alleDokumenteSchliessen()) return;
   hauptfenster_->close();
@@ -537,8 +537,8 @@ void CKelvoApp::beenden() {
 }
 
 void CKelvoApp::info() {
-  CInfo dialog(QString::fromStdString(anwendung().programmTitel), hauptfenster_.get(), programmSymbol());
+  CInfo dialog(QString::fromStdString(editor::anwendung().programmTitel), hauptfenster_.get(), programmSymbol());
   dialog.exec();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

@@ -4,10 +4,13 @@
 #include <memory>
 #include <string>
 
-namespace varnelo {
+namespace varnelo::editor {
+class CKelvoView;
+}  // namespace varnelo::editor
+
+namespace varnelo::app {
 
 class CMainFrame;
-class CKelvoView;
 
 class CKelvoApp {
  public:
@@ -21,7 +24,7 @@ class CKelvoApp {
 
   // The document template: a new document of the current open request in a child frame,
   // built at once, titled as given.
-  CKelvoView* neuesDokument(const QString& titel);
+  editor::CKelvoView* neuesDokument(const QString& titel);
 
  private:
   void registriereBefehle();
@@ -61,4 +64,4 @@ class CKelvoApp {
   std::unique_ptr<CMainFrame> hauptfenster_;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::app

@@ -29,10 +29,10 @@
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
-namespace varnelo {
+namespace varnelo::app {
 namespace {
 
-namespace b = befehl;
+namespace b = editor::befehl;
 
 bool istMarkierbar(int nummer) {
   switch (nummer) {
@@ -51,7 +51,7 @@ const char* const ohneTipp = "ohneTipp";
 
 // Status text and tool tip are the first and second part of the command's string.
 void setzeTexte(QAction* aktion, int nummer) {
-  const QStringList teile = zeichenkette(nummer).split(QLatin1Char('\n'));
+  const QStringList teile = platform::zeichenkette(nummer).split(QLatin1Char('\n'));
   if (!teile.value(0).isEmpty()) aktion->setStatusTip(teile.value(0));
   if (teile.size() > 1) aktion->setToolTip(teile.value(1));
   aktion->setProperty(ohneTipp, teile.size() < 2);
@@ -135,7 +135,7 @@ CMainFrame::~CMainFrame() {
   mdi_->disconnect(this);
   for (QMdiSubWindow* fenster : mdi_->subWindowList()) fenster->disconnect(this);
   // The printer chosen in the print dialog is remembered only while the program runs.
-  iniSchreiben("windows", "device", "", anwendung().einstellungsDatei());
+  platform::iniSchreiben("windows", "device", "", editor::anwendung().einstellungsDatei());
 }
 
 QAction* CMainFrame::neueAktion(int nummer) {
@@ -256,7 +256,7 @@ void CMainFrame::baueSymbolleiste() {
 void CMainFrame::baueStatusleiste() {
   auto* leiste = statusBar();
   auto anzeige = [leiste](int nummer) {
-    auto* feld = new QLabel(zeichenkette(nummer), leiste);
+    auto* feld = new QLabel(platform::zeichenkette(nummer), leiste);
     feld->setObjectName(QString::number(nummer));
     feld->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     feld->setEnabled(false);  // shown greyed while the lock key is off
@@ -267,9 +267,9 @@ void CMainFrame::baueStatusleiste() {
   numTaste_ = anzeige(59138);
   rollenTaste_ = anzeige(59139);
   connect(leiste, &QStatusBar::messageChanged, this, [leiste](const QString& text) {
-    if (text.isEmpty()) leiste->showMessage(zeichenkette(57345));
+    if (text.isEmpty()) leiste->showMessage(platform::zeichenkette(57345));
   });
-  leiste->showMessage(zeichenkette(57345));
+  leiste->showMessage(platform::zeichenkette(57345));
 }
 
 void CMainFrame::baueTastenkuerzel() {
@@ -312,7 +312,7 @@ void CMainFrame::befehl(int nummer) {
   try {
     fuehreAus(nummer);
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler, windowTitle());
+    platform::zeigeFehler(fehler, windowTitle());
   }
   aktualisiereMarkierungen();
 }
@@ -325,14 +325,14 @@ void CMainFrame::fuehreAus(int nummer) {
     zeigeHilfeThema(hilfeseiteFuerBefehl(static_cast<unsigned>(nummer)));
     return;
   }
-  if (CKelvoView* ansicht = aktiveAnsicht(); ansicht && ansicht->fuehreBefehlAus(nummer)) return;
+  if (editor::CKelvoView* ansicht = aktiveAnsicht(); ansicht && ansicht->fuehreBefehlAus(nummer)) return;
   auto gefunden = handler_.find(nummer);
   if (gefunden != handler_.end()) gefunden->second();
 }
 
 void CMainFrame::aktualisiereMarkierungen() {
   const QScopedValueRollback<bool> setzen(markierungenSetzen_, true);
-  CKelvoView* ansicht = aktiveAnsicht();
+  editor::CKelvoView* ansicht = aktiveAnsicht();
   for (auto& [nummer, aktion] : aktionen_) {
     if (!aktion->isCheckable()) continue;
     std::optional<bool> zustand;
@@ -354,15 +354,15 @@ QList<QMdiSubWindow*> CMainFrame::offeneFenster() const {
   return offen;
 }
 
-CKelvoView* CMainFrame::aktiveAnsicht() const {
+editor::CKelvoView* CMainFrame::aktiveAnsicht() const {
   const QList<QMdiSubWindow*> offen = offeneFenster();
   auto* kind = offen.contains(mdi_->activeSubWindow()) ? qobject_cast<CChildFrame*>(mdi_->activeSubWindow()) : nullptr;
   if (!kind && !offen.isEmpty()) kind = qobject_cast<CChildFrame*>(offen.constLast());
   return kind ? kind->ansicht() : nullptr;
 }
 
-std::vector<CKelvoView*> CMainFrame::ansichten() const {
-  std::vector<CKelvoView*> liste;
+std::vector<editor::CKelvoView*> CMainFrame::ansichten() const {
+  std::vector<editor::CKelvoView*> liste;
   for (QMdiSubWindow* fenster : offeneFenster())
     if (auto* kind = qobject_cast<CChildFrame*>(fenster)) liste.push_back(kind->ansicht());
   return liste;
@@ -373,7 +373,7 @@ void CMainFrame::fuegeKindHinzu(CChildFrame* kind) {
   connect(kind, &CChildFrame::wurdeGeschlossen, this, [this] { kindAktiviert(nullptr); });
   connect(kind, &QWidget::windowTitleChanged, this, [this] { fuelleFensterliste(fenstermenue_); });
   // Marks that the view changes by itself (a click into a field, Tab) show at once.
-  connect(kind->ansicht(), &CKelvoView::befehlsstatusGeaendert, this, &CMainFrame::aktualisiereMarkierungen);
+  connect(kind->ansicht(), &editor::CKelvoView::befehlsstatusGeaendert, this, &CMainFrame::aktualisiereMarkierungen);
   kind->showMaximized();
   mdi_->setActiveSubWindow(kind);
   kind->raise();
@@ -470,4 +470,4 @@ bool CMainFrame::eventFilter(QObject* objekt, QEvent* ereignis) {
   return QMainWindow::eventFilter(objekt, ereignis);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

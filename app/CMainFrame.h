@@ -14,10 +14,13 @@ class QMdiSubWindow;
 class QLabel;
 class QToolBar;
 
-namespace varnelo {
+namespace varnelo::editor {
+class CKelvoView;
+}  // namespace varnelo::editor
+
+namespace varnelo::app {
 
 class CChildFrame;
-class CKelvoView;
 struct Menueeintrag;
 
 class CMainFrame : public QMainWindow {
@@ -34,8 +37,8 @@ class CMainFrame : public QMainWindow {
   void aktualisiereMarkierungen();
 
   QMdiArea* mdiBereich() const { return mdi_; }
-  CKelvoView* aktiveAnsicht() const;
-  std::vector<CKelvoView*> ansichten() const;
+  editor::CKelvoView* aktiveAnsicht() const;
+  std::vector<editor::CKelvoView*> ansichten() const;
   // The child frames that are not closed.
   QList<QMdiSubWindow*> offeneFenster() const;
   void fuegeKindHinzu(CChildFrame* kind);
@@ -85,4 +88,4 @@ class CMainFrame : public QMainWindow {
   QPointer<QMenu> fenstermenue_;  // "&Fenster" of menu 129, with the list of open windows
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::app

@@ -11,7 +11,7 @@
 #include "platform/desktop/Netzlaufwerk.h"
 #include "platform/kern/Pfade.h"
 
-namespace varnelo {
+namespace varnelo::app {
 namespace {
 
 std::function<bool()>& hilfeordnerDialog() {
@@ -20,26 +20,26 @@ std::function<bool()>& hilfeordnerDialog() {
 }
 
 std::string chmPfad(const std::string& einstellungsDatei) {
-  return iniLesen("CHM", "Path", "", iniPufferHilfe, einstellungsDatei);
+  return platform::iniLesen("CHM", "Path", "", platform::iniPufferHilfe, einstellungsDatei);
 }
 
 void zeigeThemaAus(const std::string& dateiname, const QString& seite) {
-  const Anwendungszustand& app = anwendung();
+  const editor::Anwendungszustand& app = editor::anwendung();
   Hilfeort ort{app.programmOrdner, app.einstellungsDatei(), app.installationsDatei(),
-               computername(), liegtAufNetzlaufwerk(app.programmOrdner)};
+               platform::computername(), platform::liegtAufNetzlaufwerk(app.programmOrdner)};
   auto datei = hilfedateiBestimmen(ort, dateiname, [] {
     return hilfeordnerDialog() ? hilfeordnerDialog()() : false;
   });
   if (!datei) return;
   const QString pfad = QString::fromStdString(*datei);
-  if (!dateiExistiert(*datei)) {
-    hinweis(3004, pfad);
+  if (!platform::dateiExistiert(*datei)) {
+    platform::hinweis(3004, pfad);
     return;
   }
-  if (Hilfefenster::zeigeThema(pfad, seite, QApplication::focusWidget())) return;
+  if (platform::Hilfefenster::zeigeThema(pfad, seite, QApplication::focusWidget())) return;
   // The file is there: say whether it cannot be read or lacks the page.
-  if (!Hilfefenster::istHilfedatei(pfad)) hinweis(3005, pfad);
-  else hinweis(3006, {seite, pfad});
+  if (!platform::Hilfefenster::istHilfedatei(pfad)) platform::hinweis(3005, pfad);
+  else platform::hinweis(3006, {seite, pfad});
 }
 
 }  // namespace
@@ -48,24 +48,24 @@ std::optional<std::string> hilfedateiBestimmen(const Hilfeort& ort, const std::s
                                                const std::function<bool()>& ordnerDialog) {
   if (ort.netzwerkstart) {
     if (ort.computer) {
-      const std::string eigenerOrdner = iniLesen("CHM", *ort.computer, "", iniPufferHilfe, ort.einstellungsDatei);
+      const std::string eigenerOrdner = platform::iniLesen("CHM", *ort.computer, "", platform::iniPufferHilfe, ort.einstellungsDatei);
       if (!eigenerOrdner.empty()) {
-        const std::string datei = mitTrenner(eigenerOrdner) + dateiname;
-        if (dateiExistiert(datei)) return datei;
+        const std::string datei = platform::mitTrenner(eigenerOrdner) + dateiname;
+        if (platform::dateiExistiert(datei)) return datei;
       } else {
-        const std::string vonSetup = Installationsdatei(ort.installationsDatei).hilfeordner();
-        if (!vonSetup.empty()) iniSchreiben("CHM", "Path", vonSetup, ort.einstellungsDatei);
+        const std::string vonSetup = platform::Installationsdatei(ort.installationsDatei).hilfeordner();
+        if (!vonSetup.empty()) platform::iniSchreiben("CHM", "Path", vonSetup, ort.einstellungsDatei);
       }
     }
     if (chmPfad(ort.einstellungsDatei).empty() && !ordnerDialog()) return std::nullopt;
-    return mitTrenner(chmPfad(ort.einstellungsDatei)) + dateiname;
+    return platform::mitTrenner(chmPfad(ort.einstellungsDatei)) + dateiname;
   }
   const std::string ordner = chmPfad(ort.einstellungsDatei);
-  return (ordner.empty() ? ort.programmOrdner : mitTrenner(ordner)) + dateiname;
+  return (ordner.empty() ? ort.programmOrdner : platform::mitTrenner(ordner)) + dateiname;
 }
 
 void zeigeHilfeThema(const QString& seite) { zeigeThemaAus(hilfedateiAlle, seite); }
 void zeigeErsteSchritteThema(const QString& seite) { zeigeThemaAus(hilfedateiErsteSchritte, seite); }
 void setzeHilfeordnerDialog(std::function<bool()> dialog) { hilfeordnerDialog() = std::move(dialog); }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

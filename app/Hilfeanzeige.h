@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace varnelo {
+namespace varnelo::app {
 
 inline constexpr const char* hilfedateiAlle = "Varnelo.chm";
 inline constexpr const char* hilfedateiErsteSchritte = "e1.chm";
@@ -33,4 +33,4 @@ void zeigeErsteSchritteThema(const QString& seite);  // "e1.chm"
 // The help folder dialog used when a network-started program has no help folder yet.
 void setzeHilfeordnerDialog(std::function<bool()> dialog);
 
-}  // namespace varnelo
+}  // namespace varnelo::app

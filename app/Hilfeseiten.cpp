@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-namespace varnelo {
+namespace varnelo::app {
 
 QString hilfeseiteFuerBefehl(unsigned kontext) {
   static const QHash<unsigned, const char*> seiten = {
@@ -59,4 +59,4 @@ QString hilfeseiteFuerBefehl(unsigned kontext) {
   return QString::fromUtf8(seite);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

@@ -2,11 +2,11 @@
 
 #include "editor/ansicht/Befehle.h"
 
-namespace varnelo {
+namespace varnelo::app {
 namespace {
 
 using Art = Menueeintrag::Art;
-namespace b = befehl;
+namespace b = editor::befehl;
 
 Menueeintrag e(int nummer, const char* text) { return {Art::Befehl, nummer, QString::fromUtf8(text), {}}; }
 Menueeintrag trenner() { return {Art::Trenner, 0, {}, {}}; }
@@ -113,4 +113,4 @@ const std::vector<int>& symbolleiste128() {
   return knoepfe;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

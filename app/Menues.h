@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-namespace varnelo {
+namespace varnelo::app {
 
 struct Menueeintrag {
   enum class Art { Befehl, Trenner, Untermenue, Fensterliste };
@@ -20,4 +20,4 @@ const std::vector<Menueeintrag>& menue129();
 // Tool bar 128: command numbers in order, 0 = separator.
 const std::vector<int>& symbolleiste128();
 
-}  // namespace varnelo
+}  // namespace varnelo::app

@@ -12,10 +12,10 @@
 // The artwork of the desktop entry; Q_INIT_RESOURCE must be expanded outside any namespace.
 static void bindeProgrammsymbolEin() { Q_INIT_RESOURCE(Programmsymbol); }
 
-namespace varnelo {
+namespace varnelo::app {
 namespace {
 
-namespace b = befehl;
+namespace b = editor::befehl;
 constexpr int breite = 16, hoehe = 15;
 
 void blatt(QPainter& p, QColor farbe = Qt::white) {
@@ -198,4 +198,4 @@ QIcon programmSymbol() {
   return QIcon(QStringLiteral(":/varnelo/Programmsymbol.svg"));
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

@@ -4,8 +4,8 @@
 #include "CKelvoApp.h"
 
 int main(int argc, char** argv) {
-  varnelo::Anwendung qt(argc, argv);
-  varnelo::CKelvoApp app;
+  varnelo::app::Anwendung qt(argc, argv);
+  varnelo::app::CKelvoApp app;
   if (!app.starten()) return 1;
   return qt.exec();
 }

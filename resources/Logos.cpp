@@ -5,8 +5,8 @@
 // Q_INIT_RESOURCE must be expanded outside any namespace.
 static void logosEinbinden() { Q_INIT_RESOURCE(logos); }
 
-namespace varnelo {
+namespace varnelo::resources {
 
 void registriereLogos() { logosEinbinden(); }
 
-}  // namespace varnelo
+}  // namespace varnelo::resources

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace varnelo {
+namespace varnelo::resources {
 
 // The built-in label logos live in the static resource library as ":/varnelo/logos/<n>.svg"
 // (n = 1680, 1681, 1685, 1686, 1687, 1688, 6098, 6099). A static library's resources are not
@@ -8,4 +8,4 @@ namespace varnelo {
 // harmless.
 void registriereLogos();
 
-}  // namespace varnelo
+}  // namespace varnelo::resources

@@ -38,11 +38,11 @@ bool attributlisteLesen(const std::string& text, Feldattribute& aus) {
     teil = text.substr(anfang, ende - anfang);
     anfang = ende + 1;
   }
-  aus.typ = static_cast<int>(leseGanzzahl(teile[0]));
-  aus.jahrKurz = static_cast<int>(leseGanzzahl(teile[1]));
-  aus.ausrichtung = static_cast<int>(leseGanzzahl(teile[2]));
+  aus.typ = static_cast<int>(platform::leseGanzzahl(teile[0]));
+  aus.jahrKurz = static_cast<int>(platform::leseGanzzahl(teile[1]));
+  aus.ausrichtung = static_cast<int>(platform::leseGanzzahl(teile[2]));
   aus.serie = teile[3];
-  aus.drehung = static_cast<int>(leseGanzzahl(teile[4]));
+  aus.drehung = static_cast<int>(platform::leseGanzzahl(teile[4]));
   return true;
 }
 
@@ -194,7 +194,7 @@ void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeil
 }
 
 int positionDerKennung(const std::string& datei, long long kennung) {
-  if (kennung == 0 || !dateiExistiert(datei)) return -1;
+  if (kennung == 0 || !platform::dateiExistiert(datei)) return -1;
   Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
   Ergebnismenge m = db.abfrage(tabelle, true);
   return m.geheZuKennung(kennung) ? m.position() : -1;
@@ -289,7 +289,7 @@ bool loescheGespeicherteZeile(const std::string& datei, int position) {
 
 void durchlaufeArchivzeilen(const std::string& datei, int felder,
                             const std::function<bool(GespeicherteZeile&&)>& je) {
-  if (!dateiExistiert(datei)) return;
+  if (!platform::dateiExistiert(datei)) return;
   Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
   // Each column the archive has is read; one it lacks reads as the empty text, so that a row
   // prints what it holds.

@@ -51,7 +51,7 @@ void erstelleInhaltFeld(Datenbank& db, int feldAnzahl) {
 }
 
 int feldtypAusAttributen(const std::string& typWert) {
-  return static_cast<int>(leseGanzzahl(typWert.substr(0, typWert.find(';'))));
+  return static_cast<int>(platform::leseGanzzahl(typWert.substr(0, typWert.find(';'))));
 }
 
 bool aktualisiereJahreszahl(const std::string& archivDatei, int position, int feldAnzahl,
@@ -64,7 +64,7 @@ bool aktualisiereJahreszahl(const std::string& archivDatei, int position, int fe
     if (feldtypAusAttributen(m.lesen(spalte("Type", n))) != feldtypJahreszahl) continue;
     const std::string textSpalte = spalte("Text", n);
     const std::string neu =
-        setzen ? jahr : schreibeGanzzahl(leseGanzzahl(m.lesen(textSpalte)) + 1);
+        setzen ? jahr : platform::schreibeGanzzahl(platform::leseGanzzahl(m.lesen(textSpalte)) + 1);
     m.schreiben(textSpalte, neu);
     return true;
   }

@@ -38,11 +38,11 @@ void setzeSchluessel(sqlite3* db, const std::string& passwort, const Salz& salz,
       throw Datenbankfehler("Die Datei \"" + pfad + "\" existiert bereits.");
     case ENOENT:
     case ENOTDIR:
-      throw Datenbankfehler("Der Ordner \"" + ordnerTeil(pfad) + "\" wurde nicht gefunden.");
+      throw Datenbankfehler("Der Ordner \"" + platform::ordnerTeil(pfad) + "\" wurde nicht gefunden.");
     case EACCES:
     case EPERM:
     case EROFS:
-      throw Datenbankfehler("Im Ordner \"" + ordnerTeil(pfad) +
+      throw Datenbankfehler("Im Ordner \"" + platform::ordnerTeil(pfad) +
                             "\" können keine Dateien angelegt werden.");
     default:
       throw Datenbankfehler("Die Datei \"" + pfad + "\" kann nicht angelegt werden: " +

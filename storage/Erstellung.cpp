@@ -44,13 +44,13 @@ void fuelleBogen(Datenbank& db, const Formatinhalt& f) {
   Ergebnismenge m = db.abfrage("Bogen");
   m.anhaengen();
   m.ersteZeile();
-  m.schreiben("Aufkleber_Anzahl", schreibeGanzzahl(static_cast<long>(f.aufkleber.size())));
+  m.schreiben("Aufkleber_Anzahl", platform::schreibeGanzzahl(static_cast<long>(f.aufkleber.size())));
   m.schreiben("Bogen_W", schreibeMass(f.bogenBreite));
   m.schreiben("Bogen_H", schreibeMass(f.bogenHoehe));
   m.schreiben("Bogen_Name", f.bogenName);
   m.schreiben("Bogen_ArikelNr", f.artikelNummer);
-  m.schreiben("Bogen_Ausrichtung", schreibeGanzzahl(f.ausrichtung));
-  m.schreiben("Bogen_Farbe", schreibeGanzzahl(f.farbe));
+  m.schreiben("Bogen_Ausrichtung", platform::schreibeGanzzahl(f.ausrichtung));
+  m.schreiben("Bogen_Farbe", platform::schreibeGanzzahl(f.farbe));
 }
 
 void fuelleAufkleber(Datenbank& db, const Formatinhalt& f) {
@@ -60,10 +60,10 @@ void fuelleAufkleber(Datenbank& db, const Formatinhalt& f) {
                                     {"Aufkleber_Type", kurz}, {"Aufkleber_Feld_Type", lang},
                                     {"Aufkleber_Ecke", kurz}});
   haengeAn(db, "Aufkleber", f.aufkleber, [&](Ergebnismenge& m, const Aufkleberlage& a) {
-    m.schreiben("Feld_Anzahl", schreibeGanzzahl(static_cast<long>(f.felder.size())));
-    m.schreiben("Anzahl_Logos", schreibeGanzzahl(static_cast<long>(f.logos.size())));
+    m.schreiben("Feld_Anzahl", platform::schreibeGanzzahl(static_cast<long>(f.felder.size())));
+    m.schreiben("Anzahl_Logos", platform::schreibeGanzzahl(static_cast<long>(f.logos.size())));
     schreibeLage(m, "Aufkleber_", a);
-    m.schreiben("Aufkleber_Type", schreibeGanzzahl(f.aufkleberTyp));
+    m.schreiben("Aufkleber_Type", platform::schreibeGanzzahl(f.aufkleberTyp));
     m.schreiben("Aufkleber_Feld_Type", "Feld");
     m.schreiben("Aufkleber_Ecke", schreibeMass(f.ecke));
   });
@@ -87,25 +87,25 @@ Formatinhalt ausgelegt(const Bogenbeschreibung& b) {
   Formatinhalt f;
   f.ausrichtung = b.ausrichtung;
   f.farbe = b.farbe;
-  f.bogenBreite = Millimeter(b.bogenBreite);
-  f.bogenHoehe = Millimeter(b.bogenHoehe);
+  f.bogenBreite = platform::Millimeter(b.bogenBreite);
+  f.bogenHoehe = platform::Millimeter(b.bogenHoehe);
   f.bogenName = b.bogenName;
   f.artikelNummer = b.artikelNummer;
   f.aufkleberTyp = b.aufkleberTyp;
-  f.ecke = Millimeter(b.ecke);
+  f.ecke = platform::Millimeter(b.ecke);
   Schritt s{b.aufkleberX, b.aufkleberY};
   for (int i = 0; i < b.aufkleberAnzahl; ++i) {
-    f.aufkleber.push_back({Millimeter(s.x), Millimeter(s.y), Millimeter(b.aufkleberW), Millimeter(b.aufkleberH)});
+    f.aufkleber.push_back({platform::Millimeter(s.x), platform::Millimeter(s.y), platform::Millimeter(b.aufkleberW), platform::Millimeter(b.aufkleberH)});
     s.weiter(b.aufkleberW, b.aufkleberH, b.aufkleberSchrittX, b.aufkleberSchrittY);
   }
   Schritt t{b.feldX, b.feldY};
   for (int i = 0; i < b.felderJeAufkleber; ++i) {
     f.felder.push_back(
-        {Millimeter(t.x), Millimeter(t.y), Millimeter(b.feldW), Millimeter(b.feldH), b.feldEigenschaften});
+        {platform::Millimeter(t.x), platform::Millimeter(t.y), platform::Millimeter(b.feldW), platform::Millimeter(b.feldH), b.feldEigenschaften});
     t.weiter(b.feldW, b.feldH, b.feldSchrittX, b.feldSchrittY);
   }
   for (int i = 0; i < b.logosJeAufkleber; ++i)
-    f.logos.push_back({Millimeter(b.logoX), Millimeter(b.logoY), Millimeter(b.logoW), Millimeter(b.logoH), b.logoName});
+    f.logos.push_back({platform::Millimeter(b.logoX), platform::Millimeter(b.logoY), platform::Millimeter(b.logoW), platform::Millimeter(b.logoH), b.logoName});
   return f;
 }
 
@@ -153,7 +153,7 @@ std::vector<Textspalte> inhaltFeldSpalten(int feldAnzahl) {
   std::vector<Textspalte> spalten;
   for (int n = 1; n <= feldAnzahl; ++n)
     for (const char* basis : {"Text", "Type", "Font"})
-      spalten.push_back({std::string(basis) + "_" + schreibeGanzzahl(n), lang});
+      spalten.push_back({std::string(basis) + "_" + platform::schreibeGanzzahl(n), lang});
   spalten.push_back({"Aufkleber_Gruppe", lang});
   spalten.push_back({"Aufkleber_Vorlage", lang});
   return spalten;

@@ -32,7 +32,7 @@ struct Bogenbeschreibung {
 };
 
 struct Aufkleberlage {
-  Millimeter x, y, w, h;
+  platform::Millimeter x, y, w, h;
 };
 
 // A sheet format as its tables hold it: the sheet, every label position, and the field and
@@ -40,11 +40,11 @@ struct Aufkleberlage {
 struct Formatinhalt {
   int ausrichtung = 0;
   long farbe = 16777215;
-  Millimeter bogenBreite, bogenHoehe;
+  platform::Millimeter bogenBreite, bogenHoehe;
   std::string bogenName, artikelNummer;
   std::vector<Aufkleberlage> aufkleber;  // sheet order
   int aufkleberTyp = 0;
-  Millimeter ecke;
+  platform::Millimeter ecke;
   std::vector<Feldbox> felder;
   std::vector<Logobox> logos;
 };

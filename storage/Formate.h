@@ -12,24 +12,24 @@ namespace varnelo::storage {
 struct Bogendaten {
   int aufkleberAnzahl = 0;  // Aufkleber_Anzahl
   std::string name;         // Bogen_Name
-  Millimeter breite;        // Bogen_W, read as an integer: whole millimetres
-  Millimeter hoehe;         // Bogen_H, read as an integer
+  platform::Millimeter breite;        // Bogen_W, read as an integer: whole millimetres
+  platform::Millimeter hoehe;         // Bogen_H, read as an integer
   int ausrichtung = 0;      // Bogen_Ausrichtung, 2 = landscape
   long farbe = 0;           // Bogen_Farbe
 };
 
 struct Aufkleberposition {
   int feldAnzahl = 0, logoAnzahl = 0;
-  Millimeter x, y, w, h, ecke;
+  platform::Millimeter x, y, w, h, ecke;
 };
 
 struct Feldbox {
-  Millimeter x, y, w, h;
+  platform::Millimeter x, y, w, h;
   int eigenschaften = 0;  // 1 = vertical field
 };
 
 struct Logobox {
-  Millimeter x, y, w, h;
+  platform::Millimeter x, y, w, h;
   std::string name;
 };
 

@@ -28,10 +28,10 @@ Bogendaten leseBogenzeile(const Zeile& m) {
   Bogendaten b;
   b.aufkleberAnzahl = ganzzahlAus(m, "Aufkleber_Anzahl");
   b.name = m.lesen("Bogen_Name");
-  b.breite = Millimeter(ganzzahlAus(m, "Bogen_W"));
-  b.hoehe = Millimeter(ganzzahlAus(m, "Bogen_H"));
+  b.breite = platform::Millimeter(ganzzahlAus(m, "Bogen_W"));
+  b.hoehe = platform::Millimeter(ganzzahlAus(m, "Bogen_H"));
   b.ausrichtung = ganzzahlAus(m, "Bogen_Ausrichtung");
-  b.farbe = leseGanzzahl(m.lesen("Bogen_Farbe"));
+  b.farbe = platform::leseGanzzahl(m.lesen("Bogen_Farbe"));
   return b;
 }
 
@@ -72,7 +72,7 @@ template Logobox leseLogozeile(const Spaltenzeile&);
 
 void schreibeFeldzeile(Ergebnismenge& m, const Feldbox& box) {
   schreibeLage(m, "Feld_", box);
-  m.schreiben("Feld_Eigenschaften", schreibeGanzzahl(box.eigenschaften));
+  m.schreiben("Feld_Eigenschaften", platform::schreibeGanzzahl(box.eigenschaften));
 }
 
 void schreibeLogozeile(Ergebnismenge& m, const Logobox& box) {

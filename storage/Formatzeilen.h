@@ -28,11 +28,11 @@ class Spaltenzeile {
 
 template <class Zeile>
 int ganzzahlAus(const Zeile& m, const std::string& spalte) {
-  return static_cast<int>(leseGanzzahl(m.lesen(spalte)));
+  return static_cast<int>(platform::leseGanzzahl(m.lesen(spalte)));
 }
 template <class Zeile>
-Millimeter massAus(const Zeile& m, const std::string& spalte) {
-  return leseMass(m.lesen(spalte));
+platform::Millimeter massAus(const Zeile& m, const std::string& spalte) {
+  return platform::leseMass(m.lesen(spalte));
 }
 
 // A box's place and size in the columns <vorsilbe>X, Y, W and H of the row ("Aufkleber_",

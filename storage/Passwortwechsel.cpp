@@ -18,10 +18,10 @@ namespace {
 
 // The new copy lies beside the file, so that replacing the file is one atomic rename.
 std::string legeKopieAn(const std::string& pfad, int sperrDatei) {
-  std::string muster = ordnerTeil(pfad) + "." + dateiTeil(pfad) + ".neu-XXXXXX";
+  std::string muster = platform::ordnerTeil(pfad) + "." + platform::dateiTeil(pfad) + ".neu-XXXXXX";
   const int datei = mkstemp(muster.data());
   if (datei < 0)
-    throw Datenbankfehler("Im Ordner \"" + ordnerTeil(pfad) +
+    throw Datenbankfehler("Im Ordner \"" + platform::ordnerTeil(pfad) +
                           "\" kann keine Datei angelegt werden: " + std::strerror(errno));
   struct stat st {};
   if (fstat(sperrDatei, &st) == 0) fchmod(datei, st.st_mode & 07777);
@@ -35,7 +35,7 @@ void entferneKopie(const std::string& kopie) {
 }
 
 void ordnerSichern(const std::string& pfad) {
-  std::string ordner = ordnerTeil(pfad);
+  std::string ordner = platform::ordnerTeil(pfad);
   if (ordner.empty()) ordner = ".";
   const int d = open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (d >= 0) {

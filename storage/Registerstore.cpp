@@ -29,7 +29,7 @@ bool erreicheRegister(Ergebnismenge& m, int r) {
 
 std::string mitZahl(std::string muster, int i) {
   const auto stelle = muster.find("%d");
-  if (stelle != std::string::npos) muster.replace(stelle, 2, schreibeGanzzahl(i));
+  if (stelle != std::string::npos) muster.replace(stelle, 2, platform::schreibeGanzzahl(i));
   return muster;
 }
 
@@ -41,7 +41,7 @@ bool leseRegisterAnzahl(const std::string& datei, const std::string& serie, int&
   Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
   Ergebnismenge m = db.abfrage(registernamen);
   if (m.leer() || !m.findeErste("Bezeichnung", serie)) return false;
-  aus = static_cast<int>(leseGanzzahl(m.lesen("Anzahl")));
+  aus = static_cast<int>(platform::leseGanzzahl(m.lesen("Anzahl")));
   return true;
 }
 
@@ -94,7 +94,7 @@ bool fuegeRegisterserieHinzu(const std::string& datei, const std::string& tabell
   m.letzteZeile();
   m.schreiben("Name", tabelle);
   m.schreiben("Bezeichnung", serie);
-  m.schreiben("Anzahl", schreibeGanzzahl(anzahl));
+  m.schreiben("Anzahl", platform::schreibeGanzzahl(anzahl));
   return true;
 }
 

@@ -8,7 +8,7 @@ namespace varnelo::storage {
 namespace {
 
 int sortierung(void*, int laengeA, const void* a, int laengeB, const void* b) {
-  return vergleicheOhneGrossKlein(
+  return platform::vergleicheOhneGrossKlein(
       std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(laengeA)),
       std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(laengeB)));
 }

@@ -17,7 +17,7 @@
 
 namespace fs = std::filesystem;
 
-namespace varnelo {
+namespace varnelo::app {
 namespace {
 
 QLabel* text(const QString& inhalt, QWidget* eltern) {
@@ -51,7 +51,7 @@ bool kopiereErsetzend(const fs::path& quelle, const fs::path& ziel) {
 CCHM_Hilfe_remote::CCHM_Hilfe_remote(std::string programmOrdner, std::string einstellungsDatei,
                                      std::optional<std::string> computer, QWidget* eltern)
     : QDialog(eltern),
-      programmOrdner_(mitTrenner(std::move(programmOrdner))),
+      programmOrdner_(platform::mitTrenner(std::move(programmOrdner))),
       einstellungsDatei_(std::move(einstellungsDatei)),
       computer_(std::move(computer)) {
   setObjectName(QStringLiteral("161"));
@@ -67,12 +67,12 @@ CCHM_Hilfe_remote::CCHM_Hilfe_remote(std::string programmOrdner, std::string ein
       "Microsoft Update eingespielt haben, kann es zu Problemen, bei der Ausführung von CHM "
       "Hilfedateien, im Netzwerk kommen. Nähere Informationen finden Sie hierzu unter:"), this);
   auto* link1 = adresse(1094, QStringLiteral("Link 1"),
-                        iniLesen("CHM", "Link1", chmLink1Vorgabe, iniPufferHilfe, einstellungsDatei_), this);
+                        platform::iniLesen("CHM", "Link1", chmLink1Vorgabe, platform::iniPufferHilfe, einstellungsDatei_), this);
   auto* link2 = adresse(1095, QStringLiteral("Link 2"),
-                        iniLesen("CHM", "Link2", chmLink2Vorgabe, iniPufferHilfe, einstellungsDatei_), this);
+                        platform::iniLesen("CHM", "Link2", chmLink2Vorgabe, platform::iniPufferHilfe, einstellungsDatei_), this);
   auto* oder = text(QStringLiteral("oder"), this);
   auto* link3 = adresse(1096, QStringLiteral("Link 3"),
-                        iniLesen("CHM", "Link3", chmLink3Vorgabe, iniPufferHilfe, einstellungsDatei_), this);
+                        platform::iniLesen("CHM", "Link3", chmLink3Vorgabe, platform::iniPufferHilfe, einstellungsDatei_), this);
 
   auto* eingriff = text(QStringLiteral(
       "Das Problem könnte durch einen Eingriff in Ihr Betriebssystem, wie in den oben angeführten "
@@ -85,7 +85,7 @@ CCHM_Hilfe_remote::CCHM_Hilfe_remote(std::string programmOrdner, std::string ein
   auto* kopierenIn = text(QStringLiteral("1. Kopieren in"), this);
   const Ordnerzeile ordnerZeile = baueOrdnerzeile(this);
   ordner_ = ordnerZeile.ordner;
-  ordner_->setText(QString::fromStdString(iniLesen("CHM", "Path", "", iniPufferHilfe, einstellungsDatei_)));
+  ordner_->setText(QString::fromStdString(platform::iniLesen("CHM", "Path", "", platform::iniPufferHilfe, einstellungsDatei_)));
   kopierenIn->setBuddy(ordnerZeile.durchsuchen);
 
   auto* uebernehmenText = text(QStringLiteral("2. CHM-Dateien kopieren und Daten übernehmen"), this);
@@ -123,24 +123,24 @@ CCHM_Hilfe_remote::CCHM_Hilfe_remote(std::string programmOrdner, std::string ein
 QString CCHM_Hilfe_remote::gewaehlterOrdner() const { return ordner_->text(); }
 
 void CCHM_Hilfe_remote::uebernehmen() {
-  const std::string ordner = ordner_->text().left(iniPufferHilfe - 1).toStdString();
+  const std::string ordner = ordner_->text().left(platform::iniPufferHilfe - 1).toStdString();
   if (ordner.empty()) {
-    hinweis(136);
+    platform::hinweis(136);
     return;
   }
-  const fs::path ziel(mitTrenner(ordner));
+  const fs::path ziel(platform::mitTrenner(ordner));
   // Both files are needed: a folder without the first-steps help would only fail later, when
   // that help is asked for.
   const bool ersteSchritte = kopiereErsetzend(programmOrdner_ + "e1.chm", ziel / "e1.chm");
   const bool alle = kopiereErsetzend(programmOrdner_ + "Varnelo.chm", ziel / "Varnelo.chm");
   if (!ersteSchritte || !alle) {
-    hinweis(1185);
+    platform::hinweis(1185);
     return;
   }
-  iniSchreiben("CHM", "Path", ordner, einstellungsDatei_);
-  if (computer_) iniSchreiben("CHM", *computer_, ordner, einstellungsDatei_);
-  iniSchreiben("CHM", programmOrdner_, ordner, benutzerIniVon(programmOrdner_));
+  platform::iniSchreiben("CHM", "Path", ordner, einstellungsDatei_);
+  if (computer_) platform::iniSchreiben("CHM", *computer_, ordner, einstellungsDatei_);
+  platform::iniSchreiben("CHM", programmOrdner_, ordner, platform::benutzerIniVon(programmOrdner_));
   accept();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

@@ -8,7 +8,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace varnelo {
+namespace varnelo::app {
 
 // The addresses shown when the settings file has no [CHM] Link1..Link3: the operating system's
 // documentation on using folders of a file server (English and German edition) and its
@@ -38,4 +38,4 @@ class CCHM_Hilfe_remote : public QDialog {
   QLabel* ordner_ = nullptr;  // 1093
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::app

@@ -18,7 +18,7 @@
 #include "platform/desktop/Paketinstallation.h"
 #include "platform/kern/Pfade.h"
 
-namespace varnelo {
+namespace varnelo::app {
 namespace {
 
 // The folder text is held like a 512-character buffer.
@@ -29,7 +29,7 @@ constexpr int ordnerPuffer = 512;
 CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string installationsDatei,
                                        QWidget* eltern)
     : QDialog(eltern),
-      programmOrdner_(mitTrenner(std::move(programmOrdner))),
+      programmOrdner_(platform::mitTrenner(std::move(programmOrdner))),
       installationsDatei_(std::move(installationsDatei)) {
   setObjectName(QStringLiteral("192"));
   setWindowTitle(QStringLiteral("Daten-Verzeichnis"));
@@ -77,33 +77,33 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   connect(uebernehmenKnopf, &QPushButton::clicked, this, &CDaten_Verzeichnis::uebernehmen);
   connect(spaeterKnopf, &QPushButton::clicked, this, &QDialog::reject);
 
-  std::string pfad = Installationsdatei(installationsDatei_).datenVerzeichnis();
-  if (pfad.empty()) pfad = vorgabeDatenVerzeichnisVon(programmOrdner_);
+  std::string pfad = platform::Installationsdatei(installationsDatei_).datenVerzeichnis();
+  if (pfad.empty()) pfad = platform::vorgabeDatenVerzeichnisVon(programmOrdner_);
   ordner_->setText(QString::fromStdString(pfad));
 }
 
 QString CDaten_Verzeichnis::gewaehlterOrdner() const { return ordner_->text(); }
 
-std::string CDaten_Verzeichnis::installierteDaten() const { return installierteDatenVon(programmOrdner_); }
+std::string CDaten_Verzeichnis::installierteDaten() const { return platform::installierteDatenVon(programmOrdner_); }
 
 void CDaten_Verzeichnis::uebernehmen() {
   std::string ordner = ordner_->text().left(ordnerPuffer - 1).toStdString();
   if (ordner.empty()) {
-    hinweis(136);
+    platform::hinweis(136);
     return;
   }
-  ordner = mitTrenner(ordner);
-  if (!dateiExistiert(findeOhneGrossKlein(ordner + "register.mdb"))) {
-    if (!frage(1233)) return;
+  ordner = platform::mitTrenner(ordner);
+  if (!platform::dateiExistiert(platform::findeOhneGrossKlein(ordner + "register.mdb"))) {
+    if (!platform::frage(1233)) return;
     kopiereDaten(ordner);
   }
-  Installationsdatei(installationsDatei_).schreibeDatenPfad(ordner);
+  platform::Installationsdatei(installationsDatei_).schreibeDatenPfad(ordner);
   datenVerzeichnis_ = ordner;
   accept();
 }
 
 void CDaten_Verzeichnis::kopiereDaten(const std::string& ziel) {
-  const std::string quelle = findeOhneGrossKlein(installierteDaten());
+  const std::string quelle = platform::findeOhneGrossKlein(installierteDaten());
   fortschritt_->setRange(0, zaehleEintraege(quelle));
   fortschritt_->setValue(0);
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -117,4 +117,4 @@ void CDaten_Verzeichnis::kopiereDaten(const std::string& ziel) {
   QApplication::restoreOverrideCursor();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

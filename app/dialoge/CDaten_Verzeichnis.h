@@ -8,7 +8,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-namespace varnelo {
+namespace varnelo::app {
 
 class CDaten_Verzeichnis : public QDialog {
   Q_OBJECT
@@ -36,4 +36,4 @@ class CDaten_Verzeichnis : public QDialog {
   QProgressBar* fortschritt_ = nullptr; // 1167
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::app

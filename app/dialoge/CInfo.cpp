@@ -9,7 +9,7 @@
 #include "Versionsnummer.h"
 #include "controls/Knopf.h"
 
-namespace varnelo {
+namespace varnelo::app {
 
 QString programmVersion() { return QStringLiteral(VARNELO_VERSION); }
 
@@ -46,4 +46,4 @@ CInfo::CInfo(const QString& programmTitel, QWidget* eltern, QIcon symbol) : QDia
   layout->addWidget(ok, 0, Qt::AlignTop);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

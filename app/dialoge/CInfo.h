@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QIcon>
 
-namespace varnelo {
+namespace varnelo::app {
 
 // The program's file version, from the project version.
 QString programmVersion();
@@ -16,4 +16,4 @@ class CInfo : public QDialog {
   explicit CInfo(const QString& programmTitel, QWidget* eltern = nullptr, QIcon symbol = {});
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::app

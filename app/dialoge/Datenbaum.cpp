@@ -7,7 +7,7 @@
 
 namespace fs = std::filesystem;
 
-namespace varnelo {
+namespace varnelo::app {
 namespace {
 
 // Characters, not bytes: a UTF-8 name like "Äü" has two.
@@ -21,7 +21,7 @@ std::size_t zeichenAnzahl(const std::string& name) {
 // The destination entry of that name; an entry that differs only in case counts as the same,
 // as it does for every lookup in the data directory.
 fs::path zielEintrag(const fs::path& ziel, const std::string& name) {
-  return fs::path(findeOhneGrossKlein((ziel / name).string()));
+  return fs::path(platform::findeOhneGrossKlein((ziel / name).string()));
 }
 
 }  // namespace
@@ -71,4 +71,4 @@ void kopiereDatenbaum(const std::string& quelle, const std::string& ziel,
   }
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

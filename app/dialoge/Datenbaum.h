@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace varnelo {
+namespace varnelo::app {
 
 // The progress range of the copy: every entry below the folder counts, "." and ".." of each
 // folder included; folders whose names have more than 2 characters are counted recursively.
@@ -16,4 +16,4 @@ int zaehleEintraege(const std::string& ordner);
 void kopiereDatenbaum(const std::string& quelle, const std::string& ziel,
                       const std::function<void()>& schritt);
 
-}  // namespace varnelo
+}  // namespace varnelo::app

@@ -8,10 +8,10 @@
 #include "platform/programmtexte/Zeichenketten.h"
 #include "controls/Knopf.h"
 
-namespace varnelo {
+namespace varnelo::app {
 
 QString waehleOrdner(QWidget* eltern, const QString& start) {
-  QFileDialog dialog(eltern, zeichenkette(1170), start);
+  QFileDialog dialog(eltern, platform::zeichenkette(1170), start);
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   if (dialog.exec() != QDialog::Accepted) return {};
@@ -36,4 +36,4 @@ Ordnerzeile baueOrdnerzeile(QWidget* dialog) {
   return {zeile, ordner, durchsuchen};
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

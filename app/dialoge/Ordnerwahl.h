@@ -7,7 +7,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-namespace varnelo {
+namespace varnelo::app {
 
 // The folder selection of the settings dialogs: file-system folders only, title string 1170
 // "Durchsuchen". The chosen folder with "/" separators, or an empty text when cancelled.
@@ -22,4 +22,4 @@ struct Ordnerzeile {
 };
 Ordnerzeile baueOrdnerzeile(QWidget* dialog);
 
-}  // namespace varnelo
+}  // namespace varnelo::app

@@ -7,7 +7,7 @@
 
 #include "controls/Knopf.h"
 
-namespace varnelo {
+namespace varnelo::app {
 namespace {
 
 QRadioButton* option(const QString& text, int nummer, bool gesetzt, QWidget* eltern) {
@@ -67,4 +67,4 @@ void Textausrichtung::uebernehmen() {
   accept();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

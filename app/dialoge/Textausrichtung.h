@@ -5,7 +5,7 @@
 
 class QRadioButton;
 
-namespace varnelo {
+namespace varnelo::app {
 
 class Textausrichtung : public QDialog {
   Q_OBJECT
@@ -29,4 +29,4 @@ class Textausrichtung : public QDialog {
   QRadioButton* rechts_ = nullptr;    // 1012
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::app

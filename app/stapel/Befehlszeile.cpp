@@ -19,14 +19,14 @@
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 
-namespace varnelo {
+namespace varnelo::app {
 namespace {
 
 // Without a window every message goes to the standard error output.
-class Fehlerausgabe : public Meldungsdienst {
+class Fehlerausgabe : public platform::Meldungsdienst {
  public:
   Fehlerausgabe() { setzeMeldungsdienst(this); }
-  ~Fehlerausgabe() override { setzeMeldungsdienst(nullptr); }
+  ~Fehlerausgabe() override { platform::setzeMeldungsdienst(nullptr); }
   void hinweis(const QString& text, const QString&) override { schreibe(text); }
   bool frage(const QString& text, const QString&) override {
     schreibe(text);
@@ -37,7 +37,7 @@ class Fehlerausgabe : public Meldungsdienst {
 };
 
 QString text(int nummer, const std::string& einsetzen) {
-  return zeichenkette(nummer, QString::fromStdString(einsetzen));
+  return platform::zeichenkette(nummer, QString::fromStdString(einsetzen));
 }
 
 int falsch(const QString& meldung) {
@@ -50,7 +50,7 @@ int falsch(const QString& meldung) {
 int befehlszeileAusfuehren(int argc, char** argv) {
   // The help text needs neither fonts nor a platform: it is printed before either starts.
   if (fragtNachHilfe(argc, argv)) {
-    std::printf("%s\n", zeichenkette(4110).toUtf8().constData());
+    std::printf("%s\n", platform::zeichenkette(4110).toUtf8().constData());
     return 0;
   }
   Fehlerausgabe ausgabe;
@@ -68,7 +68,7 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   for (const char* pflicht : {"--print-pdf", "--brand", "--type"})
     if (werte[pflicht].empty()) return falsch(text(4113, pflicht));
 
-  Stapelauftrag auftrag;
+  printing::Stapelauftrag auftrag;
   auftrag.pdfDatei = werte["--print-pdf"];
   auftrag.marke = werte["--brand"];
   auftrag.schildtyp = werte["--type"];
@@ -77,40 +77,40 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   if (werte.count("--start")) auftrag.start = werte["--start"];
 
   // The data directory and the database password as the program finds them at start-up.
-  Anwendungszustand& app = anwendung();
-  app.programmOrdner = programmOrdner();
-  const Installationsdatei installation(app.installationsDatei());
+  editor::Anwendungszustand& app = editor::anwendung();
+  app.programmOrdner = platform::programmOrdner();
+  const platform::Installationsdatei installation(app.installationsDatei());
   const std::string passwort = installation.datenbankPasswort();
   if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
   std::string daten = werte["--data"];
   if (daten.empty()) daten = installation.datenVerzeichnis();
   if (daten.empty()) {
-    daten = vorgabeDatenVerzeichnisVon(app.programmOrdner);
+    daten = platform::vorgabeDatenVerzeichnisVon(app.programmOrdner);
     // A package installation whose user has no data directory yet prints from the installed data.
-    if (!ordnerExistiert(daten)) daten = installierteDatenVon(app.programmOrdner);
+    if (!platform::ordnerExistiert(daten)) daten = platform::installierteDatenVon(app.programmOrdner);
   }
-  if (!ordnerExistiert(daten)) {
+  if (!platform::ordnerExistiert(daten)) {
     Fehlerausgabe::schreibe(text(4114, daten));
     return 1;
   }
-  app.datenVerzeichnis = mitTrenner(daten);
+  app.datenVerzeichnis = platform::mitTrenner(daten);
   // The programs beside this one are as much the program as its own file.
   for (const char* datei : {VARNELO_PROGRAMMDATEI, VARNELO_STARTDATEI}) auftrag.programme.push_back(app.programmOrdner + datei);
-  if (auto name = computername()) app.computerOrdner = *name + "/";
+  if (auto name = platform::computername()) app.computerOrdner = *name + "/";
   app.vorgaben.schrift.name = "Arial";
   app.vorgaben.schrift.hoehe = -16;
   app.vorgaben.schrift.gewicht = 400;
 
   // The key of the data files is derived while fonts and the platform start.
   const std::future<void> schluessel =
-      storage::leiteSchluesselVorab(findeOhneGrossKlein(app.datenVerzeichnis + "Marken.mdb"), storage::datenbankPasswort());
+      storage::leiteSchluesselVorab(platform::findeOhneGrossKlein(app.datenVerzeichnis + "Marken.mdb"), storage::datenbankPasswort());
   // Nothing is shown, so no display is needed either.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication qt(argc, argv);
   // Meanwhile the font list is read, which the first text on the sheet needs anyway.
   QFontDatabase::families();
 
-  const Stapelergebnis ergebnis = druckeStapel(auftrag, app.datenVerzeichnis, app.computerOrdner);
+  const printing::Stapelergebnis ergebnis = druckeStapel(auftrag, app.datenVerzeichnis, app.computerOrdner);
   if (!ergebnis.ok) {
     Fehlerausgabe::schreibe(ergebnis.meldung);
     return 1;
@@ -118,4 +118,4 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   return 0;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

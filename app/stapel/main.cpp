@@ -3,4 +3,4 @@
 // on a server without a display as on a desktop.
 #include "app/stapel/Befehlszeile.h"
 
-int main(int argc, char** argv) { return varnelo::befehlszeileAusfuehren(argc, argv); }
+int main(int argc, char** argv) { return varnelo::app::befehlszeileAusfuehren(argc, argv); }

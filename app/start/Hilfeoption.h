@@ -5,7 +5,7 @@
 // library is loaded.
 #include <cstring>
 
-namespace varnelo {
+namespace varnelo::app {
 
 // True when the arguments ask for the command line rather than the program window.
 inline bool istBefehlszeile(int argc, char** argv) { return argc > 1 && argv[1][0] == '-'; }
@@ -17,4 +17,4 @@ inline bool fragtNachHilfe(int argc, char** argv) {
   return false;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::app

@@ -14,13 +14,13 @@
 #include "Hilfetext.h"
 
 int main(int argc, char** argv) {
-  if (varnelo::fragtNachHilfe(argc, argv)) {
+  if (varnelo::app::fragtNachHilfe(argc, argv)) {
     std::printf("%s\n", varnelo::hilfetext);
     return 0;
   }
   std::error_code fehler;
   const std::filesystem::path selbst = std::filesystem::read_symlink("/proc/self/exe", fehler);
-  const char* const datei = varnelo::istBefehlszeile(argc, argv) ? VARNELO_STAPELDATEI : VARNELO_PROGRAMMDATEI;
+  const char* const datei = varnelo::app::istBefehlszeile(argc, argv) ? VARNELO_STAPELDATEI : VARNELO_PROGRAMMDATEI;
   const std::string programm = ((fehler ? std::filesystem::path(".") : selbst.parent_path()) / datei).string();
   // The batch print protects the file the user started, as it protects its own, from a wrong
   // output name.

@@ -20,7 +20,7 @@
 #include "platform/programmtexte/Meldungen.h"
 #include "storage/Datenbankfehler.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 namespace {
 
 class Wartecursor {
@@ -32,7 +32,7 @@ class Wartecursor {
 }  // namespace
 
 Markenablage aktuelleMarkenablage() {
-  const Anwendungszustand& z = anwendung();
+  const editor::Anwendungszustand& z = editor::anwendung();
   return {z.katalogDatei(), z.markenOrdner()};
 }
 
@@ -67,10 +67,10 @@ void Archivlistendialog::fuelleListe() {
   Wartecursor warten;
   std::vector<Listenzeile> zeilen;
   try {
-    zeilen = archiv::fuelleListe(aktuelleMarkenablage(), filter_, art_);
+    zeilen = archive::fuelleListe(aktuelleMarkenablage(), filter_, art_);
   } catch (const storage::Datenbankfehler& fehler) {
     modell_->setzeZeilen({});
-    zeigeFehler(fehler);
+    platform::zeigeFehler(fehler);
     return;
   }
   modell_->setzeZeilen(std::move(zeilen));
@@ -135,12 +135,12 @@ void Archivlistendialog::filterNachWahl(QDialog& wahl, Filtermodus modus,
 }
 
 void Archivlistendialog::filterSchildtyp() {
-  CSchildTyp wahl(anwendung().katalogDatei(), this);
+  CSchildTyp wahl(editor::anwendung().katalogDatei(), this);
   filterNachWahl(wahl, Filtermodus::Schildtyp, [&](Filterzustand& f) { f.schildtyp = wahl.auswahl(); });
 }
 
 void Archivlistendialog::filterGruppe() {
-  CGruppe_auswahl wahl(gruppenDatei(anwendung().datenVerzeichnis), this);
+  CGruppe_auswahl wahl(gruppenDatei(editor::anwendung().datenVerzeichnis), this);
   filterNachWahl(wahl, Filtermodus::Gruppe, [&](Filterzustand& f) { f.gruppe = wahl.auswahl(); });
 }
 
@@ -169,4 +169,4 @@ std::vector<Markierung> Archivlistendialog::markierteZeilen() const {
   return markiert;
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

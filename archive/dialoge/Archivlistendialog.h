@@ -14,7 +14,7 @@ class QGroupBox;
 class QLabel;
 class QTableView;
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 class Listenmodell;
 
@@ -70,4 +70,4 @@ class Archivlistendialog : public QDialog {
 // The place of the current brand's archive files, from the application state.
 Markenablage aktuelleMarkenablage();
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

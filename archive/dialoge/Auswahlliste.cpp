@@ -13,7 +13,7 @@
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 Auswahlliste::Auswahlliste(int dialogNummer, const QString& titel, const QString& beschriftung,
                            const std::vector<std::string>& eintraege, int meldungOhneAuswahl,
                            const QString& hilfeThema, QWidget* eltern)
@@ -31,7 +31,7 @@ Auswahlliste::Auswahlliste(int dialogNummer, const QString& titel, const QString
 void Auswahlliste::bestaetigen() {
   const QList<QListWidgetItem*> gewaehlt = liste_->selectedItems();
   if (gewaehlt.isEmpty()) {
-    hinweis(meldungOhneAuswahl_);
+    platform::hinweis(meldungOhneAuswahl_);
     return;
   }
   auswahl_ = gewaehlt.first()->text().toStdString();
@@ -40,11 +40,11 @@ void Auswahlliste::bestaetigen() {
 
 CSchildTyp::CSchildTyp(const std::string& katalog, QWidget* eltern)
     : Auswahlliste(190, QStringLiteral("Schildtyp auswählen"), QStringLiteral("&Schildertyp:"),
-                   schildtypenDesKatalogs(katalog), 1158, QStringLiteral("Schildtype.htm"), eltern) {}
+                   editor::schildtypenDesKatalogs(katalog), 1158, QStringLiteral("Schildtype.htm"), eltern) {}
 
 CGruppe_auswahl::CGruppe_auswahl(const std::string& gruppenDatei, QWidget* eltern)
     : Auswahlliste(191, QStringLiteral("Gruppe(n) auswählen"), QStringLiteral("&Gruppe:"),
                    leseGruppendatei(gruppenDatei), 1157, QStringLiteral("Gruppe_auswahl.htm"),
                    eltern) {}
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -7,7 +7,7 @@
 
 class QListWidget;
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 class Auswahlliste : public QDialog {
   Q_OBJECT
@@ -41,4 +41,4 @@ class CGruppe_auswahl : public Auswahlliste {
   explicit CGruppe_auswahl(const std::string& gruppenDatei, QWidget* eltern = nullptr);
 };
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

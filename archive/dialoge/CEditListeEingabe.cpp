@@ -14,7 +14,7 @@
 #include "platform/programmtexte/Zeichenketten.h"
 #include "controls/Knopf.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 CEditListeEingabe::CEditListeEingabe(const QString& titel, std::string datei, QWidget* eltern)
     : QDialog(eltern), datei_(std::move(datei)) {
@@ -55,16 +55,16 @@ void CEditListeEingabe::waehle(int zeile) {
 
 void CEditListeEingabe::schreibeDatei() {
   if (liste_->count() == 0) {
-    hinweis(1156);
+    platform::hinweis(1156);
     return;
   }
   std::vector<std::string> eintraege;
   for (int i = 0; i < liste_->count(); ++i) eintraege.push_back(liste_->item(i)->text().toStdString());
-  if (!schreibeGruppendatei(datei_, eintraege)) hinweis(1156);
+  if (!schreibeGruppendatei(datei_, eintraege)) platform::hinweis(1156);
 }
 
 void CEditListeEingabe::neu() {
-  CTextEingabe eingabe(zeichenkette(2001), QString(), this);
+  CTextEingabe eingabe(platform::zeichenkette(2001), QString(), this);
   if (eingabe.exec() != QDialog::Accepted) return;
   const QString text = eingabe.text();
   if (hatEintragMitAnfang(liste_, text)) return;
@@ -75,14 +75,14 @@ void CEditListeEingabe::neu() {
 QListWidgetItem* CEditListeEingabe::gewaehlterEintrag() {
   QListWidgetItem* gewaehlt = liste_->currentItem();
   if (gewaehlt && gewaehlt->isSelected()) return gewaehlt;
-  hinweis(1157);
+  platform::hinweis(1157);
   return nullptr;
 }
 
 void CEditListeEingabe::aendern() {
   QListWidgetItem* gewaehlt = gewaehlterEintrag();
   if (!gewaehlt) return;
-  CTextEingabe eingabe(zeichenkette(2079), gewaehlt->text(), this);
+  CTextEingabe eingabe(platform::zeichenkette(2079), gewaehlt->text(), this);
   if (eingabe.exec() != QDialog::Accepted) return;
   // The changed name keeps the row of the old one, even where that breaks the sort order.
   const int zeile = liste_->row(gewaehlt);
@@ -106,11 +106,11 @@ void CEditListeEingabe::bestaetigen() {
   QListWidgetItem* gewaehlt = liste_->currentItem();
   if (!gewaehlt || !gewaehlt->isSelected()) {
     auswahl_.clear();
-    meldungen().fehler(zeichenkette(1003), hinweisTitel());
+    platform::meldungen().fehler(platform::zeichenkette(1003), platform::hinweisTitel());
     return;
   }
   auswahl_ = gewaehlt->text();
   accept();
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -7,7 +7,7 @@
 class QListWidget;
 class QListWidgetItem;
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 class CEditListeEingabe : public QDialog {
   Q_OBJECT
@@ -34,4 +34,4 @@ class CEditListeEingabe : public QDialog {
   QString auswahl_;
 };
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -16,14 +16,14 @@
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 CFormatvorlage_neu::CFormatvorlage_neu(Dokumenterzeugung neuesDokument, QWidget* eltern)
     : QDialog(eltern), neuesDokument_(std::move(neuesDokument)) {
   setObjectName(QStringLiteral("130"));
   setWindowTitle(QStringLiteral("Neue Formatvorlage"));
   auto* layout = new QVBoxLayout(this);
-  auto* marke = new QLabel(QString::fromStdString(anwendung().marke.text), this);
+  auto* marke = new QLabel(QString::fromStdString(editor::anwendung().marke.text), this);
   marke->setObjectName(QStringLiteral("1166"));
   layout->addWidget(marke);
   typen_ = controls::beschriftetesFeld<QListWidget>(QStringLiteral("&Schildertyp:"), 1000, this, layout);
@@ -32,7 +32,7 @@ CFormatvorlage_neu::CFormatvorlage_neu(Dokumenterzeugung neuesDokument, QWidget*
   name_->setMaxLength(maxVorlagenname);
   layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("NeueFormatvorlage.htm")));
 
-  for (const std::string& t : schildtypenDesKatalogs(anwendung().katalogDatei()))
+  for (const std::string& t : editor::schildtypenDesKatalogs(editor::anwendung().katalogDatei()))
     typen_->addItem(QString::fromStdString(t));
   name_->setFocus();
 }
@@ -40,7 +40,7 @@ CFormatvorlage_neu::CFormatvorlage_neu(Dokumenterzeugung neuesDokument, QWidget*
 void CFormatvorlage_neu::bestaetigen() {
   const QList<QListWidgetItem*> gewaehlt = typen_->selectedItems();
   if (gewaehlt.isEmpty()) {
-    hinweis(1158);
+    platform::hinweis(1158);
     return;
   }
   const Markenablage ablage = aktuelleMarkenablage();
@@ -50,25 +50,25 @@ void CFormatvorlage_neu::bestaetigen() {
     if (!storage::findeSchildtyp(ablage.katalog, gewaehlt.first()->text().toStdString(), typName))
       return;
     if (name.empty()) {
-      hinweis(1159);
+      platform::hinweis(1159);
       return;
     }
     const NeueVorlage neu =
-        legeFormatvorlageAn(findeOhneGrossKlein(ablage.markenOrdner + typName), name);
+        legeFormatvorlageAn(platform::findeOhneGrossKlein(ablage.markenOrdner + typName), name);
     if (neu.ergebnis == NeueVorlage::Ergebnis::NameVergeben) {
-      hinweis(1160);
+      platform::hinweis(1160);
       return;
     }
     if (neu.position < 0) return;
-    fuelleVorlagenauftrag(anwendung().auftrag, {neu.vorlagenDatei, neu.position},
-                          Oeffnungsmodus::NeueVorlage);
+    fuelleVorlagenauftrag(editor::anwendung().auftrag, {neu.vorlagenDatei, neu.position},
+                          editor::Oeffnungsmodus::NeueVorlage);
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
+    platform::zeigeFehler(fehler);
     return;
   }
   if (neuesDokument_) neuesDokument_(vorlagenTitel(name));
-  anwendung().auftrag.zuruecksetzen();
+  editor::anwendung().auftrag.zuruecksetzen();
   accept();
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -8,7 +8,7 @@
 class QLineEdit;
 class QListWidget;
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 class CFormatvorlage_neu : public QDialog {
   Q_OBJECT
@@ -22,4 +22,4 @@ class CFormatvorlage_neu : public QDialog {
   QLineEdit* name_;
 };
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

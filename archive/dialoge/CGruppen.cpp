@@ -20,7 +20,7 @@
 #include "storage/Archivzeilen.h"
 #include "storage/Datenbankfehler.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 CGruppen::CGruppen(std::string archivDatei, int archivNummer, const std::string& gruppen,
                    QWidget* eltern)
@@ -71,7 +71,7 @@ CGruppen::CGruppen(std::string archivDatei, int archivNummer, const std::string&
     try {
       storage::leseGruppenliste(archivDatei_, archivNummer_, text);
     } catch (const storage::Datenbankfehler& fehler) {
-      zeigeFehler(fehler);
+      platform::zeigeFehler(fehler);
     }
   }
   for (const std::string& name : teileGruppentext(text))
@@ -80,7 +80,7 @@ CGruppen::CGruppen(std::string archivDatei, int archivNummer, const std::string&
 
 void CGruppen::fuelleVerfuegbare() {
   verfuegbar_->clear();
-  for (const std::string& name : leseGruppendatei(gruppenDatei(anwendung().datenVerzeichnis)))
+  for (const std::string& name : leseGruppendatei(gruppenDatei(editor::anwendung().datenVerzeichnis)))
     verfuegbar_->addItem(QString::fromStdString(name));
 }
 
@@ -97,7 +97,7 @@ void CGruppen::weg() {
 }
 
 void CGruppen::bearbeiten() {
-  CEditListeEingabe editor(zeichenkette(2000), gruppenDatei(anwendung().datenVerzeichnis), this);
+  CEditListeEingabe editor(platform::zeichenkette(2000), gruppenDatei(editor::anwendung().datenVerzeichnis), this);
   editor.exec();
   fuelleVerfuegbare();
 }
@@ -110,7 +110,7 @@ void CGruppen::bestaetigen() {
     try {
       storage::schreibeGruppenliste(archivDatei_, archivNummer_, text);
     } catch (const storage::Datenbankfehler& fehler) {
-      zeigeFehler(fehler);
+      platform::zeigeFehler(fehler);
       return;
     }
   }
@@ -118,4 +118,4 @@ void CGruppen::bestaetigen() {
   accept();
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -7,7 +7,7 @@
 
 class QListWidget;
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 class CGruppen : public QDialog {
   Q_OBJECT
@@ -32,4 +32,4 @@ class CGruppen : public QDialog {
   QListWidget* zugewiesen_;
 };
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

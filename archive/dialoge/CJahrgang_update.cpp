@@ -19,7 +19,7 @@
 #include "platform/kern/Zahlen.h"
 #include "storage/Datenbankfehler.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 namespace {
 
 constexpr int kleinstesJahr = 0;
@@ -101,7 +101,7 @@ void CJahrgang_update::waehleModus(bool setzen) {
 }
 
 void CJahrgang_update::drehen(int schritt) {
-  const long jahr = std::clamp<long>(leseGanzzahl(jahr_->text().toStdString()) + schritt,
+  const long jahr = std::clamp<long>(platform::leseGanzzahl(jahr_->text().toStdString()) + schritt,
                                      kleinstesJahr, groesstesJahr);
   jahr_->setText(QString::number(jahr));
 }
@@ -113,7 +113,7 @@ void CJahrgang_update::bestaetigen() {
   const bool oeffnen = oeffnen_->isChecked();
   const std::vector<Markierung> markiert = markierteZeilen();
   if (markiert.empty()) {
-    hinweis(1000);
+    platform::hinweis(1000);
     return;
   }
   try {
@@ -128,13 +128,13 @@ void CJahrgang_update::bestaetigen() {
     }
     oeffneStapel(stapel, neuesDokument_);
     if (offeneDokumente_)
-      for (CKelvoDoc* dokument : offeneDokumente_()) ladeJahreszahlSchilderNeu(*dokument);
+      for (editor::CKelvoDoc* dokument : offeneDokumente_()) ladeJahreszahlSchilderNeu(*dokument);
     oeffneStapel(letzter, neuesDokument_);
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
+    platform::zeigeFehler(fehler);
     return;
   }
   accept();
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

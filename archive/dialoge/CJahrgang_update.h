@@ -12,19 +12,20 @@ class QCheckBox;
 class QRadioButton;
 class QToolButton;
 
-namespace varnelo {
-class CKelvoDoc;
-namespace controls {
+namespace varnelo::controls {
 class Zahlenfeld;
-}
-}  // namespace varnelo
+}  // namespace varnelo::controls
 
-namespace varnelo::archiv {
+namespace varnelo::editor {
+class CKelvoDoc;
+}  // namespace varnelo::editor
+
+namespace varnelo::archive {
 
 class CJahrgang_update : public Archivlistendialog {
   Q_OBJECT
  public:
-  using OffeneDokumente = std::function<std::vector<CKelvoDoc*>()>;
+  using OffeneDokumente = std::function<std::vector<editor::CKelvoDoc*>()>;
 
   CJahrgang_update(Dokumenterzeugung neuesDokument, OffeneDokumente offeneDokumente,
                    QWidget* eltern = nullptr);
@@ -45,4 +46,4 @@ class CJahrgang_update : public Archivlistendialog {
   QWidget* drehknopf_;
 };
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

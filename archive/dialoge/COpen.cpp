@@ -19,10 +19,10 @@
 #include "storage/Archiv.h"
 #include "storage/Datenbankfehler.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 void oeffneStapel(const std::vector<Stapel>& stapel, const Dokumenterzeugung& neuesDokument) {
-  Oeffnungsauftrag& auftrag = anwendung().auftrag;
+  editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
   for (const Stapel& s : stapel) {
     fuelleAuftrag(auftrag, s);
     if (neuesDokument) neuesDokument(QString::fromStdString(s.bogenName));
@@ -37,7 +37,7 @@ COpen::COpen(Dokumenterzeugung neuesDokument, Loeschmeldung geloescht, QWidget* 
   setObjectName(QStringLiteral("131"));
   setWindowTitle(QStringLiteral("Schilder öffnen"));
   resize(958, 540);  // 479 x 270 dialog units
-  const Anwendungszustand& z = anwendung();
+  const editor::Anwendungszustand& z = editor::anwendung();
 
   auto* layout = new QVBoxLayout(this);
   auto* marke = new QLabel(QString::fromStdString(z.marke.text), this);
@@ -81,14 +81,14 @@ COpen::COpen(Dokumenterzeugung neuesDokument, Loeschmeldung geloescht, QWidget* 
 void COpen::bestaetigen() {
   const std::vector<Markierung> markiert = markierteZeilen();
   if (markiert.empty()) {
-    hinweis(1000);
+    platform::hinweis(1000);
     return;
   }
   std::vector<Stapel> stapel;
   try {
     stapel = bildeStapel(markiert);
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
+    platform::zeigeFehler(fehler);
     return;
   }
   oeffneStapel(stapel, neuesDokument_);
@@ -98,20 +98,20 @@ void COpen::bestaetigen() {
 void COpen::loeschen() {
   const std::vector<Markierung> markiert = markierteZeilen();
   if (markiert.size() != 1) {
-    hinweis(1001);
+    platform::hinweis(1001);
     return;
   }
   const Markierung& m = markiert.front();
   if (m.position < 0) return;
-  const std::string archiv = findeOhneGrossKlein(archivPfad(m.formatDatei));
+  const std::string archiv = platform::findeOhneGrossKlein(editor::archivPfad(m.formatDatei));
   try {
     if (!storage::loescheGespeicherteZeile(archiv, m.position)) return;
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
+    platform::zeigeFehler(fehler);
     return;
   }
   if (geloescht_) geloescht_(archiv, m.position);
   fuelleListe();
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 class COpen : public Archivlistendialog {
   Q_OBJECT
@@ -31,4 +31,4 @@ class COpen : public Archivlistendialog {
 // titled with the sheet name. The request's positions are reset afterwards.
 void oeffneStapel(const std::vector<Stapel>& stapel, const Dokumenterzeugung& neuesDokument);
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -7,7 +7,7 @@
 #include "controls/Hilfeaufruf.h"
 #include "platform/programmtexte/Meldungen.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 CTextEingabe::CTextEingabe(const QString& titel, const QString& text, QWidget* eltern)
     : QDialog(eltern) {
@@ -27,7 +27,7 @@ CTextEingabe::CTextEingabe(const QString& titel, const QString& text, QWidget* e
 
 void CTextEingabe::bestaetigen() {
   if (feld_->text().isEmpty()) {
-    hinweis(1162);
+    platform::hinweis(1162);
     return;
   }
   accept();
@@ -35,4 +35,4 @@ void CTextEingabe::bestaetigen() {
 
 QString CTextEingabe::text() const { return feld_->text(); }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -4,7 +4,7 @@
 
 class QLineEdit;
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 class CTextEingabe : public QDialog {
   Q_OBJECT
@@ -20,4 +20,4 @@ class CTextEingabe : public QDialog {
   QLineEdit* feld_;
 };
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -12,7 +12,7 @@
 #include "platform/programmtexte/Meldungen.h"
 #include "controls/Dialogknoepfe.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 CTextsuche::CTextsuche(QWidget* eltern) : QDialog(eltern) {
   setObjectName(QStringLiteral("141"));
@@ -45,7 +45,7 @@ CTextsuche::CTextsuche(QWidget* eltern) : QDialog(eltern) {
 
 void CTextsuche::bestaetigen() {
   if (text_->text().isEmpty()) {
-    hinweis(1162);
+    platform::hinweis(1162);
     return;
   }
   suche_.text = text_->text().toStdString();
@@ -55,4 +55,4 @@ void CTextsuche::bestaetigen() {
   accept();
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

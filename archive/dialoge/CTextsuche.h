@@ -7,7 +7,7 @@
 class QCheckBox;
 class QLineEdit;
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 class CTextsuche : public QDialog {
   Q_OBJECT
@@ -26,4 +26,4 @@ class CTextsuche : public QDialog {
   Textsuche suche_;
 };
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -4,8 +4,8 @@
 #include <QString>
 #include <functional>
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 using Dokumenterzeugung = std::function<void(const QString& titel)>;
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

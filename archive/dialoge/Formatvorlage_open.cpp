@@ -19,7 +19,7 @@
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 Formatvorlage_open::Formatvorlage_open(Dokumenterzeugung neuesDokument, QWidget* eltern)
     : QDialog(eltern), neuesDokument_(std::move(neuesDokument)) {
@@ -27,7 +27,7 @@ Formatvorlage_open::Formatvorlage_open(Dokumenterzeugung neuesDokument, QWidget*
   setWindowTitle(QStringLiteral("Formatvorlage öffnen"));
   resize(680, 420);
   auto* layout = new QVBoxLayout(this);
-  auto* marke = new QLabel(QString::fromStdString(anwendung().marke.text), this);
+  auto* marke = new QLabel(QString::fromStdString(editor::anwendung().marke.text), this);
   marke->setObjectName(QStringLiteral("1166"));
   layout->addWidget(marke);
   liste_ = new QTreeWidget(this);
@@ -35,7 +35,7 @@ Formatvorlage_open::Formatvorlage_open(Dokumenterzeugung neuesDokument, QWidget*
   liste_->setAccessibleName(QStringLiteral("Formatvorlagen"));
   liste_->setRootIsDecorated(false);
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-  liste_->setHeaderLabels({zeichenkette(2004), zeichenkette(2009)});
+  liste_->setHeaderLabels({platform::zeichenkette(2004), platform::zeichenkette(2009)});
   liste_->header()->resizeSection(0, 299);
   liste_->header()->resizeSection(1, 311);
   controls::okBeiDoppelklick(liste_, [this] { bestaetigen(); });
@@ -58,7 +58,7 @@ void Formatvorlage_open::fuellen() {
   try {
     zeilen = listeFormatvorlagen(aktuelleMarkenablage());
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
+    platform::zeigeFehler(fehler);
   }
   for (const Vorlagenzeile& z : zeilen)
     liste_->addTopLevelItem(new QTreeWidgetItem(
@@ -75,20 +75,20 @@ bool Formatvorlage_open::gewaehlt(Vorlagenzeile& zeile) const {
 void Formatvorlage_open::bestaetigen() {
   Vorlagenzeile zeile;
   if (!gewaehlt(zeile)) {
-    hinweis(1001);
+    platform::hinweis(1001);
     return;
   }
   try {
     const Vorlagenort ort = findeFormatvorlage(aktuelleMarkenablage(), zeile);
     // Deleted meanwhile on another workstation: nothing to open.
     if (ort.position < 0) return;
-    fuelleVorlagenauftrag(anwendung().auftrag, ort, Oeffnungsmodus::VorlageOeffnen);
+    fuelleVorlagenauftrag(editor::anwendung().auftrag, ort, editor::Oeffnungsmodus::VorlageOeffnen);
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
+    platform::zeigeFehler(fehler);
     return;
   }
   if (neuesDokument_) neuesDokument_(vorlagenTitel(zeile.name));
-  anwendung().auftrag.zuruecksetzen();
+  editor::anwendung().auftrag.zuruecksetzen();
   accept();
 }
 
@@ -99,9 +99,9 @@ void Formatvorlage_open::loeschen() {
     const Vorlagenort ort = findeFormatvorlage(aktuelleMarkenablage(), zeile);
     if (ort.position >= 0) storage::loescheGespeicherteZeile(ort.vorlagenDatei, ort.position);
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
+    platform::zeigeFehler(fehler);
   }
   fuellen();
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -8,7 +8,7 @@
 
 class QTreeWidget;
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 class Formatvorlage_open : public QDialog {
   Q_OBJECT
@@ -26,4 +26,4 @@ class Formatvorlage_open : public QDialog {
   QTreeWidget* liste_;
 };
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -4,24 +4,24 @@
 
 #include "platform/kern/Textvergleich.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 int fuegeSortiertEin(QListWidget* liste, const QString& text) {
   const std::string neu = text.toStdString();
   int zeile = 0;
   while (zeile < liste->count() &&
-         vergleicheOhneGrossKlein(liste->item(zeile)->text().toStdString(), neu) <= 0)
+         platform::vergleicheOhneGrossKlein(liste->item(zeile)->text().toStdString(), neu) <= 0)
     ++zeile;
   liste->insertItem(zeile, text);
   return zeile;
 }
 
 bool hatEintragMitAnfang(const QListWidget* liste, const QString& text) {
-  const std::string anfang = kleinschreibung(text.toStdString());
+  const std::string anfang = platform::kleinschreibung(text.toStdString());
   for (int i = 0; i < liste->count(); ++i)
-    if (kleinschreibung(liste->item(i)->text().toStdString()).compare(0, anfang.size(), anfang) == 0)
+    if (platform::kleinschreibung(liste->item(i)->text().toStdString()).compare(0, anfang.size(), anfang) == 0)
       return true;
   return false;
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

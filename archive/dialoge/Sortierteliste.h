@@ -5,11 +5,11 @@
 
 class QListWidget;
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 // Inserts at its alphabetical place; returns the row.
 int fuegeSortiertEin(QListWidget* liste, const QString& text);
 // Some entry begins with the text, letter case ignored.
 bool hatEintragMitAnfang(const QListWidget* liste, const QString& text);
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

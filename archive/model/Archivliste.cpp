@@ -14,7 +14,7 @@
 #include "storage/Formate.h"
 #include "storage/Tabellenlesen.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 namespace {
 
 constexpr const char* inhalt = "Inhalt_Feld";
@@ -58,17 +58,17 @@ class Typliste {
       : filter_(filter), art_(art), suche_(filter.suche) {}
 
   void liste(const Markenablage& ablage, const Schildtyp& typ, std::vector<Listenzeile>& zeilen) {
-    const std::string format = findeOhneGrossKlein(ablage.markenOrdner + typ.name);
-    const std::string archiv = findeOhneGrossKlein(archivPfad(format));
+    const std::string format = platform::findeOhneGrossKlein(ablage.markenOrdner + typ.name);
+    const std::string archiv = platform::findeOhneGrossKlein(editor::archivPfad(format));
     const bool mitBedingung = art_ == Listenart::Jahrgang || filter_.modus == Filtermodus::Gruppe ||
                               filter_.modus == Filtermodus::Textsuche;
     int n;
     if (mitBedingung) {
       n = felderDesFormats(format);
       if (n < 0) return;
-      if (!dateiExistiert(archiv)) return;
+      if (!platform::dateiExistiert(archiv)) return;
     } else {
-      if (!dateiExistiert(archiv)) return;
+      if (!platform::dateiExistiert(archiv)) return;
       n = -1;  // from the archive's columns, below
     }
     storage::Datenbank db(archiv, storage::Oeffnungsmodus::GeteiltLesen);
@@ -123,7 +123,7 @@ class Typliste {
 std::vector<Listenzeile> fuelleListe(const Markenablage& ablage, const Filterzustand& filter,
                                      Listenart art) {
   std::vector<Listenzeile> zeilen;
-  if (!dateiExistiert(ablage.katalog)) return zeilen;
+  if (!platform::dateiExistiert(ablage.katalog)) return zeilen;
   const std::vector<Schildtyp> typen = schildtypen(ablage, filter);
   // Each type has databases of its own: they are read side by side, each on one connection,
   // and joined in the order of the types.
@@ -156,4 +156,4 @@ std::vector<Listenzeile> fuelleListe(const Markenablage& ablage, const Filterzus
   return zeilen;
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

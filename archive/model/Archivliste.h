@@ -6,7 +6,7 @@
 
 #include "archive/model/Filterzustand.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 constexpr int maxListentexte = 9;  // field texts shown per row
 
@@ -32,4 +32,4 @@ struct Markenablage {
 std::vector<Listenzeile> fuelleListe(const Markenablage& ablage, const Filterzustand& filter,
                                      Listenart art);
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

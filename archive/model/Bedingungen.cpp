@@ -3,14 +3,14 @@
 #include "platform/kern/Textvergleich.h"
 #include "storage/Archivzeilen.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 bool gruppePasst(std::string_view gruppentext, std::string_view gruppe) {
-  return kleinschreibung(gruppentext).find(kleinschreibung(gruppe)) != std::string::npos;
+  return platform::kleinschreibung(gruppentext).find(platform::kleinschreibung(gruppe)) != std::string::npos;
 }
 
 Textbedingung::Textbedingung(const Textsuche& suche)
-    : suche_(suche), kleinSuche_(kleinschreibung(suche.text)) {}
+    : suche_(suche), kleinSuche_(platform::kleinschreibung(suche.text)) {}
 
 bool Textbedingung::passtOhneGrossKlein(const std::string& klein) const {
   // "Ganzes Feld" alone is taken as the exact comparison too: a whole field cannot match
@@ -23,13 +23,13 @@ bool Textbedingung::passtOhneGrossKlein(const std::string& klein) const {
 bool Textbedingung::passt(const std::vector<std::string_view>& texte) const {
   bool gefunden = false;
   for (std::string_view text : texte)
-    if (passtOhneGrossKlein(kleinschreibung(text))) {
+    if (passtOhneGrossKlein(platform::kleinschreibung(text))) {
       gefunden = true;
       break;
     }
   if (!gefunden || !suche_.grossKlein) return gefunden;
   for (std::string_view text : texte) {
-    const bool ohneGrossKlein = kleinschreibung(text).find(kleinSuche_) != std::string::npos;
+    const bool ohneGrossKlein = platform::kleinschreibung(text).find(kleinSuche_) != std::string::npos;
     if (ohneGrossKlein && text.find(suche_.text) == std::string_view::npos) return false;
   }
   return true;
@@ -41,4 +41,4 @@ bool hatJahreszahlfeld(const std::vector<std::string_view>& typwerte) {
   return false;
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

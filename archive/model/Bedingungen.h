@@ -8,7 +8,7 @@
 
 #include "archive/model/Filterzustand.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 // The label's group text contains the group name, letter case ignored ("Ab" also finds "Abc;").
 bool gruppePasst(std::string_view gruppentext, std::string_view gruppe);
@@ -31,4 +31,4 @@ class Textbedingung {
 // Some Type_i value of the record names a year field.
 bool hatJahreszahlfeld(const std::vector<std::string_view>& typwerte);
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

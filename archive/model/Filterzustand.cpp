@@ -2,11 +2,11 @@
 
 #include "platform/programmtexte/Zeichenketten.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 namespace {
 
 QString mitText(int nummer, const std::string& text) {
-  return zeichenkette(nummer, QString::fromStdString(text));
+  return platform::zeichenkette(nummer, QString::fromStdString(text));
 }
 
 }  // namespace
@@ -18,7 +18,7 @@ QString Filterzustand::beschreibung() const {
     case Filtermodus::Textsuche: return mitText(3003, suche.text);
     case Filtermodus::Alle: break;
   }
-  return zeichenkette(3001);
+  return platform::zeichenkette(3001);
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

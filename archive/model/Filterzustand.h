@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 enum class Filtermodus { Alle = 0, Schildtyp = 1, Gruppe = 2, Textsuche = 3 };
 
@@ -25,4 +25,4 @@ struct Filterzustand {
   QString beschreibung() const;
 };
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -9,7 +9,7 @@
 #include "storage/Tabellenlesen.h"
 #include "storage/Vorlagendatenbank.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 QString vorlagenTitel(const std::string& name) {
   return QStringLiteral("Formatvorlage:") + QString::fromStdString(name);
@@ -17,8 +17,8 @@ QString vorlagenTitel(const std::string& name) {
 
 NeueVorlage legeFormatvorlageAn(const std::string& formatDatei, const std::string& name) {
   NeueVorlage neu;
-  neu.vorlagenDatei = findeOhneGrossKlein(vorlagenPfad(formatDatei));
-  if (!dateiExistiert(neu.vorlagenDatei)) {
+  neu.vorlagenDatei = platform::findeOhneGrossKlein(editor::vorlagenPfad(formatDatei));
+  if (!platform::dateiExistiert(neu.vorlagenDatei)) {
     storage::erstelleVorlagendatenbank(neu.vorlagenDatei, formatDatei);
   } else if (storage::findeVorlage(neu.vorlagenDatei, name) >= 0) {
     neu.ergebnis = NeueVorlage::Ergebnis::NameVergeben;
@@ -30,7 +30,7 @@ NeueVorlage legeFormatvorlageAn(const std::string& formatDatei, const std::strin
 
 std::vector<Vorlagenzeile> listeFormatvorlagen(const Markenablage& ablage) {
   std::vector<Vorlagenzeile> zeilen;
-  if (!dateiExistiert(ablage.katalog)) return zeilen;
+  if (!platform::dateiExistiert(ablage.katalog)) return zeilen;
   std::vector<std::vector<std::string>> typen;
   {
     storage::Datenbank db(ablage.katalog, storage::Oeffnungsmodus::GeteiltLesen);
@@ -38,8 +38,8 @@ std::vector<Vorlagenzeile> listeFormatvorlagen(const Markenablage& ablage) {
   }
   for (const auto& typ : typen) {
     const std::string vorlagen =
-        findeOhneGrossKlein(vorlagenPfad(findeOhneGrossKlein(ablage.markenOrdner + typ[0])));
-    if (!dateiExistiert(vorlagen)) continue;
+        platform::findeOhneGrossKlein(editor::vorlagenPfad(platform::findeOhneGrossKlein(ablage.markenOrdner + typ[0])));
+    if (!platform::dateiExistiert(vorlagen)) continue;
     std::vector<std::string> namen;
     storage::listeVorlagen(vorlagen, namen);
     for (std::string& n : namen) zeilen.push_back({typ[1], std::move(n)});
@@ -52,13 +52,13 @@ Vorlagenort findeFormatvorlage(const Markenablage& ablage, const Vorlagenzeile& 
   std::string name;
   if (!storage::findeSchildtyp(ablage.katalog, vorlage.typName, name)) return ort;
   ort.vorlagenDatei =
-      findeOhneGrossKlein(vorlagenPfad(findeOhneGrossKlein(ablage.markenOrdner + name)));
-  if (!dateiExistiert(ort.vorlagenDatei)) return ort;
+      platform::findeOhneGrossKlein(editor::vorlagenPfad(platform::findeOhneGrossKlein(ablage.markenOrdner + name)));
+  if (!platform::dateiExistiert(ort.vorlagenDatei)) return ort;
   ort.position = storage::findeVorlage(ort.vorlagenDatei, vorlage.name);
   return ort;
 }
 
-void fuelleVorlagenauftrag(Oeffnungsauftrag& auftrag, const Vorlagenort& ort, Oeffnungsmodus modus) {
+void fuelleVorlagenauftrag(editor::Oeffnungsauftrag& auftrag, const Vorlagenort& ort, editor::Oeffnungsmodus modus) {
   auftrag.zuruecksetzen();
   auftrag.formatDatei = ort.vorlagenDatei;
   auftrag.positionen[0] = ort.position;
@@ -66,4 +66,4 @@ void fuelleVorlagenauftrag(Oeffnungsauftrag& auftrag, const Vorlagenort& ort, Oe
   auftrag.modus = modus;
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

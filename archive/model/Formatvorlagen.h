@@ -8,7 +8,7 @@
 #include "archive/model/Archivliste.h"
 #include "editor/model/Oeffnungsauftrag.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 constexpr int maxVorlagenname = 254;
 
@@ -44,6 +44,6 @@ struct Vorlagenort {
 Vorlagenort findeFormatvorlage(const Markenablage& ablage, const Vorlagenzeile& vorlage);
 
 // The open request of a template document: one label from the template row.
-void fuelleVorlagenauftrag(Oeffnungsauftrag& auftrag, const Vorlagenort& ort, Oeffnungsmodus modus);
+void fuelleVorlagenauftrag(editor::Oeffnungsauftrag& auftrag, const Vorlagenort& ort, editor::Oeffnungsmodus modus);
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -3,7 +3,7 @@
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 namespace {
 
 constexpr const char* abschnitt = "Eintrag";
@@ -11,14 +11,14 @@ constexpr const char* abschnitt = "Eintrag";
 }  // namespace
 
 std::string gruppenDatei(const std::string& datenVerzeichnis) {
-  return findeOhneGrossKlein(datenVerzeichnis + "Gruppen.ini");
+  return platform::findeOhneGrossKlein(datenVerzeichnis + "Gruppen.ini");
 }
 
 std::vector<std::string> leseGruppendatei(const std::string& datei) {
   std::vector<std::string> namen;
-  const long anzahl = iniLesenZahl(abschnitt, "Anzahl", 0, datei);
+  const long anzahl = platform::iniLesenZahl(abschnitt, "Anzahl", 0, datei);
   for (long i = 1; i <= anzahl; ++i)
-    namen.push_back(iniLesen(abschnitt, std::to_string(i), "", iniPuffer, datei));
+    namen.push_back(platform::iniLesen(abschnitt, std::to_string(i), "", platform::iniPuffer, datei));
   return namen;
 }
 
@@ -26,7 +26,7 @@ bool schreibeGruppendatei(const std::string& datei, const std::vector<std::strin
   std::vector<std::pair<std::string, std::string>> werte;
   werte.emplace_back("Anzahl", std::to_string(namen.size()));
   for (std::size_t i = 0; i < namen.size(); ++i) werte.emplace_back(std::to_string(i + 1), namen[i]);
-  return iniSchreiben(abschnitt, werte, datei);
+  return platform::iniSchreiben(abschnitt, werte, datei);
 }
 
 std::vector<std::string> teileGruppentext(const std::string& text) {
@@ -47,4 +47,4 @@ std::string gruppentext(const std::vector<std::string>& namen) {
   return text;
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

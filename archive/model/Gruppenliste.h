@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 // Data directory + "Gruppen.ini", found in any letter case.
 std::string gruppenDatei(const std::string& datenVerzeichnis);
@@ -21,4 +21,4 @@ bool schreibeGruppendatei(const std::string& datei, const std::vector<std::strin
 std::vector<std::string> teileGruppentext(const std::string& text);
 std::string gruppentext(const std::vector<std::string>& namen);
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

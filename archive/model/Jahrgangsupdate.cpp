@@ -9,12 +9,12 @@
 #include "storage/Archivzeilen.h"
 #include "storage/Formate.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 namespace {
 
-bool hatJahreszahl(const AufkleberEintrag& a) {
+bool hatJahreszahl(const editor::AufkleberEintrag& a) {
   for (int j = 0; j < a.genutzteFelder(); ++j)
-    if (a.Felder[static_cast<std::size_t>(j)].Typ == FeldTyp::Jahreszahl) return true;
+    if (a.Felder[static_cast<std::size_t>(j)].Typ == editor::FeldTyp::Jahreszahl) return true;
   return false;
 }
 
@@ -28,16 +28,16 @@ void aktualisiereJahreszahlen(const std::vector<Markierung>& zeilen, const Jahre
       storage::Aufkleberposition erste;
       if (storage::leseAufkleberposition(z.formatDatei, 0, erste)) it->second = erste.feldAnzahl;
     }
-    storage::aktualisiereJahreszahl(findeOhneGrossKlein(archivPfad(z.formatDatei)), z.position,
+    storage::aktualisiereJahreszahl(platform::findeOhneGrossKlein(editor::archivPfad(z.formatDatei)), z.position,
                                     it->second, aenderung.setzen, aenderung.jahr);
   }
 }
 
-int ladeJahreszahlSchilderNeu(CKelvoDoc& dokument) {
+int ladeJahreszahlSchilderNeu(editor::CKelvoDoc& dokument) {
   int geladen = 0;
-  const int anzahl = std::min(dokument.aufkleberAnzahl(), maxAufkleber);
+  const int anzahl = std::min(dokument.aufkleberAnzahl(), editor::maxAufkleber);
   for (int i = 0; i < anzahl; ++i) {
-    AufkleberEintrag& a = dokument.Aufkleber[static_cast<std::size_t>(i)];
+    editor::AufkleberEintrag& a = dokument.Aufkleber[static_cast<std::size_t>(i)];
     if (a.IstVorlage || a.ArchivNummer < 0 || !hatJahreszahl(a)) continue;
     // The archive the document stores into: for the demo sheet that is the archive of the
     // matching label type, not the one beside Demostart.mdb.
@@ -46,4 +46,4 @@ int ladeJahreszahlSchilderNeu(CKelvoDoc& dokument) {
   return geladen;
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

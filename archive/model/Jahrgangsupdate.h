@@ -5,11 +5,14 @@
 
 #include "archive/model/Stapel.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 class CKelvoDoc;
-}
+}  // namespace varnelo::editor
 
-namespace varnelo::archiv {
+namespace varnelo::editor {
+}  // namespace varnelo::editor
+
+namespace varnelo::archive {
 
 struct Jahresaenderung {
   bool setzen = false;  // false: the year + 1
@@ -22,6 +25,6 @@ void aktualisiereJahreszahlen(const std::vector<Markierung>& zeilen, const Jahre
 
 // Every stored label of the document that has a year field is read again from the archive the
 // document stores into; template labels are left alone. Returns the number reloaded.
-int ladeJahreszahlSchilderNeu(CKelvoDoc& dokument);
+int ladeJahreszahlSchilderNeu(editor::CKelvoDoc& dokument);
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

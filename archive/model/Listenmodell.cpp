@@ -5,7 +5,7 @@
 #include "platform/kern/Textvergleich.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 namespace {
 
 // "Record", "Datei", "Format", "1" to "9".
@@ -37,7 +37,7 @@ bool Listenmodell::sortiere(int spalte) {
   absteigend_[static_cast<std::size_t>(spalte)] = !ab;
   emit layoutAboutToBeChanged();
   std::stable_sort(zeilen_.begin(), zeilen_.end(), [&](const Listenzeile& a, const Listenzeile& b) {
-    const int v = vergleicheOhneGrossKlein(zelltext(a, spalte), zelltext(b, spalte));
+    const int v = platform::vergleicheOhneGrossKlein(zelltext(a, spalte), zelltext(b, spalte));
     return ab ? v > 0 : v < 0;
   });
   emit layoutChanged();
@@ -66,7 +66,7 @@ QVariant Listenmodell::headerData(int abschnitt, Qt::Orientation richtung, int r
   if (rolle != Qt::DisplayRole || richtung != Qt::Horizontal || abschnitt < 0 ||
       abschnitt >= spaltenAnzahlListe)
     return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
-  return zeichenkette(kopfzeilen[abschnitt]);
+  return platform::zeichenkette(kopfzeilen[abschnitt]);
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -6,7 +6,7 @@
 
 #include "archive/model/Archivliste.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 constexpr int spaltePosition = 0;
 constexpr int spalteDatei = 1;
@@ -39,4 +39,4 @@ class Listenmodell : public QAbstractTableModel {
   std::vector<bool> absteigend_;  // per column: the next click sorts descending
 };
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

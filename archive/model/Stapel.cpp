@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 std::vector<Stapel> bildeStapel(const std::vector<Markierung>& zeilen, const Bogenleser& bogen) {
   std::vector<Stapel> stapel;
@@ -23,7 +23,7 @@ std::vector<Stapel> bildeStapel(const std::vector<Markierung>& zeilen, const Bog
     if (!aktuell.positionen.empty() && z.typName != typ) ausgeben();
     typ = z.typName;
     // A document holds at most 99 labels; a sheet without labels still opens its rows.
-    proBogen = std::clamp(daten.aufkleberAnzahl, 1, Oeffnungsauftrag::maxPositionen);
+    proBogen = std::clamp(daten.aufkleberAnzahl, 1, editor::Oeffnungsauftrag::maxPositionen);
     aktuell.formatDatei = z.formatDatei;
     aktuell.bogenName = daten.name;
     aktuell.positionen.push_back(z.position);
@@ -33,14 +33,14 @@ std::vector<Stapel> bildeStapel(const std::vector<Markierung>& zeilen, const Bog
   return stapel;
 }
 
-void fuelleAuftrag(Oeffnungsauftrag& auftrag, const Stapel& stapel) {
+void fuelleAuftrag(editor::Oeffnungsauftrag& auftrag, const Stapel& stapel) {
   auftrag.zuruecksetzen();
-  auftrag.modus = Oeffnungsmodus::Normal;
+  auftrag.modus = editor::Oeffnungsmodus::Normal;
   auftrag.formatDatei = stapel.formatDatei;
   const int anzahl = std::min(static_cast<int>(stapel.positionen.size()),
-                              Oeffnungsauftrag::maxPositionen);
+                              editor::Oeffnungsauftrag::maxPositionen);
   for (int i = 0; i < anzahl; ++i) auftrag.positionen[static_cast<std::size_t>(i)] = stapel.positionen[static_cast<std::size_t>(i)];
   auftrag.anzahl = anzahl;
 }
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -8,7 +8,7 @@
 #include "editor/model/Oeffnungsauftrag.h"
 #include "storage/Formate.h"
 
-namespace varnelo::archiv {
+namespace varnelo::archive {
 
 struct Markierung {
   int position = 0;
@@ -31,6 +31,6 @@ std::vector<Stapel> bildeStapel(const std::vector<Markierung>& zeilen,
                                 const Bogenleser& bogen = storage::leseBogen);
 
 // The open request for one batch: its positions as stored labels (no template).
-void fuelleAuftrag(Oeffnungsauftrag& auftrag, const Stapel& stapel);
+void fuelleAuftrag(editor::Oeffnungsauftrag& auftrag, const Stapel& stapel);
 
-}  // namespace varnelo::archiv
+}  // namespace varnelo::archive

@@ -46,9 +46,9 @@ void StartMitArchiv(benchmark::State& zustand) {
   ordner();
   for (auto _ : zustand) {
     zustand.PauseTiming();
-    anwendung() = Anwendungszustand{};
+    varnelo::editor::anwendung() = editor::Anwendungszustand{};
     zustand.ResumeTiming();
-    CKelvoApp app;
+    varnelo::app::CKelvoApp app;
     app.starten();
     QApplication::processEvents();
     benchmark::DoNotOptimize(app.hauptfenster()->mdiBereich()->subWindowList().size());
@@ -59,8 +59,8 @@ BENCHMARK(StartMitArchiv)->Unit(benchmark::kMillisecond)->Iterations(10);
 // The clock runs from the command until the dialog has painted itself once, shown.
 void SchilderOeffnen(benchmark::State& zustand) {
   ordner();
-  anwendung() = Anwendungszustand{};
-  CKelvoApp app;
+  varnelo::editor::anwendung() = editor::Anwendungszustand{};
+  varnelo::app::CKelvoApp app;
   app.starten();
   QApplication::processEvents();
   for (auto _ : zustand) {
@@ -86,7 +86,7 @@ void SchilderOeffnen(benchmark::State& zustand) {
     });
     warten.start();
     anfang = Uhr::now();
-    app.hauptfenster()->befehl(befehl::Oeffnen);
+    app.hauptfenster()->befehl(editor::befehl::Oeffnen);
     zustand.SetIterationTime(std::chrono::duration<double>(ende - anfang).count());
   }
 }
@@ -96,7 +96,7 @@ BENCHMARK(SchilderOeffnen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  Anwendung qt(argc, argv);
+  varnelo::app::Anwendung qt(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

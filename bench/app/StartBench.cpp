@@ -17,10 +17,10 @@ static void StartMitDemodokument(benchmark::State& zustand) {
   ordner.setzeDatenPfad();
   for (auto _ : zustand) {
     zustand.PauseTiming();
-    varnelo::anwendung() = varnelo::Anwendungszustand{};
+    varnelo::editor::anwendung() = varnelo::editor::Anwendungszustand{};
     if (kalt) varnelo::storage::leereSchluesselspeicher();
     zustand.ResumeTiming();
-    varnelo::CKelvoApp app;
+    varnelo::app::CKelvoApp app;
     app.starten();
     QApplication::processEvents();
     benchmark::DoNotOptimize(app.hauptfenster()->mdiBereich()->subWindowList().size());
@@ -30,7 +30,7 @@ BENCHMARK(StartMitDemodokument)->ArgName("kalt")->Arg(0)->Arg(1)->Unit(benchmark
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  varnelo::Anwendung qt(argc, argv);
+  varnelo::app::Anwendung qt(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -29,7 +29,7 @@ class Marke {
     if (!mkdtemp(muster.data())) std::abort();
     daten_ = muster + "/";
     bench::legeSchildtypenAn(daten_ + "Kestra/", typen, schilderJeTyp);
-    Anwendungszustand& z = anwendung();
+    varnelo::editor::Anwendungszustand& z = varnelo::editor::anwendung();
     z.datenVerzeichnis = daten_;
     z.marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
   }
@@ -44,21 +44,21 @@ Marke& marke() {
   return m;
 }
 
-archiv::Markenablage ablage() {
-  return {anwendung().katalogDatei(), anwendung().markenOrdner()};
+archive::Markenablage ablage() {
+  return {varnelo::editor::anwendung().katalogDatei(), varnelo::editor::anwendung().markenOrdner()};
 }
 
 void ListeAlle(benchmark::State& zustand) {
   marke();
   std::size_t zeilen = 0;
-  for (auto _ : zustand) zeilen = archiv::fuelleListe(ablage(), {}, archiv::Listenart::Oeffnen).size();
+  for (auto _ : zustand) zeilen = archive::fuelleListe(ablage(), {}, archive::Listenart::Oeffnen).size();
   zustand.counters["Zeilen"] = static_cast<double>(zeilen);
 }
 BENCHMARK(ListeAlle)->Unit(benchmark::kMillisecond);
 
 void OeffnenDialogAlle(benchmark::State& zustand) {
   marke();
-  archiv::COpen dialog(nullptr);
+  archive::COpen dialog(nullptr);
   for (auto _ : zustand) dialog.fuelleListe();
   zustand.counters["Zeilen"] = dialog.modell()->rowCount();
 }
@@ -66,12 +66,12 @@ BENCHMARK(OeffnenDialogAlle)->Unit(benchmark::kMillisecond);
 
 void Textsuche(benchmark::State& zustand) {
   marke();
-  archiv::Filterzustand filter;
-  filter.modus = archiv::Filtermodus::Textsuche;
+  archive::Filterzustand filter;
+  filter.modus = archive::Filtermodus::Textsuche;
   // Contains, letter case ignored: every text of every row is compared.
   filter.suche = {"schrank 1", false, false, false};
   std::size_t zeilen = 0;
-  for (auto _ : zustand) zeilen = archiv::fuelleListe(ablage(), filter, archiv::Listenart::Oeffnen).size();
+  for (auto _ : zustand) zeilen = archive::fuelleListe(ablage(), filter, archive::Listenart::Oeffnen).size();
   zustand.counters["Zeilen"] = static_cast<double>(zeilen);
 }
 BENCHMARK(Textsuche)->Unit(benchmark::kMillisecond);
@@ -79,7 +79,7 @@ BENCHMARK(Textsuche)->Unit(benchmark::kMillisecond);
 void JahrgangsListe(benchmark::State& zustand) {
   marke();
   for (auto _ : zustand)
-    benchmark::DoNotOptimize(archiv::fuelleListe(ablage(), {}, archiv::Listenart::Jahrgang).size());
+    benchmark::DoNotOptimize(archive::fuelleListe(ablage(), {}, archive::Listenart::Jahrgang).size());
 }
 BENCHMARK(JahrgangsListe)->Unit(benchmark::kMillisecond);
 

@@ -22,11 +22,11 @@ using namespace varnelo;
 struct Bogen {
   QTemporaryDir ordner;
   std::string format, archiv;
-  std::unique_ptr<CKelvoDoc> dokument;
+  std::unique_ptr<varnelo::editor::CKelvoDoc> dokument;
 
   Bogen(int schilder, int felder) {
     format = ordner.path().toStdString() + "/Format.mdb";
-    archiv = archivPfad(format);
+    archiv = varnelo::editor::archivPfad(format);
     storage::Bogenbeschreibung b;
     b.pfad = format;
     b.aufkleberAnzahl = schilder;
@@ -41,12 +41,12 @@ struct Bogen {
     b.feldH = 5;
     b.feldSchrittY = 0;
     storage::erstelleFormatdatenbank(b);
-    Anwendungszustand& app = anwendung();
+    varnelo::editor::Anwendungszustand& app = varnelo::editor::anwendung();
     app.datenVerzeichnis = ordner.path().toStdString() + "/";
     app.auftrag.zuruecksetzen();
     app.auftrag.anzahl = 0;
     app.auftrag.formatDatei = format;
-    dokument = std::make_unique<CKelvoDoc>();
+    dokument = std::make_unique<varnelo::editor::CKelvoDoc>();
     dokument->aufbauen();
     for (int i = 0; i < schilder; ++i)
       for (int j = 0; j < felder; ++j)
@@ -83,13 +83,13 @@ void Einzeln(benchmark::State& state) {
     state.PauseTiming();
     bogen.neuesArchiv();
     state.ResumeTiming();
-    CKelvoDoc& d = *bogen.dokument;
+    varnelo::editor::CKelvoDoc& d = *bogen.dokument;
     for (int i = 0; i < d.aufkleberAnzahl(); ++i) {
-      AufkleberEintrag& a = d.Aufkleber[i];
+      varnelo::editor::AufkleberEintrag& a = d.Aufkleber[i];
       for (int k = 0; k < a.FeldAnzahl; ++k) {
-        const FeldEintrag& f = a.Felder[k];
+        const varnelo::editor::FeldEintrag& f = a.Felder[k];
         a.ArchivNummer = storage::schreibeGespeichertesFeld(bogen.archiv, k, a.ArchivNummer, f.Text, feldattribute(f),
-                                                            schriftlisteSchreiben(f.Schrift, f.Farbe));
+                                                            varnelo::editor::schriftlisteSchreiben(f.Schrift, f.Farbe));
       }
     }
   }

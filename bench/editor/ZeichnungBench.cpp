@@ -15,15 +15,15 @@ namespace {
 using namespace varnelo;
 
 // A4 sheet with 3 columns x 7 rows of 70 x 42 mm labels, 5 fields each with typical texts.
-std::unique_ptr<CKelvoDoc> bogen() {
-  auto d = std::make_unique<CKelvoDoc>();
+std::unique_ptr<varnelo::editor::CKelvoDoc> bogen() {
+  auto d = std::make_unique<varnelo::editor::CKelvoDoc>();
   d->bogen().breite = 210;
   d->bogen().hoehe = 297;
   d->bogen().aufkleberAnzahl = 21;
   const char* texte[] = {"Buchhaltung", "Rechnungen\r\nEingang", "2024", "Ordner 17 von 40",
                          "Steuerberater Müller & Partner"};
   for (int i = 0; i < 21; ++i) {
-    AufkleberEintrag& a = d->Aufkleber[i];
+    varnelo::editor::AufkleberEintrag& a = d->Aufkleber[i];
     a.Nummer = i;
     a.AufkleberAnzahl = 21;
     a.X = (i % 3) * 70;
@@ -38,7 +38,7 @@ std::unique_ptr<CKelvoDoc> bogen() {
     a.Logos[0].W = 8;
     a.Logos[0].H = 8;
     for (int j = 0; j < 5; ++j) {
-      FeldEintrag& f = a.Felder[j];
+      varnelo::editor::FeldEintrag& f = a.Felder[j];
       f.Nummer = j;
       f.X = 12;
       f.Y = 2 + j * 8;

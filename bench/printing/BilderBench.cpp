@@ -19,6 +19,7 @@
 namespace {
 
 using namespace varnelo;
+using varnelo::platform::operator""_mm;
 
 struct Bildtyp {
   const char* name;  // label type and file name
@@ -71,7 +72,7 @@ struct Daten {
       f.bogenHoehe = 297_mm;
       f.bogenName = t.name;
       for (int i = 0; i < 21; ++i)
-        f.aufkleber.push_back({Millimeter((i % 3) * 70.0), Millimeter(0.4 + (i / 3) * 42.3), 70_mm, 42.3_mm});
+        f.aufkleber.push_back({varnelo::platform::Millimeter((i % 3) * 70.0), varnelo::platform::Millimeter(0.4 + (i / 3) * 42.3), 70_mm, 42.3_mm});
       f.felder.push_back({2.5_mm, 2.5_mm, 40_mm, 30_mm, 0});
       f.felder.push_back({2.5_mm, 34_mm, 65_mm, 7_mm, 0});
       bench::schreibeDatenbank(daten + "Bench/" + t.name + ".mdb", [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, f); });

@@ -29,7 +29,7 @@ struct Daten {
   QTemporaryDir ordner;
   std::string daten = ordner.path().toStdString() + "/";
   std::string format = daten + "Bench/B21.mdb";
-  std::unique_ptr<CKelvoDoc> dokument;
+  std::unique_ptr<varnelo::editor::CKelvoDoc> dokument;
 
   Daten() {
     std::filesystem::create_directories(daten + "Bench");
@@ -63,13 +63,13 @@ struct Daten {
       }
     });
 
-    anwendung().datenVerzeichnis = daten;
-    anwendung().vorgaben.schrift.name = "Arial";
-    anwendung().vorgaben.schrift.hoehe = -16;
-    dokument = std::make_unique<CKelvoDoc>();
-    Oeffnungsauftrag auftrag;
+    varnelo::editor::anwendung().datenVerzeichnis = daten;
+    varnelo::editor::anwendung().vorgaben.schrift.name = "Arial";
+    varnelo::editor::anwendung().vorgaben.schrift.hoehe = -16;
+    dokument = std::make_unique<varnelo::editor::CKelvoDoc>();
+    varnelo::editor::Oeffnungsauftrag auftrag;
     auftrag.formatDatei = format;
-    dokument->aufbauen(auftrag, anwendung());
+    dokument->aufbauen(auftrag, varnelo::editor::anwendung());
     for (int i = 0; i < 21; ++i)
       for (int j = 0; j < 5; ++j) dokument->Aufkleber[i].Felder[j].Text = texte[j];
   }
@@ -84,18 +84,18 @@ Daten& daten() {
 void BM_BogenInPdf(benchmark::State& state) {
   Daten& d = daten();
   const int bogen = static_cast<int>(state.range(0));
-  std::vector<PrintRow> zeilen;
-  for (int k = 0; k < bogen * 21; ++k) zeilen.push_back(druckzeile(d.dokument->Aufkleber[k % 21], k + 1));
+  std::vector<varnelo::printing::PrintRow> zeilen;
+  for (int k = 0; k < bogen * 21; ++k) zeilen.push_back(varnelo::printing::druckzeile(d.dokument->Aufkleber[k % 21], k + 1));
   const std::string pdf = d.daten + "bench.pdf";
   QElapsedTimer uhr;
   qint64 gesamt = 0;
   for (auto _ : state) {
     uhr.start();
     // Layout included: groups, the sheet read from the format database, pages, painting.
-    const PrintGroup gruppe = bildeGruppen(zeilen).front();
-    const Druckbogen b = leseDruckbogen(d.format);
+    const varnelo::printing::PrintGroup gruppe = bildeGruppen(zeilen).front();
+    const varnelo::printing::Druckbogen b = varnelo::printing::leseDruckbogen(d.format);
     QPrinter drucker(QPrinter::HighResolution);
-    richteDruckerEin(drucker, *findeDrucker(pdfDruckerName), QString::fromStdString(pdf));
+    richteDruckerEin(drucker, *varnelo::platform::findeDrucker(platform::pdfDruckerName), QString::fromStdString(pdf));
     if (!druckeGruppe(drucker, gruppe, b, 1, {})) state.SkipWithError("PDF not written");
     gesamt += uhr.nsecsElapsed();
   }

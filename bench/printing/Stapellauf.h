@@ -28,14 +28,15 @@ void schreibeDatenbank(const std::string& pfad, F fuellen) {
 
 // An A4 format of 3 x 7 labels 70 x 42.3 mm with five text fields each.
 inline storage::Formatinhalt dreiMalSieben() {
+  using platform::operator""_mm;
   storage::Formatinhalt f;
   f.ausrichtung = 1;
   f.bogenBreite = 210_mm;
   f.bogenHoehe = 297_mm;
   f.bogenName = "Bench 3 x 7";
   for (int i = 0; i < 21; ++i)
-    f.aufkleber.push_back({Millimeter((i % 3) * 70.0), Millimeter(0.4 + (i / 3) * 42.3), 70_mm, 42.3_mm});
-  for (int j = 0; j < 5; ++j) f.felder.push_back({2.5_mm, Millimeter(2.5 + j * 7.5), 65_mm, 7_mm, 0});
+    f.aufkleber.push_back({platform::Millimeter((i % 3) * 70.0), platform::Millimeter(0.4 + (i / 3) * 42.3), 70_mm, 42.3_mm});
+  for (int j = 0; j < 5; ++j) f.felder.push_back({2.5_mm, platform::Millimeter(2.5 + j * 7.5), 65_mm, 7_mm, 0});
   return f;
 }
 

@@ -19,7 +19,7 @@ std::string schriftliste(const Quelle& q, const std::string& abschnitt, const st
     long wert = 0;
     if (!alsGanzzahl(getrimmt(teil[i]), wert))
       q.fehler(abschnitt, "Feld", "Schriftangabe ist keine Zahl: " + teil[i]);
-    aus += ";" + schreibeGanzzahl(wert);
+    aus += ";" + platform::schreibeGanzzahl(wert);
   }
   return aus + "; ";
 }

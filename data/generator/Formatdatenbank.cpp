@@ -8,7 +8,7 @@ namespace varnelo::daten {
 namespace {
 
 std::string spalte(const char* basis, int n) {
-  return basis + std::string("_") + schreibeGanzzahl(n);
+  return basis + std::string("_") + platform::schreibeGanzzahl(n);
 }
 
 }  // namespace
@@ -18,19 +18,19 @@ void schreibeFormatdatenbank(const std::string& pfad, const Schildtyp& typ,
   storage::Formatinhalt f;
   f.ausrichtung = typ.ausrichtung;
   f.farbe = typ.farbe;
-  f.bogenBreite = Millimeter(typ.bogenBreite);
-  f.bogenHoehe = Millimeter(typ.bogenHoehe);
+  f.bogenBreite = platform::Millimeter(typ.bogenBreite);
+  f.bogenHoehe = platform::Millimeter(typ.bogenHoehe);
   f.bogenName = bogenName;
   f.artikelNummer = typ.artikelNummer;
   for (const Box& a : typ.aufkleber)
-    f.aufkleber.push_back({Millimeter(a.x), Millimeter(a.y), Millimeter(a.w), Millimeter(a.h)});
+    f.aufkleber.push_back({platform::Millimeter(a.x), platform::Millimeter(a.y), platform::Millimeter(a.w), platform::Millimeter(a.h)});
   f.aufkleberTyp = typ.art;
-  f.ecke = Millimeter(typ.ecke);
+  f.ecke = platform::Millimeter(typ.ecke);
   for (const Feld& feld : typ.felder)
-    f.felder.push_back({Millimeter(feld.box.x), Millimeter(feld.box.y), Millimeter(feld.box.w), Millimeter(feld.box.h),
+    f.felder.push_back({platform::Millimeter(feld.box.x), platform::Millimeter(feld.box.y), platform::Millimeter(feld.box.w), platform::Millimeter(feld.box.h),
                         feld.eigenschaften});
   for (const Logo& l : typ.logos)
-    f.logos.push_back({Millimeter(l.box.x), Millimeter(l.box.y), Millimeter(l.box.w), Millimeter(l.box.h), l.name});
+    f.logos.push_back({platform::Millimeter(l.box.x), platform::Millimeter(l.box.y), platform::Millimeter(l.box.w), platform::Millimeter(l.box.h), l.name});
   NeueDatenbank db(pfad);
   storage::schreibeFormattabellen(db.datenbank(), f);
 }

@@ -60,7 +60,7 @@ std::vector<Register> zahlen(const Quelle& q, const std::string& serie) {
   if (w.size() != 2 || !alsGanzzahl(w[0], erste) || !alsGanzzahl(w[1], letzte) || letzte < erste)
     q.fehler(serie, "Zahlen", "erste und letzte Zahl erwartet");
   std::vector<Register> aus;
-  for (long i = erste; i <= letzte; ++i) aus.push_back({schreibeGanzzahl(i), ""});
+  for (long i = erste; i <= letzte; ++i) aus.push_back({platform::schreibeGanzzahl(i), ""});
   return aus;
 }
 
@@ -89,7 +89,7 @@ void schreibeRegisterdatenbank(const std::string& pfad, const std::vector<Regist
   for (const Registerserie& s : serien)
     db.zeile("Registernamen", {{"Name", s.name},
                                {"Bezeichnung", s.bezeichnung},
-                               {"Anzahl", schreibeGanzzahl(static_cast<long>(s.register_.size()))}});
+                               {"Anzahl", platform::schreibeGanzzahl(static_cast<long>(s.register_.size()))}});
   for (const Registerserie& s : serien) {
     db.tabelle(s.name, textspalten({"Von", "Bis"}));
     for (const Register& r : s.register_) db.zeile(s.name, {{"Von", r.von}, {"Bis", r.bis}});

@@ -5,7 +5,7 @@
 
 #include "editor/ansicht/CKelvoView.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 // The sheet is a document the user reads and edits label by label.
@@ -25,4 +25,4 @@ void meldeAnsichtzugangAn() {
   angemeldet = true;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

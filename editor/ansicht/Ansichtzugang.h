@@ -1,8 +1,8 @@
 #pragma once
 // The label view draws itself; the accessibility bus learns its role and name from here.
-namespace varnelo {
+namespace varnelo::editor {
 
 // Installs the accessibility description of the label view once per process.
 void meldeAnsichtzugangAn();
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -2,7 +2,7 @@
 // Command numbers of the label program, shared by the view and the application. Menus, tool
 // bar, accelerators and context help all address a command by its number.
 
-namespace varnelo::befehl {
+namespace varnelo::editor::befehl {
 
 // Application commands
 constexpr int StartMitDemo = 665;
@@ -66,4 +66,4 @@ constexpr int VorigerBereich = 57681;
 constexpr int Symbolleiste = 59392;
 constexpr int Statusleiste = 59393;
 
-}  // namespace varnelo::befehl
+}  // namespace varnelo::editor::befehl

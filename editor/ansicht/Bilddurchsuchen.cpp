@@ -15,7 +15,7 @@
 #include "platform/programmtexte/Zeichenketten.h"
 #include "controls/Knopf.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 constexpr int vorschauGroesse = 220;
@@ -23,13 +23,13 @@ const QString hilfeseite = QStringLiteral("Grafik_laden_-_Durchsuchen.htm");
 
 // A button titled by its string; Enter stays with the file selection.
 QPushButton* zeichenkettenknopf(int nummer, QWidget* eltern) {
-  return controls::knopf(zeichenkette(nummer), nummer, eltern, controls::Eingabetaste::NurVorgabeknopf);
+  return controls::knopf(platform::zeichenkette(nummer), nummer, eltern, controls::Eingabetaste::NurVorgabeknopf);
 }
 
 }  // namespace
 
 Bilddurchsuchen::Bilddurchsuchen(const std::string& startOrdner, QWidget* eltern) : QDialog(eltern) {
-  setWindowTitle(zeichenkette(1170));
+  setWindowTitle(platform::zeichenkette(1170));
 
   auswahl_ = new QFileDialog(this);
   auswahl_->setOptions(QFileDialog::DontUseNativeDialog);
@@ -39,7 +39,7 @@ Bilddurchsuchen::Bilddurchsuchen(const std::string& startOrdner, QWidget* eltern
                             QStringLiteral("Bitmap (*.bmp)"), QStringLiteral("JPEG (*.jpg)"),
                             QStringLiteral("Tiff (*.tif)"), QStringLiteral("PaintBrush (*.pcx)"),
                             QStringLiteral("Alle (*)")});
-  auswahl_->setLabelText(QFileDialog::Accept, zeichenkette(1173));
+  auswahl_->setLabelText(QFileDialog::Accept, platform::zeichenkette(1173));
   auswahl_->setDirectory(startOrdner.empty() ? QDir::currentPath() : QString::fromStdString(startOrdner));
   auswahl_->setVisible(true);
   // Qt's selection leaves its folder box without a name for screen readers.
@@ -55,7 +55,7 @@ Bilddurchsuchen::Bilddurchsuchen(const std::string& startOrdner, QWidget* eltern
   angaben_->setObjectName(QStringLiteral("Bildangaben"));
   angaben_->setWordWrap(true);
 
-  automatisch_ = new QCheckBox(zeichenkette(1171), this);
+  automatisch_ = new QCheckBox(platform::zeichenkette(1171), this);
   automatisch_->setObjectName(QStringLiteral("1171"));
   automatisch_->setChecked(true);
   QPushButton* anzeigen = zeichenkettenknopf(1172, this);
@@ -94,7 +94,7 @@ Bilddurchsuchen::Bilddurchsuchen(const std::string& startOrdner, QWidget* eltern
 }
 
 void Bilddurchsuchen::zeigeVorschau(const QString& pfad) {
-  const QImage bild = pfad.isEmpty() || QFileInfo(pfad).isDir() ? QImage() : leseBilddatei(pfad.toStdString());
+  const QImage bild = pfad.isEmpty() || QFileInfo(pfad).isDir() ? QImage() : platform::leseBilddatei(pfad.toStdString());
   if (bild.isNull()) {
     vorschau_->setPixmap(QPixmap());
     vorschau_->setText(QStringLiteral("Keine Vorschau"));
@@ -131,4 +131,4 @@ int rufeBildauswahl(QWidget* eltern, std::string& pfad) {
   return bildauswahl() ? bildauswahl()(eltern, pfad) : bildDurchsuchen(eltern, pfad);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

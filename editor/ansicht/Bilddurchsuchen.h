@@ -9,7 +9,7 @@ class QCheckBox;
 class QFileDialog;
 class QLabel;
 
-namespace varnelo {
+namespace varnelo::editor {
 
 class Bilddurchsuchen : public QDialog {
   Q_OBJECT
@@ -43,4 +43,4 @@ using Bildauswahl = std::function<int(QWidget* eltern, std::string& pfad)>;
 void setzeBildauswahl(Bildauswahl auswahl);
 int rufeBildauswahl(QWidget* eltern, std::string& pfad);
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

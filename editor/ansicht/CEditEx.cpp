@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QTextOption>
 
-namespace varnelo {
+namespace varnelo::editor {
 
 CEditEx::CEditEx(QWidget* eltern) : QTextEdit(eltern) {
   setAcceptRichText(false);
@@ -102,4 +102,4 @@ void CEditEx::insertFromMimeData(const QMimeData* quelle) {
   if (quelle->hasText()) insertPlainText(gefiltert(quelle->text()));
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

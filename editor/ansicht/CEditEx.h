@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-namespace varnelo {
+namespace varnelo::editor {
 
 class CEditEx : public QTextEdit {
   Q_OBJECT
@@ -39,4 +39,4 @@ class CEditEx : public QTextEdit {
   Zeichenfilter filter_;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -13,7 +13,7 @@
 #include "editor/model/Bildladen.h"
 #include "editor/ansicht/CEditEx.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 constexpr int zoomRollMaximum = 200;  // mm in both directions while zoomed
@@ -197,4 +197,4 @@ void CKelvoView::paintEvent(QPaintEvent*) {
   zeichneBogen(maler, *dokument_, s, hPos_, vPos_, gewaehlterAufkleber_, gewaehltesFeld_);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

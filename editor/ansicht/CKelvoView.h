@@ -9,7 +9,7 @@
 
 #include "editor/model/CKelvoDoc.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 class CEditEx;
 
@@ -140,4 +140,4 @@ class CKelvoView : public QAbstractScrollArea {
   int jahrFormat_ = 0;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

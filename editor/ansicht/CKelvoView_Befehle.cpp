@@ -13,7 +13,7 @@
 #include "platform/kern/Zahlen.h"
 #include "storage/Archiv.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 namespace b = befehl;
@@ -103,9 +103,9 @@ bool CKelvoView::ausrichtungSetzen(int a) {
 void CKelvoView::schriftart() {
   Textvorgaben& vorgaben = dokument_->bogen().vorgaben;
   const FeldEintrag* feld = gewaehltesFeldEintrag();
-  Schriftdialog dialog(feld ? feld->Schrift : vorgaben.schrift, feld ? feld->Farbe : vorgaben.farbe, this);
+  platform::Schriftdialog dialog(feld ? feld->Schrift : vorgaben.schrift, feld ? feld->Farbe : vorgaben.farbe, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  const Schriftbeschreibung schrift = dialog.schrift();
+  const platform::Schriftbeschreibung schrift = dialog.schrift();
   const long farbe = dialog.farbe();
   // The choice is also what fields cleared later in this view take.
   vorgaben.schrift = schrift;
@@ -143,7 +143,7 @@ void CKelvoView::jahreszahlUmschalten() {
     feld->Text.clear();
     gewaehltesFeld_ = -1;
   } else {
-    hinweis(bitteEingabefeld);
+    platform::hinweis(bitteEingabefeld);
     return;
   }
   viewport()->update();
@@ -152,7 +152,7 @@ void CKelvoView::jahreszahlUmschalten() {
 void CKelvoView::jahrFormatSetzen(int format) {
   FeldEintrag* feld = editor_ ? nullptr : gewaehltesFeldEintrag();
   if (!feld || feld->Typ != FeldTyp::Jahreszahl) {
-    hinweis(bitteJahreszahlfeld);
+    platform::hinweis(bitteJahreszahlfeld);
     return;
   }
   if (jahrFormat_ != format) {
@@ -165,11 +165,11 @@ void CKelvoView::jahrFormatSetzen(int format) {
 
 void CKelvoView::zwischenablage(int befehl) {
   if (!editor_) {
-    hinweis(bitteEingabefeld);
+    platform::hinweis(bitteEingabefeld);
     return;
   }
   if (dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_].Typ != FeldTyp::Text) {
-    hinweis(nichtFuerFeldtyp);
+    platform::hinweis(nichtFuerFeldtyp);
     return;
   }
   if (befehl == b::Ausschneiden) editor_->cut();
@@ -179,7 +179,7 @@ void CKelvoView::zwischenablage(int befehl) {
 
 void CKelvoView::schildKopieren() {
   if (gewaehlterAufkleber_ < 0) {
-    hinweis(bitteSchild);
+    platform::hinweis(bitteSchild);
     return;
   }
   kopierterAufkleber_ = gewaehlterAufkleber_;
@@ -187,12 +187,12 @@ void CKelvoView::schildKopieren() {
 
 void CKelvoView::schildEinfuegen() {
   editorSchliessen();
-  if (kopierterAufkleber_ < 0) hinweis(zuerstSchildKopieren);
-  else if (kopierterAufkleber_ == gewaehlterAufkleber_) hinweis(andersSchild);
-  else if (gewaehlterAufkleber_ < 0) hinweis(bitteSchild);
+  if (kopierterAufkleber_ < 0) platform::hinweis(zuerstSchildKopieren);
+  else if (kopierterAufkleber_ == gewaehlterAufkleber_) platform::hinweis(andersSchild);
+  else if (gewaehlterAufkleber_ < 0) platform::hinweis(bitteSchild);
   else {
     CKelvoDoc& d = *dokument_;
-    varnelo::schildEinfuegen(d.Aufkleber[kopierterAufkleber_], d.Aufkleber[gewaehlterAufkleber_],
+    varnelo::editor::schildEinfuegen(d.Aufkleber[kopierterAufkleber_], d.Aufkleber[gewaehlterAufkleber_],
                              d.bogen().felderJeAufkleber);
     viewport()->update();
   }
@@ -200,18 +200,18 @@ void CKelvoView::schildEinfuegen() {
 
 void CKelvoView::schildLeeren() {
   if (gewaehlterAufkleber_ < 0) {
-    hinweis(bitteSchild);
+    platform::hinweis(bitteSchild);
     return;
   }
   // An open editor would write its text back into the emptied label.
   editorSchliessen();
-  varnelo::schildLeeren(dokument_->Aufkleber[gewaehlterAufkleber_], dokument_->bogen().vorgaben, ausrichtung_);
+  varnelo::editor::schildLeeren(dokument_->Aufkleber[gewaehlterAufkleber_], dokument_->bogen().vorgaben, ausrichtung_);
   viewport()->update();
 }
 
 void CKelvoView::feldKopieren() {
   if (gewaehlterAufkleber_ < 0 || gewaehltesFeld_ < 0) {
-    hinweis(bitteFeld);
+    platform::hinweis(bitteFeld);
     return;
   }
   kopierterAufkleber_ = gewaehlterAufkleber_;
@@ -220,12 +220,12 @@ void CKelvoView::feldKopieren() {
 
 void CKelvoView::feldEinfuegen() {
   editorSchliessen();
-  if (kopiertesFeld_ < 0 || kopierterAufkleber_ < 0) hinweis(zuerstFeldKopieren);
-  else if (kopierterAufkleber_ == gewaehlterAufkleber_ && kopiertesFeld_ == gewaehltesFeld_) hinweis(andersSchild);
-  else if (gewaehlterAufkleber_ < 0 || gewaehltesFeld_ < 0) hinweis(bitteFeld);
+  if (kopiertesFeld_ < 0 || kopierterAufkleber_ < 0) platform::hinweis(zuerstFeldKopieren);
+  else if (kopierterAufkleber_ == gewaehlterAufkleber_ && kopiertesFeld_ == gewaehltesFeld_) platform::hinweis(andersSchild);
+  else if (gewaehlterAufkleber_ < 0 || gewaehltesFeld_ < 0) platform::hinweis(bitteFeld);
   else {
     CKelvoDoc& d = *dokument_;
-    varnelo::feldEinfuegen(d.Aufkleber[kopierterAufkleber_].Felder[kopiertesFeld_],
+    varnelo::editor::feldEinfuegen(d.Aufkleber[kopierterAufkleber_].Felder[kopiertesFeld_],
                            d.Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_]);
     viewport()->update();
   }
@@ -234,10 +234,10 @@ void CKelvoView::feldEinfuegen() {
 void CKelvoView::feldLeeren() {
   editorSchliessen();
   if (gewaehlterAufkleber_ < 0 || gewaehltesFeld_ < 0) {
-    hinweis(bitteFeld);
+    platform::hinweis(bitteFeld);
     return;
   }
-  varnelo::feldLeeren(dokument_->Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_]);
+  varnelo::editor::feldLeeren(dokument_->Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_]);
   // The cleared field goes into the archive at once, without the demo question.
   dokument_->speichernMitMeldung(false);
   viewport()->update();
@@ -247,31 +247,31 @@ void CKelvoView::drehen180() {
   if (editor_) {
     FeldEintrag& feld = dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_];
     if (feld.Senkrecht != 1) {
-      hinweis(nurQuerformat);
+      platform::hinweis(nurQuerformat);
       return;
     }
-    varnelo::drehen(feld);
+    editor::drehen(feld);
   } else if (gewaehlterAufkleber_ < 0) {
-    hinweis(bitteEingabefeld);
+    platform::hinweis(bitteEingabefeld);
     return;
   } else if (gewaehltesFeld_ < 0) {
     AufkleberEintrag& a = dokument_->Aufkleber[gewaehlterAufkleber_];
     for (int j = 0; j < a.genutzteFelder(); ++j)
-      if (a.Felder[j].Senkrecht == 1) varnelo::drehen(a.Felder[j]);
+      if (a.Felder[j].Senkrecht == 1) editor::drehen(a.Felder[j]);
   } else {
     FeldEintrag& feld = dokument_->Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_];
     if (feld.Senkrecht != 1) {
-      hinweis(nurQuerformat);
+      platform::hinweis(nurQuerformat);
       return;
     }
-    varnelo::drehen(feld);
+    editor::drehen(feld);
   }
   viewport()->update();
 }
 
 void CKelvoView::gruppeZuweisen() {
   if (gewaehlterAufkleber_ < 0) {
-    hinweis(bitteEingabefeld);
+    platform::hinweis(bitteEingabefeld);
     return;
   }
   AufkleberEintrag& a = dokument_->Aufkleber[gewaehlterAufkleber_];
@@ -295,17 +295,17 @@ void CKelvoView::formatStartUmschalten() {
     app.formatStart = 1;
     app.formatStartPfad = app.marke.verzeichnis;
     app.demoStart = 0;
-    iniSchreiben("FormatStart", "Start", "1", datei);
-    iniSchreiben("FormatStart", "Path", app.marke.verzeichnis, datei);
-    iniSchreiben("FormatStart", "Format", dokument_->Aufkleber[0].FormatName, datei);
-    iniSchreiben("DemoStart", "1685", "0", datei);
+    platform::iniSchreiben("FormatStart", "Start", "1", datei);
+    platform::iniSchreiben("FormatStart", "Path", app.marke.verzeichnis, datei);
+    platform::iniSchreiben("FormatStart", "Format", dokument_->Aufkleber[0].FormatName, datei);
+    platform::iniSchreiben("DemoStart", "1685", "0", datei);
   } else {
     app.formatStart = 0;
     app.formatStartPfad.clear();
-    iniSchreiben("FormatStart", "Start", "0", datei);
-    iniSchreiben("FormatStart", "Path", "", datei);
+    platform::iniSchreiben("FormatStart", "Start", "0", datei);
+    platform::iniSchreiben("FormatStart", "Path", "", datei);
   }
   emit befehlsstatusGeaendert();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -10,7 +10,7 @@
 #include "editor/zeichnung/Geraeteeinheiten.h"
 #include "platform/schrift/SchriftQt.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 // Strict on both sides, in device units cut as the drawing cuts them.
@@ -91,7 +91,7 @@ void CKelvoView::platziereEditor() {
   const int hoehe = static_cast<int>(s * (senkrecht ? f.W : f.H) + 0.5) + 2;
   editor_->setGeometry(links, oben, breite, hoehe);
   editor_->setzeSchrift(zuQFont(f.Schrift, schriftGeraeteHoehe(f.Schrift.hoehe, s)));
-  editor_->setzeTextfarbe(farbeAlsQColor(f.Farbe));
+  editor_->setzeTextfarbe(platform::farbeAlsQColor(f.Farbe));
   editor_->setzeAusrichtung(f.Ausrichtung);
 }
 
@@ -186,4 +186,4 @@ FeldEintrag* CKelvoView::gewaehltesFeldEintrag() {
   return &dokument_->Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_];
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

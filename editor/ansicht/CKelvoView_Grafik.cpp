@@ -11,7 +11,7 @@
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 constexpr int bitteEingabefeld = 1163;
@@ -21,19 +21,19 @@ constexpr int nichtFuerFeldtyp = 1164;
 
 void CKelvoView::grafikEinfuegen() {
   if (!editor_ || dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_].Typ != FeldTyp::Text) {
-    hinweis(bitteEingabefeld);
+    platform::hinweis(bitteEingabefeld);
     return;
   }
   const std::string einstellungen = anwendung().einstellungsDatei();
-  std::string pfad = iniLesen("Path", "Bild", "", iniPuffer, einstellungen);
+  std::string pfad = platform::iniLesen("Path", "Bild", "", platform::iniPuffer, einstellungen);
   if (pfad.empty()) pfad = QDir::currentPath().toStdString();
   const int ergebnis = rufeBildauswahl(this, pfad);
   if (ergebnis == -1) return;
   if (ergebnis == 1) {
     // The folder without its closing separator, as it is kept for the next time.
-    std::string ordner = ordnerTeil(pfad);
+    std::string ordner = platform::ordnerTeil(pfad);
     if (ordner.size() > 1) ordner.pop_back();
-    iniSchreiben("Path", "Bild", ordner, einstellungen);
+    platform::iniSchreiben("Path", "Bild", ordner, einstellungen);
   } else {
     const QString gewaehlt = QFileDialog::getOpenFileName(
         this, QString(), QString::fromStdString(pfad) + QStringLiteral("/*.bmp"),
@@ -57,11 +57,11 @@ void CKelvoView::grafikEinfuegen() {
 void CKelvoView::grafikLoeschen() {
   FeldEintrag* feld = gewaehltesFeldEintrag();
   if (!feld) {
-    hinweis(bitteEingabefeld);
+    platform::hinweis(bitteEingabefeld);
     return;
   }
   if (feld->Typ != FeldTyp::Bild) {
-    hinweis(nichtFuerFeldtyp);
+    platform::hinweis(nichtFuerFeldtyp);
     return;
   }
   bildEntfernen(*feld);
@@ -69,4 +69,4 @@ void CKelvoView::grafikLoeschen() {
   viewport()->update();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

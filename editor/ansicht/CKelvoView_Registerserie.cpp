@@ -5,14 +5,14 @@
 #include "platform/programmtexte/Meldungen.h"
 #include "register/dialoge/CRegisterserien.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 void CKelvoView::registerserieZuweisen() {
   int i = editierterAufkleber_, j = editiertesFeld_;
   if (!editor_) {
     const FeldEintrag* feld = gewaehltesFeldEintrag();
     if (!feld || feld->Typ != FeldTyp::Registerserie) {
-      hinweis(1163);
+      platform::hinweis(1163);
       return;
     }
     i = gewaehlterAufkleber_;
@@ -21,7 +21,7 @@ void CKelvoView::registerserieZuweisen() {
   editierterAufkleber_ = i;
   editiertesFeld_ = j;
   AufkleberEintrag& aufkleber = dokument_->Aufkleber[i];
-  CRegisterserien dialog(aufkleber.Felder[j].Serie, this);
+  registerserie::CRegisterserien dialog(aufkleber.Felder[j].Serie, this);
   if (dialog.exec() != QDialog::Accepted) return;
   // The series takes the place of whatever was typed.
   editorSchliessen();
@@ -37,4 +37,4 @@ void CKelvoView::registerserieZuweisen() {
   viewport()->update();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

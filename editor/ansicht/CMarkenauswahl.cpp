@@ -15,7 +15,7 @@
 #include "storage/Erstellung.h"
 #include "storage/Formate.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 CMarkenauswahl::CMarkenauswahl(const QString& aktuelleMarke, QWidget* eltern) : QDialog(eltern) {
   setObjectName(QStringLiteral("347"));
@@ -32,10 +32,10 @@ void CMarkenauswahl::fuellen(const QString& aktuelleMarke) {
   const std::string datei = anwendung().markenDatei();
   std::vector<std::string> marken;
   try {
-    if (!dateiExistiert(datei)) storage::erstelleMarkendatenbank(datei);
+    if (!platform::dateiExistiert(datei)) storage::erstelleMarkendatenbank(datei);
     storage::listeMarken(datei, marken);
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
+    platform::zeigeFehler(fehler);
   }
   for (const std::string& marke : marken) {
     QString name = QString::fromStdString(marke);
@@ -48,7 +48,7 @@ void CMarkenauswahl::fuellen(const QString& aktuelleMarke) {
 void CMarkenauswahl::bestaetigen() {
   const QList<QListWidgetItem*> gewaehlt = liste_->selectedItems();
   if (gewaehlt.isEmpty()) {
-    hinweis(1184);
+    platform::hinweis(1184);
     return;
   }
   Marke marke;
@@ -56,12 +56,12 @@ void CMarkenauswahl::bestaetigen() {
   try {
     storage::findeMarke(anwendung().markenDatei(), marke.name, marke.verzeichnis, marke.text);
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
+    platform::zeigeFehler(fehler);
     return;
   }
-  marke.verzeichnis = mitTrenner(nativerOrdner(marke.verzeichnis));
+  marke.verzeichnis = platform::mitTrenner(platform::nativerOrdner(marke.verzeichnis));
   ergebnis_ = marke;
   accept();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -6,7 +6,7 @@
 
 class QListWidget;
 
-namespace varnelo {
+namespace varnelo::editor {
 
 class CMarkenauswahl : public QDialog {
   Q_OBJECT
@@ -26,4 +26,4 @@ class CMarkenauswahl : public QDialog {
   Marke ergebnis_;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

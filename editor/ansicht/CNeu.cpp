@@ -18,7 +18,7 @@
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
     : QDialog(eltern), neuesDokument_(std::move(neuesDokument)) {
@@ -67,16 +67,16 @@ void CNeu::typGewaehlt() {
   try {
     std::string name = gewaehlterTypName();
     if (!name.empty()) {
-      const std::string vorlagen = findeOhneGrossKlein(vorlagenPfad(anwendung().markenOrdner() + name));
+      const std::string vorlagen = platform::findeOhneGrossKlein(vorlagenPfad(anwendung().markenOrdner() + name));
       std::vector<std::string> namen;
-      if (dateiExistiert(vorlagen) && storage::listeVorlagen(vorlagen, namen) > 0) {
+      if (platform::dateiExistiert(vorlagen) && storage::listeVorlagen(vorlagen, namen) > 0) {
         for (const std::string& n : namen) vorlagen_->addItem(QString::fromStdString(n));
         vorlagen_->setCurrentIndex(0);
         mitVorlagen = true;
       }
     }
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
+    platform::zeigeFehler(fehler);
   }
   vorlagen_->setEnabled(mitVorlagen);
   vorlageBenutzen_->setChecked(false);
@@ -89,21 +89,21 @@ void CNeu::bestaetigen() {
   const bool mitVorlage = vorlageBenutzen_->isChecked();
   const bool typGewaehlt = !typen_->selectedItems().isEmpty();
   if (mitVorlage && vorlagen_->currentIndex() < 0) {
-    hinweis(1161);
+    platform::hinweis(1161);
     return;
   }
   if (!typGewaehlt) {
-    hinweis(1158);
+    platform::hinweis(1158);
     return;
   }
   const QString titel = typen_->selectedItems().first()->text();
   try {
     const std::string name = gewaehlterTypName();
     if (name.empty()) return;
-    const std::string format = findeOhneGrossKlein(z.markenOrdner() + name);
+    const std::string format = platform::findeOhneGrossKlein(z.markenOrdner() + name);
     if (mitVorlage) {
-      const std::string vorlagen = findeOhneGrossKlein(vorlagenPfad(format));
-      if (!dateiExistiert(vorlagen)) return;
+      const std::string vorlagen = platform::findeOhneGrossKlein(vorlagenPfad(format));
+      if (!platform::dateiExistiert(vorlagen)) return;
       const int position = storage::findeVorlage(vorlagen, vorlagen_->currentText().toStdString());
       if (position < 0) return;
       const int anzahl = storage::leseBogen(format).aufkleberAnzahl;
@@ -116,11 +116,11 @@ void CNeu::bestaetigen() {
     }
     auftrag.formatDatei = format;
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
+    platform::zeigeFehler(fehler);
     return;
   }
   if (neuesDokument_) neuesDokument_(titel);
   accept();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -9,7 +9,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 
-namespace varnelo {
+namespace varnelo::editor {
 
 class CNeu : public QDialog {
   Q_OBJECT
@@ -34,4 +34,4 @@ class CNeu : public QDialog {
   QComboBox* vorlagen_;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

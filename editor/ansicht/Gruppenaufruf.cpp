@@ -1,6 +1,6 @@
 #include "editor/ansicht/Gruppenaufruf.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 Gruppenzuweisung& hook() {
@@ -18,4 +18,4 @@ std::optional<std::string> rufeGruppenzuweisung(const std::string& archivDatei, 
   return hook()(archivDatei, archivNummer, gruppen, eltern);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace varnelo {
+namespace varnelo::editor {
 
 // In: the archive database the label is stored in, its ArchivNummer (-1: not stored yet) and
 // its group text. Out: the new group text on OK, none on "Schließen".
@@ -19,4 +19,4 @@ void setzeGruppenzuweisung(Gruppenzuweisung zuweisung);
 std::optional<std::string> rufeGruppenzuweisung(const std::string& archivDatei, int archivNummer,
                                                 const std::string& gruppen, QWidget* eltern);
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -5,17 +5,17 @@
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 std::vector<std::string> schildtypenDesKatalogs(const std::string& katalog) {
   std::vector<std::string> typen;
-  if (!dateiExistiert(katalog)) return typen;
+  if (!platform::dateiExistiert(katalog)) return typen;
   try {
     storage::listeSchildtypen(katalog, typen);
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
+    platform::zeigeFehler(fehler);
   }
   return typen;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

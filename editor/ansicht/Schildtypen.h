@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-namespace varnelo {
+namespace varnelo::editor {
 
 std::vector<std::string> schildtypenDesKatalogs(const std::string& katalog);
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -9,7 +9,7 @@
 #include "platform/kern/Pfade.h"
 #include "storage/Formate.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 struct Wartecursor {
@@ -41,7 +41,7 @@ CKelvoView* weitereSchilderErstellen(CKelvoView& aktiv,
   auftrag.vorlagenPfad.clear();
   for (int i = 0; i < n; ++i) auftrag.positionen[i] = quelle.Aufkleber[i].ArchivNummer;
   auftrag.anzahl = n;
-  auftrag.formatDatei = findeOhneGrossKlein(app.markenOrdner() + name);
+  auftrag.formatDatei = platform::findeOhneGrossKlein(app.markenOrdner() + name);
   CKelvoView* neu = neuesDokument(QString::fromStdString(typName));
   for (int i = 0; i < n; ++i) auftrag.positionen[i] = -1;
   if (!neu) return nullptr;
@@ -57,4 +57,4 @@ CKelvoView* weitereSchilderErstellen(CKelvoView& aktiv,
   return neu;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-namespace varnelo {
+namespace varnelo::editor {
 
 class CKelvoView;
 
@@ -15,4 +15,4 @@ class CKelvoView;
 CKelvoView* weitereSchilderErstellen(CKelvoView& aktiv,
                                      const std::function<CKelvoView*(const QString&)>& neuesDokument);
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -3,24 +3,24 @@
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/kern/Pfade.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 std::string Anwendungszustand::markenDatei() const {
-  return findeOhneGrossKlein(datenVerzeichnis + "Marken.mdb");
+  return platform::findeOhneGrossKlein(datenVerzeichnis + "Marken.mdb");
 }
 
-std::string Anwendungszustand::installationsDatei() const { return installationsDateiVon(programmOrdner); }
+std::string Anwendungszustand::installationsDatei() const { return platform::installationsDateiVon(programmOrdner); }
 
 std::string Anwendungszustand::markenOrdner() const {
-  return findeOhneGrossKlein(datenVerzeichnis + mitTrenner(nativerOrdner(marke.verzeichnis)));
+  return platform::findeOhneGrossKlein(datenVerzeichnis + platform::mitTrenner(platform::nativerOrdner(marke.verzeichnis)));
 }
 
 std::string Anwendungszustand::katalogDatei() const {
-  return findeOhneGrossKlein(markenOrdner() + "Database.mdb");
+  return platform::findeOhneGrossKlein(markenOrdner() + "Database.mdb");
 }
 
 std::string Anwendungszustand::registerDatei() const {
-  return findeOhneGrossKlein(datenVerzeichnis + "register.mdb");
+  return platform::findeOhneGrossKlein(datenVerzeichnis + "register.mdb");
 }
 
 Anwendungszustand& anwendung() {
@@ -28,4 +28,4 @@ Anwendungszustand& anwendung() {
   return zustand;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

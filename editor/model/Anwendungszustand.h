@@ -6,7 +6,7 @@
 #include "editor/model/Oeffnungsauftrag.h"
 #include "platform/kern/Schriftbeschreibung.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 struct Marke {
   std::string name;         // Marke; empty = no brand chosen yet
@@ -16,7 +16,7 @@ struct Marke {
 
 // Defaults for new and cleared fields, from section [Default] of the settings file.
 struct Textvorgaben {
-  Schriftbeschreibung schrift;  // face, height (thirds of a millimetre), weight, ...
+  platform::Schriftbeschreibung schrift;  // face, height (thirds of a millimetre), weight, ...
   long farbe = 0;               // 0x00BBGGRR
   int ausrichtung = 0;          // 0 left, 1 centred, 2 right
 };
@@ -52,4 +52,4 @@ struct Anwendungszustand {
 // The one instance of the running program.
 Anwendungszustand& anwendung();
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

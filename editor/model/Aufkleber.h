@@ -11,7 +11,7 @@
 #include "platform/kern/Schriftbeschreibung.h"
 #include "storage/Archiv.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 constexpr int maxAufkleber = 99;  // labels per sheet
 constexpr int maxFelder = 55;     // fields per label
@@ -29,7 +29,7 @@ struct FeldEintrag {
   int Senkrecht = 0;    // 1: the text runs along the field's height
   std::string Serie;    // register series of a Registerserie field
   std::string Text;     // a Bild field holds the picture's full path here
-  Schriftbeschreibung Schrift;
+  platform::Schriftbeschreibung Schrift;
   long Farbe = 0;       // 0x00BBGGRR
   // The loaded picture of a Bild field; a null image means none. It frees itself when the
   // field is cleared, replaced or destroyed.
@@ -91,4 +91,4 @@ struct AufkleberEintrag {
   }
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -7,7 +7,7 @@
 
 #include "platform/bild/Bilddatei.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 // A picture file as it is now: the same path with the same identity, size and time of change
@@ -40,7 +40,7 @@ QImage teilbaresBild(const std::string& pfad) {
   auto& bilder = geladeneBilder();
   std::erase_if(bilder, [&](const auto& e) { return e.second.isDetached() && e.first.pfad != pfad; });
   if (auto it = bilder.find(schluessel); it != bilder.end()) return it->second;
-  QImage bild = leseBilddatei(pfad);
+  QImage bild = platform::leseBilddatei(pfad);
   if (!bild.isNull()) bilder.emplace(schluessel, bild);
   return bild;
 }
@@ -61,4 +61,4 @@ bool ladeBild(FeldEintrag& feld) {
   return true;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

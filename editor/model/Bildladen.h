@@ -2,7 +2,7 @@
 // Loading the picture of a Bild field from the file its Text names.
 #include "editor/model/Aufkleber.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 // On success the field's picture members are replaced; on failure they stay as they were
 // (a missing file leaves a Bild field that draws an empty frame).
@@ -14,4 +14,4 @@ bool ladeBild(FeldEintrag& feld);
 // pictures (cleared, replaced, the view destroyed).
 void gibUngenutzteBilderFrei();
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -8,7 +8,7 @@
 #include "platform/kern/Pfade.h"
 #include "storage/Datenbankfehler.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 CKelvoDoc::CKelvoDoc() = default;
 
@@ -46,4 +46,4 @@ bool CKelvoDoc::schliessenFragen() {
   return speichernMitMeldung(true) == Speicherausgang::Gespeichert;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

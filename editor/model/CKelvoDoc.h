@@ -10,7 +10,7 @@
 #include "editor/model/Aufkleber.h"
 #include "editor/model/Oeffnungsauftrag.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 // What the build learns about the sheet and the databases; the view and the store command
 // work with it.
@@ -87,4 +87,4 @@ class CKelvoDoc {
   std::vector<std::vector<storage::Rohfeld>> demoAusgang_;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

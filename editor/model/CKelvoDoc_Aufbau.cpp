@@ -18,11 +18,11 @@
 #include "storage/Datenbankfehler.h"
 #include "storage/Formatdaten.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 // Database measures carry one decimal; the records hold whole millimetres, cut toward zero.
-int mm(Millimeter wert) { return wert.ganzeMillimeter(); }
+int mm(platform::Millimeter wert) { return wert.ganzeMillimeter(); }
 
 void leseGeometrie(AufkleberEintrag& a, int i, int anzahl, const storage::Formatdaten& format,
                    const Textvorgaben& vorgaben) {
@@ -87,14 +87,14 @@ bool leseZeile(const std::string& quelle, int position, const AufkleberEintrag& 
 // The demo sheet stores into the archive of the matching Kestra label type. Returns the
 // format database of that type, or an empty text when there is none.
 std::string demoZiel(const std::string& datenVerzeichnis, const std::string& bogenName) {
-  const std::string katalog = findeOhneGrossKlein(datenVerzeichnis + "KESTRA/Database.mdb");
+  const std::string katalog = platform::findeOhneGrossKlein(datenVerzeichnis + "KESTRA/Database.mdb");
   std::string name;
   try {
     if (!storage::findeSchildtyp(katalog, bogenName, name)) return {};
   } catch (const storage::Datenbankfehler&) {
     return {};
   }
-  return findeOhneGrossKlein(ordnerTeil(katalog) + name);
+  return platform::findeOhneGrossKlein(platform::ordnerTeil(katalog) + name);
 }
 
 }  // namespace
@@ -186,4 +186,4 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
   auftrag.modus = Oeffnungsmodus::Normal;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -13,7 +13,7 @@
 #include "storage/Archiv.h"
 #include "storage/Erstellung.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 // The label's first text: besides its place on the sheet, the question names it by that.
@@ -30,9 +30,9 @@ QString ersterText(const AufkleberEintrag& aufkleber) {
 bool CKelvoDoc::demoFrage(bool frageFlag, const Anwendungszustand& zustand) {
   const std::string einstellungen = zustand.einstellungsDatei();
   // Once the user agreed to keep the demo labels, they are stored without a question.
-  if (iniLesenZahl("Demo", "Save", 0, einstellungen) != 0 || !frageFlag) return true;
+  if (platform::iniLesenZahl("Demo", "Save", 0, einstellungen) != 0 || !frageFlag) return true;
   if (!rueckfragen().demoSpeichern()) return false;
-  iniSchreiben("Demo", "Save", "1", einstellungen);
+  platform::iniSchreiben("Demo", "Save", "1", einstellungen);
   return true;
 }
 
@@ -82,8 +82,8 @@ bool CKelvoDoc::speichern(bool frageFlag, const Anwendungszustand& zustand) {
 
   // A label type whose archive was never made (or was lost) gets an empty one first; a copy
   // from another system may spell the file in other letters.
-  const std::string archiv = findeOhneGrossKlein(bogen_.archivDatei);
-  if (!dateiExistiert(archiv)) storage::erstelleArchivdatenbank(archiv, bogen_.felderJeAufkleber);
+  const std::string archiv = platform::findeOhneGrossKlein(bogen_.archivDatei);
+  if (!platform::dateiExistiert(archiv)) storage::erstelleArchivdatenbank(archiv, bogen_.felderJeAufkleber);
 
   bool alleWieImDokument = true;
   // Each round writes what it can. A label whose row someone else changed is asked about
@@ -125,4 +125,4 @@ bool CKelvoDoc::speichern(bool frageFlag, const Anwendungszustand& zustand) {
   return alleWieImDokument;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

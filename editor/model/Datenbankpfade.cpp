@@ -2,21 +2,21 @@
 
 #include "platform/kern/Pfade.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 std::string archivPfad(const std::string& formatDatei) {
-  return ordnerTeil(formatDatei) + "D_" + dateiTeil(formatDatei);
+  return platform::ordnerTeil(formatDatei) + "D_" + platform::dateiTeil(formatDatei);
 }
 
 std::string vorlagenPfad(const std::string& formatDatei) {
-  return ordnerTeil(formatDatei) + "V_" + dateiTeil(formatDatei);
+  return platform::ordnerTeil(formatDatei) + "V_" + platform::dateiTeil(formatDatei);
 }
 
 std::string formatPfadAusVorlage(const std::string& vorlagenDatei) {
-  std::string datei = dateiTeil(vorlagenDatei);
-  return ordnerTeil(vorlagenDatei) + (datei.size() > 2 ? datei.substr(2) : std::string());
+  std::string datei = platform::dateiTeil(vorlagenDatei);
+  return platform::ordnerTeil(vorlagenDatei) + (datei.size() > 2 ? datei.substr(2) : std::string());
 }
 
-bool istDemoDatei(const std::string& formatDatei) { return dateiTeil(formatDatei) == "Demostart.mdb"; }
+bool istDemoDatei(const std::string& formatDatei) { return platform::dateiTeil(formatDatei) == "Demostart.mdb"; }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -3,7 +3,7 @@
 // "<Name>", its archive "D_<Name>" and its template database "V_<Name>".
 #include <string>
 
-namespace varnelo {
+namespace varnelo::editor {
 
 std::string archivPfad(const std::string& formatDatei);
 std::string vorlagenPfad(const std::string& formatDatei);
@@ -13,4 +13,4 @@ std::string formatPfadAusVorlage(const std::string& vorlagenDatei);
 // Labels of the demo sheet carry its file name "Demostart.mdb", exactly as it is installed.
 bool istDemoDatei(const std::string& formatDatei);
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

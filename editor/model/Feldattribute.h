@@ -4,10 +4,10 @@
 #include "editor/model/Aufkleber.h"
 #include "storage/Archiv.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 inline storage::Feldattribute feldattribute(const FeldEintrag& feld) {
   return {static_cast<int>(feld.Typ), feld.JahrKurz, feld.Ausrichtung, feld.Serie, feld.Drehung};
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -6,7 +6,7 @@
 #include "editor/model/Feldattribute.h"
 #include "editor/model/Schriftliste.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 void uebernehmeGespeichertesFeld(FeldEintrag& f, const storage::GespeichertesFeld& g) {
   f.Text = g.text;
@@ -56,4 +56,4 @@ storage::Archivzeile archivzeile(const AufkleberEintrag& aufkleber) {
   return zeile;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

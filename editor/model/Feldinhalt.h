@@ -7,7 +7,7 @@
 
 #include "storage/Archiv.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 void uebernehmeGespeichertesFeld(FeldEintrag& feld, const storage::GespeichertesFeld& gespeichert);
 
@@ -27,4 +27,4 @@ bool ladeAufkleberAusArchiv(AufkleberEintrag& aufkleber, const std::string& arch
 // groups.
 storage::Archivzeile archivzeile(const AufkleberEintrag& aufkleber);
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -4,7 +4,7 @@
 
 #include "platform/programmtexte/Meldungen.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 constexpr int demodatenSpeichern = 1186;
@@ -14,13 +14,13 @@ constexpr int knopfUeberschreiben = 3101, knopfAndereOeffnen = 3102, knopfAbbrec
 
 }  // namespace
 
-bool Meldungsrueckfragen::demoSpeichern() { return frage(demodatenSpeichern); }
+bool Meldungsrueckfragen::demoSpeichern() { return platform::frage(demodatenSpeichern); }
 
-bool Meldungsrueckfragen::vorDemSchliessenSpeichern() { return frage(aenderungenSpeichern); }
+bool Meldungsrueckfragen::vorDemSchliessenSpeichern() { return platform::frage(aenderungenSpeichern); }
 
 Rueckfragen::Fassung Meldungsrueckfragen::andereFassung(int schild, const QString& text) {
   // The buttons in the order of Fassung; the last one changes nothing.
-  switch (auswahl(andereFassungText, {QString::number(schild), text},
+  switch (platform::auswahl(andereFassungText, {QString::number(schild), text},
                   {knopfUeberschreiben, knopfAndereOeffnen, knopfAbbrechen})) {
     case 0:
       return Fassung::Ueberschreiben;
@@ -31,8 +31,8 @@ Rueckfragen::Fassung Meldungsrueckfragen::andereFassung(int schild, const QStrin
   }
 }
 
-void Meldungsrueckfragen::formatUnlesbar(const std::exception& fehler) { zeigeFehler(fehler); }
+void Meldungsrueckfragen::formatUnlesbar(const std::exception& fehler) { platform::zeigeFehler(fehler); }
 
-void Meldungsrueckfragen::speicherfehler(const std::exception& fehler) { zeigeFehler(fehler); }
+void Meldungsrueckfragen::speicherfehler(const std::exception& fehler) { platform::zeigeFehler(fehler); }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

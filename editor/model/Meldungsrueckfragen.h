@@ -3,7 +3,7 @@
 // table through the message service (message boxes in the program, a recorder in tests).
 #include "editor/model/Rueckfragen.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 class Meldungsrueckfragen : public Rueckfragen {
  public:
@@ -14,4 +14,4 @@ class Meldungsrueckfragen : public Rueckfragen {
   void speicherfehler(const std::exception& fehler) override;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

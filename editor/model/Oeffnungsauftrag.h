@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-namespace varnelo {
+namespace varnelo::editor {
 
 enum class Oeffnungsmodus { Normal, NeueVorlage, VorlageOeffnen };
 
@@ -26,4 +26,4 @@ struct Oeffnungsauftrag {
   }
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -2,7 +2,7 @@
 
 #include "editor/model/Meldungsrueckfragen.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 Rueckfragen*& eingesetzt() {
@@ -19,4 +19,4 @@ Rueckfragen& rueckfragen() {
 
 void setzeRueckfragen(Rueckfragen* antworten) { eingesetzt() = antworten; }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -5,7 +5,7 @@
 #include <QString>
 #include <exception>
 
-namespace varnelo {
+namespace varnelo::editor {
 
 class Rueckfragen {
  public:
@@ -35,4 +35,4 @@ class Rueckfragen {
 Rueckfragen& rueckfragen();
 void setzeRueckfragen(Rueckfragen* antworten);  // nullptr restores the numbered messages
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

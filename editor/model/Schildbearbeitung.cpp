@@ -2,7 +2,7 @@
 
 #include "editor/model/Bildladen.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 void bildFreigeben(FeldEintrag& feld) {
@@ -96,4 +96,4 @@ void registerserieSetzen(AufkleberEintrag& aufkleber, int feld, const std::strin
 
 void drehen(FeldEintrag& feld) { feld.Drehung = feld.Drehung == 0 ? 1 : 0; }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -4,7 +4,7 @@
 #include "editor/model/Anwendungszustand.h"
 #include "editor/model/Aufkleber.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
 // "Schild leeren": the label becomes a new, empty label; every field takes the view's
 // defaults and the current alignment.
@@ -35,4 +35,4 @@ void registerserieSetzen(AufkleberEintrag& aufkleber, int feld, const std::strin
 // Turns the text of a vertical field by 180 degrees.
 void drehen(FeldEintrag& feld);
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

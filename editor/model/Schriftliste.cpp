@@ -5,7 +5,7 @@
 
 #include "platform/kern/Zahlen.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 constexpr int maxNamenLaenge = 31;
@@ -28,26 +28,26 @@ std::vector<std::string> teile(const std::string& text) {
 
 }  // namespace
 
-std::string schriftlisteSchreiben(const Schriftbeschreibung& schrift, long farbe) {
+std::string schriftlisteSchreiben(const platform::Schriftbeschreibung& schrift, long farbe) {
   std::string text = schrift.name;
   for (long wert : {farbe, schrift.hoehe, schrift.gewicht, long(schrift.kursiv),
                     long(schrift.unterstrichen), long(schrift.durchgestrichen),
                     long(schrift.zeichensatz)}) {
     text += ';';
-    text += schreibeGanzzahl(static_cast<int>(wert));
+    text += platform::schreibeGanzzahl(static_cast<int>(wert));
   }
   text += "; ";
   return text;
 }
 
-void schriftlisteLesen(const std::string& text, Schriftbeschreibung& schrift, long& farbe) {
+void schriftlisteLesen(const std::string& text, platform::Schriftbeschreibung& schrift, long& farbe) {
   if (text.empty()) return;
   std::vector<std::string> t = teile(text);
   schrift.breite = schrift.escapement = schrift.orientierung = 0;
   schrift.ausgabePraezision = schrift.clipPraezision = schrift.qualitaet = 0;
   schrift.abstandUndFamilie = 0;
   auto zahl = [&](std::size_t i, auto& ziel) {
-    if (i < t.size()) ziel = static_cast<std::remove_reference_t<decltype(ziel)>>(leseGanzzahl(t[i]));
+    if (i < t.size()) ziel = static_cast<std::remove_reference_t<decltype(ziel)>>(platform::leseGanzzahl(t[i]));
   };
   if (!t.empty()) schrift.name = QString::fromStdString(t[0]).left(maxNamenLaenge).toStdString();
   zahl(1, farbe);
@@ -59,4 +59,4 @@ void schriftlisteLesen(const std::string& text, Schriftbeschreibung& schrift, lo
   zahl(7, schrift.zeichensatz);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -5,13 +5,13 @@
 
 #include "platform/kern/Schriftbeschreibung.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 
-std::string schriftlisteSchreiben(const Schriftbeschreibung& schrift, long farbe);
+std::string schriftlisteSchreiben(const platform::Schriftbeschreibung& schrift, long farbe);
 
 // Parses a font list into schrift and farbe. Values the list does not carry (width,
 // escapement, orientation, precisions, quality, pitch and family) become 0; a list with too
 // few parts leaves the missing ones as they were. An empty text changes nothing.
-void schriftlisteLesen(const std::string& text, Schriftbeschreibung& schrift, long& farbe);
+void schriftlisteLesen(const std::string& text, platform::Schriftbeschreibung& schrift, long& farbe);
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -15,7 +15,7 @@
 #include "platform/schrift/SchriftQt.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 const QColor rot(255, 0, 0);
@@ -60,7 +60,7 @@ void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& te
   maler.save();
   setzeClip(maler, satz.clip);
   maler.setFont(font);
-  maler.setPen(farbeAlsQColor(feld.Farbe));
+  maler.setPen(platform::farbeAlsQColor(feld.Farbe));
   const int oberlaenge = metrik.ascent();
   // Each character stands at the sum of the widths before it, the widths the layout placed
   // the line by; drawn as one string, kerning would pull the line short of its alignment.
@@ -122,7 +122,7 @@ void zeichneMarker(QPainter& maler, const QRect& r, const QColor& farbe, Qt::Bru
   maler.setBrush(QBrush(farbe, schraffur));
   maler.drawRect(umriss(r));
   setzeClip(maler, r);
-  Schriftbeschreibung beschreibung;
+  platform::Schriftbeschreibung beschreibung;
   beschreibung.name = schriftName;
   QFont font = zuQFont(beschreibung, schriftHoehe);
   maler.setFont(font);
@@ -238,7 +238,7 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
         break;
       case FeldTyp::Jahreszahl: {
         if (bildschirm)
-          zeichneMarker(maler, markerRahmen, rot, Qt::BDiagPattern, zeichenkette(130), "Arial",
+          zeichneMarker(maler, markerRahmen, rot, Qt::BDiagPattern, platform::zeichenkette(130), "Arial",
                         static_cast<long>(s * -14 / 3));
         QString jahr = f.JahrKurz == 1 ? text.mid(2) : text;
         if (!jahr.isEmpty()) zeichneTextsatz(maler, f, jahr, innen, s);
@@ -264,4 +264,4 @@ void zeichneBogen(QPainter& maler, const CKelvoDoc& dokument, double s, int hScr
   }
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -10,7 +10,7 @@
 
 class QPainter;
 
-namespace varnelo {
+namespace varnelo::editor {
 
 class CKelvoDoc;
 
@@ -48,4 +48,4 @@ void zeichneBogen(QPainter& maler, const CKelvoDoc& dokument, double s, int hScr
 QRect bildRechteck(double s, double fx, double fy, double fw, double fh, int breite, int hoehe,
                    int ausrichtung);
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

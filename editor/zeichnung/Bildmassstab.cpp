@@ -6,7 +6,7 @@
 #include <map>
 #include <tuple>
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 struct Massstab {
@@ -44,4 +44,4 @@ void seiteFertigFuerBilder() {
 
 void druckFertigFuerBilder() { massstaebe().clear(); }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

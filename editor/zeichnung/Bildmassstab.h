@@ -6,7 +6,7 @@
 class QImage;
 class QPainter;
 
-namespace varnelo {
+namespace varnelo::editor {
 
 // Draws the picture into the box, first scaled to the device pixels the box covers when it is
 // larger than that. The scaled picture is kept and drawn again for every label that shows the
@@ -18,4 +18,4 @@ void seiteFertigFuerBilder();
 // After the job: drops every scaled picture.
 void druckFertigFuerBilder();
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

@@ -9,12 +9,12 @@
 #include "platform/kern/Zahlen.h"
 #include "resources/Logos.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 // Parsed once per logo; drawing runs on the user-interface thread only.
 QSvgRenderer* logo(long nummer) {
-  static bool registriert = (registriereLogos(), true);
+  static bool registriert = (resources::registriereLogos(), true);
   (void)registriert;
   static std::map<long, std::unique_ptr<QSvgRenderer>> geladen;
   auto [it, neu] = geladen.try_emplace(nummer);
@@ -28,18 +28,18 @@ QSvgRenderer* logo(long nummer) {
 
 }  // namespace
 
-bool istEingebautesLogo(const std::string& name) { return !name.empty() && logo(leseGanzzahl(name)); }
+bool istEingebautesLogo(const std::string& name) { return !name.empty() && logo(platform::leseGanzzahl(name)); }
 
 void zeichneLogo(QPainter& maler, const QRect& box, const std::string& name) {
   if (name.empty()) {
     maler.fillRect(box, Qt::black);
     return;
   }
-  if (QSvgRenderer* renderer = logo(leseGanzzahl(name))) {
+  if (QSvgRenderer* renderer = logo(platform::leseGanzzahl(name))) {
     // The whole picture fills the box; its own proportions do not count.
     renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
     renderer->render(&maler, QRectF(box));
   }
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

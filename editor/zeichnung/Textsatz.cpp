@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace varnelo {
+namespace varnelo::editor {
 namespace {
 
 bool istUmbruch(QChar c) { return c == u'\r' || c == u'\n'; }
@@ -137,4 +137,4 @@ Textsatz setzeText(const QString& text, const Textbox& box, int l, const Zeichen
   return satz;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

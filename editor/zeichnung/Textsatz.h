@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-namespace varnelo {
+namespace varnelo::editor {
 
 struct Textbox {
   int links = 0, oben = 0, breite = 0, hoehe = 0;  // inner box (L, T, Wd, Hd)
@@ -45,4 +45,4 @@ int zaehleZeilen(const QString& text, int grenze, int zeilenHoehe, int querMass,
 Textsatz setzeText(const QString& text, const Textbox& box, int zeilenHoehe,
                    const Zeichenbreite& breite);
 
-}  // namespace varnelo
+}  // namespace varnelo::editor

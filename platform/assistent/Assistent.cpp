@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 Titelband::Titelband(QWidget* eltern) : QWidget(eltern) {
   setObjectName(QStringLiteral("Titelband"));
@@ -79,4 +79,4 @@ QLabel* seitentext(int nummer, const QString& text, QWidget* seite, QBoxLayout* 
   return label;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -10,7 +10,7 @@
 class QBoxLayout;
 class QLabel;
 
-namespace varnelo {
+namespace varnelo::platform {
 
 // The caption band: a white band, 33 pixels high, with the page's text 11 pixels from its
 // left and 10 from its top in the desktop's general font.
@@ -69,4 +69,4 @@ using controls::ohneKuerzel;
 // added to the page's layout.
 QLabel* seitentext(int nummer, const QString& text, QWidget* seite, QBoxLayout* layout);
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

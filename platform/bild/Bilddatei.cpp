@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 // The format is told by the file's first bytes, and only raster formats are accepted: the
@@ -49,4 +49,4 @@ QImage leseBilddatei(const std::string& pfad) {
   return bild;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -4,11 +4,11 @@
 #include <QImage>
 #include <string>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 // A null image when the file is missing, unreadable or no picture of those formats. The header
 // is checked before anything else is read, and the decoder reads from the file only as far as
 // the sizes it declares (within the limits for a label picture) need.
 QImage leseBilddatei(const std::string& pfad);
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

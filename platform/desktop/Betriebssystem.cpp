@@ -3,7 +3,7 @@
 #include <fstream>
 #include <map>
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 // os-release values may be quoted with " or ' and escape with a backslash.
@@ -35,4 +35,4 @@ std::string betriebssystemName(const std::string& osRelease) {
   return name;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

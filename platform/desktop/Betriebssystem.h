@@ -3,8 +3,8 @@
 // PRETTY_NAME from os-release (NAME and VERSION when it has none).
 #include <string>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 std::string betriebssystemName(const std::string& osRelease = "/etc/os-release");
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

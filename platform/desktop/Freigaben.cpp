@@ -12,7 +12,7 @@
 
 #include "platform/kern/Textvergleich.h"
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 std::string umgebung(const char* name, const char* vorgabe) {
@@ -76,4 +76,4 @@ std::vector<Freigabe> freigaben() {
   return liste;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 struct Freigabe {
   std::string name;
@@ -17,4 +17,4 @@ struct Freigabe {
 // another folder of user shares (tests).
 std::vector<Freigabe> freigaben();
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -5,7 +5,7 @@
 #include "platform/desktop/Paketinstallation.h"
 #include "platform/kern/Pfade.h"
 
-namespace varnelo {
+namespace varnelo::platform {
 
 std::string installationsDateiVon(const std::string& programmOrdner) {
   return eigeneDateiVon(programmOrdner, installationsDateiname);
@@ -43,4 +43,4 @@ std::string Installationsdatei::datenbankPasswort() const {
   return iniLesen("Datenbank", "Passwort", "", iniPuffer, datei_);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

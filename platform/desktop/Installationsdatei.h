@@ -8,7 +8,7 @@
 //   [Datenbank] Passwort  the password of the label databases, when it is not the built-in one
 #include <string>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 inline constexpr const char* installationsDateiname = "inst.ini";
 
@@ -45,4 +45,4 @@ class Installationsdatei {
   std::string datei_;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -2,7 +2,7 @@
 
 #include <sys/vfs.h>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 bool liegtAufCdRom(const std::string& ordner) {
   struct statfs info {};
@@ -12,4 +12,4 @@ bool liegtAufCdRom(const std::string& ordner) {
   return info.f_type == iso9660 || info.f_type == udf;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -9,7 +9,7 @@
 #include "platform/kern/Pfade.h"
 #include "platform/kern/Textvergleich.h"
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 std::string ohneTrenner(std::string pfad) {
@@ -82,4 +82,4 @@ std::string alsOrtspfad(const std::string& pfad) {
   return alsOrtspfad(pfad, computername(), freigaben());
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

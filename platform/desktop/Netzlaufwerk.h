@@ -10,7 +10,7 @@
 
 #include "platform/desktop/Freigaben.h"
 
-namespace varnelo {
+namespace varnelo::platform {
 
 // True when the folder lies on a network file system mount (SMB/CIFS or NFS): the program
 // then runs from a server and copies its help files to the workstation.
@@ -32,4 +32,4 @@ std::string alsOrtspfad(const std::string& pfad, const std::optional<std::string
 // The same with this computer's name and shares.
 std::string alsOrtspfad(const std::string& pfad);
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -3,7 +3,7 @@
 #include "platform/kern/Pfade.h"
 #include "platform/desktop/Systemordner.h"
 
-namespace varnelo {
+namespace varnelo::platform {
 
 bool istPaketinstallation(const std::string& programmOrdner) {
   return dateiExistiert(mitTrenner(programmOrdner) + paketKennzeichen);
@@ -25,4 +25,4 @@ std::string vorgabeDatenVerzeichnisVon(const std::string& programmOrdner) {
   return istPaketinstallation(programmOrdner) ? benutzerDatenVerzeichnis() : installierteDatenVon(programmOrdner);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

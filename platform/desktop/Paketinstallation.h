@@ -7,7 +7,7 @@
 // the file named here; every other program folder behaves as it always has.
 #include <string>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 inline constexpr const char* paketKennzeichen = "Paket.ini";
 
@@ -30,4 +30,4 @@ std::string installierteDatenVon(const std::string& programmOrdner);
 // for a package installation.
 std::string vorgabeDatenVerzeichnisVon(const std::string& programmOrdner);
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -14,7 +14,7 @@
 
 namespace fs = std::filesystem;
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 std::string launcherOrdner(const std::string& kennung) { return datenHeimOrdner() + "applications/" + kennung + "/"; }
@@ -171,4 +171,4 @@ std::string starterBefehl(const Starter& starter) {
   return starter.dokument ? "xdg-open " + argument(starter.ziel) : argument(starter.ziel);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

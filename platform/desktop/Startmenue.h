@@ -5,7 +5,7 @@
 // launcher file on the desktop. Setup creates them, the uninstaller removes them.
 #include <string>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 struct Starter {
   std::string titel;          // Name= of the entry
@@ -39,4 +39,4 @@ bool schreibeStarter(const std::string& datei, const Starter& starter);
 // The Exec= value that starts ziel (quoted by the rules of desktop entries).
 std::string starterBefehl(const Starter& starter);
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -8,7 +8,7 @@
 
 #include "platform/kern/Pfade.h"
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 std::string umgebung(const char* name) {
@@ -98,4 +98,4 @@ bool istSystemordner(const std::string& pfad) {
   return false;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -4,7 +4,7 @@
 // real folders. Every folder is returned with a trailing "/".
 #include <string>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 // The Windows folder: where setup puts the uninstaller, its log and the installation record.
 // VARNELO_WINDOWSORDNER, else $XDG_DATA_HOME/Varnelo/Windows/.
@@ -36,4 +36,4 @@ std::string benutzername();
 // of setup refuse like the Windows folder.
 bool istSystemordner(const std::string& pfad);
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -5,7 +5,7 @@
 
 #include "platform/nachladen/Nachladen.h"
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 QString statusText(QPrinter::PrinterState zustand) {
@@ -99,4 +99,4 @@ void richteDruckerEin(QPrinter& drucker, const Druckerangabe& d, const QString& 
   }
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

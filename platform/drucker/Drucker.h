@@ -12,7 +12,7 @@
 
 class QPrinter;
 
-namespace varnelo {
+namespace varnelo::platform {
 
 struct Druckerangabe {
   std::string name;       // device name: the CUPS queue, or pdfDruckerName
@@ -40,4 +40,4 @@ void setzeAktuellenDruckertext(const std::string& text);
 // Points the printer at the device (the queue, or PDF output into the file).
 void richteDruckerEin(QPrinter& drucker, const Druckerangabe& angabe, const QString& pdfDatei = {});
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -19,7 +19,7 @@
 
 #include "platform/schrift/SchriftQt.h"
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 struct BenannteFarbe {
@@ -194,4 +194,4 @@ Schriftbeschreibung Schriftdialog::schrift() const {
 
 long Schriftdialog::farbe() const { return static_cast<long>(farben_->currentData().toLongLong()); }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -10,7 +10,7 @@
 class QComboBox;
 class QFontDialog;
 
-namespace varnelo {
+namespace varnelo::platform {
 
 class Schriftdialog : public QDialog {
   Q_OBJECT
@@ -37,4 +37,4 @@ class Schriftdialog : public QDialog {
   QComboBox* farben_ = nullptr;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

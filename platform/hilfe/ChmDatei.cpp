@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 QByteArray objektPfad(const QString& name) {
@@ -139,4 +139,4 @@ QString ChmDatei::startseite() const {
   return {};
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

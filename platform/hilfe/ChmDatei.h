@@ -10,7 +10,7 @@
 
 struct chmFile;
 
-namespace varnelo {
+namespace varnelo::platform {
 
 class ChmDatei {
  public:
@@ -47,4 +47,4 @@ class ChmDatei {
   QString pfad_;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -9,7 +9,7 @@
 #include <QToolBar>
 #include <QUrl>
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 // Pages live under this scheme, "chm:/Font.htm"; the file itself is the window's. A scheme of
@@ -205,4 +205,4 @@ void Hilfefenster::seiteGewechselt(const QUrl& url) {
   setWindowTitle(titel.isEmpty() ? QStringLiteral("Hilfe") : titel);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -12,7 +12,7 @@ class QAction;
 class QTextBrowser;
 class QUrl;
 
-namespace varnelo {
+namespace varnelo::platform {
 
 class Seitenanzeige;
 
@@ -60,4 +60,4 @@ class Hilfefenster : public QMainWindow {
   QAction* inhalt_ = nullptr;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 std::optional<std::string> computername() {
   if (const char* vorgabe = std::getenv("VARNELO_COMPUTERNAME")) {
@@ -15,4 +15,4 @@ std::optional<std::string> computername() {
   return std::string(puffer);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

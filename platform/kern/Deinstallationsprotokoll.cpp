@@ -6,7 +6,7 @@
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 
-namespace varnelo {
+namespace varnelo::platform {
 
 namespace {
 
@@ -89,4 +89,4 @@ std::vector<std::string> Deinstallationsprotokollleser::dateien() const { return
 
 std::vector<std::string> Deinstallationsprotokollleser::ordner() const { return eintraege(abschnittOrdner, datei_); }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

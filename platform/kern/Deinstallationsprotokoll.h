@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 class Deinstallationsprotokoll {
  public:
@@ -52,4 +52,4 @@ class Deinstallationsprotokollleser {
   std::string datei_;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

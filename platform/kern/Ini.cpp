@@ -13,7 +13,7 @@
 #include "Pfade.h"
 #include "Zahlen.h"
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 // Cuts to at most maxZeichen characters without splitting a UTF-8 sequence.
@@ -109,4 +109,4 @@ bool iniSchreiben(const std::string& abschnitt,
   return !fehler;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 // Buffer sizes of the callers: 255 characters for most keys, 512 for the help-file keys.
 constexpr int iniPuffer = 255;
@@ -37,4 +37,4 @@ bool iniSchreiben(const std::string& abschnitt,
                   const std::vector<std::pair<std::string, std::string>>& werte,
                   const std::string& datei);
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

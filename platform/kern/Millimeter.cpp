@@ -2,7 +2,7 @@
 
 #include "platform/kern/Zahlen.h"
 
-namespace varnelo {
+namespace varnelo::platform {
 
 std::string schreibeMass(Millimeter mass) { return schreibeMass(mass.wert()); }
 
@@ -10,4 +10,4 @@ Millimeter leseMass(std::string_view text) { return Millimeter(leseKommazahl(tex
 
 Millimeter operator""_mm(const char* ziffern) { return leseMass(ziffern); }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

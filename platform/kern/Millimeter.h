@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 class Millimeter {
  public:
@@ -50,4 +50,4 @@ std::string schreibeMass(Millimeter mass);
 // Read like atof, the longest prefix that is a number, otherwise 0 mm.
 Millimeter leseMass(std::string_view text);
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 std::string& gesetzterProgrammOrdner() {
@@ -108,4 +108,4 @@ std::vector<std::filesystem::directory_entry> sortierteEintraege(const std::stri
   return liste;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 // Executables carry no ".exe" here: "X.exe" of the installation data is the file "X".
 std::string ausfuehrbarerDateiname(std::string_view windowsName);
@@ -38,4 +38,4 @@ bool dateiExistiert(const std::string& pfad);
 std::vector<std::filesystem::directory_entry> sortierteEintraege(const std::string& ordner);
 bool ordnerExistiert(const std::string& pfad);
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -4,7 +4,7 @@
 // positive = cell height. Label fonts hold them in thirds of a millimetre.
 #include <string>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 struct Schriftbeschreibung {
   long hoehe = -16;
@@ -29,4 +29,4 @@ struct Schriftbeschreibung {
 long hoeheAusPunkten(double punkte);
 double punkteAusHoehe(long hoehe);
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

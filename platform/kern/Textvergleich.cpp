@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 // Next code point; a byte that does not start valid UTF-8 stands for itself.
@@ -91,4 +91,4 @@ int vergleicheOhneGrossKlein(std::string_view a, std::string_view b) {
   return 0;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 // <0, 0, >0 like strcmp, on the lower-case form of both texts.
 int vergleicheOhneGrossKlein(std::string_view a, std::string_view b);
@@ -17,4 +17,4 @@ inline bool gleichOhneGrossKlein(std::string_view a, std::string_view b) {
   return vergleicheOhneGrossKlein(a, b) == 0;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

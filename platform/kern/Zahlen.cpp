@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 std::string_view ohneFuehrendeLeerzeichen(std::string_view text) {
@@ -63,4 +63,4 @@ std::string schreibeMass(double wert) {
   return text;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

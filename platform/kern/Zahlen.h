@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 long leseGanzzahl(std::string_view text);
 double leseKommazahl(std::string_view text);
@@ -13,4 +13,4 @@ std::string schreibeGanzzahl(long wert);
 // "%3.1f": one decimal, a point, at least three characters (5 -> "5.0").
 std::string schreibeMass(double wert);
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 QMessageBox::Icon alsIcon(Meldungsdienst::Symbol symbol) {
@@ -93,4 +93,4 @@ std::unique_ptr<QMessageBox> baueMeldungsfenster(Meldungsart art, const QString&
   return box;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -9,7 +9,7 @@
 class QMessageBox;
 class QWidget;
 
-namespace varnelo {
+namespace varnelo::platform {
 
 class Meldungsfenster : public Meldungsdienst {
  public:
@@ -29,4 +29,4 @@ std::unique_ptr<QMessageBox> baueMeldungsfenster(Meldungsart art, const QString&
                                                  QWidget* eltern,
                                                  Meldungsdienst::Symbol symbol = Meldungsdienst::Symbol::Information);
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

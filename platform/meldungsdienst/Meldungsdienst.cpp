@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 // A program without a user interface writes its messages to the standard error stream. It
@@ -48,4 +48,4 @@ void setzeMeldungsdienst(Meldungsdienst* dienst) { eingesetzt() = dienst; }
 
 void setzeStandardMeldungsdienst(Meldungsdienst* dienst) { standard() = dienst; }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

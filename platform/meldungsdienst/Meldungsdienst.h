@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 class Meldungsdienst {
  public:
@@ -41,4 +41,4 @@ void setzeMeldungsdienst(Meldungsdienst* dienst);  // nullptr restores the stand
 // The service a program shows its messages with unless one is installed.
 void setzeStandardMeldungsdienst(Meldungsdienst* dienst);
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

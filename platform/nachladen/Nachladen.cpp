@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 const char* const bilddecoderBibliothek = "libvarnelo_bilddecoder.so";
 const char* const cupsBibliothek = "libvarnelo_cups.so";
@@ -64,4 +64,4 @@ void* nachgeladen(const char* bibliothek, const char* name) {
   return funktion;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -4,7 +4,7 @@
 // print of text labels or --help loads neither. They lie beside the program; in the build, the
 // run path names the folder where they are made.
 
-namespace varnelo {
+namespace varnelo::platform {
 
 extern const char* const bilddecoderBibliothek;  // libvarnelo_bilddecoder.so
 extern const char* const cupsBibliothek;         // libvarnelo_cups.so
@@ -13,4 +13,4 @@ extern const char* const cupsBibliothek;         // libvarnelo_cups.so
 // function cannot be found (said once on the standard error output).
 void* nachgeladen(const char* bibliothek, const char* name);
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

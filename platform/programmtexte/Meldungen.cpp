@@ -3,7 +3,7 @@
 #include "Zeichenketten.h"
 #include "platform/texte/Zeichentabelle.h"
 
-namespace varnelo {
+namespace varnelo::platform {
 
 QString hinweisTitel() { return zeichenkette(999); }
 
@@ -27,4 +27,4 @@ void zeigeFehler(const std::exception& fehler, const QString& titel) {
   meldungen().fehler(QString::fromUtf8(fehler.what()), titel);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

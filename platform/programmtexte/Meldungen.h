@@ -6,7 +6,7 @@
 
 #include "platform/meldungsdienst/Meldungsdienst.h"
 
-namespace varnelo {
+namespace varnelo::platform {
 
 // Message string nummer (with "%s" filled in when given) under caption string 999 "Hinweis".
 void hinweis(int nummer, const QString& einsetzen = {});
@@ -20,4 +20,4 @@ QString hinweisTitel();
 // An engine error with the engine's own text (carried in what()).
 void zeigeFehler(const std::exception& fehler, const QString& titel = hinweisTitel());
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

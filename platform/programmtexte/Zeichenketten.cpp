@@ -5,7 +5,7 @@
 // The resources live in a static library: register them explicitly before first use.
 static void registriereRessourcen() { Q_INIT_RESOURCE(varnelo); }
 
-namespace varnelo {
+namespace varnelo::platform {
 namespace {
 
 QHash<int, QString> ladeTabelle() {
@@ -26,4 +26,4 @@ QString zeichenkette(int nummer, const QString& einsetzen) {
 }
 bool hatZeichenkette(int nummer) { return tabelle().contains(nummer); }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -3,7 +3,7 @@
 // (resources/Zeichenketten.txt).
 #include <QString>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 // An empty text for a number that the table does not hold.
 QString zeichenkette(int nummer);
@@ -11,4 +11,4 @@ QString zeichenkette(int nummer);
 QString zeichenkette(int nummer, const QString& einsetzen);
 bool hatZeichenkette(int nummer);
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

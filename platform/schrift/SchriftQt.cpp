@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <cmath>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 QFont zuQFont(const Schriftbeschreibung& schrift, long geraeteHoehe) {
   QFont font(QString::fromStdString(schrift.name));
@@ -52,4 +52,4 @@ long farbeAusQColor(const QColor& farbe) {
          (static_cast<long>(farbe.blue()) << 16);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

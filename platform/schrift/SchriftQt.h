@@ -7,7 +7,7 @@
 
 #include "platform/kern/Schriftbeschreibung.h"
 
-namespace varnelo {
+namespace varnelo::platform {
 
 QFont zuQFont(const Schriftbeschreibung& schrift, long geraeteHoehe);
 // Face, weight, italic, underline, strike-out and the point size of a dialog's font.
@@ -17,4 +17,4 @@ void ausQFont(const QFont& font, Schriftbeschreibung& schrift);
 QColor farbeAlsQColor(long farbe);
 long farbeAusQColor(const QColor& farbe);
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 bool deutscheOberflaeche(QCoreApplication& anwendung) {
   const QLocale deutsch(QLocale::German, QLocale::Germany);
@@ -19,4 +19,4 @@ bool deutscheOberflaeche(QCoreApplication& anwendung) {
   return QCoreApplication::installTranslator(qtTexte);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

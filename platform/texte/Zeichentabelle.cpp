@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTextStream>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 QHash<int, QString> ladeZeichentabelle(const QString& dateiName) {
   QHash<int, QString> tabelle;
@@ -41,4 +41,4 @@ Zeichentabelle::Zeichentabelle(const QString& datei, void (*registrieren)()) {
   tabelle_ = ladeZeichentabelle(datei);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

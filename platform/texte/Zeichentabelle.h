@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <string>
 
-namespace varnelo {
+namespace varnelo::platform {
 
 // An empty table when the file (or Qt resource) cannot be read.
 QHash<int, QString> ladeZeichentabelle(const QString& datei);
@@ -35,4 +35,4 @@ class Zeichentabelle {
   QHash<int, QString> tabelle_;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::platform

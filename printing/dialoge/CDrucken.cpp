@@ -23,7 +23,7 @@
 #include "printing/model/Druckausgabe.h"
 #include "storage/Datenbankfehler.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 namespace {
 
 constexpr int formatSpalte = 4;
@@ -41,10 +41,10 @@ class Druckeintrag : public QTreeWidgetItem {
 
 }  // namespace
 
-CDrucken::CDrucken(const std::vector<const CKelvoDoc*>& dokumente, QWidget* eltern) : QDialog(eltern) {
+CDrucken::CDrucken(const std::vector<const editor::CKelvoDoc*>& dokumente, QWidget* eltern) : QDialog(eltern) {
   // The printer remembered for this computer is current while the dialog is open.
-  const std::string gemerkt = iniLesen("windows", "device", "", iniPuffer, anwendung().einstellungsDatei());
-  if (!gemerkt.empty()) setzeAktuellenDruckertext(gemerkt);
+  const std::string gemerkt = platform::iniLesen("windows", "device", "", platform::iniPuffer, editor::anwendung().einstellungsDatei());
+  if (!gemerkt.empty()) platform::setzeAktuellenDruckertext(gemerkt);
 
   setObjectName(QStringLiteral("135"));
   setWindowTitle(QStringLiteral("Schilder drucken"));
@@ -62,7 +62,7 @@ CDrucken::CDrucken(const std::vector<const CKelvoDoc*>& dokumente, QWidget* elte
   controls::zeigeRasterlinien(liste_);
   const int kopf[] = {2002, 2011, 2010, 2003, 2004, 2005, 2006, 2007, 2008, 2012, 2013, 2014, 2015, 2016};
   QStringList titel;
-  for (int n : kopf) titel << zeichenkette(n);
+  for (int n : kopf) titel << platform::zeichenkette(n);
   liste_->setHeaderLabels(titel);
   const int breiten[] = {0, 0, 27, 0, 288, 88, 88, 88, 88, 88, 88, 88, 88, 88};
   for (int s = 0; s < 14; ++s) {
@@ -90,18 +90,18 @@ CDrucken::CDrucken(const std::vector<const CKelvoDoc*>& dokumente, QWidget* elte
 
 CDrucken::~CDrucken() {
   // The start-up printer is current again; the printer used here is remembered.
-  const std::string aktuell = aktuellerDruckertext();
-  if (aktuell == startDruckertext()) return;
-  setzeAktuellenDruckertext(startDruckertext());
-  iniSchreiben("windows", "device", aktuell, anwendung().einstellungsDatei());
+  const std::string aktuell = platform::aktuellerDruckertext();
+  if (aktuell == platform::startDruckertext()) return;
+  platform::setzeAktuellenDruckertext(platform::startDruckertext());
+  platform::iniSchreiben("windows", "device", aktuell, editor::anwendung().einstellungsDatei());
 }
 
-void CDrucken::fuellen(const std::vector<const CKelvoDoc*>& dokumente) {
+void CDrucken::fuellen(const std::vector<const editor::CKelvoDoc*>& dokumente) {
   // Rows are referenced by index; the array is filled once and never grows afterwards.
   zeilen_.reserve(maxZeilen);
-  for (const CKelvoDoc* dokument : dokumente) {
-    for (int i = 0; i < dokument->aufkleberAnzahl() && i < maxAufkleber; ++i) {
-      const AufkleberEintrag& a = dokument->Aufkleber[i];
+  for (const editor::CKelvoDoc* dokument : dokumente) {
+    for (int i = 0; i < dokument->aufkleberAnzahl() && i < editor::maxAufkleber; ++i) {
+      const editor::AufkleberEintrag& a = dokument->Aufkleber[i];
       if (!istDruckbar(a)) continue;
       if (static_cast<int>(zeilen_.size()) == maxZeilen) return;  // the list holds no more
       zeilen_.push_back(druckzeile(a, static_cast<int>(zeilen_.size()) + 1));
@@ -133,7 +133,7 @@ void CDrucken::drucken() {
     if (eintrag->isSelected()) gewaehlt.push_back(zeilen_.at(eintrag->data(0, Qt::UserRole).toInt()));
   }
   if (gewaehlt.empty()) {
-    hinweis(1000);
+    platform::hinweis(1000);
     return;
   }
   for (const PrintGroup& gruppe : bildeGruppen(gewaehlt)) druckeGruppe(gruppe);
@@ -145,11 +145,11 @@ void CDrucken::druckeGruppe(const PrintGroup& gruppe) {
   try {
     bogen = leseDruckbogen(gruppe.formatDatei());
   } catch (const storage::Datenbankfehler&) {
-    hinweis(4102, QString::fromStdString(gruppe.formatDatei()));
+    platform::hinweis(4102, QString::fromStdString(gruppe.formatDatei()));
     return;
   }
   if (bogen.aufkleberJeBogen() <= 0 || bogen.positionen.empty()) {
-    hinweis(4101, QString::fromStdString(gruppe.formatName()));
+    platform::hinweis(4101, QString::fromStdString(gruppe.formatName()));
     return;
   }
   const int n = angekuendigteBogen(gruppe.aufkleberSumme, bogen.aufkleberJeBogen());
@@ -157,8 +157,8 @@ void CDrucken::druckeGruppe(const PrintGroup& gruppe) {
   // Cancelling skips this type only; the next one still gets its dialog.
   if (dialog.exec() != QDialog::Accepted) return;
   dialog.drucker().setDocName(auftragsname(bogen));
-  if (!varnelo::druckeGruppe(dialog.drucker(), gruppe, bogen, dialog.start(), dialog.justierung()))
-    hinweis(4103, QString::fromStdString(gruppe.formatName()));
+  if (!varnelo::printing::druckeGruppe(dialog.drucker(), gruppe, bogen, dialog.start(), dialog.justierung()))
+    platform::hinweis(4103, QString::fromStdString(gruppe.formatName()));
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

@@ -9,16 +9,19 @@
 
 class QTreeWidget;
 
-namespace varnelo {
-
+namespace varnelo::editor {
 class CKelvoDoc;
+}  // namespace varnelo::editor
+
+namespace varnelo::printing {
+
 
 class CDrucken : public QDialog {
   Q_OBJECT
  public:
   static constexpr int maxZeilen = 9999;
 
-  CDrucken(const std::vector<const CKelvoDoc*>& dokumente, QWidget* eltern = nullptr);
+  CDrucken(const std::vector<const editor::CKelvoDoc*>& dokumente, QWidget* eltern = nullptr);
   ~CDrucken() override;
 
   QTreeWidget* liste() const { return liste_; }
@@ -27,7 +30,7 @@ class CDrucken : public QDialog {
   void alleMarkieren();
 
  private:
-  void fuellen(const std::vector<const CKelvoDoc*>& dokumente);
+  void fuellen(const std::vector<const editor::CKelvoDoc*>& dokumente);
   void sortieren();
   void druckeGruppe(const PrintGroup& gruppe);
 
@@ -35,4 +38,4 @@ class CDrucken : public QDialog {
   std::vector<PrintRow> zeilen_;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

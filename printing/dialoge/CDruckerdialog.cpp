@@ -23,7 +23,7 @@
 #include "printing/dialoge/Pdfdatei.h"
 #include "printing/dialoge/Seitenansicht.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 namespace {
 
 
@@ -58,9 +58,9 @@ CDruckerdialog::CDruckerdialog(const PrintGroup& gruppe, const Druckbogen& bogen
 
   auto* info = new QGroupBox(QStringLiteral("Info"), this);
   auto* infoLayout = new QVBoxLayout(info);
-  QString aufforderung = zeichenkette(1122);
+  QString aufforderung = platform::zeichenkette(1122);
   aufforderung.replace(QLatin1String("%d"), QString::number(angekuendigt));
-  aufforderung = setzeEin(aufforderung, {QString::fromStdString(bogen.bogen.name)});
+  aufforderung = platform::setzeEin(aufforderung, {QString::fromStdString(bogen.bogen.name)});
   auto* aufforderungText = new QLabel(aufforderung, info);
   aufforderungText->setObjectName(QStringLiteral("1034"));
   aufforderungText->setWordWrap(true);
@@ -130,10 +130,10 @@ void CDruckerdialog::bestaetigen() {
   const Startpruefung pruefung =
       pruefeStart(s, bogen_.aufkleberJeBogen(), gruppe_.aufkleberSumme, angekuendigt_);
   if (!pruefung.passt) {
-    hinweis(1176);
+    platform::hinweis(1176);
     return;
   }
-  if (pruefung.mehrBogen) hinweis(1169);
+  if (pruefung.mehrBogen) platform::hinweis(1169);
   if (auswahl_->angabe().pdf &&
       !fragePdfDatei(auswahl_->drucker(), QString::fromStdString(bogen_.bogen.name) + QStringLiteral(".pdf"), this))
     return;
@@ -142,4 +142,4 @@ void CDruckerdialog::bestaetigen() {
   accept();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

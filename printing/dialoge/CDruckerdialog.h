@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 
-namespace varnelo {
+namespace varnelo::printing {
 
 class Druckerauswahl;
 
@@ -45,4 +45,4 @@ class CDruckerdialog : public QDialog {
   int benoetigt_ = 0;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

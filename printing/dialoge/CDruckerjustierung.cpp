@@ -25,7 +25,7 @@
 #include "printing/dialoge/Pdfdatei.h"
 #include "storage/Datenbankfehler.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 namespace {
 
 // Room on the left of the client area for the preview of the calibration sheet.
@@ -33,13 +33,13 @@ constexpr int vorschauBreite = 320;
 
 
 std::string justierungsDatei() {
-  const Anwendungszustand& app = anwendung();
+  const editor::Anwendungszustand& app = editor::anwendung();
   return Justierungsspeicher::datei(app.datenVerzeichnis, app.computerOrdner);
 }
 
 }  // namespace
 
-bool waehleA4Drucker(QPrinter& drucker, const Druckerangabe& angabe, QWidget* eltern) {
+bool waehleA4Drucker(QPrinter& drucker, const platform::Druckerangabe& angabe, QWidget* eltern) {
   richteDruckerEin(drucker, angabe);
   if (angabe.pdf) {
     // A PDF file takes any paper; it is made A4, and the user names the file.
@@ -51,19 +51,19 @@ bool waehleA4Drucker(QPrinter& drucker, const Druckerangabe& angabe, QWidget* el
   const QPageSize papier = QPrinterInfo::printerInfo(QString::fromStdString(angabe.name)).defaultPageSize();
   if (papier.isValid()) drucker.setPageSize(papier);
   if (papier.id() == QPageSize::A4) return true;
-  hinweis(28805);
+  platform::hinweis(28805);
   QPrintDialog dialog(&drucker, eltern);
   if (dialog.exec() != QDialog::Accepted) return false;
   // 28805 has asked for A4; the sheet goes out on the printer and paper the user chose
   // then. Only a printer that gives nothing to print on ends here.
   if (!drucker.isValid()) {
-    hinweis(28806);
+    platform::hinweis(28806);
     return false;
   }
   return true;
 }
 
-CDruckerjustierung::CDruckerjustierung(const Druckerangabe& drucker, bool dokumentOffen, std::string formatDatei,
+CDruckerjustierung::CDruckerjustierung(const platform::Druckerangabe& drucker, bool dokumentOffen, std::string formatDatei,
                                        QWidget* eltern)
     : QDialog(eltern), drucker_(drucker), formatDatei_(std::move(formatDatei)) {
   setObjectName(QStringLiteral("134"));
@@ -141,7 +141,7 @@ bool CDruckerjustierung::leseFelder() {
       return false;
     }
   }
-  justierung_ = {Millimeter(seite_->wert()), Millimeter(hoehe_->wert())};
+  justierung_ = {platform::Millimeter(seite_->wert()), platform::Millimeter(hoehe_->wert())};
   return true;
 }
 
@@ -152,7 +152,7 @@ void CDruckerjustierung::bestaetigen() {
   speicher.laden(datei);
   // Closing as if stored would let the user print with offsets that are gone next time.
   if (!speicher.speichere(datei, drucker_.name, justierung_)) {
-    hinweis(1156);
+    platform::hinweis(1156);
     return;
   }
   accept();
@@ -161,12 +161,12 @@ void CDruckerjustierung::bestaetigen() {
 void CDruckerjustierung::justierungsblatt() {
   QPrinter drucker(QPrinter::HighResolution);
   if (!waehleA4Drucker(drucker, drucker_, this)) return;
-  drucker.setDocName(zeichenkette(28807));
+  drucker.setDocName(platform::zeichenkette(28807));
   QPainter maler;
   if (!maler.begin(&drucker)) return;  // a job that cannot start prints nothing, silently
-  const QString programm = QString::fromStdString(anwendung().programmTitel) + QStringLiteral(" " VARNELO_VERSION);
+  const QString programm = QString::fromStdString(editor::anwendung().programmTitel) + QStringLiteral(" " VARNELO_VERSION);
   maleJustierungsblatt(maler, drucker.logicalDpiX(),
-                       {programm.trimmed(), QString::fromStdString(betriebssystemName()),
+                       {programm.trimmed(), QString::fromStdString(platform::betriebssystemName()),
                         QString::fromStdString(drucker_.name), QString::fromStdString(drucker_.anschluss)});
   maler.end();
 }
@@ -177,12 +177,12 @@ void CDruckerjustierung::kontrollblatt() {
   try {
     bogen = leseDruckbogen(formatDatei_);
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
+    platform::zeigeFehler(fehler);
     return;
   }
   QPrinter drucker(QPrinter::HighResolution);
   if (!waehleA4Drucker(drucker, drucker_, this)) return;
-  drucker.setDocName(zeichenkette(28807));
+  drucker.setDocName(platform::zeichenkette(28807));
   drucker.setPageOrientation(bogen.quer() ? QPageLayout::Landscape : QPageLayout::Portrait);
   QPainter maler;
   if (!maler.begin(&drucker)) return;
@@ -190,4 +190,4 @@ void CDruckerjustierung::kontrollblatt() {
   maler.end();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

@@ -10,18 +10,18 @@
 
 class QPushButton;
 
-namespace varnelo {
-
-namespace controls {
+namespace varnelo::controls {
 class Zahlenfeld;
-}
+}  // namespace varnelo::controls
+
+namespace varnelo::printing {
 
 class CDruckerjustierung : public QDialog {
   Q_OBJECT
  public:
   // formatDatei: the label type of the most recently opened document, for the control sheet;
   // the control sheet button is disabled when no document is open.
-  CDruckerjustierung(const Druckerangabe& drucker, bool dokumentOffen, std::string formatDatei,
+  CDruckerjustierung(const platform::Druckerangabe& drucker, bool dokumentOffen, std::string formatDatei,
                      QWidget* eltern = nullptr);
 
   // The offsets in force: the stored ones, or those typed for the last control sheet or OK.
@@ -36,7 +36,7 @@ class CDruckerjustierung : public QDialog {
   void justierungsblatt();
   void kontrollblatt();
 
-  Druckerangabe drucker_;
+  platform::Druckerangabe drucker_;
   std::string formatDatei_;
   controls::Zahlenfeld* seite_;
   controls::Zahlenfeld* hoehe_;
@@ -48,6 +48,6 @@ class CDruckerjustierung : public QDialog {
 // A4; otherwise 28805 and the print dialog, whose printer and paper are then used. False when
 // the user cancelled, or the chosen printer is not valid (28806). PDF output is made A4 and
 // asks for its file.
-bool waehleA4Drucker(QPrinter& drucker, const Druckerangabe& angabe, QWidget* eltern);
+bool waehleA4Drucker(QPrinter& drucker, const platform::Druckerangabe& angabe, QWidget* eltern);
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

@@ -11,7 +11,7 @@
 #include "printing/dialoge/CDruckerjustierung.h"
 #include "printing/dialoge/Druckerauswahl.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 
 CJustierungsdrucker::CJustierungsdrucker(std::string formatDatei, QWidget* eltern)
     : QDialog(eltern), formatDatei_(std::move(formatDatei)) {
@@ -61,4 +61,4 @@ void CJustierungsdrucker::justieren() {
   reject();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

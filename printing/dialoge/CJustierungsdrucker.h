@@ -7,7 +7,7 @@
 
 class QLabel;
 
-namespace varnelo {
+namespace varnelo::printing {
 
 class Druckerauswahl;
 
@@ -26,4 +26,4 @@ class CJustierungsdrucker : public QDialog {
   QLabel* abstaende_;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

@@ -13,7 +13,7 @@
 #include "editor/model/Anwendungszustand.h"
 #include "printing/model/Justierungsspeicher.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 namespace {
 
 QLabel* statik(const QString& text, const char* nummer, QWidget* eltern) {
@@ -22,12 +22,12 @@ QLabel* statik(const QString& text, const char* nummer, QWidget* eltern) {
   return l;
 }
 
-QString mitEinerStelle(Millimeter mass) { return QString::fromStdString(schreibeMass(mass)); }
+QString mitEinerStelle(platform::Millimeter mass) { return QString::fromStdString(schreibeMass(mass)); }
 
 }  // namespace
 
 QString abstandsText(const Justierung& j) {
-  QString text = zeichenkette(1133);
+  QString text = platform::zeichenkette(1133);
   // Filled one after the other: the numbers are written with a point whatever the locale.
   text.replace(text.indexOf(QLatin1String("%2.1f")), 5, mitEinerStelle(j.seitenabstand));
   text.replace(text.indexOf(QLatin1String("%2.1f")), 5, mitEinerStelle(j.hoehenabstand));
@@ -35,7 +35,7 @@ QString abstandsText(const Justierung& j) {
 }
 
 Justierung gespeicherteJustierung(const std::string& drucker) {
-  const Anwendungszustand& app = anwendung();
+  const editor::Anwendungszustand& app = editor::anwendung();
   return ladeJustierung(Justierungsspeicher::datei(app.datenVerzeichnis, app.computerOrdner), drucker);
 }
 
@@ -61,18 +61,18 @@ Druckerauswahl::Druckerauswahl(QWidget* eltern) : QGroupBox(QStringLiteral("Druc
   anschluss_ = statik({}, "1101", this);
   raster->addWidget(anschluss_, 3, 1, 1, 2);
 
-  druckerListe_ = installierteDrucker();
-  const std::string aktuell = zerlegeDruckertext(aktuellerDruckertext()).name;
+  druckerListe_ = platform::installierteDrucker();
+  const std::string aktuell = platform::zerlegeDruckertext(platform::aktuellerDruckertext()).name;
   int gewaehlt = 0;
   for (int i = 0; i < static_cast<int>(druckerListe_.size()); ++i) {
-    const Druckerangabe& d = druckerListe_[i];
-    liste_->addItem(d.pdf ? zeichenkette(4104) : QString::fromStdString(d.name));
+    const platform::Druckerangabe& d = druckerListe_[i];
+    liste_->addItem(d.pdf ? platform::zeichenkette(4104) : QString::fromStdString(d.name));
     if (d.name == aktuell) gewaehlt = i;
   }
   liste_->setCurrentIndex(gewaehlt);
   // The printer shown first is the current one: no change, no store reload of its own.
   angabe_ = druckerListe_[gewaehlt];
-  setzeAktuellenDruckertext(druckertext(angabe_));
+  platform::setzeAktuellenDruckertext(druckertext(angabe_));
   richteDruckerEin(drucker_, angabe_);
   status_->setText(angabe_.status);
   typ_->setText(QString::fromStdString(angabe_.treiber));
@@ -84,14 +84,14 @@ Druckerauswahl::Druckerauswahl(QWidget* eltern) : QGroupBox(QStringLiteral("Druc
 void Druckerauswahl::waehle(int index) {
   if (index < 0 || index >= static_cast<int>(druckerListe_.size())) return;
   // The list may be older than the printer's removal: ask CUPS again.
-  const std::optional<Druckerangabe> d = findeDrucker(druckerListe_[index].name);
+  const std::optional<platform::Druckerangabe> d = platform::findeDrucker(druckerListe_[index].name);
   if (!d || d->treiber.empty() || d->anschluss.empty()) {
-    hinweis(1168);
+    platform::hinweis(1168);
     emit fehlt();
     return;
   }
   angabe_ = *d;
-  setzeAktuellenDruckertext(druckertext(angabe_));
+  platform::setzeAktuellenDruckertext(druckertext(angabe_));
   richteDruckerEin(drucker_, angabe_);
   status_->setText(angabe_.status);
   typ_->setText(QString::fromStdString(angabe_.treiber));
@@ -104,4 +104,4 @@ void Druckerauswahl::optionen() {
   dialog.exec();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

@@ -13,14 +13,14 @@
 class QComboBox;
 class QLabel;
 
-namespace varnelo {
+namespace varnelo::printing {
 
 class Druckerauswahl : public QGroupBox {
   Q_OBJECT
  public:
   explicit Druckerauswahl(QWidget* eltern);
 
-  const Druckerangabe& angabe() const { return angabe_; }
+  const platform::Druckerangabe& angabe() const { return angabe_; }
   QPrinter& drucker() { return drucker_; }
   QComboBox* liste() const { return liste_; }
 
@@ -38,8 +38,8 @@ class Druckerauswahl : public QGroupBox {
   QLabel* status_;
   QLabel* typ_;
   QLabel* anschluss_;
-  std::vector<Druckerangabe> druckerListe_;
-  Druckerangabe angabe_;
+  std::vector<platform::Druckerangabe> druckerListe_;
+  platform::Druckerangabe angabe_;
   QPrinter drucker_{QPrinter::HighResolution};
 };
 
@@ -48,4 +48,4 @@ QString abstandsText(const Justierung& justierung);
 // The offsets stored for the printer in this computer's store.
 Justierung gespeicherteJustierung(const std::string& drucker);
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

@@ -10,19 +10,19 @@
 #include "platform/desktop/Systemordner.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 
 std::string pdfStartordner() {
-  const std::string gemerkt = iniLesen(pdfOrdnerAbschnitt, pdfOrdnerSchluessel, "", iniPuffer,
-                                       anwendung().einstellungsDatei());
-  if (!gemerkt.empty() && ordnerExistiert(gemerkt)) return mitTrenner(gemerkt);
-  const std::string dokumente = dokumenteOrdner();
-  return ordnerExistiert(dokumente) ? dokumente : heimOrdner();
+  const std::string gemerkt = platform::iniLesen(pdfOrdnerAbschnitt, pdfOrdnerSchluessel, "", platform::iniPuffer,
+                                       editor::anwendung().einstellungsDatei());
+  if (!gemerkt.empty() && platform::ordnerExistiert(gemerkt)) return platform::mitTrenner(gemerkt);
+  const std::string dokumente = platform::dokumenteOrdner();
+  return platform::ordnerExistiert(dokumente) ? dokumente : platform::heimOrdner();
 }
 
 bool fragePdfDatei(QPrinter& drucker, const QString& vorschlag, QWidget* eltern) {
   // Never the program folder, which the user often cannot write to.
-  QFileDialog wahl(eltern, zeichenkette(4104), QString::fromStdString(pdfStartordner()), zeichenkette(4105));
+  QFileDialog wahl(eltern, platform::zeichenkette(4104), QString::fromStdString(pdfStartordner()), platform::zeichenkette(4105));
   wahl.setObjectName(QStringLiteral("PdfDatei"));
   wahl.setAcceptMode(QFileDialog::AcceptSave);
   wahl.setDefaultSuffix(QStringLiteral("pdf"));
@@ -31,9 +31,9 @@ bool fragePdfDatei(QPrinter& drucker, const QString& vorschlag, QWidget* eltern)
   if (wahl.exec() != QDialog::Accepted || wahl.selectedFiles().isEmpty()) return false;
   const QString datei = wahl.selectedFiles().front();
   drucker.setOutputFileName(datei);
-  iniSchreiben(pdfOrdnerAbschnitt, pdfOrdnerSchluessel, mitTrenner(QFileInfo(datei).absolutePath().toStdString()),
-               anwendung().einstellungsDatei());
+  platform::iniSchreiben(pdfOrdnerAbschnitt, pdfOrdnerSchluessel, platform::mitTrenner(QFileInfo(datei).absolutePath().toStdString()),
+               editor::anwendung().einstellungsDatei());
   return true;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

@@ -6,7 +6,7 @@
 class QPrinter;
 class QWidget;
 
-namespace varnelo {
+namespace varnelo::printing {
 
 // The folder of the PDF file chosen last, kept in this computer's settings file beside the
 // folder of the last picture.
@@ -21,4 +21,4 @@ std::string pdfStartordner();
 // true when a file was chosen, which the printer then writes. The file's folder is remembered.
 bool fragePdfDatei(QPrinter& drucker, const QString& vorschlag, QWidget* eltern);
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

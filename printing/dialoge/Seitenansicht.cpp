@@ -16,7 +16,7 @@
 #include "printing/dialoge/Druckerauswahl.h"
 #include "storage/Datenbankfehler.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 namespace {
 
 // The preview's zoom box and page field carry no caption of their own; a reader hears these
@@ -51,12 +51,12 @@ void zeigeSeitenansicht(QPrinter& drucker, const PrintGroup& gruppe, const Druck
   vorschau.exec();
 }
 
-void zeigeDokumentansicht(const CKelvoDoc& dokument, QWidget* eltern) {
+void zeigeDokumentansicht(const editor::CKelvoDoc& dokument, QWidget* eltern) {
   std::vector<PrintRow> zeilen;
-  for (int i = 0; i < dokument.aufkleberAnzahl() && i < maxAufkleber; ++i)
+  for (int i = 0; i < dokument.aufkleberAnzahl() && i < editor::maxAufkleber; ++i)
     if (istDruckbar(dokument.Aufkleber[i])) zeilen.push_back(druckzeile(dokument.Aufkleber[i], static_cast<int>(zeilen.size()) + 1));
   if (zeilen.empty()) {
-    hinweis(1000);
+    platform::hinweis(1000);
     return;
   }
   const PrintGroup gruppe = bildeGruppen(zeilen).front();
@@ -64,15 +64,15 @@ void zeigeDokumentansicht(const CKelvoDoc& dokument, QWidget* eltern) {
   try {
     bogen = leseDruckbogen(gruppe.formatDatei());
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
+    platform::zeigeFehler(fehler);
     return;
   }
-  Druckerangabe angabe = zerlegeDruckertext(aktuellerDruckertext());
-  if (auto gefunden = findeDrucker(angabe.name)) angabe = *gefunden;
-  else angabe = *findeDrucker(pdfDruckerName);
+  platform::Druckerangabe angabe = platform::zerlegeDruckertext(platform::aktuellerDruckertext());
+  if (auto gefunden = platform::findeDrucker(angabe.name)) angabe = *gefunden;
+  else angabe = *platform::findeDrucker(platform::pdfDruckerName);
   QPrinter drucker(QPrinter::HighResolution);
   richteDruckerEin(drucker, angabe);
   zeigeSeitenansicht(drucker, gruppe, bogen, 1, gespeicherteJustierung(angabe.name), eltern);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

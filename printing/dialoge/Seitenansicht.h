@@ -9,15 +9,18 @@
 class QPrinter;
 class QWidget;
 
-namespace varnelo {
-
+namespace varnelo::editor {
 class CKelvoDoc;
+}  // namespace varnelo::editor
+
+namespace varnelo::printing {
+
 
 void zeigeSeitenansicht(QPrinter& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
                         const Justierung& justierung, QWidget* eltern);
 
 // The printable labels of one document from position 1, on the current printer with its
 // stored offsets. Nothing to show: string 1000.
-void zeigeDokumentansicht(const CKelvoDoc& dokument, QWidget* eltern);
+void zeigeDokumentansicht(const editor::CKelvoDoc& dokument, QWidget* eltern);
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

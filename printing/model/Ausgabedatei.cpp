@@ -10,7 +10,7 @@
 
 #include "platform/programmtexte/Zeichenketten.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,21 +71,21 @@ std::optional<QString> pruefeAusgabe(const std::string& datei, const std::vector
                                      const std::vector<std::string>& geschuetzt, Ausgabeziel& ziel) {
   const QString name = QString::fromStdString(datei);
   const std::optional<fs::path> wirklich = folgeLinks(datei);
-  if (!wirklich) return zeichenkette(keineGewoehnlicheDatei, name);
+  if (!wirklich) return platform::zeichenkette(keineGewoehnlicheDatei, name);
   ziel = {};
   ziel.pfad = wirklich->string();
   struct stat st {};
   if (::stat(ziel.pfad.c_str(), &st) != 0) return std::nullopt;  // a new file
-  if (!S_ISREG(st.st_mode)) return zeichenkette(keineGewoehnlicheDatei, name);
+  if (!S_ISREG(st.st_mode)) return platform::zeichenkette(keineGewoehnlicheDatei, name);
   ziel.vorhanden = true;
   ziel.modus = st.st_mode & 07777;
   for (const std::string& eingabe : gelesen) {
     struct stat e {};
     if (!eingabe.empty() && ::stat(eingabe.c_str(), &e) == 0 && e.st_dev == st.st_dev && e.st_ino == st.st_ino)
-      return zeichenkette(zielLiestDerDruck, name);
+      return platform::zeichenkette(zielLiestDerDruck, name);
   }
   for (const std::string& ordner : geschuetzt)
-    if (liegtIn(*wirklich, ordner) && !istPdf(ziel.pfad)) return zeichenkette(keinePdfImProgrammordner, name);
+    if (liegtIn(*wirklich, ordner) && !istPdf(ziel.pfad)) return platform::zeichenkette(keinePdfImProgrammordner, name);
   return std::nullopt;
 }
 
@@ -113,4 +113,4 @@ bool ersetzeZiel(const std::string& zwischen, const Ausgabeziel& ziel) {
   return ::rename(zwischen.c_str(), ziel.pfad.c_str()) == 0;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

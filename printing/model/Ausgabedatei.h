@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace varnelo {
+namespace varnelo::printing {
 
 struct Ausgabeziel {
   std::string pfad;       // the file that is written: the given name, or the target of its link
@@ -31,4 +31,4 @@ std::string legeZwischendateiAn(const Ausgabeziel& ziel);
 // Renames the finished temporary file onto the target; a link that led there stays a link.
 bool ersetzeZiel(const std::string& zwischen, const Ausgabeziel& ziel);
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

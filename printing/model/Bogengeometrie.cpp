@@ -4,20 +4,20 @@
 
 #include "storage/Formatdaten.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 
 Druckbogen leseDruckbogen(const std::string& formatDatei) {
   Druckbogen d;
   d.formatDatei = formatDatei;
   const std::shared_ptr<const storage::Formatdaten> f = storage::formatdaten(formatDatei);
   d.bogen = f->bogen;
-  const int anzahl = std::clamp(d.bogen.aufkleberAnzahl, 0, maxAufkleber);
+  const int anzahl = std::clamp(d.bogen.aufkleberAnzahl, 0, editor::maxAufkleber);
   int felder = 0, logos = 0;
   for (int k = 0; k < anzahl; ++k) {
     storage::Aufkleberposition p;
     f->position(k, p);
-    p.feldAnzahl = std::clamp(p.feldAnzahl, 0, maxFelder);
-    p.logoAnzahl = std::clamp(p.logoAnzahl, 0, maxLogos);
+    p.feldAnzahl = std::clamp(p.feldAnzahl, 0, editor::maxFelder);
+    p.logoAnzahl = std::clamp(p.logoAnzahl, 0, editor::maxLogos);
     felder = std::max(felder, p.feldAnzahl);
     logos = std::max(logos, p.logoAnzahl);
     d.positionen.push_back(p);
@@ -39,8 +39,8 @@ QRectF inMillimetern(const Box& b) {
 
 }  // namespace
 
-Aufklebermasse Druckbogen::masse(int k) const {
-  Aufklebermasse m;
+editor::Aufklebermasse Druckbogen::masse(int k) const {
+  editor::Aufklebermasse m;
   const storage::Aufkleberposition& p = positionen.at(k);
   m.w = p.w.wert();
   m.h = p.h.wert();
@@ -53,26 +53,26 @@ Aufklebermasse Druckbogen::masse(int k) const {
 double millimeterFaktor(int dpiX) { return dpiX * (1.0 / 96) * 3.78125; }
 
 QPointF aufkleberUrsprung(const storage::Aufkleberposition& p, const Justierung& j, bool quer) {
-  const Millimeter links = p.x - (quer ? j.hoehenabstand : j.seitenabstand);
-  const Millimeter oben = p.y - (quer ? j.seitenabstand : j.hoehenabstand);
+  const platform::Millimeter links = p.x - (quer ? j.hoehenabstand : j.seitenabstand);
+  const platform::Millimeter oben = p.y - (quer ? j.seitenabstand : j.hoehenabstand);
   return {links.wert(), oben.wert()};
 }
 
 QPoint ganzerUrsprung(const storage::Aufkleberposition& p, const Justierung& j, bool quer) {
   const QPointF genau = aufkleberUrsprung(p, j, quer);
-  return {Millimeter(genau.x()).ganzeMillimeter(), Millimeter(genau.y()).ganzeMillimeter()};
+  return {platform::Millimeter(genau.x()).ganzeMillimeter(), platform::Millimeter(genau.y()).ganzeMillimeter()};
 }
 
 QRect aufkleberRechteck(QPoint u, const storage::Aufkleberposition& p, double s) {
-  const Millimeter links(u.x()), oben(u.y());
+  const platform::Millimeter links(u.x()), oben(u.y());
   const int l = links.inGeraeten(s), t = oben.inGeraeten(s);
   const int r = (links + p.w).inGeraeten(s), b = (oben + p.h).inGeraeten(s);
   return QRect(QPoint(l, t), QPoint(r - 1, b - 1));  // right and bottom just outside, as drawn
 }
 
 QRect feldRechteck(QPoint u, const storage::Feldbox& f, double s) {
-  return QRect((f.x + Millimeter(u.x())).inGeraeten(s), (f.y + Millimeter(u.y())).inGeraeten(s), f.w.inGeraeten(s),
+  return QRect((f.x + platform::Millimeter(u.x())).inGeraeten(s), (f.y + platform::Millimeter(u.y())).inGeraeten(s), f.w.inGeraeten(s),
                f.h.inGeraeten(s));
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

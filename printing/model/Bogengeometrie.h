@@ -12,13 +12,13 @@
 #include "platform/kern/Millimeter.h"
 #include "storage/Formate.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 
 // Side and height offset of a printer in mm: how far its printable area lies from the left
 // and the top edge of the sheet.
 struct Justierung {
-  Millimeter seitenabstand;
-  Millimeter hoehenabstand;
+  platform::Millimeter seitenabstand;
+  platform::Millimeter hoehenabstand;
 };
 
 struct Druckbogen {
@@ -31,7 +31,7 @@ struct Druckbogen {
   bool quer() const { return bogen.ausrichtung == 2; }
   int aufkleberJeBogen() const { return bogen.aufkleberAnzahl; }
   // The exact measures of the label at 0-based position k, for the label drawing.
-  Aufklebermasse masse(int k) const;
+  editor::Aufklebermasse masse(int k) const;
 };
 
 // Reads the Bogen row, the first Aufkleber_Anzahl label positions and the boxes they use.
@@ -56,4 +56,4 @@ QPoint ganzerUrsprung(const storage::Aufkleberposition& position, const Justieru
 QRect aufkleberRechteck(QPoint ursprung, const storage::Aufkleberposition& position, double s);
 QRect feldRechteck(QPoint ursprung, const storage::Feldbox& feld, double s);
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

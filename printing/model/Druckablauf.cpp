@@ -2,7 +2,7 @@
 
 #include "platform/kern/Zahlen.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 
 int angekuendigteBogen(int t, int p) {
   if (p <= 0) return 0;
@@ -10,7 +10,7 @@ int angekuendigteBogen(int t, int p) {
 }
 
 int startPosition(const QString& feld) {
-  const long wert = leseGanzzahl(feld.toStdString());
+  const long wert = platform::leseGanzzahl(feld.toStdString());
   return wert < 1 ? 1 : static_cast<int>(wert);
 }
 
@@ -23,4 +23,4 @@ Startpruefung pruefeStart(int s, int p, int t, int n) {
   return e;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

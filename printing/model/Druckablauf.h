@@ -3,7 +3,7 @@
 // a group really needs.
 #include <QString>
 
-namespace varnelo {
+namespace varnelo::printing {
 
 // N = ceil(T / P); 0 when the format has no labels per sheet (nothing can be printed).
 int angekuendigteBogen(int aufkleberSumme, int aufkleberJeBogen);
@@ -18,4 +18,4 @@ struct Startpruefung {
 };
 Startpruefung pruefeStart(int start, int aufkleberJeBogen, int aufkleberSumme, int angekuendigt);
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

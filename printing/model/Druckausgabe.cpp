@@ -8,13 +8,13 @@
 
 #include "editor/zeichnung/Bildmassstab.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 
 void richteSeiteEin(QPagedPaintDevice& drucker, const Druckbogen& bogen) {
-  const Millimeter kurz = std::min(bogen.bogen.breite, bogen.bogen.hoehe);
-  const Millimeter lang = std::max(bogen.bogen.breite, bogen.bogen.hoehe);
+  const platform::Millimeter kurz = std::min(bogen.bogen.breite, bogen.bogen.hoehe);
+  const platform::Millimeter lang = std::max(bogen.bogen.breite, bogen.bogen.hoehe);
   QPageSize papier(QPageSize::A4);
-  if (kurz > Millimeter(0)) {
+  if (kurz > platform::Millimeter(0)) {
     const QSizeF groesse(kurz.wert(), lang.wert());
     const QPageSize::PageSizeId id = QPageSize::id(groesse, QPageSize::Millimeter, QPageSize::FuzzyMatch);
     papier = id == QPageSize::Custom ? QPageSize(groesse, QPageSize::Millimeter) : QPageSize(id);
@@ -43,7 +43,7 @@ bool Seitendruck::seite(const Seite& seite) {
   if (z.erste) {
     z.ok = z.offen = z.maler.begin(&z.drucker);
     if (!z.ok) return false;
-    z.s = geraeteJeMillimeter(z.drucker.logicalDpiX());
+    z.s = platform::geraeteJeMillimeter(z.drucker.logicalDpiX());
   } else if (!z.drucker.newPage()) {
     return z.ok = false;
   }
@@ -55,7 +55,7 @@ bool Seitendruck::seite(const Seite& seite) {
 bool Seitendruck::ende() {
   Zustand& z = *z_;
   if (z.offen) {
-    druckFertigFuerBilder();
+    editor::druckFertigFuerBilder();
     z.ok = z.maler.end() && z.ok;
     z.offen = false;
   } else if (z.erste) {
@@ -84,4 +84,4 @@ bool druckeGruppe(QPagedPaintDevice& drucker, const PrintGroup& gruppe, const Dr
   return druckeSeiten(drucker, bogen, planeSeiten(gruppe, start, bogen.aufkleberJeBogen()), justierung);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

@@ -9,7 +9,7 @@
 
 class QPagedPaintDevice;
 
-namespace varnelo {
+namespace varnelo::printing {
 
 // Paper of the sheet's size (A4 where it is A4), portrait or landscape as the format says.
 void richteSeiteEin(QPagedPaintDevice& drucker, const Druckbogen& bogen);
@@ -43,4 +43,4 @@ QString auftragsname(const Druckbogen& bogen);
 bool druckeGruppe(QPagedPaintDevice& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
                   const Justierung& justierung);
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

@@ -5,7 +5,7 @@
 
 #include "register/model/Registerserie.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 
 std::vector<PrintGroup> bildeGruppen(const std::vector<PrintRow>& ausgewaehlt) {
   std::vector<PrintGroup> gruppen;
@@ -27,13 +27,13 @@ std::string listenText(const std::string& text) {
   return aus;
 }
 
-bool istDruckbar(const AufkleberEintrag& a) { return a.IstVorlage != 1 && a.hatInhalt(); }
+bool istDruckbar(const editor::AufkleberEintrag& a) { return a.IstVorlage != 1 && a.hatInhalt(); }
 
-PrintRow druckzeile(const AufkleberEintrag& a, int zeilenNummer) {
+PrintRow druckzeile(const editor::AufkleberEintrag& a, int zeilenNummer) {
   PrintRow z;
   z.archivNummer = a.ArchivNummer;
   z.zeilenNummer = zeilenNummer;
-  z.registerAnzahl = registerAnzahl(a);
+  z.registerAnzahl = registerserie::registerAnzahl(a);
   z.formatDatei = a.FormatDatei;
   z.formatName = a.FormatName;
   for (int k = 0; k < a.FeldAnzahl && k < static_cast<int>(z.feldTexte.size()); ++k)
@@ -42,4 +42,4 @@ PrintRow druckzeile(const AufkleberEintrag& a, int zeilenNummer) {
   return z;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

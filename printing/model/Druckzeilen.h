@@ -7,7 +7,7 @@
 
 #include "editor/model/Aufkleber.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 
 struct PrintRow {
   int archivNummer = -1;   // ArchivNummer of the label; shown hidden, not used for printing
@@ -16,7 +16,7 @@ struct PrintRow {
   std::string formatDatei; // format database of the label type
   std::string formatName;  // label type as shown; the grouping key
   std::array<std::string, 9> feldTexte;  // fields 1 to 9, line breaks as blanks
-  const AufkleberEintrag* aufkleber = nullptr;  // the label inside its document
+  const editor::AufkleberEintrag* aufkleber = nullptr;  // the label inside its document
 };
 
 struct PrintGroup {
@@ -36,9 +36,9 @@ std::vector<PrintGroup> bildeGruppen(const std::vector<PrintRow>& ausgewaehlt);
 std::string listenText(const std::string& text);
 
 // A row for a label of an open document.
-PrintRow druckzeile(const AufkleberEintrag& aufkleber, int zeilenNummer);
+PrintRow druckzeile(const editor::AufkleberEintrag& aufkleber, int zeilenNummer);
 
 // Labels that a print list offers: no format template and some field with text.
-bool istDruckbar(const AufkleberEintrag& aufkleber);
+bool istDruckbar(const editor::AufkleberEintrag& aufkleber);
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

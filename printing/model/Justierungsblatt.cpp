@@ -7,11 +7,11 @@
 #include "platform/schrift/SchriftQt.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 namespace {
 
 QFont arial(long zeichenHoehe, int gewicht = 400) {
-  Schriftbeschreibung s;
+  platform::Schriftbeschreibung s;
   s.name = "Arial";
   s.gewicht = gewicht;
   return zuQFont(s, -zeichenHoehe);  // negative: the height of the characters themselves
@@ -50,17 +50,17 @@ void maleJustierungsblatt(QPainter& maler, int dpiX, const Blattangaben& a) {
   maler.drawLine(0, 1, e(150), 1);
   maler.drawLine(0, 0, 0, e(184));
   maler.setFont(arial(e(14)));
-  schreibe(maler, e(152), 1, zeichenkette(28000));
-  schreibe(maler, 1, e(182), zeichenkette(27900));
+  schreibe(maler, e(152), 1, platform::zeichenkette(28000));
+  schreibe(maler, 1, e(182), platform::zeichenkette(27900));
   int y = e(300);
   for (int n : anweisungen) {
-    schreibe(maler, 1, y, zeichenkette(n));
+    schreibe(maler, 1, y, platform::zeichenkette(n));
     y += e(33);
   }
   y += e(2 * 25) - e(33) - e(25);  // the first information line 2 x 25 below the last instruction
   auto info = [&](int nummer, const QString& wert, const char* abstand) {
     y += e(25);
-    schreibe(maler, 1, y, zeichenkette(nummer) + QLatin1String(abstand) + wert);
+    schreibe(maler, 1, y, platform::zeichenkette(nummer) + QLatin1String(abstand) + wert);
   };
   info(28802, a.programm, "   ");
   info(28803, a.system, "   ");
@@ -84,12 +84,12 @@ void maleJustierungsvorschau(QPainter& maler) {
   maler.drawLine(ecke, ecke, ecke + e(150), ecke);
   maler.drawLine(ecke, ecke, ecke, ecke + e(184));
   maler.setFont(arial(e(58)));
-  schreibe(maler, ecke + e(150), ecke, zeichenkette(28000));
-  schreibe(maler, ecke, ecke + e(184), zeichenkette(27900));
+  schreibe(maler, ecke + e(150), ecke, platform::zeichenkette(28000));
+  schreibe(maler, ecke, ecke + e(184), platform::zeichenkette(27900));
   maler.setFont(arial(e(28)));
   int y = ecke + e(370);
   for (int n : anweisungen) {
-    schreibe(maler, ecke, y, zeichenkette(n));
+    schreibe(maler, ecke, y, platform::zeichenkette(n));
     y += e(43);
   }
   maler.setPen(QPen(QColor(255, 0, 0), 1, Qt::SolidLine));
@@ -114,4 +114,4 @@ void maleKontrollblatt(QPainter& maler, int dpiX, const Druckbogen& bogen, const
   maler.restore();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

@@ -8,7 +8,7 @@
 
 class QPainter;
 
-namespace varnelo {
+namespace varnelo::printing {
 
 struct Blattangaben {
   QString programm;   // after "Programm:"
@@ -26,4 +26,4 @@ void maleJustierungsvorschau(QPainter& maler);
 // origins of the sheet geometry mapping.
 void maleKontrollblatt(QPainter& maler, int dpiX, const Druckbogen& bogen, const Justierung& justierung);
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

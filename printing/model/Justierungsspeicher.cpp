@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstring>
 
-namespace varnelo {
+namespace varnelo::printing {
 namespace {
 
 void schreibeU16(QByteArray& aus, std::uint16_t wert) {
@@ -87,8 +87,8 @@ void Justierungsspeicher::laden(const std::string& datei) {
     Justierungseintrag eintrag;
     eintrag.name = leseVerwuerfelt(e, nameGroesse);
     eintrag.kennung = leseVerwuerfelt(e + nameGroesse, kennungGroesse);
-    eintrag.seitenabstand = Millimeter(leseFloat(e + 79));
-    eintrag.hoehenabstand = Millimeter(leseFloat(e + 83));
+    eintrag.seitenabstand = platform::Millimeter(leseFloat(e + 79));
+    eintrag.hoehenabstand = platform::Millimeter(leseFloat(e + 83));
     for (int w = 0; w < 4; ++w) eintrag.reserviert[w] = leseU16(e + 87 + 2 * w);
     eintraege_.push_back(std::move(eintrag));
   }
@@ -97,8 +97,8 @@ void Justierungsspeicher::laden(const std::string& datei) {
 bool Justierungsspeicher::glaubhaft(const Justierungseintrag& e) {
   // Up to the largest value the dialog takes, and the rounding of the stored float; a float
   // that is no number or infinite fails both comparisons.
-  constexpr Millimeter grenze = groessterAbstand + Millimeter(0.05);
-  auto passt = [grenze](Millimeter mm) { return -grenze < mm && mm < grenze; };
+  constexpr platform::Millimeter grenze = groessterAbstand + platform::Millimeter(0.05);
+  auto passt = [grenze](platform::Millimeter mm) { return -grenze < mm && mm < grenze; };
   return passt(e.seitenabstand) && passt(e.hoehenabstand);
 }
 
@@ -140,4 +140,4 @@ Justierung ladeJustierung(const std::string& datei, const std::string& drucker) 
   return speicher.suche(drucker);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

@@ -9,13 +9,13 @@
 
 #include "printing/model/Bogengeometrie.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 
 struct Justierungseintrag {
   std::string name;    // printer device name, at most 65 bytes
   std::string kennung; // "VERRGB<n>.lib", n = entries before this one was added
-  Millimeter seitenabstand;
-  Millimeter hoehenabstand;
+  platform::Millimeter seitenabstand;
+  platform::Millimeter hoehenabstand;
   std::array<std::uint16_t, 4> reserviert{};
 };
 
@@ -41,7 +41,7 @@ class Justierungsspeicher {
 
   // The calibration dialog takes at most "##.#" millimetres either way; an entry beyond that,
   // or one that is no number at all, would move every label off the sheet.
-  static constexpr Millimeter groessterAbstand{99.9};
+  static constexpr platform::Millimeter groessterAbstand{99.9};
   static bool glaubhaft(const Justierungseintrag& eintrag);
 
   // Writes the store with the new offsets of the device: an existing entry changes in place,
@@ -59,4 +59,4 @@ class Justierungsspeicher {
 // The offsets of a printer as the dialogs show them: loads the store afresh, then looks up.
 Justierung ladeJustierung(const std::string& datei, const std::string& drucker);
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

@@ -6,16 +6,16 @@
 #include "editor/zeichnung/Bildmassstab.h"
 #include "register/model/Registerserie.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 
 Seitenfolge::Seitenfolge(int start, int p, std::function<bool(Seite&&)> fertig)
     : p_(p), platz_(p > 0 ? std::clamp(start, 1, p) - 1 : 0), fertig_(std::move(fertig)) {}
 
-bool Seitenfolge::legeAuf(const PrintRow& zeile, std::shared_ptr<const AufkleberEintrag> eigner) {
+bool Seitenfolge::legeAuf(const PrintRow& zeile, std::shared_ptr<const editor::AufkleberEintrag> eigner) {
   if (!ok_ || p_ <= 0) return ok_;
   // The series is read once per label, not once per copy.
-  std::vector<AufkleberEintrag> kopien;
-  if (zeile.registerAnzahl > 1 && zeile.aufkleber) kopien = registerKopien(*zeile.aufkleber);
+  std::vector<editor::AufkleberEintrag> kopien;
+  if (zeile.registerAnzahl > 1 && zeile.aufkleber) kopien = registerserie::registerKopien(*zeile.aufkleber);
   for (int r = 0; r < std::max(1, zeile.registerAnzahl); ++r) {
     if (platz_ == p_) {
       ok_ = fertig_(std::move(seite_));
@@ -26,7 +26,7 @@ bool Seitenfolge::legeAuf(const PrintRow& zeile, std::shared_ptr<const Aufkleber
     }
     Belegung b{platz_++, zeile.aufkleber, r, eigner};
     if (r < static_cast<int>(kopien.size())) {
-      b.kopie = std::make_shared<const AufkleberEintrag>(std::move(kopien[r]));
+      b.kopie = std::make_shared<const editor::AufkleberEintrag>(std::move(kopien[r]));
       b.aufkleber = b.kopie.get();
     }
     seite_.push_back(std::move(b));
@@ -62,10 +62,10 @@ void maleSeite(QPainter& maler, const Druckbogen& bogen, const Seite& seite, con
   for (const Belegung& b : seite) {
     if (!b.aufkleber || b.position < 0 || b.position >= static_cast<int>(bogen.positionen.size())) continue;
     const QPointF u = aufkleberUrsprung(bogen.positionen[b.position], j, bogen.quer());
-    zeichneAufkleber(maler, *b.aufkleber, bogen.masse(b.position), u.x(), u.y(), s, Zeichenziel::Papier);
+    zeichneAufkleber(maler, *b.aufkleber, bogen.masse(b.position), u.x(), u.y(), s, editor::Zeichenziel::Papier);
   }
   maler.restore();
-  seiteFertigFuerBilder();
+  editor::seiteFertigFuerBilder();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

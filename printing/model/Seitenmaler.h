@@ -11,16 +11,16 @@
 
 class QPainter;
 
-namespace varnelo {
+namespace varnelo::printing {
 
 struct Belegung {
   int position = 0;  // 0-based sheet position
-  const AufkleberEintrag* aufkleber = nullptr;  // what is printed there
+  const editor::AufkleberEintrag* aufkleber = nullptr;  // what is printed there
   int registerNummer = 0;  // which register of the label's series (0 for a plain label)
   // What keeps *aufkleber alive while the page is painted: the copy of a register-series label
   // that shows register registerNummer, or the label a batch print read for this page. Labels
   // of an open document print from their document and need none.
-  std::shared_ptr<const AufkleberEintrag> kopie;
+  std::shared_ptr<const editor::AufkleberEintrag> kopie;
 };
 using Seite = std::vector<Belegung>;
 
@@ -39,7 +39,7 @@ class Seitenfolge {
   Seitenfolge(int start, int aufkleberJeBogen, std::function<bool(Seite&&)> fertig);
   // Lays the row's label (with its register copies) onto the next positions. `eigner` is kept
   // on the page for a label that nothing else holds.
-  bool legeAuf(const PrintRow& zeile, std::shared_ptr<const AufkleberEintrag> eigner = nullptr);
+  bool legeAuf(const PrintRow& zeile, std::shared_ptr<const editor::AufkleberEintrag> eigner = nullptr);
   bool abschliessen();
   // Pages handed on so far.
   int seiten() const { return seiten_; }
@@ -56,4 +56,4 @@ class Seitenfolge {
 void maleSeite(QPainter& maler, const Druckbogen& bogen, const Seite& seite,
                const Justierung& justierung, double s);
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

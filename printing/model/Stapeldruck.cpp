@@ -28,15 +28,15 @@
 #include "storage/Archiv.h"
 #include "storage/Formate.h"
 
-namespace varnelo {
+namespace varnelo::printing {
 namespace {
 
 QString meldung(int nummer, const std::string& einsetzen = {}) {
-  return zeichenkette(nummer, QString::fromStdString(einsetzen));
+  return platform::zeichenkette(nummer, QString::fromStdString(einsetzen));
 }
 
-bool enthaelt(const AufkleberEintrag& a, const QString& suche) {
-  for (int j = 0; j < a.FeldAnzahl && j < maxFelder; ++j)
+bool enthaelt(const editor::AufkleberEintrag& a, const QString& suche) {
+  for (int j = 0; j < a.FeldAnzahl && j < editor::maxFelder; ++j)
     if (QString::fromStdString(a.Felder[j].Text).contains(suche, Qt::CaseInsensitive)) return true;
   return false;
 }
@@ -54,19 +54,19 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
   Stapelergebnis e;
   try {
     std::string verzeichnis, text;
-    const std::string marken = findeOhneGrossKlein(daten + "Marken.mdb");
-    if (!dateiExistiert(marken) || !storage::findeMarke(marken, auftrag.marke, verzeichnis, text)) {
+    const std::string marken = platform::findeOhneGrossKlein(daten + "Marken.mdb");
+    if (!platform::dateiExistiert(marken) || !storage::findeMarke(marken, auftrag.marke, verzeichnis, text)) {
       e.meldung = meldung(4115, auftrag.marke);
       return e;
     }
-    const std::string ordner = mitTrenner(findeOhneGrossKlein(daten + nativerOrdner(verzeichnis)));
-    const std::string katalog = findeOhneGrossKlein(ordner + "Database.mdb");
+    const std::string ordner = platform::mitTrenner(platform::findeOhneGrossKlein(daten + platform::nativerOrdner(verzeichnis)));
+    const std::string katalog = platform::findeOhneGrossKlein(ordner + "Database.mdb");
     std::string name;
-    if (!dateiExistiert(katalog) || !storage::findeSchildtyp(katalog, auftrag.schildtyp, name)) {
+    if (!platform::dateiExistiert(katalog) || !storage::findeSchildtyp(katalog, auftrag.schildtyp, name)) {
       e.meldung = meldung(4116, auftrag.schildtyp);
       return e;
     }
-    const std::string format = findeOhneGrossKlein(ordner + name);
+    const std::string format = platform::findeOhneGrossKlein(ordner + name);
     const Druckbogen bogen = leseDruckbogen(format);
     const int p = std::min(bogen.aufkleberJeBogen(), static_cast<int>(bogen.positionen.size()));
     if (p <= 0) {
@@ -83,19 +83,19 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
 
     // The sheet's fields come from an empty document of the type; each stored label is taken
     // in as the document build takes it, read when its page is next, and let go with its page.
-    CKelvoDoc vorlage;
-    Oeffnungsauftrag oeffnen;
+    editor::CKelvoDoc vorlage;
+    editor::Oeffnungsauftrag oeffnen;
     oeffnen.formatDatei = format;
     oeffnen.anzahl = 0;
-    vorlage.aufbauen(oeffnen, anwendung());
-    const AufkleberEintrag& leer = vorlage.Aufkleber[0];
+    vorlage.aufbauen(oeffnen, editor::anwendung());
+    const editor::AufkleberEintrag& leer = vorlage.Aufkleber[0];
     const std::string justierungsDatei = Justierungsspeicher::datei(daten, computer);
-    const Justierung justierung = ladeJustierung(justierungsDatei, pdfDruckerName);
+    const Justierung justierung = ladeJustierung(justierungsDatei, platform::pdfDruckerName);
 
     // Whatever the run reads must survive a wrong output name; the pictures are known only
     // once their labels are read, so they are checked again before the rename.
-    const Anwendungszustand& app = anwendung();
-    std::vector<std::string> gelesen = {marken, katalog, format, archivPfad(format), app.registerDatei(),
+    const editor::Anwendungszustand& app = editor::anwendung();
+    std::vector<std::string> gelesen = {marken, katalog, format, editor::archivPfad(format), app.registerDatei(),
                                         justierungsDatei, app.einstellungsDatei(), app.installationsDatei(),
                                         "/proc/self/exe"};
     // The front end the user called, when the program was started through it.
@@ -134,11 +134,11 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
     const QString suche = QString::fromStdString(auftrag.suche);
     int zeilen = 0;
     bool gedruckt = true;
-    storage::durchlaufeArchivzeilen(archivPfad(format), leer.FeldAnzahl, [&](storage::GespeicherteZeile&& z) {
-      auto a = std::make_shared<AufkleberEintrag>(leer);
+    storage::durchlaufeArchivzeilen(editor::archivPfad(format), leer.FeldAnzahl, [&](storage::GespeicherteZeile&& z) {
+      auto a = std::make_shared<editor::AufkleberEintrag>(leer);
       a->ArchivNummer = z.position;
       for (int j = 0; j < a->FeldAnzahl && j < static_cast<int>(z.felder.size()); ++j) {
-        FeldEintrag& f = a->Felder[j];
+        editor::FeldEintrag& f = a->Felder[j];
         storage::GespeichertesFeld g;
         g.attribute = feldattribute(f);  // an empty stored attribute list keeps these
         storage::attributlisteLesen(z.felder[j].attribute, g.attribute);
@@ -147,8 +147,8 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
         uebernehmeGespeichertesFeld(f, g);
       }
       if (!istDruckbar(*a) || (!suche.isEmpty() && !enthaelt(*a, suche))) return true;
-      for (int j = 0; j < a->FeldAnzahl && j < maxFelder; ++j)
-        if (a->Felder[j].Typ == FeldTyp::Bild) gelesen.push_back(a->Felder[j].Text);
+      for (int j = 0; j < a->FeldAnzahl && j < editor::maxFelder; ++j)
+        if (a->Felder[j].Typ == editor::FeldTyp::Bild) gelesen.push_back(a->Felder[j].Text);
       const PrintRow zeile = druckzeile(*a, ++zeilen);
       e.schilder += std::max(1, zeile.registerAnzahl);
       gedruckt = folge.legeAuf(zeile, std::move(a));
@@ -186,4 +186,4 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
   return e;
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace varnelo {
+namespace varnelo::printing {
 
 struct Stapelauftrag {
   std::string pdfDatei;
@@ -38,4 +38,4 @@ struct Stapelergebnis {
 Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& datenVerzeichnis,
                             const std::string& computerOrdner);
 
-}  // namespace varnelo
+}  // namespace varnelo::printing

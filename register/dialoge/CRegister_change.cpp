@@ -11,7 +11,7 @@
 #include "register/dialoge/Enginefehler.h"
 #include "storage/Registerstore.h"
 
-namespace varnelo {
+namespace varnelo::registerserie {
 
 CRegister_change::CRegister_change(std::string serie, std::string registerDatei, int position, QWidget* eltern)
     : QDialog(eltern), serie_(std::move(serie)), datei_(std::move(registerDatei)), position_(position) {
@@ -65,4 +65,4 @@ void CRegister_change::bestaetigen() {
     accept();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::registerserie

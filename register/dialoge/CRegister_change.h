@@ -5,7 +5,7 @@
 
 class QLineEdit;
 
-namespace varnelo {
+namespace varnelo::registerserie {
 
 class CRegister_change : public QDialog {
   Q_OBJECT
@@ -22,4 +22,4 @@ class CRegister_change : public QDialog {
   QLineEdit* bis_;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::registerserie

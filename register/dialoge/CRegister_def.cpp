@@ -19,7 +19,7 @@
 #include "register/model/Registerserie.h"
 #include "storage/Registerstore.h"
 
-namespace varnelo {
+namespace varnelo::registerserie {
 namespace {
 
 // Entries 0 to 11 are the built-in alphabetical series.
@@ -27,7 +27,7 @@ constexpr int ersteEigeneSerie = 12;
 
 }  // namespace
 
-CRegister_def::CRegister_def(QWidget* eltern) : QDialog(eltern), datei_(anwendung().registerDatei()) {
+CRegister_def::CRegister_def(QWidget* eltern) : QDialog(eltern), datei_(editor::anwendung().registerDatei()) {
   setObjectName(QStringLiteral("142"));
   setWindowTitle(QStringLiteral("Registerserien definieren"));
   auto* layout = new QVBoxLayout(this);
@@ -117,7 +117,7 @@ void CRegister_def::neu() {
 void CRegister_def::aendern() {
   const int position = register_->currentRow();
   if (register_->selectedItems().isEmpty() || position < 0 || serien_->currentIndex() < 0) {
-    hinweis(1003);
+    platform::hinweis(1003);
     return;
   }
   const std::string serie = serien_->currentText().toStdString();
@@ -134,10 +134,10 @@ void CRegister_def::loeschen() {
   if (!mitEnginefehler([&] { geloescht = storage::loescheRegisterserie(datei_, serien_->currentText().toStdString()); }))
     return;
   if (!geloescht) {
-    hinweis(1090);
+    platform::hinweis(1090);
     return;
   }
   serienFuellen();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::registerserie

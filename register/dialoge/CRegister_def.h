@@ -10,7 +10,7 @@ class QComboBox;
 class QListWidget;
 class QPushButton;
 
-namespace varnelo {
+namespace varnelo::registerserie {
 
 class CRegister_def : public QDialog {
   Q_OBJECT
@@ -33,4 +33,4 @@ class CRegister_def : public QDialog {
   QPushButton* loeschen_;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::registerserie

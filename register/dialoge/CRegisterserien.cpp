@@ -13,7 +13,7 @@
 #include "register/model/Registerserie.h"
 #include "storage/Registerstore.h"
 
-namespace varnelo {
+namespace varnelo::registerserie {
 
 CRegisterserien::CRegisterserien(const std::string& aktuelleSerie, QWidget* eltern) : QDialog(eltern) {
   setObjectName(QStringLiteral("138"));
@@ -37,7 +37,7 @@ CRegisterserien::CRegisterserien(const std::string& aktuelleSerie, QWidget* elte
 
   liste_->addItem(QStringLiteral("<keine>"));
   std::vector<std::string> serien;
-  mitEnginefehler([&] { storage::listeRegisterserien(anwendung().registerDatei(), serien); });
+  mitEnginefehler([&] { storage::listeRegisterserien(editor::anwendung().registerDatei(), serien); });
   for (const std::string& serie : serien) {
     liste_->addItem(QString::fromStdString(serie));
     if (!aktuelleSerie.empty() && serie == aktuelleSerie && liste_->selectedItems().isEmpty())
@@ -48,7 +48,7 @@ CRegisterserien::CRegisterserien(const std::string& aktuelleSerie, QWidget* elte
 void CRegisterserien::bestaetigen() {
   const QList<QListWidgetItem*> gewaehlt = liste_->selectedItems();
   if (gewaehlt.isEmpty()) {
-    hinweis(1003);
+    platform::hinweis(1003);
     return;
   }
   const int index = liste_->row(gewaehlt.first());
@@ -61,4 +61,4 @@ void CRegisterserien::bestaetigen() {
   accept();
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::registerserie

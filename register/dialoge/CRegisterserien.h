@@ -6,7 +6,7 @@
 
 class QListWidget;
 
-namespace varnelo {
+namespace varnelo::registerserie {
 
 class CRegisterserien : public QDialog {
   Q_OBJECT
@@ -29,4 +29,4 @@ class CRegisterserien : public QDialog {
   std::string serie_, text_;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::registerserie

@@ -15,7 +15,7 @@
 #include "register/model/Registerserie.h"
 #include "storage/Registerstore.h"
 
-namespace varnelo {
+namespace varnelo::registerserie {
 
 Cneue_Registerserie::Cneue_Registerserie(std::string registerDatei, QWidget* eltern)
     : QDialog(eltern), datei_(std::move(registerDatei)) {
@@ -52,20 +52,20 @@ Cneue_Registerserie::Cneue_Registerserie(std::string registerDatei, QWidget* elt
 void Cneue_Registerserie::bestaetigen() {
   const std::string name = nameFeld_->text().toStdString();
   if (name.empty()) {
-    hinweis(1162);
+    platform::hinweis(1162);
     return;
   }
   if (anzahlFeld_->text().isEmpty()) {
     anzahlFeld_->setFocus();
     return;
   }
-  const int anzahl = static_cast<int>(leseGanzzahl(anzahlFeld_->text().toStdString()));
+  const int anzahl = static_cast<int>(platform::leseGanzzahl(anzahlFeld_->text().toStdString()));
   mitEnginefehler([&] {
     // Every lookup finds the first entry of a name, so a second entry of a name that exists
     // (with any count, 0 included) could never be reached: it is refused.
     int vorhanden = 0;
     if (storage::leseRegisterAnzahl(datei_, name, vorhanden)) {
-      hinweis(1160);
+      platform::hinweis(1160);
       return;
     }
     const std::string tabelle = neuerRegisterTabellenname(datei_, std::time(nullptr));
@@ -77,4 +77,4 @@ void Cneue_Registerserie::bestaetigen() {
   });
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::registerserie

@@ -6,7 +6,7 @@
 
 class QLineEdit;
 
-namespace varnelo {
+namespace varnelo::registerserie {
 
 class Cneue_Registerserie : public QDialog {
   Q_OBJECT
@@ -28,4 +28,4 @@ class Cneue_Registerserie : public QDialog {
   int anzahl_ = 0;
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::registerserie

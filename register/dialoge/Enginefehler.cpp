@@ -3,16 +3,16 @@
 #include "platform/programmtexte/Meldungen.h"
 #include "storage/Datenbankfehler.h"
 
-namespace varnelo {
+namespace varnelo::registerserie {
 
 bool mitEnginefehler(const std::function<void()>& schritt) {
   try {
     schritt();
     return true;
   } catch (const storage::Datenbankfehler& fehler) {
-    zeigeFehler(fehler);
+    platform::zeigeFehler(fehler);
     return false;
   }
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::registerserie

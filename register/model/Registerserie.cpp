@@ -8,13 +8,13 @@
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Registerstore.h"
 
-namespace varnelo {
+namespace varnelo::registerserie {
 namespace {
 
 // The copies of a label whose count is n > 1, with the registers as read from the series.
-AufkleberEintrag alsKopie(const AufkleberEintrag& aufkleber, int feld,
+editor::AufkleberEintrag alsKopie(const editor::AufkleberEintrag& aufkleber, int feld,
                           const std::vector<storage::Register>& register_, int k) {
-  AufkleberEintrag kopie = aufkleber;
+  editor::AufkleberEintrag kopie = aufkleber;
   const auto stelle = static_cast<std::size_t>(k);
   kopie.Felder[static_cast<std::size_t>(feld)].Text =
       k >= 0 && stelle < register_.size() ? storage::registerText(register_[stelle]) : std::string();
@@ -23,39 +23,39 @@ AufkleberEintrag alsKopie(const AufkleberEintrag& aufkleber, int feld,
 
 std::vector<storage::Register> registerDerSerie(const std::string& serie) {
   std::vector<storage::Register> register_;
-  storage::listeRegister(anwendung().registerDatei(), serie, register_);
+  storage::listeRegister(editor::anwendung().registerDatei(), serie, register_);
   return register_;
 }
 
 }  // namespace
 
-int registerFeld(const AufkleberEintrag& aufkleber) {
+int registerFeld(const editor::AufkleberEintrag& aufkleber) {
   for (int j = 0; j < aufkleber.genutzteFelder(); ++j)
-    if (aufkleber.Felder[static_cast<std::size_t>(j)].Typ == FeldTyp::Registerserie) return j;
+    if (aufkleber.Felder[static_cast<std::size_t>(j)].Typ == editor::FeldTyp::Registerserie) return j;
   return -1;
 }
 
-int registerAnzahl(const AufkleberEintrag& aufkleber) {
+int registerAnzahl(const editor::AufkleberEintrag& aufkleber) {
   const int feld = registerFeld(aufkleber);
   if (feld < 0) return 1;
   const std::string& serie = aufkleber.Felder[static_cast<std::size_t>(feld)].Serie;
   int anzahl = 1;
-  if (!serie.empty()) storage::leseRegisterAnzahl(anwendung().registerDatei(), serie, anzahl);
+  if (!serie.empty()) storage::leseRegisterAnzahl(editor::anwendung().registerDatei(), serie, anzahl);
   return anzahl;
 }
 
-AufkleberEintrag registerKopie(const AufkleberEintrag& aufkleber, int k) {
+editor::AufkleberEintrag registerKopie(const editor::AufkleberEintrag& aufkleber, int k) {
   if (registerAnzahl(aufkleber) <= 1) return aufkleber;
   const int feld = registerFeld(aufkleber);
   return alsKopie(aufkleber, feld, registerDerSerie(aufkleber.Felder[static_cast<std::size_t>(feld)].Serie), k);
 }
 
-std::vector<AufkleberEintrag> registerKopien(const AufkleberEintrag& aufkleber) {
+std::vector<editor::AufkleberEintrag> registerKopien(const editor::AufkleberEintrag& aufkleber) {
   const int anzahl = registerAnzahl(aufkleber);
   if (anzahl <= 1) return {aufkleber};
   const int feld = registerFeld(aufkleber);
   const auto register_ = registerDerSerie(aufkleber.Felder[static_cast<std::size_t>(feld)].Serie);
-  std::vector<AufkleberEintrag> kopien;
+  std::vector<editor::AufkleberEintrag> kopien;
   kopien.reserve(static_cast<std::size_t>(anzahl));
   for (int k = 0; k < anzahl; ++k) kopien.push_back(alsKopie(aufkleber, feld, register_, k));
   return kopien;
@@ -63,7 +63,7 @@ std::vector<AufkleberEintrag> registerKopien(const AufkleberEintrag& aufkleber) 
 
 std::string ersterRegisterText(const std::string& serie) {
   storage::Register erstes;
-  if (!storage::leseRegister(anwendung().registerDatei(), serie, 0, erstes)) return {};
+  if (!storage::leseRegister(editor::anwendung().registerDatei(), serie, 0, erstes)) return {};
   return storage::registerText(erstes);
 }
 
@@ -75,7 +75,7 @@ std::string neuerRegisterTabellenname(const std::string& datei, std::time_t zeit
   const std::string grundname = puffer.data();
   std::string name = grundname;
   for (int zaehler = 2; storage::hatRegistertabelle(datei, name); ++zaehler)
-    name = grundname + "_" + schreibeGanzzahl(zaehler);
+    name = grundname + "_" + platform::schreibeGanzzahl(zaehler);
   return name;
 }
 
@@ -83,9 +83,9 @@ void legeRegisterserieAn(const std::string& datei, const std::string& tabelle,
                          const std::string& serie, int anzahl) {
   // The table comes first: when either step fails, no entry is left that names a missing
   // table (which would also block the name), at most an unused table like a deleted series'.
-  storage::erstelleRegistertabelle(datei, tabelle, anzahl, zeichenkette(132).toStdString(),
-                                   zeichenkette(133).toStdString());
+  storage::erstelleRegistertabelle(datei, tabelle, anzahl, platform::zeichenkette(132).toStdString(),
+                                   platform::zeichenkette(133).toStdString());
   storage::fuegeRegisterserieHinzu(datei, tabelle, serie, anzahl);
 }
 
-}  // namespace varnelo
+}  // namespace varnelo::registerserie

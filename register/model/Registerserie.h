@@ -10,22 +10,22 @@
 
 #include "editor/model/Aufkleber.h"
 
-namespace varnelo {
+namespace varnelo::registerserie {
 
 // Index of the label's register-series field (the first field in use of that type); -1: none.
-int registerFeld(const AufkleberEintrag& aufkleber);
+int registerFeld(const editor::AufkleberEintrag& aufkleber);
 
 // The Anzahl of the series that the label's register-series field names; 1 when the label has
 // no such field or its series is not found (deleted). A series created with 0 registers
 // gives 0: printing reserves max(1, count) positions.
-int registerAnzahl(const AufkleberEintrag& aufkleber);
+int registerAnzahl(const editor::AufkleberEintrag& aufkleber);
 
 // The label as printed copy k (0-based): with a count of n > 1, its register-series field
 // reads the text of register k (empty when the series table holds fewer registers than its
 // count says); with a count of 1 or 0 the label is printed once, unchanged.
-AufkleberEintrag registerKopie(const AufkleberEintrag& aufkleber, int k);
+editor::AufkleberEintrag registerKopie(const editor::AufkleberEintrag& aufkleber, int k);
 // Every copy in register order, the series read once: max(1, count) labels.
-std::vector<AufkleberEintrag> registerKopien(const AufkleberEintrag& aufkleber);
+std::vector<editor::AufkleberEintrag> registerKopien(const editor::AufkleberEintrag& aufkleber);
 
 // Text of register 0 of the series, as a field shows it when the series is assigned; empty
 // when the series is not found or has no registers.
@@ -41,4 +41,4 @@ std::string neuerRegisterTabellenname(const std::string& datei, std::time_t zeit
 void legeRegisterserieAn(const std::string& datei, const std::string& tabelle,
                          const std::string& serie, int anzahl);
 
-}  // namespace varnelo
+}  // namespace varnelo::registerserie

@@ -74,7 +74,7 @@ void CAbschluss::initializePage() {
   const bool datenbank = zustand_.konfiguration.datenbankSeite().size() > 1;
   datenbank_->setVisible(datenbank);
   datenbankText_->setVisible(datenbank);
-  hilfe_->setVisible(datenbank && dateiExistiert(zustand_.konfiguration.medienPfad("start.chm")));
+  hilfe_->setVisible(datenbank && platform::dateiExistiert(zustand_.konfiguration.medienPfad("start.chm")));
   gruppe_->setText(QString::fromStdString(zustand_.gruppe));
   gruppe_->setAccessibleName(gruppe_->text());
   programm_->setText(QString::fromStdString(zustand_.konfiguration.desktopName()));

@@ -40,7 +40,7 @@ void CBenutzer::initializePage() {
   const Benutzerangaben gespeichert = leseBenutzerangaben();
   if (gespeichert.name.empty()) {
     // There is no profile section "MS User Info" here: the logged-on user's name it is.
-    name_->setText(QString::fromStdString(benutzername()));
+    name_->setText(QString::fromStdString(platform::benutzername()));
     firma_->clear();
   } else {
     name_->setText(QString::fromStdString(gespeichert.name));

@@ -22,7 +22,7 @@ CDatenordner::CDatenordner(Setupzustand& zustand) : CServerseite(319, 183, zusta
   auto* knopf = findChild<QPushButton*>(QStringLiteral("200"));
   disconnect(knopf, nullptr, this, nullptr);
   connect(knopf, &QPushButton::clicked, this, [this] {
-    if (durchsuchen()) Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeDatenPfad(netz()->text().toStdString());
+    if (durchsuchen()) platform::Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeDatenPfad(netz()->text().toStdString());
   });
 }
 
@@ -35,14 +35,14 @@ bool CDatenordner::validatePage() {
   fortschritt()->setRange(0, 11);
   fortschritt()->setValue(0);
   const Kopierergebnis ergebnis = kopiereDatenordner(zustand_.zielOrdner + zustand_.produkt().datenOrdner + "/",
-                                                     mitTrenner(lokal()->text().toStdString()), [this] { schritt(); });
+                                                     platform::mitTrenner(lokal()->text().toStdString()), [this] { schritt(); });
   if (ergebnis.versucht > 0 && ergebnis.letzteGelungen) meldeHinweis(239, 160);
   if (netz()->text().isEmpty()) {
     meldeHinweis(240, 160);
     netz()->setFocus();
     return false;
   }
-  Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeDatenPfad(netz()->text().toStdString());
+  platform::Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeDatenPfad(netz()->text().toStdString());
   return true;
 }
 

@@ -28,7 +28,7 @@ CGruppennameDialog::CGruppennameDialog(const QString& gruppe, QWidget* eltern) :
   edit_ = new QLineEdit(gruppe.left(eingabeLaenge), this);
   edit_->setObjectName(QStringLiteral("200"));
   edit_->setMaxLength(eingabeLaenge);
-  edit_->setAccessibleName(ohneKuerzel(text(214)).remove(QLatin1Char(':')));
+  edit_->setAccessibleName(controls::ohneKuerzel(text(214)).remove(QLatin1Char(':')));
   label->setBuddy(edit_);
   reihe->addWidget(label);
   reihe->addWidget(edit_, 1);

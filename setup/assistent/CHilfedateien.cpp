@@ -36,13 +36,13 @@ void CHilfedateien::kopiere() {
     return;
   }
   const Kopierergebnis ergebnis =
-      kopiereHilfedateien(zustand_.zielOrdner, mitTrenner(lokal()->text().toStdString()), [this] { schritt(); });
+      kopiereHilfedateien(zustand_.zielOrdner, platform::mitTrenner(lokal()->text().toStdString()), [this] { schritt(); });
   if (ergebnis.versucht > 0 && ergebnis.letzteGelungen) meldeHinweis(239, 160);
 }
 
 bool CHilfedateien::validatePage() {
   if (netz()->text().isEmpty() && !frageJaNein(238, 160)) return false;
-  Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeHilfePfad(netz()->text().toStdString());
+  platform::Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeHilfePfad(netz()->text().toStdString());
   return true;
 }
 

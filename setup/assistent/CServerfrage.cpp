@@ -25,7 +25,7 @@ CServerfrage::CServerfrage(Setupzustand& zustand)
 bool CServerfrage::validatePage() {
   if (serverGewaehlt()) return true;
   meldeHinweis(192, 105);
-  Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeDatenPfad(zustand_.zielOrdner + zustand_.produkt().datenOrdner);
+  platform::Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeDatenPfad(zustand_.zielOrdner + zustand_.produkt().datenOrdner);
   return true;
 }
 

@@ -56,7 +56,7 @@ bool CServerseite::durchsuchen() {
   const auto gewaehlt = shell().waehleOrdner(text(194), this);
   if (!gewaehlt) return false;
   const std::string ordner = gewaehlt->toStdString();
-  const Netzzuordnung zuordnung = netzpfad(ordner, computername(), freigaben());
+  const Netzzuordnung zuordnung = netzpfad(ordner, platform::computername(), platform::freigaben());
   switch (zuordnung.ergebnis) {
     case Netzzuordnung::Ergebnis::keinComputername:
       // The fields stay as they are; the user types the path.
@@ -74,7 +74,7 @@ bool CServerseite::durchsuchen() {
   }
   lokal_->setText(*gewaehlt);
   netz_->setText(QString::fromStdString(zuordnung.pfad));
-  return !istNetzpfad(ordner);
+  return !platform::istNetzpfad(ordner);
 }
 
 void CServerseite::schritt() {

@@ -27,14 +27,14 @@ CStartseite::CStartseite(Setupzustand& zustand, std::function<void()> beenden)
   inhalt()->addStretch();
 }
 
-void CStartseite::aktiviert() { zentriere(wizard()); }
+void CStartseite::aktiviert() { platform::zentriere(wizard()); }
 
 void CStartseite::video() {
-  const std::string ordner = mitTrenner(zustand_.konfiguration.medienPfad("Video"));
-  const std::string spieler = findeOhneGrossKlein(ordner + ausfuehrbarerDateiname("scplayer.exe"));
-  if (!dateiExistiert(spieler)) return;
-  const std::string film = findeOhneGrossKlein(ordner + "ZQVTEST.SCM");
-  if (!dateiExistiert(film)) {
+  const std::string ordner = platform::mitTrenner(zustand_.konfiguration.medienPfad("Video"));
+  const std::string spieler = platform::findeOhneGrossKlein(ordner + platform::ausfuehrbarerDateiname("scplayer.exe"));
+  if (!platform::dateiExistiert(spieler)) return;
+  const std::string film = platform::findeOhneGrossKlein(ordner + "ZQVTEST.SCM");
+  if (!platform::dateiExistiert(film)) {
     meldeHinweis(190, 160, QStringLiteral("ZQVTEST.SCM"));
     return;
   }

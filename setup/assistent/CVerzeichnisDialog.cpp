@@ -27,11 +27,11 @@ Ordnerpruefung pruefeZielordner(const QString& pfad) {
   // "A drive letter and a colon" becomes an absolute path: the text begins with "/".
   if (pfad.size() < 3 || pfad.size() > maxLaenge || !pfad.startsWith(QLatin1Char('/'))) return Ordnerpruefung::zuKurz;
   const std::string text = pfad.toStdString();
-  std::string windows = windowsOrdner();
+  std::string windows = platform::windowsOrdner();
   while (windows.size() > 1 && windows.back() == '/') windows.pop_back();
   if ((text.size() >= windows.size() &&
-       gleichOhneGrossKlein(std::string_view(text).substr(0, windows.size()), windows)) ||
-      istSystemordner(text))
+       platform::gleichOhneGrossKlein(std::string_view(text).substr(0, windows.size()), windows)) ||
+      platform::istSystemordner(text))
     return Ordnerpruefung::systemordner;
   if (pfad.contains(QLatin1Char('*'))) return Ordnerpruefung::stern;
   if (pfad.contains(QLatin1Char('?')) || pfad.contains(QLatin1Char('.'))) return Ordnerpruefung::punktOderFrage;
@@ -49,7 +49,7 @@ CVerzeichnisDialog::CVerzeichnisDialog(const QString& zielOrdner, QWidget* elter
   edit_->setObjectName(QStringLiteral("200"));
   edit_->setMaxLength(maxLaenge);
   edit_->selectAll();
-  edit_->setAccessibleName(ohneKuerzel(label->text()).remove(QLatin1Char(':')));
+  edit_->setAccessibleName(controls::ohneKuerzel(label->text()).remove(QLatin1Char(':')));
   label->setBuddy(edit_);
   auto* reihe = new QHBoxLayout;
   reihe->addWidget(label);
@@ -64,7 +64,7 @@ CVerzeichnisDialog::CVerzeichnisDialog(const QString& zielOrdner, QWidget* elter
 
 void CVerzeichnisDialog::accept() {
   // "~/..." names the home folder, as in every file dialog of the desktop.
-  QString pfad = QString::fromStdString(mitHeimOrdner(edit_->text().toStdString()));
+  QString pfad = QString::fromStdString(platform::mitHeimOrdner(edit_->text().toStdString()));
   pfad.replace(QLatin1Char(' '), QLatin1Char('_'));
   switch (pruefeZielordner(pfad)) {
     case Ordnerpruefung::zuKurz:
@@ -88,7 +88,7 @@ void CVerzeichnisDialog::accept() {
 void CVerzeichnisDialog::durchsuchen() {
   const auto gewaehlt = shell().waehleOrdner(text(194), this);
   if (!gewaehlt) return;
-  if (liegtAufCdRom(gewaehlt->toStdString())) {
+  if (platform::liegtAufCdRom(gewaehlt->toStdString())) {
     frageJaNein(221, 216);
     return;
   }

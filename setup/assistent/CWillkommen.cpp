@@ -35,6 +35,6 @@ void CWillkommen::initializePage() {
   shell().spieleKlang(QString::fromStdString(zustand_.konfiguration.medienPfad("exe/start.wav")));
 }
 
-void CWillkommen::aktiviert() { zentriere(wizard()); }
+void CWillkommen::aktiviert() { platform::zentriere(wizard()); }
 
 }  // namespace varnelo::setup

@@ -42,7 +42,7 @@ void CZielordner::verzeichnis() {
 }
 
 bool CZielordner::validatePage() {
-  if (dateiExistiert(mitTrenner(zustand_.zielOrdner) + zustand_.produkt().programmDatei())) {
+  if (platform::dateiExistiert(platform::mitTrenner(zustand_.zielOrdner) + zustand_.produkt().programmDatei())) {
     meldeFehler(234, 160);
     return false;
   }

@@ -17,7 +17,7 @@ namespace {
 // Shows the copy on the page: file names in text 112, the bar in control 108.
 class Seitenbeobachter : public Kopierbeobachter {
  public:
-  Seitenbeobachter(QLabel* name, Fortschrittsfeld* feld, long gesamt)
+  Seitenbeobachter(QLabel* name, platform::Fortschrittsfeld* feld, long gesamt)
       : name_(name), feld_(feld), balken_(gesamt, feld->innenBreite()) {}
   void zeigeName(const std::string& name) override {
     name_->setText(QString::fromStdString(name));
@@ -28,8 +28,8 @@ class Seitenbeobachter : public Kopierbeobachter {
 
  private:
   QLabel* name_;
-  Fortschrittsfeld* feld_;
-  Fortschrittsbalken balken_;
+  platform::Fortschrittsfeld* feld_;
+  platform::Fortschrittsbalken balken_;
 };
 
 }  // namespace
@@ -42,7 +42,7 @@ CZusammenfassung::CZusammenfassung(Setupzustand& zustand) : Setupseite(307, 179,
   inhalt()->addWidget(uebersicht_);
   kopiere_ = textFeld(103, QString());
   datei_ = textFeld(112, QString());
-  fortschritt_ = new Fortschrittsfeld(108, this);
+  fortschritt_ = new platform::Fortschrittsfeld(108, this);
   inhalt()->addWidget(fortschritt_);
   auto* fokus = textFeld(123, QString());
   fokus->setFocusPolicy(Qt::StrongFocus);
@@ -75,7 +75,7 @@ bool CZusammenfassung::validatePage() {
   // The menu folder stands in for the program manager; its failure is reported like the
   // program manager's, with the same caption.
   if (!ergebnis.gruppeAngelegt)
-    meldungen().hinweis(QStringLiteral("DdeClientTransaction Failed"), QStringLiteral("Error"));
+    platform::meldungen().hinweis(QStringLiteral("DdeClientTransaction Failed"), QStringLiteral("Error"));
   return true;
 }
 

@@ -14,13 +14,13 @@ class CZusammenfassung : public Setupseite {
   void aktiviert() override;
   bool validatePage() override;
 
-  Fortschrittsfeld* fortschritt() const { return fortschritt_; }
+  platform::Fortschrittsfeld* fortschritt() const { return fortschritt_; }
 
  private:
   QPlainTextEdit* uebersicht_;
   QLabel* kopiere_;
   QLabel* datei_;
-  Fortschrittsfeld* fortschritt_;
+  platform::Fortschrittsfeld* fortschritt_;
 };
 
 }  // namespace varnelo::setup

@@ -13,6 +13,6 @@ QString hilfedateiAusArgumenten(const QStringList& argumente) {
   return argumente[2];
 }
 
-bool zeigeHilfeAllein(const QString& chmDatei) { return Hilfefenster::zeigeStartthema(chmDatei, nullptr); }
+bool zeigeHilfeAllein(const QString& chmDatei) { return platform::Hilfefenster::zeigeStartthema(chmDatei, nullptr); }
 
 }  // namespace varnelo::setup

@@ -9,7 +9,7 @@ Serverwahlseite::Serverwahlseite(int dialog, int band, const QString& ankreuzen,
     : Setupseite(dialog, band, zustand) {
   server_ = new QCheckBox(ankreuzen, this);
   server_->setObjectName(QStringLiteral("501"));
-  server_->setAccessibleName(ohneKuerzel(ankreuzen));
+  server_->setAccessibleName(controls::ohneKuerzel(ankreuzen));
   for (const auto& [nummer, text] : texte) textFeld(nummer, text);
   inhalt()->addWidget(server_);
   inhalt()->addStretch();

@@ -17,7 +17,7 @@
 
 namespace varnelo::setup {
 
-Setupablauf::Setupablauf(std::string medienOrdner) : medium_(mitTrenner(std::move(medienOrdner))) {}
+Setupablauf::Setupablauf(std::string medienOrdner) : medium_(platform::mitTrenner(std::move(medienOrdner))) {}
 
 Setupablauf::~Setupablauf() = default;
 
@@ -27,7 +27,7 @@ bool Setupablauf::starten() {
 
   const auto produkt = waehleProdukt(medium_);
   if (!produkt) {
-    meldungen().hinweis(text(107), QStringLiteral("Setup"));
+    platform::meldungen().hinweis(text(107), QStringLiteral("Setup"));
     beenden();
     return false;
   }
@@ -39,7 +39,7 @@ bool Setupablauf::starten() {
   }
   // The Windows folder always exists on Windows; its stand-in is made on first use.
   std::error_code fehler;
-  std::filesystem::create_directories(windowsOrdner(), fehler);
+  std::filesystem::create_directories(platform::windowsOrdner(), fehler);
 
   zustand_ = std::make_unique<Setupzustand>(konfiguration);
   hintergrund_->ladeBild(QString::fromStdString(konfiguration.hintergrundBild()));

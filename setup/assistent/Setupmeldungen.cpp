@@ -12,15 +12,15 @@ QString fuelle(int text, const QString& einsetzen) {
 }  // namespace
 
 void meldeHinweis(int text, int titel, const QString& einsetzen) {
-  meldungen().hinweis(fuelle(text, einsetzen), setup::text(titel));
+  platform::meldungen().hinweis(fuelle(text, einsetzen), setup::text(titel));
 }
 
 void meldeFehler(int text, int titel, const QString& einsetzen) {
-  meldungen().meldeMit(fuelle(text, einsetzen), setup::text(titel), Meldungsdienst::Symbol::Fehler);
+  platform::meldungen().meldeMit(fuelle(text, einsetzen), setup::text(titel), platform::Meldungsdienst::Symbol::Fehler);
 }
 
 bool frageJaNein(int text, int titel, const QString& einsetzen) {
-  return meldungen().frage(fuelle(text, einsetzen), setup::text(titel));
+  return platform::meldungen().frage(fuelle(text, einsetzen), setup::text(titel));
 }
 
 }  // namespace varnelo::setup

@@ -82,7 +82,7 @@ Setupseite::Setupseite(int dialog, int bandText, Setupzustand& zustand) : zustan
   kopf->addWidget(hersteller, 1);
   rechts->addLayout(kopf);
 
-  band_ = new Titelband(this);
+  band_ = new platform::Titelband(this);
   rechts->addWidget(band_);
   if (bandText > 0) {
     QString inhaltText = setup::text(bandText);
@@ -95,7 +95,7 @@ Setupseite::Setupseite(int dialog, int bandText, Setupzustand& zustand) : zustan
 }
 
 QLabel* Setupseite::textFeld(int nummer, const QString& inhaltText) {
-  return seitentext(nummer, inhaltText, this, inhalt_);
+  return platform::seitentext(nummer, inhaltText, this, inhalt_);
 }
 
 QPushButton* Setupseite::wertgruppe(const QString& titel, int nummer, QWidget* feld, const QString& knopfText,

@@ -29,7 +29,7 @@ class Setupseite : public QWizardPage {
   // Runs every time the page becomes the current page (forward or back).
   virtual void aktiviert() {}
 
-  Titelband* band() const { return band_; }
+  platform::Titelband* band() const { return band_; }
 
  protected:
   QVBoxLayout* inhalt() const { return inhalt_; }
@@ -41,7 +41,7 @@ class Setupseite : public QWizardPage {
   Setupzustand& zustand_;
 
  private:
-  Titelband* band_;
+  platform::Titelband* band_;
   QVBoxLayout* inhalt_;
 };
 

@@ -7,6 +7,6 @@ namespace varnelo::setup {
 Setupzustand::Setupzustand(Setupkonfiguration k)
     : konfiguration(std::move(k)),
       stempel(konfiguration.aktualisierungsStempel()),
-      protokoll(windowsOrdner() + konfiguration.produkt().protokollDatei()) {}
+      protokoll(platform::windowsOrdner() + konfiguration.produkt().protokollDatei()) {}
 
 }  // namespace varnelo::setup

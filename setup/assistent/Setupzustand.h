@@ -21,7 +21,7 @@ struct Setupzustand {
   QString benutzer;
   QString firma;
   std::string stempel;  // the update stamp, "%y%m%d%H%M"
-  Deinstallationsprotokoll protokoll;
+  platform::Deinstallationsprotokoll protokoll;
   bool installiert = false;
 };
 

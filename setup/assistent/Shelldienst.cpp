@@ -32,7 +32,7 @@ class Arbeitsoberflaeche : public Shelldienst {
   }
   void oeffneAdresse(const QString& adresse) override { QDesktopServices::openUrl(QUrl(adresse)); }
   void zeigeHilfethema(const QString& chmDatei, const QString& seite, QWidget* besitzer) override {
-    Hilfefenster::zeigeThema(chmDatei, seite, besitzer);
+    platform::Hilfefenster::zeigeThema(chmDatei, seite, besitzer);
   }
   void starteHilfe(const QString& chmDatei) override {
     QProcess::startDetached(QCoreApplication::applicationFilePath(), hilfeprozessArgumente(chmDatei));

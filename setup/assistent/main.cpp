@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  varnelo::deutscheOberflaeche(app);
+  varnelo::platform::deutscheOberflaeche(app);
   const QString hilfedatei = varnelo::setup::hilfedateiAusArgumenten(QApplication::arguments());
   if (!hilfedatei.isEmpty()) {
     // Ends when the help window, its last window, is closed.

@@ -23,7 +23,7 @@ namespace {
 constexpr std::size_t blockGroesse = 8192;
 
 // Creates the folders of relativ below basis one level at a time; each new level is logged.
-void legeOrdnerAn(const std::string& basis, const std::string& relativ, Deinstallationsprotokoll& protokoll) {
+void legeOrdnerAn(const std::string& basis, const std::string& relativ, platform::Deinstallationsprotokoll& protokoll) {
   std::string pfad = basis;
   std::size_t ab = 0;
   while (ab < relativ.size()) {
@@ -60,7 +60,7 @@ bool kopiereEintrag(zip_file_t* eintrag, std::FILE* aus) {
 }  // namespace
 
 std::optional<std::string> sichererEintragsPfad(const std::string& name) {
-  std::string text = nativerOrdner(name);
+  std::string text = platform::nativerOrdner(name);
   if (text.empty() || text[0] == '/') return std::nullopt;
   if (text.size() >= 2 && text[1] == ':') return std::nullopt;
   std::string ergebnis;
@@ -79,11 +79,11 @@ std::optional<std::string> sichererEintragsPfad(const std::string& name) {
 }
 
 int entpackeArchiv(const std::string& archivPfad, const std::string& zielOrdner, const std::string& passwort,
-                   Deinstallationsprotokoll& protokoll) {
+                   platform::Deinstallationsprotokoll& protokoll) {
   int fehlerNummer = 0;
   zip_t* archiv = zip_open(archivPfad.c_str(), ZIP_RDONLY, &fehlerNummer);
   if (!archiv) return 0;
-  const std::string ziel = mitTrenner(zielOrdner);
+  const std::string ziel = platform::mitTrenner(zielOrdner);
   int geschrieben = 0;
   const zip_int64_t anzahl = zip_get_num_entries(archiv, 0);
   for (zip_int64_t i = 0; i < anzahl; ++i) {
@@ -102,7 +102,7 @@ int entpackeArchiv(const std::string& archivPfad, const std::string& zielOrdner,
     const std::string datei = ziel + *relativ;
     std::FILE* aus = std::fopen(datei.c_str(), "wb");
     if (!aus && relativ->find('/') != std::string::npos) {
-      const std::string ordner = ordnerTeil(*relativ);
+      const std::string ordner = platform::ordnerTeil(*relativ);
       legeOrdnerAn(ziel, ordner.substr(0, ordner.size() - 1), protokoll);
       aus = std::fopen(datei.c_str(), "wb");
     }

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-namespace varnelo {
+namespace varnelo::platform {
 class Deinstallationsprotokoll;
-}  // namespace varnelo
+}  // namespace varnelo::platform
 
 namespace varnelo::setup {
 
@@ -22,6 +22,6 @@ std::optional<std::string> sichererEintragsPfad(const std::string& name);
 // date and time as local time for their modification time. Returns the number of files
 // written.
 int entpackeArchiv(const std::string& archiv, const std::string& zielOrdner, const std::string& passwort,
-                   Deinstallationsprotokoll& protokoll);
+                   platform::Deinstallationsprotokoll& protokoll);
 
 }  // namespace varnelo::setup

@@ -9,14 +9,14 @@
 namespace varnelo::setup {
 
 Installationsergebnis installiere(const Setupkonfiguration& konfiguration, const std::string& zielOrdner,
-                                  const std::string& gruppe, Deinstallationsprotokoll& protokoll,
+                                  const std::string& gruppe, platform::Deinstallationsprotokoll& protokoll,
                                   Kopierbeobachter& beobachter) {
   Installationskopie kopie(konfiguration, zielOrdner, protokoll, beobachter);
   Installationsergebnis ergebnis;
   ergebnis.zielOrdner = kopie.zielOrdner();
   kopie.legeZielOrdnerAn();
   kopie.kopiere();
-  Installationsdatei::imOrdner(ergebnis.zielOrdner).schreibeProgrammOrdner(mitTrenner(ergebnis.zielOrdner));
+  platform::Installationsdatei::imOrdner(ergebnis.zielOrdner).schreibeProgrammOrdner(platform::mitTrenner(ergebnis.zielOrdner));
 
   protokoll.schreibeZiel(ergebnis.zielOrdner, gruppe);
   schreibeInstallationsnachweis(konfiguration.produkt(), ergebnis.zielOrdner);

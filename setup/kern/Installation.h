@@ -14,7 +14,7 @@ struct Installationsergebnis {
 };
 
 Installationsergebnis installiere(const Setupkonfiguration& konfiguration, const std::string& zielOrdner,
-                                  const std::string& gruppe, Deinstallationsprotokoll& protokoll,
+                                  const std::string& gruppe, platform::Deinstallationsprotokoll& protokoll,
                                   Kopierbeobachter& beobachter);
 
 }  // namespace varnelo::setup

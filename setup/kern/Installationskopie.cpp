@@ -19,7 +19,7 @@ namespace {
 
 long zaehle(const std::string& ordner) {
   long anzahl = 0;
-  for (const auto& eintrag : sortierteEintraege(ordner)) {
+  for (const auto& eintrag : platform::sortierteEintraege(ordner)) {
     std::error_code fehler;
     const auto status = eintrag.symlink_status(fehler);
     if (fehler) continue;
@@ -38,9 +38,9 @@ bool istBenutzerdatei(const std::string& name) { return name == "Users.db" || na
 }  // namespace
 
 Installationskopie::Installationskopie(const Setupkonfiguration& konfiguration, std::string zielOrdner,
-                                       Deinstallationsprotokoll& protokoll, Kopierbeobachter& beobachter)
+                                       platform::Deinstallationsprotokoll& protokoll, Kopierbeobachter& beobachter)
     : konfiguration_(konfiguration),
-      ziel_(mitTrenner(std::move(zielOrdner))),
+      ziel_(platform::mitTrenner(std::move(zielOrdner))),
       protokoll_(protokoll),
       beobachter_(beobachter) {}
 
@@ -61,14 +61,14 @@ long erwarteteDateien(const Setupkonfiguration& konfiguration) {
   const long anzahl = konfiguration.dateiAnzahl();
   if (anzahl != -1) return anzahl;
   long gesamt = zaehle(konfiguration.medienPfad("exe"));
-  if (ordnerExistiert(konfiguration.medienPfad("Bilder"))) gesamt += zaehle(konfiguration.medienPfad("Bilder"));
+  if (platform::ordnerExistiert(konfiguration.medienPfad("Bilder"))) gesamt += zaehle(konfiguration.medienPfad("Bilder"));
   return gesamt;
 }
 
 void Installationskopie::baumKopieren(const std::string& quelle, const std::string& ziel) {
-  const std::string von = mitTrenner(quelle);
-  const std::string nach = mitTrenner(ziel);
-  for (const auto& eintrag : sortierteEintraege(von)) {
+  const std::string von = platform::mitTrenner(quelle);
+  const std::string nach = platform::mitTrenner(ziel);
+  for (const auto& eintrag : platform::sortierteEintraege(von)) {
     const std::string name = eintrag.path().filename().string();
     if (name[0] == '.') continue;
     std::error_code fehler;
@@ -93,7 +93,7 @@ void Installationskopie::baumKopieren(const std::string& quelle, const std::stri
 
 void Installationskopie::kopiere() {
   const Produktzeile& produkt = konfiguration_.produkt();
-  const std::string windows = windowsOrdner();
+  const std::string windows = platform::windowsOrdner();
   std::error_code fehler;
   fs::create_directories(windows, fehler);
   // The uninstaller goes into the Windows folder, unlogged: it must outlive the removal.
@@ -104,12 +104,12 @@ void Installationskopie::kopiere() {
 
   // "Bilder" and "BILDER" name one folder on the medium's file system; the target uses one.
   const std::string bilder = ziel_ + "BILDER";
-  if (ordnerExistiert(medienOrdner("Bilder"))) {
+  if (platform::ordnerExistiert(medienOrdner("Bilder"))) {
     fs::create_directory(bilder, fehler);
     protokoll_.ordner(bilder);
     baumKopieren(medienOrdner("BILDER"), bilder);
   }
-  if (ordnerExistiert(medienOrdner("Datenb"))) {
+  if (platform::ordnerExistiert(medienOrdner("Datenb"))) {
     fs::create_directory(ziel_ + "Datenb", fehler);
     protokoll_.ordner(ziel_ + "Datenb");
     baumKopieren(medienOrdner("Datenb"), ziel_ + "Datenb");
@@ -119,7 +119,7 @@ void Installationskopie::kopiere() {
     erweiterndKopieren(ziel_ + produkt.deinstallationsDatei(), deinstallation);
   }
   const std::string archiv = medienOrdner("BilderZip/Bilder.zip");
-  if (dateiExistiert(archiv)) {
+  if (platform::dateiExistiert(archiv)) {
     fs::create_directory(bilder, fehler);
     protokoll_.ordner(bilder);
     entpackeArchiv(archiv, bilder, konfiguration_.archivPasswort(), protokoll_);

@@ -6,9 +6,9 @@
 
 #include "setup/kern/Setupkonfiguration.h"
 
-namespace varnelo {
+namespace varnelo::platform {
 class Deinstallationsprotokoll;
-}  // namespace varnelo
+}  // namespace varnelo::platform
 
 namespace varnelo::setup {
 
@@ -31,7 +31,7 @@ class Installationskopie {
  public:
   // zielOrdner: the installation folder (a "/" is appended when missing).
   Installationskopie(const Setupkonfiguration& konfiguration, std::string zielOrdner,
-                     Deinstallationsprotokoll& protokoll, Kopierbeobachter& beobachter);
+                     platform::Deinstallationsprotokoll& protokoll, Kopierbeobachter& beobachter);
 
   const std::string& zielOrdner() const { return ziel_; }
 
@@ -49,7 +49,7 @@ class Installationskopie {
 
   const Setupkonfiguration& konfiguration_;
   std::string ziel_;
-  Deinstallationsprotokoll& protokoll_;
+  platform::Deinstallationsprotokoll& protokoll_;
   Kopierbeobachter& beobachter_;
 };
 

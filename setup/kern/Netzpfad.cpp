@@ -25,7 +25,7 @@ using Ergebnis = Netzzuordnung::Ergebnis;
 
 // A folder below the network root: "<root>/computer/share/rest".
 Netzzuordnung ausEingebundenerFreigabe(const std::string& ordner) {
-  const std::string innen = ohneTrenner(ordner.substr(netzwerkWurzel().size()));
+  const std::string innen = ohneTrenner(ordner.substr(platform::netzwerkWurzel().size()));
   const std::size_t nachComputer = innen.find('/');
   if (nachComputer == std::string::npos || nachComputer == 0) return {Ergebnis::keineFreigabe, {}};
   const std::size_t nachFreigabe = innen.find('/', nachComputer + 1);
@@ -38,12 +38,12 @@ Netzzuordnung ausEingebundenerFreigabe(const std::string& ordner) {
 }  // namespace
 
 Netzzuordnung netzpfad(const std::string& ordner, const std::optional<std::string>& computer,
-                       const std::vector<Freigabe>& freigaben) {
+                       const std::vector<platform::Freigabe>& freigaben) {
   if (ordner.rfind("\\\\", 0) == 0) return {Ergebnis::gefunden, ordner};
-  if (istNetzpfad(ordner)) return ausEingebundenerFreigabe(ordner);
+  if (platform::istNetzpfad(ordner)) return ausEingebundenerFreigabe(ordner);
   if (!computer) return {Ergebnis::keinComputername, {}};
   const std::string gewaehlt = ohneTrenner(ordner);
-  for (const Freigabe& freigabe : freigaben) {
+  for (const platform::Freigabe& freigabe : freigaben) {
     // The root folder "/" is this system's whole drive; any other share needs a folder name.
     if (freigabe.pfad.empty() || freigabe.pfad[0] != '/') continue;
     const std::string pfad = ohneTrenner(freigabe.pfad);

@@ -26,6 +26,6 @@ struct Netzzuordnung {
 // folder is looked up in this computer's shares: the first share whose folder is the folder
 // itself or one above it gives the share name.
 Netzzuordnung netzpfad(const std::string& ordner, const std::optional<std::string>& computer,
-                       const std::vector<Freigabe>& freigaben);
+                       const std::vector<platform::Freigabe>& freigaben);
 
 }  // namespace varnelo::setup

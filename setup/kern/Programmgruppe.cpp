@@ -10,14 +10,14 @@ namespace {
 // The program symbol that the medium's program tree brings along, as it lies in the target.
 std::string programmSymbol(const Setupkonfiguration& konfiguration, const std::string& ziel) {
   constexpr const char* datei = "Varnelo.svg";
-  return dateiExistiert(konfiguration.medienPfad(std::string("EXE/") + datei)) ? ziel + datei : std::string();
+  return platform::dateiExistiert(konfiguration.medienPfad(std::string("EXE/") + datei)) ? ziel + datei : std::string();
 }
 
 }  // namespace
 
-std::vector<Starter> gruppeneintraege(const Setupkonfiguration& konfiguration, const std::string& zielOrdner) {
+std::vector<platform::Starter> gruppeneintraege(const Setupkonfiguration& konfiguration, const std::string& zielOrdner) {
   const Produktzeile& produkt = konfiguration.produkt();
-  const std::string ziel = mitTrenner(zielOrdner);
+  const std::string ziel = platform::mitTrenner(zielOrdner);
   struct Zeile {
     std::string datei;
     std::string ordner;
@@ -27,14 +27,14 @@ std::vector<Starter> gruppeneintraege(const Setupkonfiguration& konfiguration, c
   const std::vector<Zeile> tabelle = {
       {produkt.programmDatei(), ziel, produkt.anzeigeName, false},
       {textU8(135), ziel, textU8(209), true},
-      {ausfuehrbarerDateiname(textU8(118)), ziel, textU8(119), false},
-      {ausfuehrbarerDateiname(textU8(116)), ziel, textU8(113), false},
-      {ausfuehrbarerDateiname(textU8(136)), ziel, textU8(137), false},
-      {produkt.deinstallationsDatei(), windowsOrdner(), textU8(157), false},
+      {platform::ausfuehrbarerDateiname(textU8(118)), ziel, textU8(119), false},
+      {platform::ausfuehrbarerDateiname(textU8(116)), ziel, textU8(113), false},
+      {platform::ausfuehrbarerDateiname(textU8(136)), ziel, textU8(137), false},
+      {produkt.deinstallationsDatei(), platform::windowsOrdner(), textU8(157), false},
   };
-  std::vector<Starter> eintraege;
+  std::vector<platform::Starter> eintraege;
   for (const Zeile& zeile : tabelle) {
-    if (!dateiExistiert(konfiguration.medienPfad("EXE/" + zeile.datei))) continue;
+    if (!platform::dateiExistiert(konfiguration.medienPfad("EXE/" + zeile.datei))) continue;
     const bool programm = zeile.datei == produkt.programmDatei();
     eintraege.push_back({zeile.titel, zeile.ordner + zeile.datei, zeile.ordner, "", zeile.dokument,
                          programm ? programmSymbol(konfiguration, ziel) : std::string()});
@@ -44,20 +44,20 @@ std::vector<Starter> gruppeneintraege(const Setupkonfiguration& konfiguration, c
 
 bool legeProgrammgruppeAn(const Setupkonfiguration& konfiguration, const std::string& zielOrdner,
                           const std::string& gruppe) {
-  const bool angelegt = varnelo::legeProgrammgruppeAn(gruppe);
-  for (const Starter& starter : gruppeneintraege(konfiguration, zielOrdner)) fuegeGruppeneintragHinzu(gruppe, starter);
+  const bool angelegt = platform::legeProgrammgruppeAn(gruppe);
+  for (const platform::Starter& starter : gruppeneintraege(konfiguration, zielOrdner)) fuegeGruppeneintragHinzu(gruppe, starter);
   return angelegt;
 }
 
 std::string desktopVerknuepfung(const Setupkonfiguration& konfiguration) {
-  return desktopStarterDatei(konfiguration.desktopName());
+  return platform::desktopStarterDatei(konfiguration.desktopName());
 }
 
 void legeDesktopVerknuepfungAn(const Setupkonfiguration& konfiguration, const std::string& zielOrdner) {
   const Produktzeile& produkt = konfiguration.produkt();
-  const std::string ziel = mitTrenner(zielOrdner);
+  const std::string ziel = platform::mitTrenner(zielOrdner);
   // The program file keeps its letter case: file names on this system are case-sensitive.
-  schreibeStarter(desktopVerknuepfung(konfiguration),
+  platform::schreibeStarter(desktopVerknuepfung(konfiguration),
                   {konfiguration.desktopName(), ziel + produkt.programmDatei(), ziel, textU8(produkt.tagline), false,
                    programmSymbol(konfiguration, ziel)});
 }

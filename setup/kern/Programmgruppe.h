@@ -10,7 +10,7 @@
 namespace varnelo::setup {
 
 // The group items whose files lie in the medium's "EXE" folder, in their order.
-std::vector<Starter> gruppeneintraege(const Setupkonfiguration& konfiguration, const std::string& zielOrdner);
+std::vector<platform::Starter> gruppeneintraege(const Setupkonfiguration& konfiguration, const std::string& zielOrdner);
 
 // Creates the group and adds its items (an item that fails is skipped). False when the group
 // could not be created; the items are tried all the same.

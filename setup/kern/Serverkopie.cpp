@@ -26,7 +26,7 @@ void kopiereDatei(const std::string& von, const std::string& nach, Kopierergebni
 
 void kopiereBaum(const std::string& quelle, const std::string& ziel, Kopierergebnis& ergebnis,
                  const std::function<void()>& schritt) {
-  for (const auto& eintrag : sortierteEintraege(quelle)) {
+  for (const auto& eintrag : platform::sortierteEintraege(quelle)) {
     const std::string name = eintrag.path().filename().string();
     std::error_code fehler;
     if (eintrag.is_directory(fehler)) {
@@ -46,20 +46,20 @@ Kopierergebnis kopiereDatenordner(const std::string& quelle, const std::string& 
   Kopierergebnis ergebnis;
   std::error_code fehler;
   fs::create_directories(ziel, fehler);
-  kopiereBaum(mitTrenner(quelle), mitTrenner(ziel), ergebnis, schritt);
+  kopiereBaum(platform::mitTrenner(quelle), platform::mitTrenner(ziel), ergebnis, schritt);
   return ergebnis;
 }
 
 Kopierergebnis kopiereHilfedateien(const std::string& quelle, const std::string& ziel,
                                    const std::function<void()>& schritt) {
   Kopierergebnis ergebnis;
-  for (const auto& eintrag : sortierteEintraege(mitTrenner(quelle))) {
+  for (const auto& eintrag : platform::sortierteEintraege(platform::mitTrenner(quelle))) {
     const std::string name = eintrag.path().filename().string();
     std::error_code fehler;
     if (!eintrag.is_regular_file(fehler) || name.size() < 4 ||
-        !gleichOhneGrossKlein(std::string_view(name).substr(name.size() - 4), ".chm"))
+        !platform::gleichOhneGrossKlein(std::string_view(name).substr(name.size() - 4), ".chm"))
       continue;
-    kopiereDatei(mitTrenner(quelle) + name, mitTrenner(ziel) + name, ergebnis, schritt);
+    kopiereDatei(platform::mitTrenner(quelle) + name, platform::mitTrenner(ziel) + name, ergebnis, schritt);
   }
   return ergebnis;
 }

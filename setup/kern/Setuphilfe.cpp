@@ -7,7 +7,7 @@ namespace varnelo::setup {
 std::string alsChmDatei(const std::string& winhelpDatei) {
   const std::string endung = ".hlp";
   if (winhelpDatei.size() < endung.size() ||
-      !gleichOhneGrossKlein(winhelpDatei.substr(winhelpDatei.size() - endung.size()), endung))
+      !platform::gleichOhneGrossKlein(winhelpDatei.substr(winhelpDatei.size() - endung.size()), endung))
     return winhelpDatei;
   return winhelpDatei.substr(0, winhelpDatei.size() - endung.size()) + ".chm";
 }

@@ -21,14 +21,14 @@ constexpr int schluesselPuffer = 256;  // 255 characters
 }
 
 Setupkonfiguration::Setupkonfiguration(std::string medienOrdner, Produktzeile produkt)
-    : medium_(mitTrenner(std::move(medienOrdner))), produkt_(std::move(produkt)) {}
+    : medium_(platform::mitTrenner(std::move(medienOrdner))), produkt_(std::move(produkt)) {}
 
-std::string Setupkonfiguration::datei() const { return findeOhneGrossKlein(medium_ + "SETUP.INI"); }
-bool Setupkonfiguration::vorhanden() const { return dateiExistiert(datei()); }
+std::string Setupkonfiguration::datei() const { return platform::findeOhneGrossKlein(medium_ + "SETUP.INI"); }
+bool Setupkonfiguration::vorhanden() const { return platform::dateiExistiert(datei()); }
 
 std::string Setupkonfiguration::lesen(const std::string& abschnitt, const std::string& schluessel,
                                       const std::string& vorgabe) const {
-  return iniLesen(abschnitt, schluessel, vorgabe, schluesselPuffer, datei());
+  return platform::iniLesen(abschnitt, schluessel, vorgabe, schluesselPuffer, datei());
 }
 
 bool Setupkonfiguration::oeffnetStartseite() const { return lesen("START", "CD", "0").rfind('1', 0) == 0; }
@@ -36,7 +36,7 @@ bool Setupkonfiguration::oeffnetStartseite() const { return lesen("START", "CD",
 std::string Setupkonfiguration::hintergrundBild() const { return medienPfad(lesen("BACK", "Path", "EXE\\Aufruf.bmp")); }
 
 std::string Setupkonfiguration::zielOrdner() const {
-  return mitHeimOrdner(lesen("Version", "Path", textU8(188) + produkt_.programmName));
+  return platform::mitHeimOrdner(lesen("Version", "Path", textU8(188) + produkt_.programmName));
 }
 
 std::string Setupkonfiguration::gruppe() const {
@@ -45,9 +45,9 @@ std::string Setupkonfiguration::gruppe() const {
 
 std::string Setupkonfiguration::desktopName() const { return lesen("Version", "Desktop", produkt_.anzeigeName); }
 
-long Setupkonfiguration::dateiAnzahl() const { return leseGanzzahl(lesen("EXE", "Anz", "-1")); }
+long Setupkonfiguration::dateiAnzahl() const { return platform::leseGanzzahl(lesen("EXE", "Anz", "-1")); }
 
-bool Setupkonfiguration::videoHilfe() const { return leseGanzzahl(lesen("VideoHilfe", "INI", "0")) == 1; }
+bool Setupkonfiguration::videoHilfe() const { return platform::leseGanzzahl(lesen("VideoHilfe", "INI", "0")) == 1; }
 
 std::string Setupkonfiguration::datenbankSeite() const { return lesen("DB", "HP", ""); }
 
@@ -67,7 +67,7 @@ std::string Setupkonfiguration::aktualisierungsStempel() const {
 }
 
 std::string Setupkonfiguration::medienPfad(const std::string& relativ) const {
-  return findeOhneGrossKlein(medium_ + nativerOrdner(relativ));
+  return platform::findeOhneGrossKlein(medium_ + platform::nativerOrdner(relativ));
 }
 
 }  // namespace varnelo::setup

@@ -4,8 +4,8 @@ static void registriereSetupRessourcen() { Q_INIT_RESOURCE(setup); }
 
 namespace varnelo::setup {
 
-const Zeichentabelle& texte() {
-  static const Zeichentabelle tabelle(QStringLiteral(":/setup/Zeichenketten.txt"), registriereSetupRessourcen);
+const platform::Zeichentabelle& texte() {
+  static const platform::Zeichentabelle tabelle(QStringLiteral(":/setup/Zeichenketten.txt"), registriereSetupRessourcen);
   return tabelle;
 }
 

@@ -4,7 +4,7 @@
 
 namespace varnelo::setup {
 
-const Zeichentabelle& texte();
+const platform::Zeichentabelle& texte();
 
 inline QString text(int nummer) { return texte().text(nummer); }
 inline std::string textU8(int nummer) { return texte().textU8(nummer); }

@@ -38,14 +38,14 @@
 #include "tests/support/Programmordner.h"
 
 using namespace varnelo;
-namespace b = befehl;
+namespace b = varnelo::editor::befehl;
 
 namespace {
 
 class Archivbefehle : public ::testing::Test {
  protected:
   void SetUp() override {
-    delete Hilfefenster::instanz();
+    delete varnelo::platform::Hilfefenster::instanz();
     ordner.setzeDatenPfad();
     ordner.setzeEinstellung("Start", "ErsteSchritte", "0");
     ordner.setzeEinstellung("DemoStart", "1685", "0");
@@ -103,7 +103,7 @@ class Archivbefehle : public ::testing::Test {
   // Marks the rows of the archive list whose type is the test type, up to `anzahl`.
   static void markiereZehnerbogen(QWidget* dialog, int anzahl) {
     auto* liste = dialog->findChild<QTableView*>(QStringLiteral("1004"));
-    auto* modell = static_cast<archiv::Listenmodell*>(liste->model());
+    auto* modell = static_cast<archive::Listenmodell*>(liste->model());
     for (int r = 0; r < modell->rowCount() && anzahl > 0; ++r)
       if (modell->zeile(r).typName == "Test Zehnerbogen") {
         liste->selectionModel()->select(modell->index(r, 2), QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -114,7 +114,7 @@ class Archivbefehle : public ::testing::Test {
 
   test::Programmordner ordner;
   test::Meldungsrekorder meldungen;
-  CKelvoApp app;
+  varnelo::app::CKelvoApp app;
 };
 
 TEST_F(Archivbefehle, FuenfundzwanzigSchilderOeffnenDreiDokumente) {
@@ -127,7 +127,7 @@ TEST_F(Archivbefehle, FuenfundzwanzigSchilderOeffnenDreiDokumente) {
   const auto offen = fenster();
   ASSERT_EQ(offen.size(), 3);
   std::vector<int> gefuellt;
-  for (CKelvoView* ansicht : app.hauptfenster()->ansichten()) {
+  for (editor::CKelvoView* ansicht : app.hauptfenster()->ansichten()) {
     EXPECT_EQ(ansicht->dokument().titel(), "Zehnerbogen");
     int n = 0;
     for (int i = 0; i < ansicht->dokument().aufkleberAnzahl(); ++i)
@@ -149,7 +149,7 @@ TEST_F(Archivbefehle, GeoeffnetesDokumentKommtNachVorneMitFokus) {
     });
     app.hauptfenster()->befehl(b::Oeffnen);
   };
-  CMainFrame& f = *app.hauptfenster();
+  varnelo::app::CMainFrame& f = *app.hauptfenster();
   auto aktivieren = [&f] {
     for (int i = 0; i < 1000 && QApplication::activeWindow() != &f; ++i) {
       f.activateWindow();
@@ -194,7 +194,7 @@ TEST_F(Archivbefehle, JahreszahlUpdateAendertArchivUndOffeneDokumente) {
   });
   app.hauptfenster()->befehl(b::Oeffnen);
   ASSERT_EQ(fenster().size(), 1);
-  CKelvoDoc& offen = app.hauptfenster()->ansichten().front()->dokument();
+  varnelo::editor::CKelvoDoc& offen = app.hauptfenster()->ansichten().front()->dokument();
   ASSERT_EQ(offen.Aufkleber[0].Felder[0].Text, "2005");
 
   test::beiDialog([](QWidget* dialog) {
@@ -220,7 +220,7 @@ TEST_F(Archivbefehle, ErsteFormatvorlageLegtVDatenbankAnUndFuelltNeueBogen) {
   ASSERT_TRUE(std::filesystem::exists(ordner.daten() + "Kestra/V_T10.mdb"));
   ASSERT_EQ(fenster().size(), 1);
   EXPECT_EQ(fenster().front()->windowTitle(), QStringLiteral("Formatvorlage:Kunden"));
-  CKelvoDoc& vorlage = app.hauptfenster()->ansichten().front()->dokument();
+  varnelo::editor::CKelvoDoc& vorlage = app.hauptfenster()->ansichten().front()->dokument();
   vorlage.Aufkleber[0].Felder[1].Text = "Kundenakte";
 
   // The new-label command stores the template document first, then fills from it.
@@ -232,8 +232,8 @@ TEST_F(Archivbefehle, ErsteFormatvorlageLegtVDatenbankAnUndFuelltNeueBogen) {
   });
   app.hauptfenster()->befehl(b::NeuesSchild);
   ASSERT_EQ(fenster().size(), 2);
-  CKelvoDoc* neu = nullptr;
-  for (CKelvoView* ansicht : app.hauptfenster()->ansichten())
+  varnelo::editor::CKelvoDoc* neu = nullptr;
+  for (editor::CKelvoView* ansicht : app.hauptfenster()->ansichten())
     if (&ansicht->dokument() != &vorlage) neu = &ansicht->dokument();
   ASSERT_NE(neu, nullptr);
   ASSERT_EQ(neu->aufkleberAnzahl(), 10);
@@ -256,14 +256,14 @@ TEST_F(Archivbefehle, ErsteFormatvorlageLegtVDatenbankAnUndFuelltNeueBogen) {
 namespace {
 
 TEST_F(Archivbefehle, GruppenzuweisungDerAnsichtErreichtDenDialog) {
-  iniSchreiben("Eintrag", {{"Anzahl", "2"}, {"1", "Lager"}, {"2", "Einkauf"}}, ordner.daten() + "Gruppen.ini");
+  varnelo::platform::iniSchreiben("Eintrag", {{"Anzahl", "2"}, {"1", "Lager"}, {"2", "Einkauf"}}, ordner.daten() + "Gruppen.ini");
   test::beiDialog([](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Gruppe(n) zuweisen"));
     dialog->findChild<QListWidget*>(QStringLiteral("1024"))->setCurrentRow(1);
     dialog->findChild<QPushButton*>(QStringLiteral("1023"))->click();
     dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
   });
-  const auto gruppen = rufeGruppenzuweisung(archiv(), 3, "", app.hauptfenster());
+  const auto gruppen = varnelo::editor::rufeGruppenzuweisung(archiv(), 3, "", app.hauptfenster());
   ASSERT_TRUE(gruppen.has_value());
   EXPECT_EQ(*gruppen, "Einkauf;");
   std::string gespeichert;

@@ -18,10 +18,10 @@
 #include "editor/ansicht/CKelvoView.h"
 #include "storage/Datenbank.h"
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
-namespace b = befehl;
+namespace b = editor::befehl;
 namespace fs = std::filesystem;
 
 const QString demoFrage = QStringLiteral("Möchten Sie Demodaten abspeichern ?");
@@ -29,11 +29,11 @@ const QString demoFrage = QStringLiteral("Möchten Sie Demodaten abspeichern ?")
 TEST_F(Befehle, JederWegHinausFragtEinmalProDokument) {
   struct Fall {
     const char* weg;
-    std::function<void(CMainFrame&)> schliessen;
+    std::function<void(app::CMainFrame&)> schliessen;
   };
   const Fall faelle[] = {
-      {"Beenden", [](CMainFrame& f) { f.befehl(b::Beenden); }},
-      {"Schließknopf des Fensters", [](CMainFrame& f) { f.close(); }},
+      {"Beenden", [](app::CMainFrame& f) { f.befehl(b::Beenden); }},
+      {"Schließknopf des Fensters", [](app::CMainFrame& f) { f.close(); }},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.weg);
@@ -51,31 +51,31 @@ TEST_F(Befehle, JederWegHinausFragtEinmalProDokument) {
 }
 
 TEST_F(Befehle, WeitereSchilderVomDemobogenImKestraTyp) {
-  anwendung().marke = {"Zweckform", "Ordnerrücken von Zweckform", "Zweckform/"};
-  CKelvoView* demo = f().aktiveAnsicht();
+  editor::anwendung().marke = {"Zweckform", "Ordnerrücken von Zweckform", "Zweckform/"};
+  editor::CKelvoView* demo = f().aktiveAnsicht();
   ASSERT_NE(demo, nullptr);
   const int vorher = dokumente();
   meldungen.antworten = {true};  // keep the demo labels
   f().befehl(b::WeitereSchilder);
   ASSERT_EQ(dokumente(), vorher + 1);
-  CKelvoView* neu = f().aktiveAnsicht();
+  editor::CKelvoView* neu = f().aktiveAnsicht();
   ASSERT_NE(neu, demo);
-  EXPECT_EQ(anwendung().marke.name, "Kestra") << "the demo sheet belongs to Kestra";
+  EXPECT_EQ(editor::anwendung().marke.name, "Kestra") << "the demo sheet belongs to Kestra";
   EXPECT_EQ(lies("Default", "Marke"), "Kestra") << "set at start-up, not by this command";
 
-  const CKelvoDoc& quelle = demo->dokument();
-  const CKelvoDoc& d = neu->dokument();
+  const editor::CKelvoDoc& quelle = demo->dokument();
+  const editor::CKelvoDoc& d = neu->dokument();
   EXPECT_EQ(d.aufkleberAnzahl(), quelle.aufkleberAnzahl());
   int neuTexte = 0;
   for (int i = 0; i < d.aufkleberAnzahl(); ++i) {
     EXPECT_EQ(d.Aufkleber[i].ArchivNummer, -1);
     for (int j = 0; j < d.Aufkleber[i].FeldAnzahl; ++j) {
-      const FeldEintrag& alt = quelle.Aufkleber[i].Felder[j];
-      const FeldEintrag& feld = d.Aufkleber[i].Felder[j];
-      if (alt.Typ == FeldTyp::Text && !alt.Text.empty()) {
+      const editor::FeldEintrag& alt = quelle.Aufkleber[i].Felder[j];
+      const editor::FeldEintrag& feld = d.Aufkleber[i].Felder[j];
+      if (alt.Typ == editor::FeldTyp::Text && !alt.Text.empty()) {
         EXPECT_EQ(feld.Text, "Neu");
         ++neuTexte;
-      } else if (alt.Typ != FeldTyp::Text) {
+      } else if (alt.Typ != editor::FeldTyp::Text) {
         EXPECT_EQ(feld.Typ, alt.Typ);
         EXPECT_EQ(feld.Text, alt.Text);
       }
@@ -128,7 +128,7 @@ TEST_F(Start, RegisterdateiInAndererSchreibweiseGiltUeberall) {
 }
 
 TEST_F(Befehle, GruppeZuweisenAusDerAnsicht) {
-  CKelvoView* ansicht = f().aktiveAnsicht();
+  editor::CKelvoView* ansicht = f().aktiveAnsicht();
   ASSERT_NE(ansicht, nullptr);
   ansicht->waehle(-1, -1);
   f().befehl(b::GruppeZuweisen);
@@ -212,11 +212,11 @@ TEST_F(Start, UnberuehrtesDemoschildLiegtNachVielenStartsEinmalImArchiv) {
 
 // A group given to a label that was never stored goes into the archive with its first store.
 TEST_F(Befehle, GruppeEinesNieGespeichertenSchildesKommtMitDemSpeichern) {
-  iniSchreiben("Eintrag", "Anzahl", "1", ordner.daten() + "Gruppen.ini");
-  iniSchreiben("Eintrag", "1", "Abteilung A", ordner.daten() + "Gruppen.ini");
-  CKelvoView* ansicht = f().aktiveAnsicht();
+  platform::iniSchreiben("Eintrag", "Anzahl", "1", ordner.daten() + "Gruppen.ini");
+  platform::iniSchreiben("Eintrag", "1", "Abteilung A", ordner.daten() + "Gruppen.ini");
+  editor::CKelvoView* ansicht = f().aktiveAnsicht();
   ASSERT_NE(ansicht, nullptr);
-  CKelvoDoc& d = ansicht->dokument();
+  editor::CKelvoDoc& d = ansicht->dokument();
   d.Aufkleber[1].Felder[0].Text = "Personalakten";
   ASSERT_EQ(d.Aufkleber[1].ArchivNummer, -1);
   ansicht->waehle(1, -1);
@@ -252,7 +252,7 @@ TEST_F(Befehle, FehlgeschlagenesSpeichernBeimSchliessenLaesstDasFensterOffen) {
       ASSERT_TRUE(app.starten());
     }
     ASSERT_EQ(dokumente(), 1);
-    CKelvoDoc& d = f().aktiveAnsicht()->dokument();
+    editor::CKelvoDoc& d = f().aktiveAnsicht()->dokument();
     const std::string archiv = d.bogen().archivDatei;
     ASSERT_TRUE(fs::exists(archiv));
     d.Aufkleber[1].Felder[0].Text = "neu getippt";
@@ -278,7 +278,7 @@ TEST_F(Befehle, FehlgeschlagenesSpeichernBeimSchliessenLaesstDasFensterOffen) {
     EXPECT_EQ(dokumente(), 1);
     EXPECT_TRUE(f().isVisible());
     EXPECT_EQ(meldungen.fehlerTexte.size(), 3);
-    CKelvoView* ansicht = f().aktiveAnsicht();
+    editor::CKelvoView* ansicht = f().aktiveAnsicht();
     ASSERT_NE(ansicht, nullptr);
     EXPECT_EQ(ansicht->dokument().Aufkleber[1].Felder[0].Text, "neu getippt");
     EXPECT_EQ(ansicht->dokument().Aufkleber[0].Felder[0].Text, "Rechnungen");
@@ -296,4 +296,4 @@ TEST_F(Befehle, FehlgeschlagenesSpeichernBeimSchliessenLaesstDasFensterOffen) {
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

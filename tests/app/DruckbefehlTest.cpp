@@ -15,7 +15,7 @@
 #include "tests/support/Programmordner.h"
 
 using namespace varnelo;
-namespace b = befehl;
+namespace b = varnelo::editor::befehl;
 
 namespace {
 
@@ -41,7 +41,7 @@ class Druckbefehle : public ::testing::Test {
 
   test::Programmordner ordner;
   test::Meldungsrekorder meldungen;
-  CKelvoApp app;
+  varnelo::app::CKelvoApp app;
 };
 
 TEST_F(Druckbefehle, DruckenZeigtDieSchilderDerOffenenDokumente) {
@@ -59,7 +59,7 @@ TEST_F(Druckbefehle, JustierungOeffnetDenJustierungsdruckerdialog) {
   meldungen.texte.clear();
   app.hauptfenster()->befehl(b::Druckerjustierung);
   ASSERT_EQ(meldungen.texte.size(), 1) << "no document: the calibration needs one";
-  EXPECT_EQ(meldungen.texte[0], zeichenkette(135));
+  EXPECT_EQ(meldungen.texte[0], varnelo::platform::zeichenkette(135));
 }
 
 TEST_F(Druckbefehle, SeitenansichtImDateimenue) {

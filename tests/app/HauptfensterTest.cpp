@@ -30,7 +30,8 @@
 #include "editor/ansicht/CKelvoView.h"
 
 using namespace varnelo;
-namespace b = befehl;
+using namespace varnelo::test;
+namespace b = varnelo::editor::befehl;
 
 namespace {
 
@@ -75,7 +76,7 @@ class Hauptfenster : public Befehle {
 };
 
 TEST_F(Hauptfenster, UmschaltknoepfeFuehrenIhrenBefehlAusWieAuchImmerGedrueckt) {
-  CKelvoView* ansicht = f().aktiveAnsicht();
+  varnelo::editor::CKelvoView* ansicht = f().aktiveAnsicht();
   ASSERT_NE(ansicht, nullptr);
   for (const QString& art : {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
     SCOPED_TRACE(art.toStdString());
@@ -142,7 +143,7 @@ TEST_F(Hauptfenster, MenuepunkteHeissenWieIhrTextMitKuerzelAlsKuerzel) {
 TEST_F(Hauptfenster, AngezeigteKuerzelLaufenUeberDieTabelle) {
   f().activateWindow();
   for (int i = 0; i < 1000 && QApplication::activeWindow() != &f(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
-  CKelvoView* ansicht = f().aktiveAnsicht();
+  varnelo::editor::CKelvoView* ansicht = f().aktiveAnsicht();
   ASSERT_NE(ansicht, nullptr);
   ansicht->setFocus();
   int dialoge = 0;
@@ -159,7 +160,7 @@ TEST_F(Hauptfenster, AngezeigteKuerzelLaufenUeberDieTabelle) {
 
 // F1 shows the help for what has the focus: the open dialog's topic, else the label view's.
 TEST_F(Hauptfenster, F1ZeigtDieHilfeZumFokus) {
-  CKelvoView* ansicht = f().aktiveAnsicht();
+  varnelo::editor::CKelvoView* ansicht = f().aktiveAnsicht();
   ASSERT_NE(ansicht, nullptr);
   QTest::keyClick(ansicht, Qt::Key_F1);
   EXPECT_EQ(gezeigteHilfe(), QStringLiteral("Varnelo.chm:Inhalt.htm"));
@@ -174,7 +175,7 @@ TEST_F(Hauptfenster, F1ZeigtDieHilfeZumFokus) {
   f().befehl(b::StandardAusrichtung);
   EXPECT_EQ(imDialog, QStringLiteral("Varnelo.chm:TextAusrichtung.htm"));
 
-  delete Hilfefenster::instanz();
+  delete varnelo::platform::Hilfefenster::instanz();
   f().mdiBereich()->closeAllSubWindows();
   QApplication::processEvents();
   QTest::keyClick(&f(), Qt::Key_F1);
@@ -239,7 +240,7 @@ TEST_F(Hauptfenster, DialogeHabenEigeneZugriffsbuchstaben) {
   QStringList gesehen;
   for (int nummer : befehle) {
     for (int i = 0; i < 20; ++i) meldungen.antworten.push_back(false);
-    if (CKelvoView* ansicht = f().aktiveAnsicht()) ansicht->waehle(0, 0);  // what the view's commands act on
+    if (editor::CKelvoView* ansicht = f().aktiveAnsicht()) ansicht->waehle(0, 0);  // what the view's commands act on
     test::beiDialog([&, nummer](QWidget* dialog) {
       gesehen << QString::number(nummer);
       doppelt << doppelteBuchstaben(QString::number(nummer) + QStringLiteral(" ") + dialog->windowTitle(),
@@ -257,7 +258,7 @@ TEST_F(Hauptfenster, DialogeHabenEigeneZugriffsbuchstaben) {
 // The keys reach the sheet where the user types them: in the main window, on whatever has
 // the focus after start-up.
 TEST_F(Hauptfenster, TabAufDemBogenNachDemStartOeffnetDasErsteFeld) {
-  CKelvoView* ansicht = f().aktiveAnsicht();
+  varnelo::editor::CKelvoView* ansicht = f().aktiveAnsicht();
   ASSERT_NE(ansicht, nullptr);
   for (int i = 0; i < 1000 && QApplication::activeWindow() != &f(); ++i) {
     f().activateWindow();

@@ -21,20 +21,20 @@ class Hilfeort_ : public ::testing::Test {
   std::string bestimme(bool dialogBestaetigt = false) {
     auto datei = hilfedateiBestimmen(ort, "Varnelo.chm", [&] {
       ++dialogAufrufe;
-      if (dialogBestaetigt) iniSchreiben("CHM", "Path", (basis / "lokal").string(), ort.einstellungsDatei);
+      if (dialogBestaetigt) varnelo::platform::iniSchreiben("CHM", "Path", (basis / "lokal").string(), ort.einstellungsDatei);
       return dialogBestaetigt;
     });
     return datei.value_or("<nichts>");
   }
   test::Testordner ordner;
   const fs::path basis = ordner.wurzel;
-  Hilfeort ort;
+  app::Hilfeort ort;
   int dialogAufrufe = 0;
 };
 
 TEST_F(Hilfeort_, LokalerStart) {
   EXPECT_EQ(bestimme(), ort.programmOrdner + "Varnelo.chm");
-  iniSchreiben("CHM", "Path", (basis / "lokal").string(), ort.einstellungsDatei);
+  varnelo::platform::iniSchreiben("CHM", "Path", (basis / "lokal").string(), ort.einstellungsDatei);
   EXPECT_EQ(bestimme(), (basis / "lokal/Varnelo.chm").string());
   EXPECT_EQ(dialogAufrufe, 0);
 }
@@ -42,16 +42,16 @@ TEST_F(Hilfeort_, LokalerStart) {
 TEST_F(Hilfeort_, NetzwerkstartNimmtDenOrdnerDesComputers) {
   ort.netzwerkstart = true;
   test::schreibeDatei(basis / "lokal/Varnelo.chm", "x");
-  iniSchreiben("CHM", "pc1", (basis / "lokal").string(), ort.einstellungsDatei);
+  varnelo::platform::iniSchreiben("CHM", "pc1", (basis / "lokal").string(), ort.einstellungsDatei);
   EXPECT_EQ(bestimme(), (basis / "lokal/Varnelo.chm").string());
   EXPECT_EQ(dialogAufrufe, 0);
 }
 
 TEST_F(Hilfeort_, NetzwerkstartUebernimmtDenOrdnerDerInstallation) {
   ort.netzwerkstart = true;
-  iniSchreiben("CHM", "Path", "/srv/hilfe", ort.installationsDatei);
+  varnelo::platform::iniSchreiben("CHM", "Path", "/srv/hilfe", ort.installationsDatei);
   EXPECT_EQ(bestimme(), "/srv/hilfe/Varnelo.chm");
-  EXPECT_EQ(iniLesen("CHM", "Path", "", iniPufferHilfe, ort.einstellungsDatei), "/srv/hilfe");
+  EXPECT_EQ(varnelo::platform::iniLesen("CHM", "Path", "", varnelo::platform::iniPufferHilfe, ort.einstellungsDatei), "/srv/hilfe");
   EXPECT_EQ(dialogAufrufe, 0);
 }
 
@@ -62,6 +62,6 @@ TEST_F(Hilfeort_, NetzwerkstartOhneOrdnerFragtNach) {
   EXPECT_EQ(dialogAufrufe, 2);
   // Without a computer name the per-computer key is neither read nor written.
   ort.computer.reset();
-  iniSchreiben("CHM", "pc1", "/anderswo", ort.einstellungsDatei);
+  varnelo::platform::iniSchreiben("CHM", "pc1", "/anderswo", ort.einstellungsDatei);
   EXPECT_EQ(bestimme(), (basis / "lokal/Varnelo.chm").string());
 }

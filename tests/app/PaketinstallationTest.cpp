@@ -15,6 +15,7 @@
 #include "platform/desktop/Paketinstallation.h"
 
 using namespace varnelo;
+using namespace varnelo::test;
 namespace fs = std::filesystem;
 
 namespace {
@@ -35,7 +36,7 @@ class Paketstart : public Start {
     heim = ordner.pfad() + "heim/";
     ::setenv("XDG_DATA_HOME", (heim + "share").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (heim + "config").c_str(), 1);
-    std::ofstream(ordner.pfad() + paketKennzeichen) << "[Paket]\nName=varnelo\n";
+    std::ofstream(ordner.pfad() + varnelo::platform::paketKennzeichen) << "[Paket]\nName=varnelo\n";
     // The computer folder of the tests' own data directory is not part of the installed data.
     vorher = bestand(ordner.daten());
   }
@@ -62,7 +63,7 @@ TEST_F(Paketstart, ErsterStartBietetDenEigenenDatenordnerAnUndKopiertDieVorlage)
 
   EXPECT_EQ(gezeigt.toStdString(), benutzerDaten());
   EXPECT_EQ(meldungen.texte.size(), 1);  // the question whether to copy the data
-  EXPECT_EQ(anwendung().datenVerzeichnis, benutzerDaten());
+  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, benutzerDaten());
   EXPECT_EQ(lies("Daten", "Path", benutzerInstallation()), benutzerDaten());
   for (const char* datei : {"register.mdb", "Marken.mdb", "Demostart.mdb", "Kestra/Database.mdb"})
     EXPECT_TRUE(fs::is_regular_file(benutzerDaten() + datei)) << datei;
@@ -81,7 +82,7 @@ TEST_F(Paketstart, OhneEinstellungArbeitetDerBenutzerInEinerKopieUndWirdWiederGe
   ASSERT_TRUE(app.starten());
 
   EXPECT_EQ(dialoge, 2);
-  EXPECT_EQ(anwendung().datenVerzeichnis, benutzerDaten());
+  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, benutzerDaten());
   EXPECT_TRUE(fs::is_regular_file(benutzerDaten() + "register.mdb"));
   EXPECT_EQ(lies("Daten", "Path", benutzerInstallation()), "<fehlt>");
   EXPECT_EQ(dokumente(), 1);

@@ -13,22 +13,22 @@
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Programmordner.h"
 
-namespace varnelo {
+namespace varnelo::test {
 
 class Start : public ::testing::Test {
  protected:
   void SetUp() override {
-    delete Hilfefenster::instanz();  // a help window left by an earlier test
+    delete platform::Hilfefenster::instanz();  // a help window left by an earlier test
   }
   std::string lies(const char* abschnitt, const char* schluessel, const std::string& datei = {}) {
-    return iniLesen(abschnitt, schluessel, "<fehlt>", iniPuffer, datei.empty() ? ordner.einstellungen() : datei);
+    return platform::iniLesen(abschnitt, schluessel, "<fehlt>", platform::iniPuffer, datei.empty() ? ordner.einstellungen() : datei);
   }
   void setze(const char* abschnitt, const char* schluessel, const char* wert) {
     ordner.setzeEinstellung(abschnitt, schluessel, wert);
   }
   int dokumente() { return app.hauptfenster()->offeneFenster().size(); }
   QString gezeigteHilfe() {
-    auto* fenster = Hilfefenster::instanz();
+    auto* fenster = platform::Hilfefenster::instanz();
     return fenster ? std::filesystem::path(fenster->aktuelleDatei().toStdString()).filename().string().c_str() +
                          QStringLiteral(":") + fenster->aktuelleSeite()
                    : QString();
@@ -36,7 +36,7 @@ class Start : public ::testing::Test {
 
   test::Programmordner ordner;
   test::Meldungsrekorder meldungen;
-  CKelvoApp app;
+  app::CKelvoApp app;
 };
 
 class Befehle : public Start {
@@ -47,7 +47,7 @@ class Befehle : public Start {
     setze("Start", "ErsteSchritte", "0");
     ASSERT_TRUE(app.starten());
   }
-  CMainFrame& f() { return *app.hauptfenster(); }
+  app::CMainFrame& f() { return *app.hauptfenster(); }
 };
 
-}  // namespace varnelo
+}  // namespace varnelo::test

@@ -22,11 +22,11 @@ namespace {
 class Registerbefehl : public ::testing::Test {
  protected:
   void SetUp() override {
-    delete Hilfefenster::instanz();
+    delete varnelo::platform::Hilfefenster::instanz();
     ordner.setzeDatenPfad();
     ordner.setzeEinstellung("Start", "ErsteSchritte", "0");
   }
-  void TearDown() override { delete Hilfefenster::instanz(); }
+  void TearDown() override { delete varnelo::platform::Hilfefenster::instanz(); }
   // Runs the command and reads what its dialog shows, then closes it with "Abbrechen".
   void ausfuehren() {
     test::beiDialog([this](QWidget* dialog) {
@@ -38,11 +38,11 @@ class Registerbefehl : public ::testing::Test {
     });
     app.hauptfenster()->befehl(32798);  // by its number, as menu and context help address it
   }
-  QString hilfe() { return Hilfefenster::instanz() ? Hilfefenster::instanz()->aktuelleSeite() : QString(); }
+  QString hilfe() { return varnelo::platform::Hilfefenster::instanz() ? varnelo::platform::Hilfefenster::instanz()->aktuelleSeite() : QString(); }
 
   test::Programmordner ordner;
   test::Meldungsrekorder meldungen;
-  CKelvoApp app;
+  varnelo::app::CKelvoApp app;
   QString titel;
   QStringList eintraege;
   int registerAnzahl = -1;

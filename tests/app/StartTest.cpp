@@ -36,8 +36,9 @@
 #include "Programmtest.h"
 
 using namespace varnelo;
+using namespace varnelo::test;
 namespace fs = std::filesystem;
-namespace b = befehl;
+namespace b = varnelo::editor::befehl;
 
 namespace {
 
@@ -77,13 +78,13 @@ TEST_F(Start, OhneDatenPfadZeigtDenDialogMitDemProgrammordner) {
   });
   ASSERT_TRUE(app.starten());
   EXPECT_EQ(gezeigt.toStdString(), ordner.pfad() + "DATA/");
-  EXPECT_EQ(anwendung().datenVerzeichnis, ordner.pfad() + "DATA/");
+  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, ordner.pfad() + "DATA/");
   EXPECT_EQ(lies("Daten", "Path", ordner.installation()), "<fehlt>");
   EXPECT_EQ(dokumente(), 1);
 }
 
 TEST_F(Start, DatenPfadOhneArchivZeigtDenDialogNochEinmal) {
-  iniSchreiben("Daten", "Path", ordner.pfad() + "gibt_es_nicht", ordner.installation());
+  varnelo::platform::iniSchreiben("Daten", "Path", ordner.pfad() + "gibt_es_nicht", ordner.installation());
   int gezeigt = 0;
   test::beiDialog([&](QWidget* dialog) {
     ++gezeigt;
@@ -91,14 +92,14 @@ TEST_F(Start, DatenPfadOhneArchivZeigtDenDialogNochEinmal) {
   });
   ASSERT_TRUE(app.starten());
   EXPECT_EQ(gezeigt, 1);
-  EXPECT_EQ(anwendung().datenVerzeichnis, ordner.pfad() + "DATA/");
+  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, ordner.pfad() + "DATA/");
   EXPECT_EQ(lies("Daten", "Path", ordner.installation()), ordner.pfad() + "gibt_es_nicht");
   EXPECT_EQ(dokumente(), 1);
   EXPECT_TRUE(meldungen.fehlerTexte.isEmpty()) << meldungen.fehlerTexte.join("|").toStdString();
 }
 
 // The frame (caption included) inside the free area of the screen it opened on.
-void erwarteImBildschirm(const CMainFrame& fenster) {
+void erwarteImBildschirm(const varnelo::app::CMainFrame& fenster) {
   const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
   const int titel = fenster.style()->pixelMetric(QStyle::PM_TitleBarHeight);
   const QRect aussen(fenster.pos(), fenster.size() + QSize(0, titel));
@@ -118,7 +119,7 @@ TEST_F(Start, KleineFenstermasseWerdenBildschirmgross) {
   EXPECT_EQ(app.hauptfenster()->height(),
             schirm->availableGeometry().height() - app.hauptfenster()->style()->pixelMetric(QStyle::PM_TitleBarHeight));
   erwarteImBildschirm(*app.hauptfenster());
-  EXPECT_EQ(Hilfefenster::instanz(), nullptr);
+  EXPECT_EQ(varnelo::platform::Hilfefenster::instanz(), nullptr);
 }
 
 // A size saved on a larger screen or at another scale, and a position beyond the screen: the
@@ -136,7 +137,7 @@ TEST_F(Start, UebergrosseFensterlagePasstInDenBildschirm) {
     setze("Start", "YPos", std::to_string(fall.y).c_str());
     setze("Start", "W", std::to_string(fall.w).c_str());
     setze("Start", "H", std::to_string(fall.h).c_str());
-    CKelvoApp programm;
+    varnelo::app::CKelvoApp programm;
     ASSERT_TRUE(programm.starten());
     erwarteImBildschirm(*programm.hauptfenster());
     if (fall.w < frei.width()) {
@@ -157,7 +158,7 @@ TEST_F(Start, DemoStartGehtVorFormatStart) {
   setze("FormatStart", "Format", "KESTRA 1680 Breit kurz Karton");
   ASSERT_TRUE(app.starten());
   ASSERT_EQ(dokumente(), 1);
-  EXPECT_EQ(anwendung().formatStart, 0);  // not even read
+  EXPECT_EQ(varnelo::editor::anwendung().formatStart, 0);  // not even read
   EXPECT_TRUE(app.hauptfenster()->aktion(b::StartMitDemo)->isChecked());
 }
 
@@ -174,7 +175,7 @@ TEST_F(Start, FormatStartOeffnetDenBevorzugtenSchildtyp) {
                            {"FormatStart", "Path", "Kestra\\"}, {"Start", "ErsteSchritte", "0"},
                            {"FormatStart", "Format", fall.format}})
       eigener.setzeEinstellung(s, k, w);
-    CKelvoApp eigeneApp;
+    varnelo::app::CKelvoApp eigeneApp;
     ASSERT_TRUE(eigeneApp.starten());
     const auto fenster = eigeneApp.hauptfenster()->offeneFenster();
     EXPECT_EQ(fenster.size(), fall.dokumente) << fall.format;
@@ -195,9 +196,9 @@ TEST_F(Start, UnlesbareMarkendateiGibtDenEingebautenTitelUndDieMarkeKestra) {
   test::beiDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
   ASSERT_TRUE(app.starten());
   EXPECT_TRUE(app.hauptfenster()->windowTitle().startsWith(QStringLiteral("Varnelo Classic für Ordnerrücken")));
-  EXPECT_EQ(anwendung().marke.name, "Kestra");
-  EXPECT_EQ(anwendung().marke.text, "Ordnerrücken von Kestra");
-  EXPECT_EQ(anwendung().marke.verzeichnis, "Kestra/");
+  EXPECT_EQ(varnelo::editor::anwendung().marke.name, "Kestra");
+  EXPECT_EQ(varnelo::editor::anwendung().marke.text, "Ordnerrücken von Kestra");
+  EXPECT_EQ(varnelo::editor::anwendung().marke.verzeichnis, "Kestra/");
   EXPECT_EQ(lies("Default", "Marke"), "<fehlt>");  // kept in memory only
 }
 
@@ -207,7 +208,7 @@ TEST_F(Start, ComputernameUndComputerordner) {
   ASSERT_TRUE(app.starten());
   EXPECT_TRUE(meldungen.texte.contains(QStringLiteral("Kann Computernamen nicht identifizieren!")));
   EXPECT_TRUE(fs::is_directory(ordner.daten() + "Default"));
-  EXPECT_EQ(anwendung().computerOrdner, "Default/");
+  EXPECT_EQ(varnelo::editor::anwendung().computerOrdner, "Default/");
 }
 
 TEST_F(Start, ComputerordnerNichtAnlegbar) {
@@ -215,8 +216,8 @@ TEST_F(Start, ComputerordnerNichtAnlegbar) {
   std::ofstream(ordner.daten() + "testpc") << "eine Datei, kein Ordner";
   ASSERT_TRUE(app.starten());
   EXPECT_TRUE(meldungen.texte.contains(QStringLiteral("Kann Verzeichnis nicht anlegen!")));
-  EXPECT_EQ(anwendung().einstellungsDatei(), ordner.daten() + "Varnelo_Server_Demo.ini");
-  EXPECT_EQ(iniLesen("Default", "Marke", "", iniPuffer, ordner.daten() + "Varnelo_Server_Demo.ini"), "Kestra");
+  EXPECT_EQ(varnelo::editor::anwendung().einstellungsDatei(), ordner.daten() + "Varnelo_Server_Demo.ini");
+  EXPECT_EQ(varnelo::platform::iniLesen("Default", "Marke", "", platform::iniPuffer, ordner.daten() + "Varnelo_Server_Demo.ini"), "Kestra");
 }
 
 TEST_F(Start, UnsinnigeEinstellungenWerdenWieZahlenGelesen) {
@@ -225,9 +226,9 @@ TEST_F(Start, UnsinnigeEinstellungenWerdenWieZahlenGelesen) {
   setze("Default", "Ausrichtung", "5");
   setze("DemoStart", "1685", "x");
   ASSERT_TRUE(app.starten());
-  EXPECT_EQ(anwendung().vorgaben.schrift.hoehe, 0);
-  EXPECT_EQ(anwendung().vorgaben.ausrichtung, 5);
-  EXPECT_EQ(anwendung().vorgaben.schrift.name, "Arial");
+  EXPECT_EQ(varnelo::editor::anwendung().vorgaben.schrift.hoehe, 0);
+  EXPECT_EQ(varnelo::editor::anwendung().vorgaben.ausrichtung, 5);
+  EXPECT_EQ(varnelo::editor::anwendung().vorgaben.schrift.name, "Arial");
   EXPECT_EQ(dokumente(), 0);  // "x" reads as 0: no demo start
   for (int n : {b::AusrichtungLinks, b::AusrichtungZentriert, b::AusrichtungRechts})
     EXPECT_FALSE(app.hauptfenster()->aktion(n)->isChecked()) << n;
@@ -245,7 +246,7 @@ TEST_F(Befehle, DirekthilfeZeigtDieSeiteDesBefehls) {
     EXPECT_EQ(gezeigteHilfe(), QStringLiteral("Varnelo.chm:") + QString::fromUtf8(fall.seite));
   }
   // The command itself did not run: the demo start is still on.
-  EXPECT_EQ(anwendung().demoStart, 1);
+  EXPECT_EQ(varnelo::editor::anwendung().demoStart, 1);
 }
 
 TEST_F(Befehle, DruckerjustierungOhneDokumentMeldet135) {
@@ -259,7 +260,7 @@ TEST_F(Befehle, DruckerjustierungOhneDokumentMeldet135) {
 }
 
 TEST_F(Befehle, NeuesSchildOhneMarkeUndAbgebrochenerMarkendialog) {
-  anwendung().marke = {};
+  varnelo::editor::anwendung().marke = {};
   QStringList dialoge;
   std::function<void(QWidget*)> ablehnen = [&](QWidget* dialog) {
     dialoge << dialog->windowTitle();
@@ -311,7 +312,7 @@ TEST_F(Befehle, DatenbankfehlerBrichtDenBefehlAbUndWirdGezeigt) {
 }
 
 TEST_F(Befehle, StandardAusrichtungBehaeltUnbekanntenWert) {
-  anwendung().vorgaben.ausrichtung = 5;
+  varnelo::editor::anwendung().vorgaben.ausrichtung = 5;
   bool keinerGesetzt = false;
   test::beiDialog([&](QWidget* dialog) {
     keinerGesetzt = true;
@@ -321,7 +322,7 @@ TEST_F(Befehle, StandardAusrichtungBehaeltUnbekanntenWert) {
   });
   f().befehl(b::StandardAusrichtung);
   EXPECT_TRUE(keinerGesetzt);
-  EXPECT_EQ(anwendung().vorgaben.ausrichtung, 5);
+  EXPECT_EQ(varnelo::editor::anwendung().vorgaben.ausrichtung, 5);
   EXPECT_EQ(lies("Default", "Ausrichtung"), "5");
 }
 
@@ -337,7 +338,7 @@ TEST_F(Befehle, BeendenSchreibtDieFensterlage) {
   EXPECT_EQ(lies("Start", "H"), "400");
   EXPECT_EQ(dokumente(), 0);
 
-  CKelvoApp naechste;
+  varnelo::app::CKelvoApp naechste;
   ASSERT_TRUE(naechste.starten());
   EXPECT_EQ(naechste.hauptfenster()->pos(), f().pos());
   EXPECT_EQ(naechste.hauptfenster()->size(), QSize(600, 400));
@@ -347,9 +348,9 @@ TEST_F(Start, DerGewaehlteDruckerGiltNurBisZumProgrammende) {
   ordner.setzeDatenPfad();
   setze("Start", "ErsteSchritte", "0");
   {
-    CKelvoApp lauf;
+    varnelo::app::CKelvoApp lauf;
     ASSERT_TRUE(lauf.starten());
-    iniSchreiben("windows", "device", "Buero,HP LaserJet,ipp://drucker/ipp", ordner.einstellungen());
+    varnelo::platform::iniSchreiben("windows", "device", "Buero,HP LaserJet,ipp://drucker/ipp", ordner.einstellungen());
     meldungen.antworten = {false};  // the demo document's closing question
   }
   EXPECT_EQ(lies("windows", "device"), "");
@@ -388,7 +389,7 @@ TEST_F(Befehle, OhneMarkeLaeuftDerGanzeMarkenbefehlVorDemNeuenSchild) {
   // [Demo] Save = 0 and No to every question: every store of the demo document asks before its
   // label is stored, so the number of questions tells how often the document was stored.
   setze("Demo", "Save", "0");
-  anwendung().marke = {};
+  varnelo::editor::anwendung().marke = {};
   meldungen.antworten = {false, false, false, false};
   std::function<void(QWidget*)> ablehnen = [&](QWidget* dialog) {
     static_cast<QDialog*>(dialog)->reject();
@@ -435,18 +436,18 @@ TEST_F(Befehle, InfoZeigtSymbolTitelUndVersion) {
     static_cast<QDialog*>(dialog)->accept();
   });
   f().befehl(b::Info);
-  EXPECT_EQ(texte, QStringList({QString::fromStdString(anwendung().programmTitel), "Version", "1.1.004"}));
+  EXPECT_EQ(texte, QStringList({QString::fromStdString(varnelo::editor::anwendung().programmTitel), "Version", "1.1.004"}));
   EXPECT_TRUE(symbol);
 }
 
 // With Qt's German texts the selection must still show a stored bold italic font as such.
 TEST_F(Befehle, StandardSchriftartZeigtDenGespeichertenSchnitt) {
-  anwendung().vorgaben.schrift.name = "DejaVu Sans";
-  anwendung().vorgaben.schrift.gewicht = 700;
-  anwendung().vorgaben.schrift.kursiv = 1;
+  varnelo::editor::anwendung().vorgaben.schrift.name = "DejaVu Sans";
+  varnelo::editor::anwendung().vorgaben.schrift.gewicht = 700;
+  varnelo::editor::anwendung().vorgaben.schrift.kursiv = 1;
   QFont gezeigt;
   test::beiDialog([&](QWidget* dialog) {
-    gezeigt = static_cast<Schriftdialog*>(dialog)->schriftauswahl()->currentFont();
+    gezeigt = static_cast<varnelo::platform::Schriftdialog*>(dialog)->schriftauswahl()->currentFont();
     static_cast<QDialog*>(dialog)->reject();
   });
   f().befehl(b::StandardSchriftart);
@@ -458,7 +459,7 @@ TEST_F(Befehle, StandardSchriftartZeigtDenGespeichertenSchnitt) {
 TEST_F(Befehle, StandardSchriftartSchreibtAlleSchluesselUndErsteSchritte) {
   QStringList gruppen;
   test::beiDialog([&](QWidget* dialog) {
-    auto* fenster = static_cast<Schriftdialog*>(dialog);
+    auto* fenster = static_cast<varnelo::platform::Schriftdialog*>(dialog);
     for (auto* gruppe : fenster->findChildren<QGroupBox*>()) gruppen << gruppe->title();
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(12);
@@ -476,7 +477,7 @@ TEST_F(Befehle, StandardSchriftartSchreibtAlleSchluesselUndErsteSchritte) {
   EXPECT_EQ(lies("Default", "FontStrikeOut"), "0");
   EXPECT_EQ(lies("Default", "Color"), "0");
   EXPECT_EQ(lies("Start", "ErsteSchritte"), "0");
-  EXPECT_EQ(anwendung().vorgaben.schrift.gewicht, 700);
+  EXPECT_EQ(varnelo::editor::anwendung().vorgaben.schrift.gewicht, 700);
   // Qt's part of the dialog speaks German too.
   EXPECT_TRUE(gruppen.contains(QStringLiteral("Effekte"))) << gruppen.join("|").toStdString();
 }

@@ -11,7 +11,7 @@ namespace varnelo::test {
 void Archivmarke::SetUp() {
   Datenordner::SetUp();
   std::filesystem::create_directories(ordner());
-  anwendung().marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
+  editor::anwendung().marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
 }
 
 std::string Archivmarke::legeTypAn(const std::string& name, const std::string& bezeichnung,
@@ -20,7 +20,7 @@ std::string Archivmarke::legeTypAn(const std::string& name, const std::string& b
   storage::Bogenbeschreibung b = bogen(format, aufkleber, felder);
   b.bogenName = "Bogen " + bezeichnung;
   storage::erstelleFormatdatenbank(b);
-  legeArchivAn(archivPfad(format), archivFelder < 0 ? felder : archivFelder);
+  legeArchivAn(editor::archivPfad(format), archivFelder < 0 ? felder : archivFelder);
   typen_.emplace_back(name, bezeichnung);
   std::filesystem::remove(ordner() + "Database.mdb");
   legeKatalogAn(ordner() + "Database.mdb", typen_);
@@ -28,7 +28,7 @@ std::string Archivmarke::legeTypAn(const std::string& name, const std::string& b
 }
 
 int Archivmarke::speichere(const std::string& format, const std::vector<GespeichertesSchild>& schilder) {
-  storage::Datenbank db(archivPfad(format), storage::Oeffnungsmodus::GeteiltSchreiben);
+  storage::Datenbank db(editor::archivPfad(format), storage::Oeffnungsmodus::GeteiltSchreiben);
   storage::Transaktion t = db.transaktion();
   storage::Ergebnismenge m = db.abfrage("Inhalt_Feld");
   const int erste = m.zeilenAnzahl();

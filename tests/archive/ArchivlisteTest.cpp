@@ -12,17 +12,17 @@
 namespace varnelo::test {
 namespace {
 
-using archiv::Filtermodus;
-using archiv::Filterzustand;
-using archiv::Listenart;
-using archiv::Listenzeile;
+using archive::Filtermodus;
+using archive::Filterzustand;
+using archive::Listenart;
+using archive::Listenzeile;
 
 const std::string jahr = "2;0;0;;0; ";
 
 class Archivliste : public Archivmarke {
  protected:
   std::vector<Listenzeile> liste(const Filterzustand& filter, Listenart art = Listenart::Oeffnen) {
-    return archiv::fuelleListe({anwendung().katalogDatei(), anwendung().markenOrdner()}, filter, art);
+    return archive::fuelleListe({editor::anwendung().katalogDatei(), editor::anwendung().markenOrdner()}, filter, art);
   }
   static std::vector<std::string> ersteTexte(const std::vector<Listenzeile>& zeilen) {
     std::vector<std::string> t;
@@ -197,7 +197,7 @@ TEST_F(Archivliste, TypOhneAufkleberzeilenUndFehlendesArchivListenNichts) {
 
 TEST(Filterbeschreibung, JeModusSeinText) {
   Filterzustand f;
-  EXPECT_EQ(f.beschreibung(), zeichenkette(3001));
+  EXPECT_EQ(f.beschreibung(), platform::zeichenkette(3001));
   f.modus = Filtermodus::Schildtyp;
   f.schildtyp = "Breit";
   EXPECT_EQ(f.beschreibung(), QStringLiteral("Schildtyp: Breit"));
@@ -213,33 +213,33 @@ Listenzeile zeile(int position, const std::string& typ, const std::string& text)
   return {position, "/d/" + typ, typ, {text}};
 }
 
-std::vector<int> positionen(const archiv::Listenmodell& m) {
+std::vector<int> positionen(const archive::Listenmodell& m) {
   std::vector<int> p;
   for (const auto& z : m.zeilen()) p.push_back(z.position);
   return p;
 }
 
 TEST(Listensortierung, JedeSpalteHatIhreRichtung) {
-  archiv::Listenmodell m;
+  archive::Listenmodell m;
   m.setzeZeilen({zeile(0, "b", "Zebra"), zeile(1, "A", "apfel"), zeile(2, "c", "Birne")});
-  EXPECT_FALSE(m.sortiere(archiv::spaltePosition));
-  EXPECT_FALSE(m.sortiere(archiv::spalteDatei));
+  EXPECT_FALSE(m.sortiere(archive::spaltePosition));
+  EXPECT_FALSE(m.sortiere(archive::spalteDatei));
   EXPECT_EQ(positionen(m), (std::vector<int>{0, 1, 2}));
-  EXPECT_TRUE(m.sortiere(archiv::spalteFormat));
+  EXPECT_TRUE(m.sortiere(archive::spalteFormat));
   EXPECT_EQ(positionen(m), (std::vector<int>{1, 0, 2}));
   EXPECT_TRUE(m.sortiere(3));
   EXPECT_EQ(positionen(m), (std::vector<int>{1, 2, 0})) << "a text column starts ascending";
-  EXPECT_TRUE(m.sortiere(archiv::spalteFormat));
+  EXPECT_TRUE(m.sortiere(archive::spalteFormat));
   EXPECT_EQ(positionen(m), (std::vector<int>{2, 0, 1})) << "second click on the type column";
-  EXPECT_EQ(m.data(m.index(0, archiv::spaltePosition)).toString(), QStringLiteral("2"));
+  EXPECT_EQ(m.data(m.index(0, archive::spaltePosition)).toString(), QStringLiteral("2"));
   EXPECT_EQ(m.headerData(3, Qt::Horizontal).toString(), QStringLiteral("1"));
-  EXPECT_EQ(m.headerData(archiv::spalteFormat, Qt::Horizontal).toString(), QStringLiteral("Format"));
+  EXPECT_EQ(m.headerData(archive::spalteFormat, Qt::Horizontal).toString(), QStringLiteral("Format"));
 }
 
 TEST(Listensortierung, AbNeuntausendneunhundertneunundneunzigZeilenNicht) {
-  archiv::Listenmodell m;
+  archive::Listenmodell m;
   std::vector<Listenzeile> zeilen;
-  for (int i = 0; i < archiv::maxSortierzeilen; ++i) zeilen.push_back(zeile(i, "t", std::to_string(9999 - i)));
+  for (int i = 0; i < archive::maxSortierzeilen; ++i) zeilen.push_back(zeile(i, "t", std::to_string(9999 - i)));
   m.setzeZeilen(zeilen);
   EXPECT_FALSE(m.sortiere(3));
   EXPECT_EQ(m.zeilen().front().position, 0);
@@ -249,13 +249,13 @@ TEST(Listensortierung, AbNeuntausendneunhundertneunundneunzigZeilenNicht) {
   EXPECT_EQ(m.zeilen().front().position, 9989) << "texts compare as text: \"10\" comes first";
 }
 
-std::vector<archiv::Markierung> markiert(const std::vector<std::pair<std::string, int>>& zeilen) {
-  std::vector<archiv::Markierung> m;
+std::vector<archive::Markierung> markiert(const std::vector<std::pair<std::string, int>>& zeilen) {
+  std::vector<archive::Markierung> m;
   for (const auto& [typ, p] : zeilen) m.push_back({p, "/d/" + typ, typ});
   return m;
 }
 
-std::vector<std::vector<int>> stapelPositionen(const std::vector<archiv::Stapel>& stapel) {
+std::vector<std::vector<int>> stapelPositionen(const std::vector<archive::Stapel>& stapel) {
   std::vector<std::vector<int>> s;
   for (const auto& st : stapel) s.push_back(st.positionen);
   return s;
@@ -271,31 +271,31 @@ storage::Bogendaten bogenMit(const std::string& datei) {
 TEST(Stapel, EinBogenJeDokumentUndJeTypwechsel) {
   std::vector<std::pair<std::string, int>> fuenfundzwanzig;
   for (int i = 0; i < 25; ++i) fuenfundzwanzig.emplace_back("zehn", i);
-  const auto stapel = archiv::bildeStapel(markiert(fuenfundzwanzig), bogenMit);
+  const auto stapel = archive::bildeStapel(markiert(fuenfundzwanzig), bogenMit);
   ASSERT_EQ(stapel.size(), 3u);
   EXPECT_EQ(stapel[0].positionen.size(), 10u);
   EXPECT_EQ(stapel[1].positionen.front(), 10);
   EXPECT_EQ(stapel[2].positionen.size(), 5u);
   EXPECT_EQ(stapel[2].bogenName, "Bogen /d/zehn");
 
-  EXPECT_EQ(stapelPositionen(archiv::bildeStapel(
+  EXPECT_EQ(stapelPositionen(archive::bildeStapel(
                 markiert({{"zehn", 0}, {"andere", 4}, {"zehn", 1}, {"zehn", 2}}), bogenMit)),
             (std::vector<std::vector<int>>{{0}, {4}, {1, 2}}));
-  EXPECT_EQ(stapelPositionen(archiv::bildeStapel(markiert({{"eins", 3}, {"eins", 5}}), bogenMit)),
+  EXPECT_EQ(stapelPositionen(archive::bildeStapel(markiert({{"eins", 3}, {"eins", 5}}), bogenMit)),
             (std::vector<std::vector<int>>{{3}, {5}}));
 }
 
 TEST(Stapel, AuftragTraegtDiePositionenAlsGespeicherteSchilder) {
-  Oeffnungsauftrag auftrag;
+  editor::Oeffnungsauftrag auftrag;
   auftrag.vorlagenPfad = "/alt/V_x.mdb";
-  auftrag.modus = Oeffnungsmodus::VorlageOeffnen;
-  archiv::fuelleAuftrag(auftrag, {"/d/zehn", "Bogen", {4, 7}});
+  auftrag.modus = editor::Oeffnungsmodus::VorlageOeffnen;
+  archive::fuelleAuftrag(auftrag, {"/d/zehn", "Bogen", {4, 7}});
   EXPECT_EQ(auftrag.formatDatei, "/d/zehn");
   EXPECT_EQ(auftrag.anzahl, 2);
   EXPECT_EQ(auftrag.positionen[1], 7);
   EXPECT_EQ(auftrag.positionen[2], -1);
   EXPECT_TRUE(auftrag.vorlagenPfad.empty());
-  EXPECT_EQ(auftrag.modus, Oeffnungsmodus::Normal);
+  EXPECT_EQ(auftrag.modus, editor::Oeffnungsmodus::Normal);
 }
 
 }  // namespace

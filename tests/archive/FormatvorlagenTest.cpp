@@ -29,45 +29,45 @@ class Formatvorlagen : public Archivmarke {
     breit_ = legeTypAn("Breit.mdb", "Breit", 10, 3);
     schmal_ = legeTypAn("Schmal.mdb", "Schmal", 4, 2);
   }
-  archiv::Dokumenterzeugung erzeugung() {
+  archive::Dokumenterzeugung erzeugung() {
     return [this](const QString& titel) {
       titel_.push_back(titel);
-      auto d = std::make_unique<CKelvoDoc>();
+      auto d = std::make_unique<editor::CKelvoDoc>();
       d->aufbauen();
       dokumente_.push_back(std::move(d));
     };
   }
   void neueVorlage(int typ, const QString& name) {
-    archiv::CFormatvorlage_neu dialog(erzeugung());
+    archive::CFormatvorlage_neu dialog(erzeugung());
     if (typ >= 0) control<QListWidget>(dialog, "1000")->setCurrentRow(typ);
     control<QLineEdit>(dialog, "1006")->setText(name);
     control<QPushButton>(dialog, "1")->click();
   }
   std::string breit_, schmal_;
   QStringList titel_;
-  std::vector<std::unique_ptr<CKelvoDoc>> dokumente_;
+  std::vector<std::unique_ptr<editor::CKelvoDoc>> dokumente_;
 };
 
 TEST_F(Formatvorlagen, ErsteVorlageLegtDieVorlagendatenbankAnUndWirdBearbeitet) {
-  ASSERT_FALSE(dateiExistiert(vorlagenPfad(breit_)));
+  ASSERT_FALSE(platform::dateiExistiert(editor::vorlagenPfad(breit_)));
   neueVorlage(0, QStringLiteral("Jahresordner"));
-  ASSERT_TRUE(dateiExistiert(vorlagenPfad(breit_)));
+  ASSERT_TRUE(platform::dateiExistiert(editor::vorlagenPfad(breit_)));
   EXPECT_EQ(titel_, QStringList{QStringLiteral("Formatvorlage:Jahresordner")});
   ASSERT_EQ(dokumente_.size(), 1u);
-  CKelvoDoc& d = *dokumente_[0];
+  editor::CKelvoDoc& d = *dokumente_[0];
   EXPECT_EQ(d.aufkleberAnzahl(), 1) << "a template document has one label";
   EXPECT_EQ(d.Aufkleber[0].IstVorlage, 1);
   EXPECT_EQ(d.Aufkleber[0].FeldAnzahl, 3);
-  EXPECT_EQ(d.bogen().archivDatei, vorlagenPfad(breit_));
+  EXPECT_EQ(d.bogen().archivDatei, editor::vorlagenPfad(breit_));
 
   d.Aufkleber[0].Felder[0].Text = "Buchhaltung";
-  d.Aufkleber[0].Felder[1].Typ = FeldTyp::Jahreszahl;
+  d.Aufkleber[0].Felder[1].Typ = editor::FeldTyp::Jahreszahl;
   d.Aufkleber[0].Felder[1].Text = "2024";
   d.speichern(false);
-  EXPECT_EQ(zeilenAnzahl(vorlagenPfad(breit_), "Inhalt_Feld"), 1) << "stored into its own row";
-  EXPECT_EQ(zelle(vorlagenPfad(breit_), "Inhalt_Feld", 0, "Text_1"), "Buchhaltung");
-  EXPECT_EQ(zelle(vorlagenPfad(breit_), "Inhalt_Feld", 0, "Aufkleber_Vorlage"), "Jahresordner");
-  EXPECT_EQ(zeilenAnzahl(archivPfad(breit_), "Inhalt_Feld"), 0) << "the archive is untouched";
+  EXPECT_EQ(zeilenAnzahl(editor::vorlagenPfad(breit_), "Inhalt_Feld"), 1) << "stored into its own row";
+  EXPECT_EQ(zelle(editor::vorlagenPfad(breit_), "Inhalt_Feld", 0, "Text_1"), "Buchhaltung");
+  EXPECT_EQ(zelle(editor::vorlagenPfad(breit_), "Inhalt_Feld", 0, "Aufkleber_Vorlage"), "Jahresordner");
+  EXPECT_EQ(zeilenAnzahl(editor::archivPfad(breit_), "Inhalt_Feld"), 0) << "the archive is untouched";
 }
 
 TEST_F(Formatvorlagen, NeueVorlageMeldetFehlendeAngabenUndDoppelteNamen) {
@@ -76,9 +76,9 @@ TEST_F(Formatvorlagen, NeueVorlageMeldetFehlendeAngabenUndDoppelteNamen) {
   neueVorlage(0, QStringLiteral("Jahresordner"));
   neueVorlage(0, QStringLiteral("JAHRESORDNER"));
   neueVorlage(1, QStringLiteral("Jahresordner"));
-  EXPECT_EQ(meldungen_.texte, (QStringList{zeichenkette(1158), zeichenkette(1159), zeichenkette(1160)}));
+  EXPECT_EQ(meldungen_.texte, (QStringList{platform::zeichenkette(1158), platform::zeichenkette(1159), platform::zeichenkette(1160)}));
   EXPECT_EQ(titel_.size(), 2) << "the same name in another type is allowed";
-  EXPECT_EQ(zeilenAnzahl(vorlagenPfad(breit_), "Inhalt_Feld"), 1);
+  EXPECT_EQ(zeilenAnzahl(editor::vorlagenPfad(breit_), "Inhalt_Feld"), 1);
 }
 
 TEST_F(Formatvorlagen, OeffnenListetOeffnetUndLoescht) {
@@ -88,7 +88,7 @@ TEST_F(Formatvorlagen, OeffnenListetOeffnetUndLoescht) {
   titel_.clear();
   dokumente_.clear();
 
-  archiv::Formatvorlage_open dialog(erzeugung());
+  archive::Formatvorlage_open dialog(erzeugung());
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Formatvorlage öffnen"));
   QTreeWidget* liste = dialog.liste();
   ASSERT_EQ(liste->topLevelItemCount(), 3);
@@ -98,7 +98,7 @@ TEST_F(Formatvorlagen, OeffnenListetOeffnetUndLoescht) {
 
   dialog.show();
   control<QPushButton>(dialog, "1")->click();
-  EXPECT_EQ(meldungen_.texte, QStringList{zeichenkette(1001)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1001)});
   control<QPushButton>(dialog, "4")->click();  // nothing selected: nothing happens
   EXPECT_EQ(liste->topLevelItemCount(), 3);
 
@@ -119,16 +119,16 @@ TEST_F(Formatvorlagen, OeffnenListetOeffnetUndLoescht) {
 
 TEST_F(Formatvorlagen, VorlageFuelltJedesSchildEinesNeuenBogensAlsNeueSchilder) {
   neueVorlage(0, QStringLiteral("Jahresordner"));
-  CKelvoDoc& vorlage = *dokumente_[0];
+  editor::CKelvoDoc& vorlage = *dokumente_[0];
   vorlage.Aufkleber[0].Felder[0].Text = "Buchhaltung";
   vorlage.Aufkleber[0].Felder[2].Text = "Schrank 3";
   vorlage.speichern(false);
 
   QStringList titel;
-  std::unique_ptr<CKelvoDoc> neu;
-  CNeu dialog([&](const QString& t) {
+  std::unique_ptr<editor::CKelvoDoc> neu;
+  editor::CNeu dialog([&](const QString& t) {
     titel << t;
-    neu = std::make_unique<CKelvoDoc>();
+    neu = std::make_unique<editor::CKelvoDoc>();
     neu->aufbauen();
   });
   control<QListWidget>(dialog, "1000")->setCurrentRow(0);
@@ -147,8 +147,8 @@ TEST_F(Formatvorlagen, VorlageFuelltJedesSchildEinesNeuenBogensAlsNeueSchilder) 
     EXPECT_EQ(neu->Aufkleber[i].IstVorlage, 0) << i;
   }
   neu->speichern(false);
-  EXPECT_EQ(zeilenAnzahl(archivPfad(breit_), "Inhalt_Feld"), 10);
-  EXPECT_EQ(zeilenAnzahl(vorlagenPfad(breit_), "Inhalt_Feld"), 1);
+  EXPECT_EQ(zeilenAnzahl(editor::archivPfad(breit_), "Inhalt_Feld"), 10);
+  EXPECT_EQ(zeilenAnzahl(editor::vorlagenPfad(breit_), "Inhalt_Feld"), 1);
 }
 
 }  // namespace

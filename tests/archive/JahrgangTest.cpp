@@ -53,28 +53,28 @@ class Jahrgang : public Archivmarke {
                    {{"Steuer", "2005"}, {text, jahr}}});
     speichere(b_, {{{"2005", "B1"}, {jahr, text}}, {{"2007", "B2"}, {jahr, text}}});
   }
-  std::unique_ptr<archiv::CJahrgang_update> dialog() {
-    return std::make_unique<archiv::CJahrgang_update>(
+  std::unique_ptr<archive::CJahrgang_update> dialog() {
+    return std::make_unique<archive::CJahrgang_update>(
         [this](const QString& titel) {
           titel_ << titel;
-          auto d = std::make_unique<CKelvoDoc>();
+          auto d = std::make_unique<editor::CKelvoDoc>();
           d->aufbauen();
           geoeffnet_.push_back(std::move(d));
         },
         [this] {
-          std::vector<CKelvoDoc*> offen;
+          std::vector<editor::CKelvoDoc*> offen;
           for (auto& d : offen_) offen.push_back(d.get());
           return offen;
         });
   }
-  static void markiere(archiv::CJahrgang_update& d, const std::vector<int>& reihen) {
+  static void markiere(archive::CJahrgang_update& d, const std::vector<int>& reihen) {
     for (int r : reihen)
-      d.liste()->selectionModel()->select(d.modell()->index(r, archiv::spalteFormat),
+      d.liste()->selectionModel()->select(d.modell()->index(r, archive::spalteFormat),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
   std::string a_, b_;
   QStringList titel_;
-  std::vector<std::unique_ptr<CKelvoDoc>> geoeffnet_, offen_;
+  std::vector<std::unique_ptr<editor::CKelvoDoc>> geoeffnet_, offen_;
 };
 
 TEST_F(Jahrgang, ListetNurSchilderMitJahresfeldUndStartetMitPlusEins) {
@@ -98,14 +98,14 @@ TEST_F(Jahrgang, PlusEinsImErstenJahresfeld) {
   auto d = dialog();
   d->show();
   control<QPushButton>(*d, "1")->click();
-  EXPECT_EQ(meldungen_.texte, QStringList{zeichenkette(1000)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1000)});
   EXPECT_TRUE(d->isVisible());
   control<QPushButton>(*d, "1005")->click();  // mark all
   control<QPushButton>(*d, "1")->click();
   EXPECT_EQ(d->result(), QDialog::Accepted);
-  EXPECT_EQ(perClient(archivPfad(a_), "SELECT Text_2, Text_3 FROM Inhalt_Feld ORDER BY rowid;"),
+  EXPECT_EQ(perClient(editor::archivPfad(a_), "SELECT Text_2, Text_3 FROM Inhalt_Feld ORDER BY rowid;"),
             "2006|2005\nx|\n1|\n2006|\n");
-  EXPECT_EQ(perClient(archivPfad(b_), "SELECT Text_1 FROM Inhalt_Feld ORDER BY rowid;"), "2006\n2008\n");
+  EXPECT_EQ(perClient(editor::archivPfad(b_), "SELECT Text_1 FROM Inhalt_Feld ORDER BY rowid;"), "2006\n2008\n");
   EXPECT_TRUE(titel_.isEmpty()) << "nothing opened without the check box";
 }
 
@@ -115,16 +115,16 @@ TEST_F(Jahrgang, JahrSetzenAuchLeer) {
   d->jahr()->setText(QStringLiteral("2010"));
   markiere(*d, {0, 3});
   control<QPushButton>(*d, "1")->click();
-  EXPECT_EQ(perClient(archivPfad(a_), "SELECT Text_2, Text_3 FROM Inhalt_Feld ORDER BY rowid;"),
+  EXPECT_EQ(perClient(editor::archivPfad(a_), "SELECT Text_2, Text_3 FROM Inhalt_Feld ORDER BY rowid;"),
             "2010|2005\nx|\nneu|\n2005|\n");
-  EXPECT_EQ(perClient(archivPfad(b_), "SELECT Text_1 FROM Inhalt_Feld ORDER BY rowid;"), "2010\n2007\n");
+  EXPECT_EQ(perClient(editor::archivPfad(b_), "SELECT Text_1 FROM Inhalt_Feld ORDER BY rowid;"), "2010\n2007\n");
 
   auto leer = dialog();
   control<QRadioButton>(*leer, "1016")->click();
   leer->jahr()->clear();
   markiere(*leer, {0});
   control<QPushButton>(*leer, "1")->click();
-  EXPECT_EQ(zelle(archivPfad(a_), "Inhalt_Feld", 0, "Text_2"), "");
+  EXPECT_EQ(zelle(editor::archivPfad(a_), "Inhalt_Feld", 0, "Text_2"), "");
 }
 
 TEST_F(Jahrgang, DrehknopfBleibtImBereich) {
@@ -156,7 +156,7 @@ TEST_F(Jahrgang, GeaenderteSchilderJeTypUndBogenGeoeffnet) {
 
 TEST_F(Jahrgang, OffeneDokumenteZeigenDasArchiv) {
   offen_.push_back(baueDokument(a_, {0, 1}));
-  CKelvoDoc& offen = *offen_[0];
+  editor::CKelvoDoc& offen = *offen_[0];
   offen.Aufkleber[0].Felder[1].Text = "ungespeichert";
   offen.Aufkleber[1].Felder[0].Text = "ohne Jahr, geändert";
 
@@ -164,7 +164,7 @@ TEST_F(Jahrgang, OffeneDokumenteZeigenDasArchiv) {
   markiere(*d, {3});  // Typ B, first label: the open document's labels are not marked
   control<QPushButton>(*d, "1")->click();
   EXPECT_EQ(offen.Aufkleber[0].Felder[1].Text, "2005") << "reloaded from the archive";
-  EXPECT_EQ(offen.Aufkleber[0].Felder[1].Typ, FeldTyp::Jahreszahl);
+  EXPECT_EQ(offen.Aufkleber[0].Felder[1].Typ, editor::FeldTyp::Jahreszahl);
   EXPECT_EQ(offen.Aufkleber[1].Felder[0].Text, "ohne Jahr, geändert") << "no year field: kept";
 }
 

@@ -35,16 +35,16 @@ using Zugang = Archivmarke;
 TEST_F(Zugang, JedesBedienelementHatEinenSchlichtenNamen) {
   legeTypAn("A.mdb", "Typ A", 2, 1);
   std::vector<std::unique_ptr<QWidget>> dialoge;
-  dialoge.emplace_back(new archiv::COpen(nullptr));
-  dialoge.emplace_back(new archiv::CJahrgang_update(nullptr, nullptr));
-  dialoge.emplace_back(new archiv::CSchildTyp(anwendung().katalogDatei()));
-  dialoge.emplace_back(new archiv::CGruppe_auswahl(pfad("Gruppen.ini")));
-  dialoge.emplace_back(new archiv::CTextsuche());
-  dialoge.emplace_back(new archiv::CGruppen("", -1, ""));
-  dialoge.emplace_back(new archiv::CEditListeEingabe(QStringLiteral("Gruppe"), pfad("Gruppen.ini")));
-  dialoge.emplace_back(new archiv::CTextEingabe(QStringLiteral("Texteingabe"), QString()));
-  dialoge.emplace_back(new archiv::CFormatvorlage_neu(nullptr));
-  dialoge.emplace_back(new archiv::Formatvorlage_open(nullptr));
+  dialoge.emplace_back(new archive::COpen(nullptr));
+  dialoge.emplace_back(new archive::CJahrgang_update(nullptr, nullptr));
+  dialoge.emplace_back(new archive::CSchildTyp(editor::anwendung().katalogDatei()));
+  dialoge.emplace_back(new archive::CGruppe_auswahl(pfad("Gruppen.ini")));
+  dialoge.emplace_back(new archive::CTextsuche());
+  dialoge.emplace_back(new archive::CGruppen("", -1, ""));
+  dialoge.emplace_back(new archive::CEditListeEingabe(QStringLiteral("Gruppe"), pfad("Gruppen.ini")));
+  dialoge.emplace_back(new archive::CTextEingabe(QStringLiteral("Texteingabe"), QString()));
+  dialoge.emplace_back(new archive::CFormatvorlage_neu(nullptr));
+  dialoge.emplace_back(new archive::Formatvorlage_open(nullptr));
   for (auto& dialog : dialoge) {
     dialog->show();
     std::vector<QWidget*> elemente;
@@ -72,8 +72,8 @@ TEST_F(Zugang, JedesBedienelementHatEinenSchlichtenNamen) {
 // also after the filter changed.
 TEST_F(Zugang, FilterbeschreibungUndVerzeichnisLesenSichWieAngezeigt) {
   speichere(legeTypAn("A.mdb", "Typ A", 2, 1), {{{"Lager"}}, {{"Einkauf"}}});
-  archiv::COpen oeffnen(nullptr);
-  archiv::CJahrgang_update jahrgang(nullptr, nullptr);
+  archive::COpen oeffnen(nullptr);
+  archive::CJahrgang_update jahrgang(nullptr, nullptr);
   for (QDialog* dialog : std::initializer_list<QDialog*>{&oeffnen, &jahrgang}) {
     SCOPED_TRACE(dialog->windowTitle().toStdString());
     dialog->show();
@@ -89,19 +89,19 @@ TEST_F(Zugang, FilterbeschreibungUndVerzeichnisLesenSichWieAngezeigt) {
   }
   auto* verzeichnis = control<QLabel>(oeffnen, "1093");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(verzeichnis)->text(QAccessible::Name).toStdString(),
-            anwendung().datenVerzeichnis);
+            editor::anwendung().datenVerzeichnis);
 }
 
 // "Alle markieren" and the arrow keys leave the selected rows readable on the highlight.
 TEST_F(Zugang, MarkierteZeilenBleibenLesbar) {
   speichere(legeTypAn("A.mdb", "Typ A", 2, 1), {{{"Lager"}}, {{"Einkauf"}}, {{"Vertrieb"}}});
-  archiv::COpen dialog(nullptr);
+  archive::COpen dialog(nullptr);
   dialog.show();
   dialog.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
   auto* liste = control<QTableView>(dialog, "1004");
   auto pruefe = [&](const char* fall) {
-    const QModelIndexList zeilen = liste->selectionModel()->selectedRows(archiv::spalteFormat);
+    const QModelIndexList zeilen = liste->selectionModel()->selectedRows(archive::spalteFormat);
     ASSERT_FALSE(zeilen.isEmpty()) << fall;
     for (const QModelIndex& zeile : zeilen) {
       const Markierungsbild bild = markierteZelle(liste, zeile);
@@ -119,16 +119,16 @@ TEST_F(Zugang, ListenSindEinHaltDesTabulators) {
   std::vector<GespeichertesSchild> viele;
   for (int i = 0; i < 30; ++i) viele.push_back({{"Schild " + std::to_string(i + 1)}});
   speichere(legeTypAn("A.mdb", "Typ A", 2, 1), viele);
-  archiv::schreibeGruppendatei(pfad("Gruppen.ini"), {"Einkauf", "Lager"});
+  archive::schreibeGruppendatei(pfad("Gruppen.ini"), {"Einkauf", "Lager"});
   std::vector<std::unique_ptr<QDialog>> dialoge;
-  dialoge.emplace_back(new archiv::COpen(nullptr));
-  dialoge.emplace_back(new archiv::CJahrgang_update(nullptr, nullptr));
-  dialoge.emplace_back(new archiv::CSchildTyp(anwendung().katalogDatei()));
-  dialoge.emplace_back(new archiv::CGruppe_auswahl(pfad("Gruppen.ini")));
-  dialoge.emplace_back(new archiv::CEditListeEingabe(QStringLiteral("Gruppe"), pfad("Gruppen.ini")));
-  dialoge.emplace_back(new archiv::CGruppen("Lager;", -1, ""));
-  dialoge.emplace_back(new archiv::CFormatvorlage_neu(nullptr));
-  dialoge.emplace_back(new archiv::Formatvorlage_open(nullptr));
+  dialoge.emplace_back(new archive::COpen(nullptr));
+  dialoge.emplace_back(new archive::CJahrgang_update(nullptr, nullptr));
+  dialoge.emplace_back(new archive::CSchildTyp(editor::anwendung().katalogDatei()));
+  dialoge.emplace_back(new archive::CGruppe_auswahl(pfad("Gruppen.ini")));
+  dialoge.emplace_back(new archive::CEditListeEingabe(QStringLiteral("Gruppe"), pfad("Gruppen.ini")));
+  dialoge.emplace_back(new archive::CGruppen("Lager;", -1, ""));
+  dialoge.emplace_back(new archive::CFormatvorlage_neu(nullptr));
+  dialoge.emplace_back(new archive::Formatvorlage_open(nullptr));
   for (auto& dialog : dialoge) {
     dialog->show();
     dialog->activateWindow();

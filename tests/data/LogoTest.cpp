@@ -26,7 +26,7 @@ QString resourcePfad(const std::string& name) {
 }  // namespace
 
 QSizeF logoGroesse(const std::string& name) {
-  registriereLogos();
+  resources::registriereLogos();
   QSvgRenderer bild(resourcePfad(name));
   return bild.isValid() ? bild.viewBoxF().size() : QSizeF();
 }
@@ -34,7 +34,7 @@ QSizeF logoGroesse(const std::string& name) {
 namespace {
 
 TEST(Logos, RessourcenHaltenGenauDieEingebautenLogos) {
-  registriereLogos();
+  resources::registriereLogos();
   QStringList erwartet;
   for (const auto& n : eingebauteLogos()) erwartet << QString::fromStdString(n) + ".svg";
   QStringList vorhanden = QDir(QStringLiteral(":/varnelo/logos")).entryList(QDir::Files, QDir::Name);
@@ -44,7 +44,7 @@ TEST(Logos, RessourcenHaltenGenauDieEingebautenLogos) {
 // Drawn into a box of its own proportions, every logo shows ink, but is not one solid block
 // (which would be the black box of an empty logo name).
 TEST(Logos, JedesLogoZeichnetSichtbarInSeineBox) {
-  registriereLogos();
+  resources::registriereLogos();
   for (const auto& name : eingebauteLogos()) {
     SCOPED_TRACE(name);
     QSvgRenderer bild(resourcePfad(name));

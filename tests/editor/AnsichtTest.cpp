@@ -21,12 +21,12 @@ class Ansicht : public Datenordner {
     Datenordner::SetUp();
     format_ = pfad("Format.mdb");
     storage::erstelleFormatdatenbank(bogen(format_, 4, 2));
-    legeArchivAn(archivPfad(format_), 2);
+    legeArchivAn(editor::archivPfad(format_), 2);
     ansicht_ = zeigeAnsicht(format_);
   }
   QScrollBar* senkrecht() { return ansicht_->verticalScrollBar(); }
   std::string format_;
-  std::unique_ptr<CKelvoView> ansicht_;
+  std::unique_ptr<editor::CKelvoView> ansicht_;
 };
 
 TEST_F(Ansicht, ZeichnetErstNachDemAufbau) {
@@ -61,7 +61,7 @@ TEST_F(Ansicht, MassstabUndZoom) {
   // Zoomed, the scroll bars take some of the window; the scale is twice the fitted one.
   EXPECT_DOUBLE_EQ(ansicht_->massstab(), 2.0 * ansicht_->viewport()->height() / 297);
 
-  ansicht_->rollen(Qt::Vertical, CKelvoView::Rollanfrage::SeiteVor);
+  ansicht_->rollen(Qt::Vertical, editor::CKelvoView::Rollanfrage::SeiteVor);
   EXPECT_TRUE(ansicht_->fuehreBefehlAus(zoom));
   EXPECT_FALSE(ansicht_->gezoomt());
   EXPECT_EQ(ansicht_->rollMaximum(), 0);
@@ -90,15 +90,15 @@ TEST_F(Ansicht, RollenInMillimeternMitGrenzen) {
     EXPECT_EQ(ansicht_->vertikalePosition(), s.erwartet) << s.aktion;
     EXPECT_EQ(senkrecht()->value(), s.erwartet);
   }
-  ansicht_->rollen(Qt::Vertical, CKelvoView::Rollanfrage::Daumen, 199);
-  ansicht_->rollen(Qt::Vertical, CKelvoView::Rollanfrage::SeiteVor);
+  ansicht_->rollen(Qt::Vertical, editor::CKelvoView::Rollanfrage::Daumen, 199);
+  ansicht_->rollen(Qt::Vertical, editor::CKelvoView::Rollanfrage::SeiteVor);
   EXPECT_EQ(ansicht_->vertikalePosition(), 200);
-  ansicht_->rollen(Qt::Vertical, CKelvoView::Rollanfrage::Daumen, 350);
+  ansicht_->rollen(Qt::Vertical, editor::CKelvoView::Rollanfrage::Daumen, 350);
   EXPECT_EQ(ansicht_->vertikalePosition(), 200);
-  ansicht_->rollen(Qt::Horizontal, CKelvoView::Rollanfrage::Daumen, 37);
+  ansicht_->rollen(Qt::Horizontal, editor::CKelvoView::Rollanfrage::Daumen, 37);
   EXPECT_EQ(ansicht_->horizontalePosition(), 37);
   EXPECT_EQ(ansicht_->horizontalScrollBar()->value(), 37);
-  ansicht_->rollen(Qt::Horizontal, CKelvoView::Rollanfrage::Ziehen, 90);
+  ansicht_->rollen(Qt::Horizontal, editor::CKelvoView::Rollanfrage::Ziehen, 90);
   EXPECT_EQ(ansicht_->horizontalePosition(), 37) << "dragging alone does not scroll";
 }
 
@@ -125,7 +125,7 @@ TEST_F(Ansicht, MausradRolltDreiMillimeterJeRaste) {
 TEST_F(Ansicht, OhneZoomRolltNichts) {
   ansicht_->erstAktualisierung();
   senkrecht()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-  ansicht_->rollen(Qt::Horizontal, CKelvoView::Rollanfrage::ZeileVor);
+  ansicht_->rollen(Qt::Horizontal, editor::CKelvoView::Rollanfrage::ZeileVor);
   EXPECT_EQ(ansicht_->vertikalePosition(), 0);
   EXPECT_EQ(ansicht_->horizontalePosition(), 0);
 }
@@ -133,8 +133,8 @@ TEST_F(Ansicht, OhneZoomRolltNichts) {
 TEST_F(Ansicht, GerolltesBildZeigtDieSchilderVerschoben) {
   ansicht_->erstAktualisierung();
   ansicht_->fuehreBefehlAus(zoom);
-  ansicht_->rollen(Qt::Horizontal, CKelvoView::Rollanfrage::Daumen, 5);
-  ansicht_->rollen(Qt::Vertical, CKelvoView::Rollanfrage::Daumen, 4);
+  ansicht_->rollen(Qt::Horizontal, editor::CKelvoView::Rollanfrage::Daumen, 5);
+  ansicht_->rollen(Qt::Vertical, editor::CKelvoView::Rollanfrage::Daumen, 4);
   QImage bild = ansicht_->viewport()->grab().toImage();
   // Field 0 of label 0 at (12, 12) mm now begins at (7, 8) mm of the window.
   const double s = ansicht_->massstab();
@@ -149,7 +149,7 @@ TEST_F(Ansicht, BefehleDerAnsicht) {
 
   ansicht_->dokument().Aufkleber[2].Felder[1].Text = "Steuer";
   EXPECT_TRUE(ansicht_->fuehreBefehlAus(1999));
-  EXPECT_EQ(zeilenAnzahl(archivPfad(format_), "Inhalt_Feld"), 1);
+  EXPECT_EQ(zeilenAnzahl(editor::archivPfad(format_), "Inhalt_Feld"), 1);
   EXPECT_EQ(ansicht_->dokument().Aufkleber[2].ArchivNummer, 0);
 }
 
@@ -166,7 +166,7 @@ TEST_F(Ansicht, ZugaenglichAlsDokumentMitTitel) {
 TEST(AnsichtImRahmen, UebernimmtDenTitelDesRahmens) {
   QWidget rahmen;
   rahmen.setWindowTitle(QStringLiteral("KESTRA 1680"));
-  auto* ansicht = new CKelvoView(&rahmen);
+  auto* ansicht = new editor::CKelvoView(&rahmen);
   EXPECT_EQ(ansicht->dokument().titel(), "KESTRA 1680");
   rahmen.setWindowTitle(QStringLiteral("Formatvorlage:Neu"));
   EXPECT_EQ(ansicht->dokument().titel(), "Formatvorlage:Neu");

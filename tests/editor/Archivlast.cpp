@@ -21,23 +21,23 @@ namespace {
 
 using namespace varnelo;
 
-std::unique_ptr<CKelvoDoc> neuerBogen(const std::string& format) {
-  Oeffnungsauftrag& auftrag = anwendung().auftrag;
+std::unique_ptr<varnelo::editor::CKelvoDoc> neuerBogen(const std::string& format) {
+  varnelo::editor::Oeffnungsauftrag& auftrag = varnelo::editor::anwendung().auftrag;
   auftrag.zuruecksetzen();
   auftrag.anzahl = 0;
   auftrag.formatDatei = format;
-  auto d = std::make_unique<CKelvoDoc>();
+  auto d = std::make_unique<varnelo::editor::CKelvoDoc>();
   d->aufbauen();
   return d;
 }
 
-void fuelle(CKelvoDoc& d, const std::string& vorne, const std::string& hinten) {
+void fuelle(editor::CKelvoDoc& d, const std::string& vorne, const std::string& hinten) {
   for (int i = 0; i < d.aufkleberAnzahl(); ++i)
     for (int j = 0; j < d.Aufkleber[i].FeldAnzahl; ++j)
       d.Aufkleber[i].Felder[j].Text = vorne + "-S" + std::to_string(i) + "-F" + std::to_string(j) + hinten;
 }
 
-void speichernBisEsGeht(CKelvoDoc& d) {
+void speichernBisEsGeht(editor::CKelvoDoc& d) {
   for (;;) {
     try {
       d.speichern(false);
@@ -49,7 +49,7 @@ void speichernBisEsGeht(CKelvoDoc& d) {
 }
 
 void arbeitsplatz(const std::string& daten, const std::string& name) {
-  Anwendungszustand& app = anwendung();
+  varnelo::editor::Anwendungszustand& app = varnelo::editor::anwendung();
   app.datenVerzeichnis = daten;
   app.computerOrdner = name + "/";
   std::filesystem::create_directories(daten + name);

@@ -23,7 +23,7 @@
 namespace varnelo::test {
 namespace {
 
-namespace b = befehl;
+namespace b = editor::befehl;
 
 class Bearbeiten : public Datenordner {
  protected:
@@ -31,7 +31,7 @@ class Bearbeiten : public Datenordner {
     Datenordner::SetUp();
     format_ = pfad("Format.mdb");
     storage::erstelleFormatdatenbank(bogen(format_, 4, 3));
-    legeArchivAn(archivPfad(format_), 3);
+    legeArchivAn(editor::archivPfad(format_), 3);
     ansicht_ = zeigeAnsicht(format_);
     ansicht_->erstAktualisierung();
   }
@@ -52,8 +52,8 @@ class Bearbeiten : public Datenordner {
     }
   }
   bool befehl(int nummer) { return ansicht_->fuehreBefehlAus(nummer); }
-  FeldEintrag& feld(int i, int j) { return ansicht_->dokument().Aufkleber[i].Felder[j]; }
-  QString text(int nummer) { return zeichenkette(nummer); }
+  editor::FeldEintrag& feld(int i, int j) { return ansicht_->dokument().Aufkleber[i].Felder[j]; }
+  QString text(int nummer) { return platform::zeichenkette(nummer); }
   QStringList meldungen() {
     QStringList t = meldungen_.texte;
     meldungen_.texte.clear();
@@ -61,14 +61,14 @@ class Bearbeiten : public Datenordner {
   }
 
   std::string format_;
-  std::unique_ptr<CKelvoView> ansicht_;
+  std::unique_ptr<editor::CKelvoView> ansicht_;
 };
 
 TEST_F(Bearbeiten, KlickOeffnetDenEditorUeberDemFeldUndDerNaechsteKlickUebernimmt) {
   ansicht_->klicke(mitte(1, 2));
   EXPECT_EQ(ansicht_->gewaehlterAufkleber(), 1);
   EXPECT_EQ(ansicht_->gewaehltesFeld(), 2);
-  CEditEx* editor = ansicht_->editor();
+  editor::CEditEx* editor = ansicht_->editor();
   ASSERT_NE(editor, nullptr);
   const double s = ansicht_->massstab();
   // Left and top one unit outside the field, width and height two units more than it.
@@ -97,7 +97,7 @@ TEST_F(Bearbeiten, KlickOeffnetDenEditorUeberDemFeldUndDerNaechsteKlickUebernimm
 }
 
 TEST_F(Bearbeiten, TabGehtZumNaechstenFeldUndNachDemLetztenZumErsten) {
-  feld(0, 1).Typ = FeldTyp::Jahreszahl;
+  feld(0, 1).Typ = editor::FeldTyp::Jahreszahl;
   feld(0, 1).Text = "2024";
   ansicht_->klicke(mitte(0, 0));
   tippe(QStringLiteral("eins"));
@@ -121,7 +121,7 @@ TEST_F(Bearbeiten, TabGehtZumNaechstenFeldUndNachDemLetztenZumErsten) {
 // A sheet labelled without a mouse: Tab or Return opens the first text field, Ctrl+PageDown /
 // Ctrl+PageUp go to the first text field of the next / previous label.
 TEST_F(Bearbeiten, TastaturOeffnetFelderUndWechseltDieSchilder) {
-  feld(3, 0).Typ = FeldTyp::Jahreszahl;
+  feld(3, 0).Typ = editor::FeldTyp::Jahreszahl;
   feld(3, 0).Text = "2024";
   auto steht = [this](int aufkleber, int feldnummer) {
     EXPECT_NE(ansicht_->editor(), nullptr);
@@ -194,13 +194,13 @@ TEST_F(Bearbeiten, AbgelehnteBefehleZeigenIhreMeldungUndAendernNichts) {
     EXPECT_EQ(meldungen(), QStringList{text(f.meldung)});
   }
   for (int i = 0; i < 4; ++i)
-    for (int j = 0; j < 3; ++j) EXPECT_EQ(feld(i, j).Typ, FeldTyp::Text);
-  EXPECT_EQ(zeilenAnzahl(archivPfad(format_), "Inhalt_Feld"), 0);
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(feld(i, j).Typ, editor::FeldTyp::Text);
+  EXPECT_EQ(zeilenAnzahl(editor::archivPfad(format_), "Inhalt_Feld"), 0);
 }
 
 TEST_F(Bearbeiten, SchildKopierenEinfuegenUndLeeren) {
   feld(0, 0).Text = "Verträge";
-  feld(0, 1).Typ = FeldTyp::Jahreszahl;
+  feld(0, 1).Typ = editor::FeldTyp::Jahreszahl;
   feld(0, 1).Text = "2023";
   feld(0, 2).Ausrichtung = 2;
   ansicht_->dokument().Aufkleber[2].ArchivNummer = 7;
@@ -214,7 +214,7 @@ TEST_F(Bearbeiten, SchildKopierenEinfuegenUndLeeren) {
   ansicht_->klicke(randDesSchilds(2));
   befehl(b::SchildEinfuegen);
   EXPECT_EQ(feld(2, 0).Text, "Verträge 2");
-  EXPECT_EQ(feld(2, 1).Typ, FeldTyp::Jahreszahl);
+  EXPECT_EQ(feld(2, 1).Typ, editor::FeldTyp::Jahreszahl);
   EXPECT_EQ(feld(2, 2).Ausrichtung, 2);
   EXPECT_EQ(ansicht_->dokument().Aufkleber[2].ArchivNummer, -1) << "a new label";
   EXPECT_EQ(feld(2, 0).Y, 2) << "the boxes stay the label's own";
@@ -223,11 +223,11 @@ TEST_F(Bearbeiten, SchildKopierenEinfuegenUndLeeren) {
   befehl(b::AusrichtungRechts);  // the current alignment, which cleared fields take
   ansicht_->dokument().Aufkleber[0].ArchivNummer = 3;
   befehl(b::SchildLeeren);
-  const AufkleberEintrag& a = ansicht_->dokument().Aufkleber[0];
+  const editor::AufkleberEintrag& a = ansicht_->dokument().Aufkleber[0];
   EXPECT_EQ(a.ArchivNummer, -1);
   for (int j = 0; j < 3; ++j) {
     EXPECT_EQ(a.Felder[j].Text, "");
-    EXPECT_EQ(a.Felder[j].Typ, FeldTyp::Text);
+    EXPECT_EQ(a.Felder[j].Typ, editor::FeldTyp::Text);
     EXPECT_EQ(a.Felder[j].Ausrichtung, 2);
     EXPECT_EQ(a.Felder[j].Schrift.name, "DejaVu Sans");
     EXPECT_EQ(a.Felder[j].Farbe, 255);
@@ -260,7 +260,7 @@ TEST_F(Bearbeiten, FeldKopierenEinfuegenUndLeerenSpeichertSofort) {
   befehl(b::FeldLeeren);
   EXPECT_EQ(feld(2, 1).Text, "");
   EXPECT_TRUE(meldungen().isEmpty());
-  const std::string archiv = archivPfad(format_);
+  const std::string archiv = editor::archivPfad(format_);
   EXPECT_EQ(zeilenAnzahl(archiv, "Inhalt_Feld"), 2) << "labels 1 and 3 have text";
   EXPECT_EQ(zelle(archiv, "Inhalt_Feld", 0, "Text_1"), "Quelle");
 }
@@ -268,13 +268,13 @@ TEST_F(Bearbeiten, FeldKopierenEinfuegenUndLeerenSpeichertSofort) {
 TEST_F(Bearbeiten, JahreszahlfeldKurzLangUndZurueck) {
   ansicht_->klicke(mitte(0, 2));
   tippe(QStringLiteral("wird zur Jahreszahl"));
-  feld(0, 0).Typ = FeldTyp::Jahreszahl;  // a label has one year field at most
+  feld(0, 0).Typ = editor::FeldTyp::Jahreszahl;  // a label has one year field at most
   feld(0, 0).Text = "1999";
   befehl(b::Jahreszahl);
   EXPECT_EQ(ansicht_->editor(), nullptr);
-  EXPECT_EQ(feld(0, 2).Typ, FeldTyp::Jahreszahl);
+  EXPECT_EQ(feld(0, 2).Typ, editor::FeldTyp::Jahreszahl);
   EXPECT_EQ(feld(0, 2).Text, std::to_string(QDate::currentDate().year()));
-  EXPECT_EQ(feld(0, 0).Typ, FeldTyp::Text);
+  EXPECT_EQ(feld(0, 0).Typ, editor::FeldTyp::Text);
   EXPECT_EQ(feld(0, 0).Text, "");
 
   // A click on a year field selects it; no editor opens.
@@ -289,7 +289,7 @@ TEST_F(Bearbeiten, JahreszahlfeldKurzLangUndZurueck) {
     EXPECT_EQ(ansicht_->befehlMarkiert(b::JahrLang), std::optional<bool>(kurz == 0));
   }
   befehl(b::Jahreszahl);
-  EXPECT_EQ(feld(0, 2).Typ, FeldTyp::Text);
+  EXPECT_EQ(feld(0, 2).Typ, editor::FeldTyp::Text);
   EXPECT_EQ(feld(0, 2).Text, "");
   EXPECT_EQ(ansicht_->gewaehltesFeld(), -1);
   EXPECT_TRUE(meldungen().isEmpty());
@@ -311,7 +311,7 @@ TEST_F(Bearbeiten, AusrichtungImEditorBeimSchildUndBeimSonderfeld) {
   for (int j = 0; j < 3; ++j) EXPECT_EQ(feld(1, j).Ausrichtung, 0);
 
   // A selected text field without the editor is left alone; a year field takes it.
-  feld(2, 1).Typ = FeldTyp::Jahreszahl;
+  feld(2, 1).Typ = editor::FeldTyp::Jahreszahl;
   ansicht_->waehle(2, 0);
   befehl(b::AusrichtungRechts);
   EXPECT_EQ(feld(2, 0).Ausrichtung, 1);
@@ -340,7 +340,7 @@ TEST_F(Bearbeiten, DrehenNurSenkrechteFelder) {
 
 TEST_F(Bearbeiten, SchriftOhneAuswahlAnAllenFeldernUndAlsVorgabe) {
   QTimer::singleShot(0, [] {
-    auto* dialog = qobject_cast<Schriftdialog*>(QApplication::activeModalWidget());
+    auto* dialog = qobject_cast<platform::Schriftdialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     QFont font(QStringLiteral("DejaVu Serif"));
     font.setPointSize(20);
@@ -385,7 +385,7 @@ TEST_F(Bearbeiten, SpeichernUebernimmtDenOffenenEditor) {
   tippe(QStringLiteral("Personal"));
   befehl(b::Speichern1999);
   EXPECT_EQ(ansicht_->editor(), nullptr);
-  EXPECT_EQ(zelle(archivPfad(format_), "Inhalt_Feld", 0, "Text_1"), "Personal");
+  EXPECT_EQ(zelle(editor::archivPfad(format_), "Inhalt_Feld", 0, "Text_1"), "Personal");
   EXPECT_EQ(ansicht_->dokument().Aufkleber[2].ArchivNummer, 0);
 }
 
@@ -404,17 +404,17 @@ TEST_F(Bearbeiten, RegisterserieZuweisenUndWiederAufheben) {
   befehl(b::Registerserien);
   EXPECT_EQ(meldungen(), QStringList{text(1163)});
 
-  feld(0, 2).Typ = FeldTyp::Registerserie;  // a label has one series field at most
+  feld(0, 2).Typ = editor::FeldTyp::Registerserie;  // a label has one series field at most
   feld(0, 2).Serie = "Registerserien,1-25";
   ansicht_->klicke(mitte(0, 1));
   tippe(QStringLiteral("weicht der Serie"));
   waehleSerie(5);
   befehl(b::Registerserien);
   EXPECT_EQ(ansicht_->editor(), nullptr);
-  EXPECT_EQ(feld(0, 1).Typ, FeldTyp::Registerserie);
+  EXPECT_EQ(feld(0, 1).Typ, editor::FeldTyp::Registerserie);
   EXPECT_EQ(feld(0, 1).Serie, "Registerserien,12-teilig");
   EXPECT_EQ(feld(0, 1).Text, "Aa - Bn");
-  EXPECT_EQ(feld(0, 2).Typ, FeldTyp::Text);
+  EXPECT_EQ(feld(0, 2).Typ, editor::FeldTyp::Text);
   EXPECT_EQ(feld(0, 2).Text, "");
 
   // The selected series field, "<keine>": an empty text field again.
@@ -422,7 +422,7 @@ TEST_F(Bearbeiten, RegisterserieZuweisenUndWiederAufheben) {
   EXPECT_EQ(ansicht_->editor(), nullptr);
   waehleSerie(0);
   befehl(b::Registerserien);
-  EXPECT_EQ(feld(0, 1).Typ, FeldTyp::Text);
+  EXPECT_EQ(feld(0, 1).Typ, editor::FeldTyp::Text);
   EXPECT_EQ(feld(0, 1).Text, "");
   EXPECT_TRUE(meldungen().isEmpty());
 }

@@ -41,9 +41,9 @@ class Hilfeknopf : public Datenordner {
 using Markenauswahl = Hilfeknopf;
 
 TEST_F(Markenauswahl, LegtFehlendeMarkenlisteAnUndWaehltDieAktuelleMarke) {
-  ASSERT_FALSE(dateiExistiert(pfad("Marken.mdb")));
-  CMarkenauswahl dialog(QStringLiteral("Zweckform"));
-  EXPECT_TRUE(dateiExistiert(pfad("Marken.mdb")));
+  ASSERT_FALSE(platform::dateiExistiert(pfad("Marken.mdb")));
+  editor::CMarkenauswahl dialog(QStringLiteral("Zweckform"));
+  EXPECT_TRUE(platform::dateiExistiert(pfad("Marken.mdb")));
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Markenauswahl"));
   auto* liste = control<QListWidget>(dialog, "1165");
   ASSERT_EQ(liste->count(), 2);
@@ -60,19 +60,19 @@ TEST_F(Markenauswahl, LegtFehlendeMarkenlisteAnUndWaehltDieAktuelleMarke) {
 TEST_F(Markenauswahl, OhneAuswahlMeldung1184UndVerzeichnisMitSchraegstrich) {
   legeMarkenAn(pfad("Marken.mdb"), {{"Kestra", "Kestra\\", "Ordnerrücken von Kestra"},
                                     {"Zweckform", "Zweckform\\", "Ordnerrücken von Zweckform"}});
-  CMarkenauswahl dialog(QStringLiteral("kestra"));  // exact match only: nothing selected
+  editor::CMarkenauswahl dialog(QStringLiteral("kestra"));  // exact match only: nothing selected
   dialog.show();
   auto* liste = control<QListWidget>(dialog, "1165");
   EXPECT_TRUE(liste->selectedItems().isEmpty());
 
   control<QPushButton>(dialog, "1")->click();
   ASSERT_EQ(meldungen_.texte.size(), 1);
-  EXPECT_EQ(meldungen_.texte[0], zeichenkette(1184));
+  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(1184));
   EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
 
   doppelklick(liste, 1);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  const Marke& marke = dialog.gewaehlteMarke();
+  const editor::Marke& marke = dialog.gewaehlteMarke();
   EXPECT_EQ(marke.name, "Zweckform");
   EXPECT_EQ(marke.verzeichnis, "Zweckform/");
   EXPECT_EQ(marke.text, "Ordnerrücken von Zweckform");
@@ -82,8 +82,8 @@ TEST_F(Markenauswahl, OhneAuswahlMeldung1184UndVerzeichnisMitSchraegstrich) {
 // is read from that file, and no second, default one is created beside it.
 TEST_F(Markenauswahl, MarkenlisteInAndererSchreibweise) {
   legeMarkenAn(pfad("MARKEN.MDB"), {{"Eigene", "Eigene\\", "Ordnerrücken, eigene"}});
-  CMarkenauswahl dialog(QStringLiteral("Eigene"));
-  EXPECT_FALSE(dateiExistiert(pfad("Marken.mdb")));
+  editor::CMarkenauswahl dialog(QStringLiteral("Eigene"));
+  EXPECT_FALSE(platform::dateiExistiert(pfad("Marken.mdb")));
   auto* liste = control<QListWidget>(dialog, "1165");
   ASSERT_EQ(liste->count(), 1);
   control<QPushButton>(dialog, "1")->click();
@@ -93,7 +93,7 @@ TEST_F(Markenauswahl, MarkenlisteInAndererSchreibweise) {
 }
 
 TEST_F(Markenauswahl, KnoepfeBeschriftungUndHilfe) {
-  CMarkenauswahl dialog(QString{});
+  editor::CMarkenauswahl dialog(QString{});
   auto* liste = control<QListWidget>(dialog, "1165");
   auto* beschriftung = dialog.findChild<QLabel*>();
   ASSERT_NE(beschriftung, nullptr);
@@ -111,7 +111,7 @@ class NeuesSchild : public Hilfeknopf {
  protected:
   void SetUp() override {
     Hilfeknopf::SetUp();
-    anwendung().marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
+    editor::anwendung().marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
     ASSERT_EQ(mkdir(pfad("Kestra").c_str(), 0755), 0);
     legeKatalogAn(pfad("Kestra/Database.mdb"), {{"A.mdb", "Typ A"}, {"B.mdb", "Typ B"}});
     storage::erstelleFormatdatenbank(bogen(pfad("Kestra/A.mdb"), 10, 2));
@@ -119,17 +119,17 @@ class NeuesSchild : public Hilfeknopf {
     legeArchivAn(pfad("Kestra/V_A.mdb"), 2);
     legeVorlageAn(pfad("Kestra/V_A.mdb"), "Erste");
     legeVorlageAn(pfad("Kestra/V_A.mdb"), "Zweite");
-    anwendung().auftrag.modus = Oeffnungsmodus::NeueVorlage;
-    anwendung().auftrag.positionen.fill(7);
+    editor::anwendung().auftrag.modus = editor::Oeffnungsmodus::NeueVorlage;
+    editor::anwendung().auftrag.positionen.fill(7);
   }
-  CNeu::Dokumenterzeugung merke() {
+  editor::CNeu::Dokumenterzeugung merke() {
     return [this](const QString& titel) { titel_ << titel; };
   }
   QStringList titel_;
 };
 
 TEST_F(NeuesSchild, VorlagenNurBeiTypenMitVorlagendatenbank) {
-  CNeu dialog(merke());
+  editor::CNeu dialog(merke());
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Neues Schild"));
   EXPECT_EQ(control<QLabel>(dialog, "1166")->text(), QStringLiteral("Ordnerrücken von Kestra"));
   auto* typen = control<QListWidget>(dialog, "1000");
@@ -154,7 +154,7 @@ TEST_F(NeuesSchild, VorlagenNurBeiTypenMitVorlagendatenbank) {
 }
 
 TEST_F(NeuesSchild, Meldung1161VorMeldung1158) {
-  CNeu dialog(merke());
+  editor::CNeu dialog(merke());
   dialog.show();
   auto* benutzen = control<QCheckBox>(dialog, "1001");
   auto* ok = control<QPushButton>(dialog, "1");
@@ -162,14 +162,14 @@ TEST_F(NeuesSchild, Meldung1161VorMeldung1158) {
   benutzen->click();  // set, with an empty template list and no type chosen
   ok->click();
   ASSERT_EQ(meldungen_.texte.size(), 2);
-  EXPECT_EQ(meldungen_.texte[0], zeichenkette(1158));
-  EXPECT_EQ(meldungen_.texte[1], zeichenkette(1161));
+  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(1158));
+  EXPECT_EQ(meldungen_.texte[1], platform::zeichenkette(1161));
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_TRUE(titel_.isEmpty());
 }
 
 TEST_F(NeuesSchild, MitVorlageFuelltDenAuftrag) {
-  CNeu dialog(merke());
+  editor::CNeu dialog(merke());
   dialog.show();
   control<QListWidget>(dialog, "1000")->setCurrentRow(0);
   control<QCheckBox>(dialog, "1001")->click();
@@ -178,45 +178,45 @@ TEST_F(NeuesSchild, MitVorlageFuelltDenAuftrag) {
 
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(titel_, QStringList{QStringLiteral("Typ A")});
-  const Oeffnungsauftrag& a = anwendung().auftrag;
+  const editor::Oeffnungsauftrag& a = editor::anwendung().auftrag;
   EXPECT_EQ(a.formatDatei, pfad("Kestra/A.mdb"));
   EXPECT_EQ(a.vorlagenPfad, pfad("Kestra/V_A.mdb"));
   EXPECT_EQ(a.positionen[0], 1);
   EXPECT_EQ(a.positionen[1], -1);
   EXPECT_EQ(a.positionen[98], -1);
   EXPECT_EQ(a.anzahl, 10);
-  EXPECT_EQ(a.modus, Oeffnungsmodus::Normal);
+  EXPECT_EQ(a.modus, editor::Oeffnungsmodus::Normal);
 }
 
 TEST_F(NeuesSchild, OhneVorlageAllePositionenLeer) {
-  CNeu dialog(merke());
+  editor::CNeu dialog(merke());
   dialog.show();
   doppelklick(control<QListWidget>(dialog, "1000"), 1);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(titel_, QStringList{QStringLiteral("Typ B")});
-  const Oeffnungsauftrag& a = anwendung().auftrag;
+  const editor::Oeffnungsauftrag& a = editor::anwendung().auftrag;
   EXPECT_EQ(a.formatDatei, pfad("Kestra/B.mdb"));
   EXPECT_TRUE(a.vorlagenPfad.empty());
   for (int p : a.positionen) EXPECT_EQ(p, -1);
-  EXPECT_EQ(a.modus, Oeffnungsmodus::Normal);
+  EXPECT_EQ(a.modus, editor::Oeffnungsmodus::Normal);
   EXPECT_TRUE(meldungen_.texte.isEmpty());
 }
 
 TEST_F(NeuesSchild, MarkeOhneKatalogZeigtKeineTypen) {
-  anwendung().marke = {"Leer", "Ordnerrücken ohne Typen", "Leer/"};
-  CNeu dialog(merke());
+  editor::anwendung().marke = {"Leer", "Ordnerrücken ohne Typen", "Leer/"};
+  editor::CNeu dialog(merke());
   dialog.show();
   EXPECT_EQ(control<QListWidget>(dialog, "1000")->count(), 0);
   EXPECT_TRUE(meldungen_.fehlerTexte.isEmpty());
   control<QPushButton>(dialog, "1")->click();
-  EXPECT_EQ(meldungen_.texte, QStringList{zeichenkette(1158)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1158)});
   control<QPushButton>(dialog, "1038")->click();
   EXPECT_EQ(seiten_, QStringList{QStringLiteral("Neu.htm")});
 }
 
 TEST_F(NeuesSchild, JedesBedienelementHatEinenKlarenNamen) {
-  CNeu neu(merke());
-  CMarkenauswahl marken(QStringLiteral("Kestra"));
+  editor::CNeu neu(merke());
+  editor::CMarkenauswahl marken(QStringLiteral("Kestra"));
   for (QDialog* dialog : std::initializer_list<QDialog*>{&neu, &marken}) {
     dialog->show();
     EXPECT_EQ(ohneKlarenNamen(dialog).join(QStringLiteral(" | ")).toStdString(), "") << dialog->windowTitle().toStdString();

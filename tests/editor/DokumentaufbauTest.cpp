@@ -19,16 +19,16 @@ class Dokumentaufbau : public Datenordner {
     format_ = pfad("Format.mdb");
   }
   // The request of "Neues Schild": every position -1.
-  Oeffnungsauftrag& neu(const std::string& format) {
-    Oeffnungsauftrag& a = anwendung().auftrag;
+  editor::Oeffnungsauftrag& neu(const std::string& format) {
+    editor::Oeffnungsauftrag& a = editor::anwendung().auftrag;
     a.zuruecksetzen();
     a.formatDatei = format;
     a.anzahl = 0;
-    a.modus = Oeffnungsmodus::Normal;
+    a.modus = editor::Oeffnungsmodus::Normal;
     return a;
   }
-  std::unique_ptr<CKelvoDoc> baue() {
-    auto dokument = std::make_unique<CKelvoDoc>();
+  std::unique_ptr<editor::CKelvoDoc> baue() {
+    auto dokument = std::make_unique<editor::CKelvoDoc>();
     dokument->aufbauen();
     return dokument;
   }
@@ -54,7 +54,7 @@ TEST_F(Dokumentaufbau, NeuesSchildGibtLeereSchilderMitVorgaben) {
   EXPECT_EQ(d->bogen().archivDatei, pfad("D_Format.mdb"));
   for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(i);
-    const AufkleberEintrag& a = d->Aufkleber[i];
+    const editor::AufkleberEintrag& a = d->Aufkleber[i];
     EXPECT_EQ(a.Nummer, i);
     EXPECT_EQ(a.AufkleberAnzahl, 10);
     EXPECT_EQ(a.ArchivNummer, -1);
@@ -68,13 +68,13 @@ TEST_F(Dokumentaufbau, NeuesSchildGibtLeereSchilderMitVorgaben) {
     EXPECT_EQ(a.FormatDatei, format_);
     ASSERT_EQ(a.FeldAnzahl, 3);
     for (int j = 0; j < 3; ++j) {
-      const FeldEintrag& f = a.Felder[j];
+      const editor::FeldEintrag& f = a.Felder[j];
       EXPECT_EQ(f.Nummer, j);
       EXPECT_EQ(f.Y, 2 + 6 * j);
       EXPECT_EQ(f.W, 50);
       EXPECT_TRUE(f.Text.empty());
-      EXPECT_EQ(f.Typ, FeldTyp::Text);
-      EXPECT_EQ(f.Schrift, anwendung().vorgaben.schrift);
+      EXPECT_EQ(f.Typ, editor::FeldTyp::Text);
+      EXPECT_EQ(f.Schrift, editor::anwendung().vorgaben.schrift);
       EXPECT_EQ(f.Farbe, 255);
       EXPECT_EQ(f.Ausrichtung, 1);
     }
@@ -87,7 +87,7 @@ TEST_F(Dokumentaufbau, NeuesSchildGibtLeereSchilderMitVorgaben) {
 
 TEST_F(Dokumentaufbau, InhalteAusDemArchiv) {
   storage::erstelleFormatdatenbank(bogen(format_, 4, 3));
-  const std::string archiv = archivPfad(format_);
+  const std::string archiv = editor::archivPfad(format_);
   legeArchivAn(archiv, 3);
   speichere(archiv, 0, -1, "erste Zeile");
   const std::string bild = pfad("bild.png");
@@ -98,13 +98,13 @@ TEST_F(Dokumentaufbau, InhalteAusDemArchiv) {
   speichere(archiv, 1, 1, "2007", {2, 1, 0, "", 0}, "Arial;0;-16;400;0;0;0;0; ");
   speichere(archiv, 2, 1, bild, {1, 0, 2, "", 0}, "");
 
-  Oeffnungsauftrag& auftrag = neu(format_);
+  editor::Oeffnungsauftrag& auftrag = neu(format_);
   auftrag.positionen[0] = 1;
   auftrag.positionen[2] = 0;
   auftrag.anzahl = 3;
   auto d = baue();
 
-  const AufkleberEintrag& a = d->Aufkleber[0];
+  const editor::AufkleberEintrag& a = d->Aufkleber[0];
   EXPECT_EQ(a.ArchivNummer, 1);
   EXPECT_EQ(a.Felder[0].Text, "Ordner\r\nAkten");
   EXPECT_EQ(a.Felder[0].Ausrichtung, 2);
@@ -115,10 +115,10 @@ TEST_F(Dokumentaufbau, InhalteAusDemArchiv) {
   EXPECT_EQ(a.Felder[0].Schrift.kursiv, 1);
   EXPECT_EQ(a.Felder[0].Schrift.durchgestrichen, 1);
   EXPECT_EQ(a.Felder[0].Farbe, 16711680);
-  EXPECT_EQ(a.Felder[1].Typ, FeldTyp::Jahreszahl);
+  EXPECT_EQ(a.Felder[1].Typ, editor::FeldTyp::Jahreszahl);
   EXPECT_EQ(a.Felder[1].JahrKurz, 1);
   EXPECT_EQ(a.Felder[1].Text, "2007");
-  EXPECT_EQ(a.Felder[2].Typ, FeldTyp::Bild);
+  EXPECT_EQ(a.Felder[2].Typ, editor::FeldTyp::Bild);
   EXPECT_EQ(a.Felder[2].Text, bild);
   EXPECT_EQ(a.Felder[2].BildBreite, 40);
   EXPECT_EQ(a.Felder[2].BildHoehe, 10);
@@ -128,18 +128,18 @@ TEST_F(Dokumentaufbau, InhalteAusDemArchiv) {
   EXPECT_FALSE(d->Aufkleber[1].hatInhalt());
 
   // Row 0 holds only field 1; fields 2 and 3 were never written and keep their defaults.
-  const AufkleberEintrag& c = d->Aufkleber[2];
+  const editor::AufkleberEintrag& c = d->Aufkleber[2];
   EXPECT_EQ(c.ArchivNummer, 0);
   EXPECT_EQ(c.Felder[0].Text, "erste Zeile");
-  EXPECT_EQ(c.Felder[1].Typ, FeldTyp::Text);
+  EXPECT_EQ(c.Felder[1].Typ, editor::FeldTyp::Text);
   EXPECT_EQ(c.Felder[1].Ausrichtung, 1);
-  EXPECT_EQ(c.Felder[0].Schrift, anwendung().vorgaben.schrift);
+  EXPECT_EQ(c.Felder[0].Schrift, editor::anwendung().vorgaben.schrift);
   EXPECT_TRUE(meldungen_.fehlerTexte.isEmpty());
 }
 
 TEST_F(Dokumentaufbau, UnlesbarerArchivsatzBleibtLeerOhneMeldung) {
   storage::erstelleFormatdatenbank(bogen(format_, 2, 2));
-  Oeffnungsauftrag& auftrag = neu(format_);  // there is no D_ file at all
+  editor::Oeffnungsauftrag& auftrag = neu(format_);  // there is no D_ file at all
   auftrag.positionen[0] = 0;
   auftrag.anzahl = 1;
   auto d = baue();
@@ -150,14 +150,14 @@ TEST_F(Dokumentaufbau, UnlesbarerArchivsatzBleibtLeerOhneMeldung) {
 
 TEST_F(Dokumentaufbau, VorlageFuelltAlleSchilderAlsNeueSchilder) {
   storage::erstelleFormatdatenbank(bogen(format_, 10, 2));
-  const std::string vorlagen = vorlagenPfad(format_);
+  const std::string vorlagen = editor::vorlagenPfad(format_);
   legeArchivAn(vorlagen, 2);
   legeVorlageAn(vorlagen, "andere");
   const int t = legeVorlageAn(vorlagen, "Jahresordner");
   speichere(vorlagen, 0, t, "Buchhaltung", {0, 0, 1, "", 0}, "Arial;0;-18;700;0;0;0;0; ");
   speichere(vorlagen, 1, t, "2024", {2, 0, 0, "", 0}, "Arial;0;-16;400;0;0;0;0; ");
 
-  Oeffnungsauftrag& auftrag = neu(format_);
+  editor::Oeffnungsauftrag& auftrag = neu(format_);
   auftrag.vorlagenPfad = vorlagen;
   auftrag.positionen[0] = t;
   auftrag.anzahl = 1;  // fewer than the sheet's labels: every label is filled anyway
@@ -168,11 +168,11 @@ TEST_F(Dokumentaufbau, VorlageFuelltAlleSchilderAlsNeueSchilder) {
     SCOPED_TRACE(i);
     EXPECT_EQ(d->Aufkleber[i].Felder[0].Text, "Buchhaltung");
     EXPECT_EQ(d->Aufkleber[i].Felder[0].Schrift.hoehe, -18);
-    EXPECT_EQ(d->Aufkleber[i].Felder[1].Typ, FeldTyp::Jahreszahl);
+    EXPECT_EQ(d->Aufkleber[i].Felder[1].Typ, editor::FeldTyp::Jahreszahl);
     EXPECT_EQ(d->Aufkleber[i].ArchivNummer, -1);
     EXPECT_EQ(d->Aufkleber[i].IstVorlage, 0);
   }
-  EXPECT_EQ(d->bogen().archivDatei, archivPfad(format_)) << "stored into the archive, not the template";
+  EXPECT_EQ(d->bogen().archivDatei, editor::archivPfad(format_)) << "stored into the archive, not the template";
   EXPECT_TRUE(auftrag.vorlagenPfad.empty());
 }
 
@@ -180,32 +180,32 @@ TEST_F(Dokumentaufbau, VorlageFuelltAlleSchilderAlsNeueSchilder) {
 // overwrite the archive row that has the template's position.
 TEST_F(Dokumentaufbau, VorlageMitNurEinemBildGibtNeueSchilder) {
   storage::erstelleFormatdatenbank(bogen(format_, 3, 1));
-  const std::string vorlagen = vorlagenPfad(format_);
+  const std::string vorlagen = editor::vorlagenPfad(format_);
   legeArchivAn(vorlagen, 1);
   legeVorlageAn(vorlagen, "a");
   const int t = legeVorlageAn(vorlagen, "Logo");
   speichere(vorlagen, 0, t, pfad("fehlt.bmp"), {1, 0, 0, "", 0}, "");
-  Oeffnungsauftrag& auftrag = neu(format_);
+  editor::Oeffnungsauftrag& auftrag = neu(format_);
   auftrag.vorlagenPfad = vorlagen;
   auftrag.positionen[0] = t;
   auto d = baue();
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(d->Aufkleber[i].ArchivNummer, -1);
-    EXPECT_EQ(d->Aufkleber[i].Felder[0].Typ, FeldTyp::Bild);
+    EXPECT_EQ(d->Aufkleber[i].Felder[0].Typ, editor::FeldTyp::Bild);
     EXPECT_TRUE(d->Aufkleber[i].Felder[0].BildDaten.isNull()) << "missing file: empty frame";
   }
 }
 
 TEST_F(Dokumentaufbau, VorlagendokumenteHabenEinSchild) {
   storage::erstelleFormatdatenbank(bogen(format_, 12, 2));
-  const std::string vorlagen = vorlagenPfad(format_);
+  const std::string vorlagen = editor::vorlagenPfad(format_);
   legeArchivAn(vorlagen, 2);
   const int t = legeVorlageAn(vorlagen, "Neu");
   speichere(vorlagen, 0, t, "Inhalt", {0, 0, 2, "", 0}, "Arial;0;-16;400;0;0;0;0; ");
 
-  for (Oeffnungsmodus modus : {Oeffnungsmodus::NeueVorlage, Oeffnungsmodus::VorlageOeffnen}) {
+  for (editor::Oeffnungsmodus modus : {editor::Oeffnungsmodus::NeueVorlage, editor::Oeffnungsmodus::VorlageOeffnen}) {
     SCOPED_TRACE(static_cast<int>(modus));
-    Oeffnungsauftrag& auftrag = neu(vorlagen);
+    editor::Oeffnungsauftrag& auftrag = neu(vorlagen);
     auftrag.modus = modus;
     auftrag.positionen[0] = t;
     auftrag.anzahl = 1;
@@ -216,7 +216,7 @@ TEST_F(Dokumentaufbau, VorlagendokumenteHabenEinSchild) {
     EXPECT_EQ(d->Aufkleber[0].Felder[0].Text, "Inhalt");
     EXPECT_EQ(d->bogen().formatDatei, format_);
     EXPECT_EQ(d->bogen().archivDatei, vorlagen);
-    EXPECT_EQ(auftrag.modus, Oeffnungsmodus::Normal);
+    EXPECT_EQ(auftrag.modus, editor::Oeffnungsmodus::Normal);
   }
 }
 
@@ -225,13 +225,13 @@ TEST_F(Dokumentaufbau, ZeilenJenseitsDerGrenzenWerdenIgnoriert) {
   neu(format_).anzahl = 120;
   auto d = baue();
   EXPECT_TRUE(meldungen_.fehlerTexte.isEmpty());
-  ASSERT_EQ(d->aufkleberAnzahl(), maxAufkleber);
-  const AufkleberEintrag& letztes = d->Aufkleber[maxAufkleber - 1];
+  ASSERT_EQ(d->aufkleberAnzahl(), editor::maxAufkleber);
+  const editor::AufkleberEintrag& letztes = d->Aufkleber[editor::maxAufkleber - 1];
   EXPECT_EQ(letztes.Nummer, 98);
-  EXPECT_EQ(letztes.FeldAnzahl, maxFelder);
-  EXPECT_EQ(letztes.LogoAnzahl, maxLogos);
-  EXPECT_EQ(letztes.Felder[maxFelder - 1].Nummer, 54);
-  EXPECT_EQ(d->bogen().felderJeAufkleber, maxFelder);
+  EXPECT_EQ(letztes.FeldAnzahl, editor::maxFelder);
+  EXPECT_EQ(letztes.LogoAnzahl, editor::maxLogos);
+  EXPECT_EQ(letztes.Felder[editor::maxFelder - 1].Nummer, 54);
+  EXPECT_EQ(d->bogen().felderJeAufkleber, editor::maxFelder);
 }
 
 TEST_F(Dokumentaufbau, UnlesbareFormatdatenbankGibtLeeresDokumentUndMeldung) {
@@ -242,7 +242,7 @@ TEST_F(Dokumentaufbau, UnlesbareFormatdatenbankGibtLeeresDokumentUndMeldung) {
   for (const std::string& format : {pfad("Fehlt.mdb"), kaputt}) {
     SCOPED_TRACE(format);
     meldungen_.fehlerTexte.clear();
-    Oeffnungsauftrag& auftrag = neu(format);
+    editor::Oeffnungsauftrag& auftrag = neu(format);
     auftrag.vorlagenPfad = pfad("V_Kaputt.mdb");
     auto d = baue();
     EXPECT_EQ(d->aufkleberAnzahl(), 0);
@@ -261,8 +261,8 @@ class Demodokument : public Dokumentaufbau {
     legeDemobogenAn(verzeichnis_, "Demo", {0, 0, 0, "", 0}, "Arial;0;-16;400;0;0;0;0; ");
   }
   void kestra() { legeKestratypAn(verzeichnis_); }
-  Oeffnungsauftrag& demo() {
-    Oeffnungsauftrag& auftrag = neu(pfad("Demostart.mdb"));
+  editor::Oeffnungsauftrag& demo() {
+    editor::Oeffnungsauftrag& auftrag = neu(pfad("Demostart.mdb"));
     auftrag.positionen[0] = 0;
     auftrag.anzahl = 1;
     return auftrag;
@@ -271,7 +271,7 @@ class Demodokument : public Dokumentaufbau {
 
 TEST_F(Demodokument, SpeichertInDasArchivDesKestraTyps) {
   kestra();
-  Oeffnungsauftrag& auftrag = demo();
+  editor::Oeffnungsauftrag& auftrag = demo();
   auto d = baue();
   EXPECT_EQ(d->Aufkleber[0].Felder[0].Text, "Demo");
   EXPECT_EQ(d->Aufkleber[0].FormatDatei, pfad("Demostart.mdb")) << "the labels still say demo";

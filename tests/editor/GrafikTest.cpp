@@ -30,7 +30,7 @@
 namespace varnelo::test {
 namespace {
 
-namespace b = befehl;
+namespace b = editor::befehl;
 namespace fs = std::filesystem;
 
 class Grafik : public Datenordner {
@@ -40,11 +40,11 @@ class Grafik : public Datenordner {
     Magick::InitializeMagick(nullptr);
     format_ = pfad("Format.mdb");
     storage::erstelleFormatdatenbank(bogen(format_, 2, 2));
-    legeArchivAn(archivPfad(format_), 2);
+    legeArchivAn(editor::archivPfad(format_), 2);
     baueAnsicht();
     fs::create_directories(pfad("Bilder"));
   }
-  void TearDown() override { setzeBildauswahl(nullptr); }
+  void TearDown() override { editor::setzeBildauswahl(nullptr); }
   // A new sheet, its labels filled from the given archive rows.
   void baueAnsicht(const std::vector<int>& positionen = {}) {
     ansicht_ = zeigeAnsicht(format_, positionen);
@@ -63,27 +63,27 @@ class Grafik : public Datenordner {
     return QPoint(int(s * 37), int(s * (10 + 26 * i + 2 + 6 * j + 2.5)));
   }
   void waehle(int ergebnis, const std::string& datei) {
-    setzeBildauswahl([this, ergebnis, datei](QWidget*, std::string& pfad) {
+    editor::setzeBildauswahl([this, ergebnis, datei](QWidget*, std::string& pfad) {
       startOrdner_ = pfad;
       if (ergebnis == 1) pfad = datei;
       return ergebnis;
     });
   }
-  FeldEintrag& feld(int i, int j) { return ansicht_->dokument().Aufkleber[i].Felder[j]; }
-  std::string einstellung() { return iniLesen("Path", "Bild", "<fehlt>", iniPuffer, anwendung().einstellungsDatei()); }
+  editor::FeldEintrag& feld(int i, int j) { return ansicht_->dokument().Aufkleber[i].Felder[j]; }
+  std::string einstellung() { return platform::iniLesen("Path", "Bild", "<fehlt>", platform::iniPuffer, editor::anwendung().einstellungsDatei()); }
 
   std::string format_, startOrdner_;
-  std::unique_ptr<CKelvoView> ansicht_;
+  std::unique_ptr<editor::CKelvoView> ansicht_;
 };
 
 TEST_F(Grafik, EinfuegenNurImEditorUndAbbrechenLaesstAllesOffen) {
   ansicht_->fuehreBefehlAus(b::GrafikEinfuegen);
-  EXPECT_EQ(meldungen_.texte, QStringList{zeichenkette(1163)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1163)});
 
   waehle(-1, "");
   ansicht_->klicke(mitte(0, 1));
   ansicht_->fuehreBefehlAus(b::GrafikEinfuegen);
-  EXPECT_EQ(feld(0, 1).Typ, FeldTyp::Text);
+  EXPECT_EQ(feld(0, 1).Typ, editor::FeldTyp::Text);
   EXPECT_NE(ansicht_->editor(), nullptr) << "the edit box stays open";
   EXPECT_EQ(startOrdner_, QDir::currentPath().toStdString()) << "no folder kept yet";
 }
@@ -95,7 +95,7 @@ TEST_F(Grafik, GewaehltesBildWirdGeladenUndSeinOrdnerGemerkt) {
   QTest::keyClicks(ansicht_->editor(), "verworfen");
   ansicht_->fuehreBefehlAus(b::GrafikEinfuegen);
   EXPECT_EQ(ansicht_->editor(), nullptr);
-  EXPECT_EQ(feld(1, 0).Typ, FeldTyp::Bild);
+  EXPECT_EQ(feld(1, 0).Typ, editor::FeldTyp::Bild);
   EXPECT_EQ(feld(1, 0).Text, datei);
   EXPECT_EQ(feld(1, 0).BildBreite, 40);
   EXPECT_EQ(feld(1, 0).BildHoehe, 10);
@@ -120,7 +120,7 @@ TEST_F(Grafik, AndereAntwortFuehrtZurStandardauswahlOhneDenOrdnerZuMerken) {
   });
   ansicht_->klicke(mitte(0, 0));
   ansicht_->fuehreBefehlAus(b::GrafikEinfuegen);
-  EXPECT_EQ(feld(0, 0).Typ, FeldTyp::Bild);
+  EXPECT_EQ(feld(0, 0).Typ, editor::FeldTyp::Bild);
   EXPECT_EQ(feld(0, 0).Text, datei);
   EXPECT_FALSE(feld(0, 0).BildDaten.isNull());
   EXPECT_EQ(einstellung(), "<fehlt>");
@@ -130,13 +130,13 @@ TEST_F(Grafik, LoeschenNurAnBildfeldern) {
   ansicht_->fuehreBefehlAus(b::GrafikLoeschen);
   ansicht_->waehle(0, 0);
   ansicht_->fuehreBefehlAus(b::GrafikLoeschen);
-  EXPECT_EQ(meldungen_.texte, (QStringList{zeichenkette(1163), zeichenkette(1164)}));
-  feld(0, 0).Typ = FeldTyp::Bild;
+  EXPECT_EQ(meldungen_.texte, (QStringList{platform::zeichenkette(1163), platform::zeichenkette(1164)}));
+  feld(0, 0).Typ = editor::FeldTyp::Bild;
   feld(0, 0).Text = bild("weg.bmp", "BMP");
   feld(0, 0).Drehung = 1;
   ladeBild(feld(0, 0));
   ansicht_->fuehreBefehlAus(b::GrafikLoeschen);
-  EXPECT_EQ(feld(0, 0).Typ, FeldTyp::Text);
+  EXPECT_EQ(feld(0, 0).Typ, editor::FeldTyp::Text);
   EXPECT_EQ(feld(0, 0).Text, "");
   EXPECT_TRUE(feld(0, 0).BildDaten.isNull());
   EXPECT_EQ(ansicht_->gewaehltesFeld(), -1);
@@ -146,12 +146,12 @@ TEST_F(Grafik, JedesFormatWirdInSeinRechteckGezeichnet) {
   const double s = 4;
   for (const char* format : {"BMP", "JPEG", "TIFF", "PCX"}) {
     SCOPED_TRACE(format);
-    FeldEintrag f;
+    editor::FeldEintrag f;
     f.X = 0, f.Y = 0, f.W = 60, f.H = 30;
-    f.Typ = FeldTyp::Bild;
+    f.Typ = editor::FeldTyp::Bild;
     f.Text = bild(std::string("bild.") + format, format);
     ASSERT_TRUE(ladeBild(f));
-    AufkleberEintrag a;
+    editor::AufkleberEintrag a;
     a.W = 60, a.H = 30, a.FeldAnzahl = 1;
     a.Felder[0] = f;
     QImage blatt(int(s * 60), int(s * 30), QImage::Format_RGB32);
@@ -160,7 +160,7 @@ TEST_F(Grafik, JedesFormatWirdInSeinRechteckGezeichnet) {
     maler.setBrush(Qt::white);
     zeichneAufkleber(maler, a, 0, 0, 0, s);
     maler.end();
-    const QRect ziel = bildRechteck(s, 0, 0, 60, 30, 40, 10, 0);
+    const QRect ziel = editor::bildRechteck(s, 0, 0, 60, 30, 40, 10, 0);
     ASSERT_FALSE(ziel.isEmpty());
     EXPECT_EQ(ziel.width(), 4 * ziel.height()) << "the picture keeps its proportions";
     const QRgb mitte = blatt.pixel(ziel.center());
@@ -172,11 +172,11 @@ TEST_F(Grafik, JedesFormatWirdInSeinRechteckGezeichnet) {
 
 TEST_F(Grafik, GespeichertesBildKommtWiederUndVerschobenBleibtDerPfad) {
   const std::string datei = bild("marke.tif", "TIFF");
-  feld(0, 1).Typ = FeldTyp::Bild;
+  feld(0, 1).Typ = editor::FeldTyp::Bild;
   feld(0, 1).Text = datei;
   ASSERT_TRUE(ladeBild(feld(0, 1)));
   // A copy of the label loads a picture of its own.
-  ansicht_->dokument().Aufkleber[1].Felder[1] = FeldEintrag{};
+  ansicht_->dokument().Aufkleber[1].Felder[1] = editor::FeldEintrag{};
   schildEinfuegen(ansicht_->dokument().Aufkleber[0], ansicht_->dokument().Aufkleber[1], 2);
   EXPECT_EQ(feld(1, 1).BildBreite, 40);
   ansicht_->fuehreBefehlAus(b::Speichern1999);
@@ -184,22 +184,22 @@ TEST_F(Grafik, GespeichertesBildKommtWiederUndVerschobenBleibtDerPfad) {
   ASSERT_GE(zeile, 0);
 
   baueAnsicht({zeile});
-  EXPECT_EQ(feld(0, 1).Typ, FeldTyp::Bild);
+  EXPECT_EQ(feld(0, 1).Typ, editor::FeldTyp::Bild);
   EXPECT_EQ(feld(0, 1).BildHoehe, 10);
   EXPECT_FALSE(feld(0, 1).BildDaten.isNull());
 
   fs::rename(datei, pfad("Bilder/verschoben.tif"));
   baueAnsicht({zeile});
-  EXPECT_EQ(feld(0, 1).Typ, FeldTyp::Bild);
+  EXPECT_EQ(feld(0, 1).Typ, editor::FeldTyp::Bild);
   EXPECT_EQ(feld(0, 1).Text, datei);
   EXPECT_TRUE(feld(0, 1).BildDaten.isNull()) << "an empty frame";
 }
 
 TEST_F(Grafik, GleicheDateiEinmalGeladenGeaenderteNeu) {
   const std::string datei = bild("gemeinsam.bmp", "BMP");
-  FeldEintrag a, b, c;
-  for (FeldEintrag* f : {&a, &b}) {
-    f->Typ = FeldTyp::Bild;
+  editor::FeldEintrag a, b, c;
+  for (editor::FeldEintrag* f : {&a, &b}) {
+    f->Typ = editor::FeldTyp::Bild;
     f->Text = datei;
     ASSERT_TRUE(ladeBild(*f));
   }
@@ -209,7 +209,7 @@ TEST_F(Grafik, GleicheDateiEinmalGeladenGeaenderteNeu) {
   Magick::Image neu(Magick::Geometry(30, 20), Magick::Color("green"));
   neu.magick("BMP");
   neu.write(datei);
-  c.Typ = FeldTyp::Bild;
+  c.Typ = editor::FeldTyp::Bild;
   c.Text = datei;
   ASSERT_TRUE(ladeBild(c));
   EXPECT_EQ(c.BildBreite, 30);
@@ -222,7 +222,7 @@ TEST_F(Grafik, DurchsuchenZeigtDieVorschauUndGibtDieDatei) {
   std::string pfad = this->pfad("Bilder");
   bool vorschau = false;
   QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<Bilddurchsuchen*>(QApplication::activeModalWidget());
+    auto* dialog = qobject_cast<editor::Bilddurchsuchen*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Durchsuchen"));
     EXPECT_TRUE(dialog->findChild<QCheckBox*>(QStringLiteral("1171"))->isChecked());
@@ -231,16 +231,16 @@ TEST_F(Grafik, DurchsuchenZeigtDieVorschauUndGibtDieDatei) {
     vorschau = !dialog->vorschau()->pixmap().isNull();
     static_cast<QDialog*>(dialog->auswahl())->accept();
   });
-  EXPECT_EQ(bildDurchsuchen(nullptr, pfad), 1);
+  EXPECT_EQ(editor::bildDurchsuchen(nullptr, pfad), 1);
   EXPECT_TRUE(vorschau);
   EXPECT_EQ(pfad, datei);
 
   QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
   std::string abgebrochen = this->pfad("Bilder");
-  EXPECT_EQ(bildDurchsuchen(nullptr, abgebrochen), -1);
+  EXPECT_EQ(editor::bildDurchsuchen(nullptr, abgebrochen), -1);
   EXPECT_EQ(abgebrochen, this->pfad("Bilder"));
 
-  Bilddurchsuchen dialog(pfad);
+  editor::Bilddurchsuchen dialog(pfad);
   dialog.show();
   EXPECT_EQ(ohneKlarenNamen(&dialog).join(QStringLiteral(" | ")).toStdString(), "");
   dialog.zeigeVorschau(QString::fromStdString(datei));  // a picture instead of the text

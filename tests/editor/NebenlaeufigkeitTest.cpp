@@ -22,7 +22,7 @@ class Nebenlaeufigkeit : public Datenordner {
   void SetUp() override {
     Datenordner::SetUp();
     format_ = pfad("Format.mdb");
-    archiv_ = archivPfad(format_);
+    archiv_ = editor::archivPfad(format_);
   }
   std::unique_ptr<QProcess> starte(const QStringList& argumente) {
     auto p = std::make_unique<QProcess>();

@@ -4,11 +4,11 @@
 #include "editor/model/Schriftliste.h"
 #include "platform/schrift/SchriftQt.h"
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
-Schriftbeschreibung fett(const std::string& name) {
-  Schriftbeschreibung s;
+platform::Schriftbeschreibung fett(const std::string& name) {
+  platform::Schriftbeschreibung s;
   s.name = name;
   s.hoehe = -16;
   s.gewicht = 700;
@@ -16,18 +16,18 @@ Schriftbeschreibung fett(const std::string& name) {
 }
 
 TEST(Schriftliste, SchreibtDasGespeicherteFormat) {
-  EXPECT_EQ(schriftlisteSchreiben(fett("Arial"), 0), "Arial;0;-16;700;0;0;0;0; ");
-  Schriftbeschreibung s = fett("Times New Roman");
+  EXPECT_EQ(editor::schriftlisteSchreiben(fett("Arial"), 0), "Arial;0;-16;700;0;0;0;0; ");
+  platform::Schriftbeschreibung s = fett("Times New Roman");
   s.kursiv = 1;
   s.unterstrichen = 1;
   s.durchgestrichen = 1;
   s.zeichensatz = 238;
   s.hoehe = 24;
-  EXPECT_EQ(schriftlisteSchreiben(s, 16777215), "Times New Roman;16777215;24;700;1;1;1;238; ");
+  EXPECT_EQ(editor::schriftlisteSchreiben(s, 16777215), "Times New Roman;16777215;24;700;1;1;1;238; ");
 }
 
 TEST(Schriftliste, RundlaufBehaeltAlleGespeichertenWerte) {
-  Schriftbeschreibung s;
+  platform::Schriftbeschreibung s;
   s.name = "Überschrift Größe";
   s.hoehe = -27;
   s.gewicht = 600;
@@ -37,12 +37,12 @@ TEST(Schriftliste, RundlaufBehaeltAlleGespeichertenWerte) {
   s.zeichensatz = 2;
   const long farbe = 0x00336699;
 
-  Schriftbeschreibung gelesen;
+  platform::Schriftbeschreibung gelesen;
   gelesen.breite = 9;  // values the list does not carry are cleared
   gelesen.escapement = 900;
   gelesen.abstandUndFamilie = 34;
   long gelesenFarbe = -1;
-  schriftlisteLesen(schriftlisteSchreiben(s, farbe), gelesen, gelesenFarbe);
+  editor::schriftlisteLesen(editor::schriftlisteSchreiben(s, farbe), gelesen, gelesenFarbe);
   EXPECT_EQ(gelesen, s);
   EXPECT_EQ(gelesenFarbe, farbe);
 }
@@ -64,12 +64,12 @@ TEST(Schriftliste, KurzeListenBehaltenDieFehlendenWerte) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.liste);
-    Schriftbeschreibung s;
+    platform::Schriftbeschreibung s;
     s.name = "Vorgabe";
     s.hoehe = -16;
     s.gewicht = 400;
     long farbe = 7;
-    schriftlisteLesen(f.liste, s, farbe);
+    editor::schriftlisteLesen(f.liste, s, farbe);
     EXPECT_EQ(s.name, f.name);
     EXPECT_EQ(farbe, f.farbe);
     EXPECT_EQ(s.hoehe, f.hoehe);
@@ -79,28 +79,28 @@ TEST(Schriftliste, KurzeListenBehaltenDieFehlendenWerte) {
 }
 
 TEST(Schriftliste, LeererTextAendertNichts) {
-  Schriftbeschreibung s = fett("Arial");
+  platform::Schriftbeschreibung s = fett("Arial");
   s.escapement = 900;
   long farbe = 5;
-  schriftlisteLesen("", s, farbe);
+  editor::schriftlisteLesen("", s, farbe);
   EXPECT_EQ(s.escapement, 900);
   EXPECT_EQ(s.name, "Arial");
   EXPECT_EQ(farbe, 5);
 }
 
 TEST(Schriftliste, SchriftnameHoechstens31Zeichen) {
-  Schriftbeschreibung s;
+  platform::Schriftbeschreibung s;
   long farbe = 0;
-  schriftlisteLesen(std::string(40, 'x') + ";0;-16;400;0;0;0;0; ", s, farbe);
+  editor::schriftlisteLesen(std::string(40, 'x') + ";0;-16;400;0;0;0;0; ", s, farbe);
   EXPECT_EQ(s.name, std::string(31, 'x'));
-  schriftlisteLesen(std::string(35, 'o') + "ä;0;-16;400;0;0;0;0; ", s, farbe);
+  editor::schriftlisteLesen(std::string(35, 'o') + "ä;0;-16;400;0;0;0;0; ", s, farbe);
   EXPECT_EQ(s.name, std::string(31, 'o'));
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
 // A weight read from junk settings is 0 ("don't care") and must draw normal, not thin.
@@ -108,7 +108,7 @@ TEST(SchriftQt, GewichtWirdZurQtStaerke) {
   struct Fall { long gewicht; int qt; };
   for (Fall fall : {Fall{0, QFont::Normal}, Fall{-5, QFont::Normal}, Fall{50, QFont::Thin},
                     Fall{400, QFont::Normal}, Fall{700, QFont::Bold}, Fall{1000, QFont::Black}}) {
-    Schriftbeschreibung s;
+    platform::Schriftbeschreibung s;
     s.name = "Arial";
     s.gewicht = fall.gewicht;
     EXPECT_EQ(zuQFont(s, -16).weight(), fall.qt) << fall.gewicht;
@@ -116,4 +116,4 @@ TEST(SchriftQt, GewichtWirdZurQtStaerke) {
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

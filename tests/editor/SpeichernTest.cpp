@@ -22,26 +22,26 @@ namespace {
 class Speichern : public Datenordner {
  protected:
   // A document of `aufkleber` labels with 3 fields each, built from a real format.
-  std::unique_ptr<CKelvoDoc> dokument(const std::string& formatName, int aufkleber = 3,
+  std::unique_ptr<editor::CKelvoDoc> dokument(const std::string& formatName, int aufkleber = 3,
                                       bool mitArchiv = true) {
     const std::string format = pfad(formatName);
     storage::erstelleFormatdatenbank(bogen(format, aufkleber, 3));
-    if (mitArchiv) legeArchivAn(archivPfad(format), 3);
-    Oeffnungsauftrag& auftrag = anwendung().auftrag;
+    if (mitArchiv) legeArchivAn(editor::archivPfad(format), 3);
+    editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
     auftrag.zuruecksetzen();
     auftrag.formatDatei = format;
-    auto d = std::make_unique<CKelvoDoc>();
+    auto d = std::make_unique<editor::CKelvoDoc>();
     d->aufbauen();
     return d;
   }
-  std::string archiv(const CKelvoDoc& d) const { return d.bogen().archivDatei; }
+  std::string archiv(const editor::CKelvoDoc& d) const { return d.bogen().archivDatei; }
   void demoSpeichern(const char* wert) {
-    iniSchreiben("Demo", "Save", wert, anwendung().einstellungsDatei());
+    platform::iniSchreiben("Demo", "Save", wert, editor::anwendung().einstellungsDatei());
   }
   std::string demoWert() {
-    return iniLesen("Demo", "Save", "", iniPuffer, anwendung().einstellungsDatei());
+    return platform::iniLesen("Demo", "Save", "", platform::iniPuffer, editor::anwendung().einstellungsDatei());
   }
-  QString text(int nummer) { return zeichenkette(nummer); }
+  QString text(int nummer) { return platform::zeichenkette(nummer); }
 };
 
 TEST_F(Speichern, LeereSchilderSchreibenNichts) {
@@ -54,12 +54,12 @@ TEST_F(Speichern, LeereSchilderSchreibenNichts) {
 TEST_F(Speichern, NeuesSchildBekommtEineZeileUndWirdDannUeberschrieben) {
   auto d = dokument("Format.mdb");
   storage::schreibeGespeichertesFeld(archiv(*d), 0, -1, "fremdes Schild", {}, "");
-  AufkleberEintrag& a = d->Aufkleber[1];
+  editor::AufkleberEintrag& a = d->Aufkleber[1];
   a.Felder[0].Text = "Rechnungen";
-  a.Felder[1].Typ = FeldTyp::Jahreszahl;
+  a.Felder[1].Typ = editor::FeldTyp::Jahreszahl;
   a.Felder[1].Text = "2024";
   a.Felder[1].JahrKurz = 1;
-  a.Felder[2].Typ = FeldTyp::Registerserie;
+  a.Felder[2].Typ = editor::FeldTyp::Registerserie;
   a.Felder[2].Serie = "Registerserien,12-teilig";
   a.Felder[2].Ausrichtung = 1;
   a.Felder[2].Farbe = 65280;
@@ -120,7 +120,7 @@ TEST_F(Speichern, DemoschilderFragenBisZumErstenJaUndNurMitFrageFlag) {
 
 TEST_F(Speichern, FehlendesArchivWirdMitDenSpaltenDesSchildtypsAngelegt) {
   auto d = dokument("Format.mdb", 3, false);
-  ASSERT_FALSE(dateiExistiert(archiv(*d)));
+  ASSERT_FALSE(platform::dateiExistiert(archiv(*d)));
   d->Aufkleber[2].Felder[2].Text = "Steuer";
   d->speichern(true);
   EXPECT_TRUE(meldungen_.fehlerTexte.isEmpty());
@@ -166,8 +166,8 @@ TEST_F(Speichern, DemodokumentFragtBeimSchliessenEinmalBisZumErstenJa) {
 
   // A second demo document after that Yes: no question, and its labels are stored, not lost.
   meldungen_.texte.clear();
-  auto zweites = std::make_unique<CKelvoDoc>();
-  anwendung().auftrag.formatDatei = pfad("Demostart.mdb");
+  auto zweites = std::make_unique<editor::CKelvoDoc>();
+  editor::anwendung().auftrag.formatDatei = pfad("Demostart.mdb");
   zweites->aufbauen();
   zweites->Aufkleber[0].Felder[0].Text = "noch ein Demo";
   EXPECT_TRUE(zweites->schliessenFragen());
@@ -191,7 +191,7 @@ TEST_F(Speichern, FehlerBeimSpeichernWirdGemeldetUndVerhindertDasSchliessen) {
   auto d = dokument("Format.mdb", 3, false);
   schreibeDatei(archiv(*d), std::string(4096, 'x'));  // no database
   d->Aufkleber[0].Felder[0].Text = "Ordner";
-  EXPECT_EQ(d->speichernMitMeldung(true), CKelvoDoc::Speicherausgang::Fehler);
+  EXPECT_EQ(d->speichernMitMeldung(true), editor::CKelvoDoc::Speicherausgang::Fehler);
   ASSERT_EQ(meldungen_.fehlerTexte.size(), 1);
   EXPECT_FALSE(meldungen_.fehlerTexte[0].isEmpty());
   EXPECT_EQ(d->Aufkleber[0].ArchivNummer, -1);
@@ -296,7 +296,7 @@ TEST_F(Speichern, SchliessenNachKonfliktSchliesstNurWennDieEigeneFassungGespeich
 // Groups given to a label before its first store go into its row with it.
 TEST_F(Speichern, GruppenEinesNeuenSchildesKommenMitDerErstenSpeicherung) {
   auto d = dokument("Format.mdb");
-  AufkleberEintrag& a = d->Aufkleber[1];
+  editor::AufkleberEintrag& a = d->Aufkleber[1];
   a.Gruppen = "Abteilung A;";
   a.Felder[0].Text = "Ordner";
   d->speichern(true);
@@ -321,7 +321,7 @@ class Demospeichern : public Speichern {
     demoSpeichern("1");
   }
   // The demo sheet as a start opens it.
-  std::unique_ptr<CKelvoDoc> start() {
+  std::unique_ptr<editor::CKelvoDoc> start() {
     auto d = baueDokument(pfad("Demostart.mdb"), {0});
     EXPECT_EQ(d->bogen().archivDatei, pfad("Kestra/D_K 1680.mdb"));
     return d;
@@ -329,7 +329,7 @@ class Demospeichern : public Speichern {
   std::vector<std::string> texte() {
     std::vector<std::string> t;
     const std::string a = pfad("Kestra/D_K 1680.mdb");
-    if (!dateiExistiert(a)) return t;
+    if (!platform::dateiExistiert(a)) return t;
     for (int i = 0; i < zeilenAnzahl(a, "Inhalt_Feld"); ++i) t.push_back(zelle(a, "Inhalt_Feld", i, "Text_1"));
     return t;
   }
@@ -362,10 +362,10 @@ TEST_F(Demospeichern, UnveraendertesDemoschildKommtNurEinmalInsArchiv) {
 
 // Answers given by the program that holds the document, instead of the numbered messages:
 // every question and error is put to them, and the message service hears nothing.
-class Antworten : public Rueckfragen {
+class Antworten : public editor::Rueckfragen {
  public:
   Antworten() { setzeRueckfragen(this); }
-  ~Antworten() override { setzeRueckfragen(nullptr); }
+  ~Antworten() override { editor::setzeRueckfragen(nullptr); }
 
   bool demoSpeichern() override {
     gefragt.push_back("demo");
@@ -430,7 +430,7 @@ TEST_F(Eigenantworten, FremdeFassungWirdDemHalterMitPlatzUndTextVorgelegt) {
   auto d = baueDokument(pfad("Format.mdb"), {0});
   storage::schreibeGespeichertesFeld(archiv(*d), 0, 0, "anderswo", {}, "");
   d->Aufkleber[0].Felder[0].Text = "  hier  ";
-  antworten_.fassung = Rueckfragen::Fassung::AndereUebernehmen;
+  antworten_.fassung = editor::Rueckfragen::Fassung::AndereUebernehmen;
   EXPECT_FALSE(d->speichern(true));
   EXPECT_EQ(antworten_.gefragt, Fragen{"fassung 1 hier"});
   EXPECT_EQ(d->Aufkleber[0].Felder[0].Text, "anderswo");
@@ -441,13 +441,13 @@ TEST_F(Eigenantworten, FehlerDesSpeichernsUndEinUnlesbaresFormatGehenAnDenHalter
   auto d = dokument("Format.mdb", 3, false);
   schreibeDatei(archiv(*d), std::string(4096, 'x'));  // no database
   d->Aufkleber[0].Felder[0].Text = "Ordner";
-  EXPECT_EQ(d->speichernMitMeldung(true), CKelvoDoc::Speicherausgang::Fehler);
+  EXPECT_EQ(d->speichernMitMeldung(true), editor::CKelvoDoc::Speicherausgang::Fehler);
   ASSERT_EQ(antworten_.fehlerTexte.size(), 1u);
   EXPECT_FALSE(antworten_.fehlerTexte[0].empty());
 
-  anwendung().auftrag.zuruecksetzen();
-  anwendung().auftrag.formatDatei = pfad("fehlt.mdb");
-  auto leer = std::make_unique<CKelvoDoc>();
+  editor::anwendung().auftrag.zuruecksetzen();
+  editor::anwendung().auftrag.formatDatei = pfad("fehlt.mdb");
+  auto leer = std::make_unique<editor::CKelvoDoc>();
   leer->aufbauen();
   EXPECT_EQ(antworten_.fehlerTexte.size(), 2u);
   EXPECT_EQ(leer->aufkleberAnzahl(), 0);

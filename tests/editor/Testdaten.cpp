@@ -13,8 +13,8 @@ namespace varnelo::test {
 void Datenordner::SetUp() {
   ASSERT_TRUE(ordner_.isValid());
   verzeichnis_ = ordner_.path().toStdString() + "/";
-  Anwendungszustand& z = anwendung();
-  z = Anwendungszustand{};
+  editor::Anwendungszustand& z = editor::anwendung();
+  z = editor::Anwendungszustand{};
   z.datenVerzeichnis = verzeichnis_;
   z.computerOrdner = "";
   z.vorgaben.schrift.name = "DejaVu Sans";
@@ -127,7 +127,7 @@ std::string zelle(const std::string& datei, const std::string& tabelle, int posi
 namespace {
 
 void setzeAuftrag(const std::string& format, const std::vector<int>& positionen) {
-  Oeffnungsauftrag& auftrag = anwendung().auftrag;
+  editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
   auftrag.zuruecksetzen();
   auftrag.formatDatei = format;
   for (std::size_t i = 0; i < positionen.size(); ++i) auftrag.positionen[i] = positionen[i];
@@ -136,16 +136,16 @@ void setzeAuftrag(const std::string& format, const std::vector<int>& positionen)
 
 }  // namespace
 
-std::unique_ptr<CKelvoDoc> baueDokument(const std::string& format, const std::vector<int>& positionen) {
+std::unique_ptr<editor::CKelvoDoc> baueDokument(const std::string& format, const std::vector<int>& positionen) {
   setzeAuftrag(format, positionen);
-  auto dokument = std::make_unique<CKelvoDoc>();
+  auto dokument = std::make_unique<editor::CKelvoDoc>();
   dokument->aufbauen();
   return dokument;
 }
 
-std::unique_ptr<CKelvoView> zeigeAnsicht(const std::string& format, const std::vector<int>& positionen) {
+std::unique_ptr<editor::CKelvoView> zeigeAnsicht(const std::string& format, const std::vector<int>& positionen) {
   setzeAuftrag(format, positionen);
-  auto ansicht = std::make_unique<CKelvoView>();
+  auto ansicht = std::make_unique<editor::CKelvoView>();
   ansicht->setFrameShape(QFrame::NoFrame);
   ansicht->resize(400, 600);
   ansicht->show();

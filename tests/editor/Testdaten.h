@@ -14,10 +14,13 @@
 #include "storage/Erstellung.h"
 #include "tests/support/Meldungsrekorder.h"
 
-namespace varnelo {
+namespace varnelo::editor {
 class CKelvoDoc;
 class CKelvoView;
-}
+}  // namespace varnelo::editor
+
+namespace varnelo::editor {
+}  // namespace varnelo::editor
 
 namespace varnelo::test {
 
@@ -48,12 +51,12 @@ int legeVorlageAn(const std::string& vorlagenDatei, const std::string& name);
 
 // A document of the format, its labels filled from the given archive rows, built through the
 // open request.
-std::unique_ptr<CKelvoDoc> baueDokument(const std::string& format, const std::vector<int>& positionen);
+std::unique_ptr<editor::CKelvoDoc> baueDokument(const std::string& format, const std::vector<int>& positionen);
 
 // A label view of 400 x 600 pixels without a frame, shown, for a new document of the format
 // whose labels are filled from the given archive rows; the caller builds it
 // (erstAktualisierung) when the test needs it built.
-std::unique_ptr<CKelvoView> zeigeAnsicht(const std::string& format, const std::vector<int>& positionen = {});
+std::unique_ptr<editor::CKelvoView> zeigeAnsicht(const std::string& format, const std::vector<int>& positionen = {});
 
 // The demo sheet in the data directory `verzeichnis`: Demostart.mdb named after the Kestra
 // type "KESTRA 1680 Breit kurz Karton" (2 labels of 2 fields) and D_Demostart.mdb whose one

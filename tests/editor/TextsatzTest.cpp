@@ -7,10 +7,10 @@
 
 #include "editor/zeichnung/Textsatz.h"
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
-const Zeichenbreite zehn = [](QChar) { return 10; };
+const editor::Zeichenbreite zehn = [](QChar) { return 10; };
 constexpr int l = 20;
 
 struct Erwartet {
@@ -21,14 +21,14 @@ struct Erwartet {
 struct Fall {
   const char* name;
   const char* text;
-  Textbox box;
+  editor::Textbox box;
   int n;
   std::vector<Erwartet> zeilen;
 };
 
 // Horizontal box (100, 50) 200 x 120; vertical box (100, 50) 120 x 200.
-const Textbox quer{100, 50, 200, 120, false, 0, 0};
-Textbox mit(Textbox b, int ausrichtung, bool senkrecht = false, int drehung = 0) {
+const editor::Textbox quer{100, 50, 200, 120, false, 0, 0};
+editor::Textbox mit(editor::Textbox b, int ausrichtung, bool senkrecht = false, int drehung = 0) {
   b.ausrichtung = ausrichtung;
   b.senkrecht = senkrecht;
   b.drehung = drehung;
@@ -60,7 +60,7 @@ const Fall faelle[] = {
     {"drehung 5 liest abwaerts", "AB", mit(quer, 0, true, 5), 1, {{"AB", 170, 50, 20}}},
     // Box 100 wide: drawn lines break after the character that passes 95; the count breaks
     // at blanks beyond 90 and finds a third line, so the block sits one line higher.
-    {"zwei Umbruchregeln", "AAAAA BBBBBBBBBBC", Textbox{100, 50, 100, 120, false, 0, 0}, 3,
+    {"zwei Umbruchregeln", "AAAAA BBBBBBBBBBC", editor::Textbox{100, 50, 100, 120, false, 0, 0}, 3,
      {{"AAAAA BBBB", 100, 110, 100}, {"BBBBBBC", 100, 130, 70}}},
     // CR LF is one break, LF CR two; tabs have no width and are not drawn.
     {"CR LF", "A\r\nB", mit(quer, 0), 2, {{"A", 100, 130, 10}, {"B", 100, 150, 10}}},
@@ -69,30 +69,30 @@ const Fall faelle[] = {
     // A box 30 high takes two lines of 20: the count and the drawing both stop there. Standing
     // on the lower edge the block would begin above the box: it begins at its top, the first
     // line whole, the second cut below.
-    {"niedrige Box", "A\nB\nC\nD", Textbox{100, 50, 200, 30, false, 0, 0}, 2,
+    {"niedrige Box", "A\nB\nC\nD", editor::Textbox{100, 50, 200, 30, false, 0, 0}, 2,
      {{"A", 100, 50, 10}, {"B", 100, 70, 10}}},
     // The count finds three lines, two are drawn; a box of 50 holds those two, not three. By
     // the count the first line would begin at 40, above the box.
-    {"gezaehlt drei, gezeichnet zwei", "AAAAA BBBBBBBBBBC", Textbox{100, 50, 100, 50, false, 0, 0}, 3,
+    {"gezaehlt drei, gezeichnet zwei", "AAAAA BBBBBBBBBBC", editor::Textbox{100, 50, 100, 50, false, 0, 0}, 3,
      {{"AAAAA BBBB", 100, 50, 100}, {"BBBBBBC", 100, 70, 70}}},
     // One drawn line that the count takes for two: at 40 its top would be cut.
-    {"eine Zeile, gezaehlt zwei", "AAAA BBBBB", Textbox{100, 50, 100, 30, false, 0, 0}, 2,
+    {"eine Zeile, gezaehlt zwei", "AAAA BBBBB", editor::Textbox{100, 50, 100, 30, false, 0, 0}, 2,
      {{"AAAA BBBBB", 100, 50, 100}}},
     // ... but in a box that holds both counted lines it stays where the count puts it.
-    {"eine Zeile, gezaehlt zwei, Platz", "AAAA BBBBB", Textbox{100, 50, 100, 45, false, 0, 0}, 2,
+    {"eine Zeile, gezaehlt zwei, Platz", "AAAA BBBBB", editor::Textbox{100, 50, 100, 45, false, 0, 0}, 2,
      {{"AAAA BBBBB", 100, 55, 100}}},
     // Turned texts, 50 across for three counted lines: the first line's glyph tops (left when
     // reading upwards, right when reading downwards) stay at the box's edge.
-    {"aufwaerts, gezaehlt drei", "AAAAA BBBBBBBBBBC", Textbox{100, 50, 50, 100, true, 0, 0}, 3,
+    {"aufwaerts, gezaehlt drei", "AAAAA BBBBBBBBBBC", editor::Textbox{100, 50, 50, 100, true, 0, 0}, 3,
      {{"AAAAA BBBB", 100, 150, 100}, {"BBBBBBC", 120, 150, 70}}},
-    {"abwaerts, gezaehlt drei", "AAAAA BBBBBBBBBBC", Textbox{100, 50, 50, 100, true, 1, 0}, 3,
+    {"abwaerts, gezaehlt drei", "AAAAA BBBBBBBBBBC", editor::Textbox{100, 50, 50, 100, true, 1, 0}, 3,
      {{"AAAAA BBBB", 150, 50, 100}, {"BBBBBBC", 130, 50, 70}}},
 };
 
 TEST(Textsatz, ZeilenUndPositionen) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    Textsatz satz = setzeText(QString::fromUtf8(f.text), f.box, l, zehn);
+    editor::Textsatz satz = setzeText(QString::fromUtf8(f.text), f.box, l, zehn);
     EXPECT_EQ(satz.zeilenZahl, f.n);
     ASSERT_EQ(satz.zeilen.size(), f.zeilen.size());
     for (std::size_t k = 0; k < f.zeilen.size(); ++k) {
@@ -112,19 +112,19 @@ TEST(Textsatz, ClipWaagerechtEtwasBreiterSenkrechtGenauDieBox) {
 
 TEST(Textsatz, ZaehlenBrichtNachDerLetztenLueckeVorDemUeberlauf) {
   // Limit 90: "AAAA " fits, "BBBB" would pass it at the blank after it.
-  EXPECT_EQ(zaehleZeilen("AAAA BBBB CCCC", 90, l, 1000, zehn), 2);
+  EXPECT_EQ(editor::zaehleZeilen("AAAA BBBB CCCC", 90, l, 1000, zehn), 2);
   // Without any blank the overflowing character ends the line.
-  EXPECT_EQ(zaehleZeilen(QString(19, u'A'), 90, l, 1000, zehn), 2);
-  EXPECT_EQ(zaehleZeilen(QString(20, u'A'), 90, l, 1000, zehn), 2);
-  EXPECT_EQ(zaehleZeilen(QString(21, u'A'), 90, l, 1000, zehn), 3);
+  EXPECT_EQ(editor::zaehleZeilen(QString(19, u'A'), 90, l, 1000, zehn), 2);
+  EXPECT_EQ(editor::zaehleZeilen(QString(20, u'A'), 90, l, 1000, zehn), 2);
+  EXPECT_EQ(editor::zaehleZeilen(QString(21, u'A'), 90, l, 1000, zehn), 3);
   // A tab counts as a gap too.
-  EXPECT_EQ(zaehleZeilen("AAAA\tBBBBBB", 90, l, 1000, zehn), 2);
-  EXPECT_EQ(zaehleZeilen("", 90, l, 1000, zehn), 0);
-  EXPECT_EQ(zaehleZeilen("A\n", 90, l, 1000, zehn), 1);
+  EXPECT_EQ(editor::zaehleZeilen("AAAA\tBBBBBB", 90, l, 1000, zehn), 2);
+  EXPECT_EQ(editor::zaehleZeilen("", 90, l, 1000, zehn), 0);
+  EXPECT_EQ(editor::zaehleZeilen("A\n", 90, l, 1000, zehn), 1);
 }
 
 TEST(Textsatz, ZeichnenBrichtNachDemUeberlaufendenZeichen) {
-  std::vector<Textzeile> z = brecheZeilen("ABCDEFGHIJKLMN", 95, zehn);
+  std::vector<editor::Textzeile> z = editor::brecheZeilen("ABCDEFGHIJKLMN", 95, zehn);
   ASSERT_EQ(z.size(), 2u);
   EXPECT_EQ(z[0].text, "ABCDEFGHIJ");
   EXPECT_EQ(z[1].text, "KLMN");
@@ -135,10 +135,10 @@ TEST(Textsatz, EchteSchriftbreiten) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(20);
   QFontMetrics m(font);
-  Zeichenbreite breite = [&](QChar c) { return m.horizontalAdvance(c); };
+  editor::Zeichenbreite breite = [&](QChar c) { return m.horizontalAdvance(c); };
   const int hoehe = m.ascent() + m.descent();
-  Textbox box{10, 10, 300, 100, false, 0, 2};
-  Textsatz satz = setzeText("Ordner 2024\nAkten", box, hoehe, breite);
+  editor::Textbox box{10, 10, 300, 100, false, 0, 2};
+  editor::Textsatz satz = setzeText("Ordner 2024\nAkten", box, hoehe, breite);
   ASSERT_EQ(satz.zeilen.size(), 2u);
   int w0 = 0;
   for (QChar c : QStringLiteral("Ordner 2024")) w0 += m.horizontalAdvance(c);
@@ -149,4 +149,4 @@ TEST(Textsatz, EchteSchriftbreiten) {
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

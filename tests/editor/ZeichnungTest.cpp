@@ -13,7 +13,7 @@
 #include "editor/zeichnung/Logobilder.h"
 #include "platform/schrift/SchriftQt.h"
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
 constexpr double s = 4;
@@ -24,8 +24,8 @@ const QRgb blau = qRgb(0, 0, 255);
 const QRgb schwarz = qRgb(0, 0, 0);
 
 // Label 60 x 25 mm at (5, 5) mm: outline from device (20, 20) to (259, 119).
-AufkleberEintrag aufkleber(int ecke = 0) {
-  AufkleberEintrag a;
+editor::AufkleberEintrag aufkleber(int ecke = 0) {
+  editor::AufkleberEintrag a;
   a.W = 60;
   a.H = 25;
   a.EckeW = a.EckeH = ecke;
@@ -33,8 +33,8 @@ AufkleberEintrag aufkleber(int ecke = 0) {
   return a;
 }
 
-FeldEintrag& feld(AufkleberEintrag& a, int x, int y, int w, int h, FeldTyp typ = FeldTyp::Text) {
-  FeldEintrag& f = a.Felder[a.FeldAnzahl];
+editor::FeldEintrag& feld(editor::AufkleberEintrag& a, int x, int y, int w, int h, editor::FeldTyp typ = editor::FeldTyp::Text) {
+  editor::FeldEintrag& f = a.Felder[a.FeldAnzahl];
   f.Nummer = a.FeldAnzahl++;
   f.X = x;
   f.Y = y;
@@ -46,7 +46,7 @@ FeldEintrag& feld(AufkleberEintrag& a, int x, int y, int w, int h, FeldTyp typ =
   return f;
 }
 
-QImage zeichne(const AufkleberEintrag& a, int gewaehlt = -1, int feldGewaehlt = -1,
+QImage zeichne(const editor::AufkleberEintrag& a, int gewaehlt = -1, int feldGewaehlt = -1,
                QSize groesse = QSize(300, 160)) {
   QImage bild(groesse, QImage::Format_RGB32);
   bild.fill(Qt::white);
@@ -103,7 +103,7 @@ TEST(Aufkleberzeichnung, EckenNurMitEckenmass) {
 }
 
 TEST(Aufkleberzeichnung, RahmenDesGewaehltenFeldesGruen) {
-  AufkleberEintrag a = aufkleber();
+  editor::AufkleberEintrag a = aufkleber();
   feld(a, 5, 2, 50, 5);
   feld(a, 5, 10, 50, 5);
   // Field 0 frame: (40, 28) to (239, 47); field 1 frame starts at y = 60.
@@ -117,8 +117,8 @@ TEST(Aufkleberzeichnung, RahmenDesGewaehltenFeldesGruen) {
 }
 
 TEST(Aufkleberzeichnung, Jahreszahlfeld) {
-  AufkleberEintrag a = aufkleber();
-  FeldEintrag& f = feld(a, 5, 2, 50, 10, FeldTyp::Jahreszahl);
+  editor::AufkleberEintrag a = aufkleber();
+  editor::FeldEintrag& f = feld(a, 5, 2, 50, 10, editor::FeldTyp::Jahreszahl);
   // Marker from (11, 8) to (59, 16) mm: device (44, 32) to (236, 64).
   const QRect marker(44, 32, 192, 32);
   QImage leer = zeichne(a);
@@ -156,8 +156,8 @@ TEST(Aufkleberzeichnung, Jahreszahlfeld) {
 }
 
 TEST(Aufkleberzeichnung, RegisterserienfeldBlauMitFallenderSchraffur) {
-  AufkleberEintrag a = aufkleber();
-  FeldEintrag& f = feld(a, 5, 2, 50, 10, FeldTyp::Registerserie);
+  editor::AufkleberEintrag a = aufkleber();
+  editor::FeldEintrag& f = feld(a, 5, 2, 50, 10, editor::FeldTyp::Registerserie);
   f.Serie = "Registerserien,12-teilig";
   QImage bild = zeichne(a);
   EXPECT_EQ(zaehle(bild, QRect(44, 32, 192, 1), ist(blau)), 192);
@@ -174,19 +174,19 @@ TEST(Aufkleberzeichnung, RegisterserienfeldBlauMitFallenderSchraffur) {
 }
 
 TEST(Aufkleberzeichnung, BildBehaeltSeitenverhaeltnis) {
-  AufkleberEintrag a = aufkleber();
+  editor::AufkleberEintrag a = aufkleber();
   a.W = 60;
   a.H = 40;
-  FeldEintrag& f = feld(a, 5, 2, 30, 30, FeldTyp::Bild);
+  editor::FeldEintrag& f = feld(a, 5, 2, 30, 30, editor::FeldTyp::Bild);
   f.BildDaten = QImage(400, 100, QImage::Format_RGB32);
   f.BildDaten.fill(QColor(0, 0, 255));
   f.BildBreite = 400;
   f.BildHoehe = 100;
   // Box (11, 8) to (39, 36) mm: device left 44, top 32, 112 x 112.
-  EXPECT_EQ(bildRechteck(s, 10, 7, 30, 30, 400, 100, 0), QRect(44, 32 + 42, 112, 28));
-  EXPECT_EQ(bildRechteck(s, 10, 7, 30, 30, 100, 400, 0), QRect(44, 32, 28, 112));
-  EXPECT_EQ(bildRechteck(s, 10, 7, 30, 30, 100, 400, 1), QRect(44 + 42, 32, 28, 112));
-  EXPECT_EQ(bildRechteck(s, 10, 7, 30, 30, 100, 400, 2), QRect(44 + 84, 32, 28, 112));
+  EXPECT_EQ(editor::bildRechteck(s, 10, 7, 30, 30, 400, 100, 0), QRect(44, 32 + 42, 112, 28));
+  EXPECT_EQ(editor::bildRechteck(s, 10, 7, 30, 30, 100, 400, 0), QRect(44, 32, 28, 112));
+  EXPECT_EQ(editor::bildRechteck(s, 10, 7, 30, 30, 100, 400, 1), QRect(44 + 42, 32, 28, 112));
+  EXPECT_EQ(editor::bildRechteck(s, 10, 7, 30, 30, 100, 400, 2), QRect(44 + 84, 32, 28, 112));
 
   QImage bild = zeichne(a, -1, -1, QSize(300, 220));
   QRect blauesFeld;
@@ -200,11 +200,11 @@ TEST(Aufkleberzeichnung, BildBehaeltSeitenverhaeltnis) {
 }
 
 TEST(Aufkleberzeichnung, LogoOhneNamenSchwarzUnbekanntesLogoNichts) {
-  AufkleberEintrag a = aufkleber();
+  editor::AufkleberEintrag a = aufkleber();
   a.LogoAnzahl = 3;
-  a.Logos[0] = LogoEintrag{0, 1, 1, 3, 3, 1, 0, "", {}, 0, 0};
-  a.Logos[1] = LogoEintrag{1, 10, 1, 3, 3, 1, 0, "77", {}, 0, 0};
-  a.Logos[2] = LogoEintrag{2, 20, 1, 12, 4, 1, 0, "1680", {}, 0, 0};
+  a.Logos[0] = editor::LogoEintrag{0, 1, 1, 3, 3, 1, 0, "", {}, 0, 0};
+  a.Logos[1] = editor::LogoEintrag{1, 10, 1, 3, 3, 1, 0, "77", {}, 0, 0};
+  a.Logos[2] = editor::LogoEintrag{2, 20, 1, 12, 4, 1, 0, "1680", {}, 0, 0};
   QImage bild = zeichne(a);
   // Logo 0: device (24, 24) to (36, 36); logo 1: (60, 24) to (72, 36).
   EXPECT_EQ(zaehle(bild, QRect(24, 24, 12, 12), ist(schwarz)), 144);
@@ -213,16 +213,16 @@ TEST(Aufkleberzeichnung, LogoOhneNamenSchwarzUnbekanntesLogoNichts) {
   const QRect box(100, 24, 48, 16);
   EXPECT_GT(zaehle(bild, box, [](QRgb p) { return (p & 0xffffff) != 0xffffff; }), 48 * 16 / 10);
   EXPECT_EQ(zaehle(bild, QRect(100, 41, 48, 10), [](QRgb p) { return (p & 0xffffff) != 0xffffff; }), 0);
-  EXPECT_TRUE(istEingebautesLogo("1680"));
-  EXPECT_TRUE(istEingebautesLogo("6099"));
-  EXPECT_FALSE(istEingebautesLogo("77"));
+  EXPECT_TRUE(editor::istEingebautesLogo("1680"));
+  EXPECT_TRUE(editor::istEingebautesLogo("6099"));
+  EXPECT_FALSE(editor::istEingebautesLogo("77"));
 }
 
 // Real text in DejaVu Sans: three lines stand on the inner box's lower edge.
 TEST(Aufkleberzeichnung, DreiZeilenStehenAufDerUnterkante) {
-  AufkleberEintrag a = aufkleber();
+  editor::AufkleberEintrag a = aufkleber();
   a.H = 35;
-  FeldEintrag& f = feld(a, 5, 2, 50, 30);
+  editor::FeldEintrag& f = feld(a, 5, 2, 50, 30);
   f.Text = "Ag\nAg\nAg";
   // Inner box: (44, 32), 192 x 112; its lower edge is y = 144.
   QImage bild = zeichne(a, -1, -1, QSize(300, 200));
@@ -231,7 +231,7 @@ TEST(Aufkleberzeichnung, DreiZeilenStehenAufDerUnterkante) {
   EXPECT_LE(text.bottom(), 143);
   EXPECT_GE(text.bottom(), 138);
   EXPECT_LE(text.left(), 46);
-  const QFontMetrics m(zuQFont(f.Schrift, schriftGeraeteHoehe(-16, s)));
+  const QFontMetrics m(zuQFont(f.Schrift, editor::schriftGeraeteHoehe(-16, s)));
   EXPECT_NEAR(text.top(), 144 - 3 * (m.ascent() + m.descent()) + (m.ascent() - m.capHeight()), 3);
 }
 
@@ -239,13 +239,13 @@ TEST(Aufkleberzeichnung, DreiZeilenStehenAufDerUnterkante) {
 // exactly that room, so kerning pairs ("AV", "To") may not pull it together. Right-aligned, a
 // line ends at L + Wd - 6, whatever the letters.
 TEST(Aufkleberzeichnung, ZeilenNehmenDieSummeDerZeichenbreiten) {
-  AufkleberEintrag a = aufkleber();
-  FeldEintrag& f = feld(a, 5, 2, 50, 20);
+  editor::AufkleberEintrag a = aufkleber();
+  editor::FeldEintrag& f = feld(a, 5, 2, 50, 20);
   f.Schrift.hoehe = -30;
   f.Ausrichtung = 2;
   // Inner box: (44, 32), 192 x 72; the line ends at 44 + 192 - 6 = 230.
   const QRect innen(44, 32, 192, 72);
-  const QFont font = zuQFont(f.Schrift, schriftGeraeteHoehe(f.Schrift.hoehe, s));
+  const QFont font = zuQFont(f.Schrift, editor::schriftGeraeteHoehe(f.Schrift.hoehe, s));
   for (const char* text : {"AVAVAV", "To Ty", "HHHHHH"}) {
     SCOPED_TRACE(text);
     f.Text = text;
@@ -263,8 +263,8 @@ TEST(Aufkleberzeichnung, ZeilenNehmenDieSummeDerZeichenbreiten) {
 // On the screen's opaque background a line is laid on white as a whole: a slanted letter
 // that reaches into its neighbour's cell keeps its stroke there.
 TEST(Aufkleberzeichnung, HintergrundLoeschtKeineUeberhaengendenBuchstaben) {
-  AufkleberEintrag a = aufkleber();
-  FeldEintrag& f = feld(a, 5, 2, 50, 20);
+  editor::AufkleberEintrag a = aufkleber();
+  editor::FeldEintrag& f = feld(a, 5, 2, 50, 20);
   f.Schrift.hoehe = -30;
   f.Schrift.kursiv = 1;
   f.Text = "ffff jjjj";
@@ -299,16 +299,16 @@ TEST(Aufkleberzeichnung, ErsteZeileBehaeltIhreUmlautpunkteImFeld) {
   const QString text = QString::fromUtf8("Kopf Ärztekammer");
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    AufkleberEintrag a;
+    editor::AufkleberEintrag a;
     a.W = 38;
     a.H = 14;
     a.AufkleberAnzahl = 1;
-    FeldEintrag& f = feld(a, 2, 2, 34, 10);
+    editor::FeldEintrag& f = feld(a, 2, 2, 34, 10);
     f.Schrift.name = "Arial";
     f.Schrift.hoehe = fall.hoehe;
     f.Ausrichtung = 0;
     f.Text = text.toStdString();
-    QImage bild(geraet(fall.s, 40), geraet(fall.s, 16), QImage::Format_RGB32);
+    QImage bild(editor::geraet(fall.s, 40), editor::geraet(fall.s, 16), QImage::Format_RGB32);
     bild.fill(Qt::white);
     {
       QPainter maler(&bild);
@@ -317,10 +317,10 @@ TEST(Aufkleberzeichnung, ErsteZeileBehaeltIhreUmlautpunkteImFeld) {
       maler.setBackgroundMode(Qt::OpaqueMode);
       zeichneAufkleber(maler, a, 0, 0, 0, fall.s);
     }
-    const QRect innen(geraet(fall.s, 3), geraet(fall.s, 3), geraet(fall.s, 32), geraet(fall.s, 8));
+    const QRect innen(editor::geraet(fall.s, 3), editor::geraet(fall.s, 3), editor::geraet(fall.s, 32), editor::geraet(fall.s, 8));
     // The columns of the "Ä" (its middle, clear of its neighbours): the line begins at L, and
     // each character stands at the sum of the widths before it.
-    const QFontMetrics m(zuQFont(f.Schrift, schriftGeraeteHoehe(f.Schrift.hoehe, fall.s)), &bild);
+    const QFontMetrics m(zuQFont(f.Schrift, editor::schriftGeraeteHoehe(f.Schrift.hoehe, fall.s)), &bild);
     int x = innen.left();
     for (QChar c : QStringLiteral("Kopf ")) x += m.horizontalAdvance(c);
     const int breite = m.horizontalAdvance(QChar(0xC4));
@@ -341,10 +341,10 @@ TEST(Aufkleberzeichnung, ErsteZeileBehaeltIhreUmlautpunkteImFeld) {
 // A centred vertical field reading upwards: the two lines are centred across the box and each
 // along its height.
 TEST(Aufkleberzeichnung, SenkrechtZentriertAufwaerts) {
-  AufkleberEintrag a = aufkleber();
+  editor::AufkleberEintrag a = aufkleber();
   a.W = 30;
   a.H = 65;
-  FeldEintrag& f = feld(a, 1, 2, 20, 60);
+  editor::FeldEintrag& f = feld(a, 1, 2, 20, 60);
   f.Senkrecht = 1;
   f.Ausrichtung = 1;
   f.Text = "MMMM\nMMMM";
@@ -364,4 +364,4 @@ TEST(Aufkleberzeichnung, SenkrechtZentriertAufwaerts) {
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

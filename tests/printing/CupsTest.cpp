@@ -70,11 +70,11 @@ TEST_F(CupsDruck, GruppeGehtDurchDieWarteschlange) {
   QPrinter messung(QPrinter::HighResolution);
   messung.setPrinterName(QStringLiteral("Varnelo-Test"));
   const QMarginsF rand = messung.pageLayout().margins(QPageLayout::Millimeter);
-  const Justierung gemessen{Millimeter(std::round(rand.left() * 10) / 10), Millimeter(std::round(rand.top() * 10) / 10)};
-  Justierungsspeicher speicher;
-  ASSERT_TRUE(speicher.speichere(Justierungsspeicher::datei(anwendung().datenVerzeichnis, ""), "Varnelo-Test", gemessen));
+  const printing::Justierung gemessen{platform::Millimeter(std::round(rand.left() * 10) / 10), platform::Millimeter(std::round(rand.top() * 10) / 10)};
+  printing::Justierungsspeicher speicher;
+  ASSERT_TRUE(speicher.speichere(printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, ""), "Varnelo-Test", gemessen));
 
-  CDrucken dialog({dok.get()});
+  printing::CDrucken dialog({dok.get()});
   beiDialog([&](QWidget* w) {
     auto* liste = w->findChild<QComboBox*>(QStringLiteral("1139"));
     ASSERT_NE(liste, nullptr);
@@ -112,16 +112,16 @@ TEST_F(CupsDruck, GruppeGehtDurchDieWarteschlange) {
 TEST_F(CupsDruck, JustierungsblattAufLetterDrucktAufDemGewaehltenPapier) {
   const QByteArray ausgabe = qgetenv("VARNELO_CUPS_LETTER");
   ASSERT_FALSE(ausgabe.isEmpty()) << "runs through cups_test.sh";
-  const std::optional<Druckerangabe> letter = findeDrucker("Varnelo-Letter");
+  const std::optional<platform::Druckerangabe> letter = platform::findeDrucker("Varnelo-Letter");
   ASSERT_TRUE(letter.has_value());
-  setzeAktuellenDruckertext(druckertext(*letter));
-  CDruckerjustierung dialog(*letter, false, {});
+  platform::setzeAktuellenDruckertext(druckertext(*letter));
+  printing::CDruckerjustierung dialog(*letter, false, {});
 
   auto istDruckdialog = [](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; };
   QString papier;
   beiDialog([](QWidget* w) { static_cast<QDialog*>(w)->reject(); }, istDruckdialog);
   dialog.findChild<QPushButton*>(QStringLiteral("111"))->click();
-  EXPECT_EQ(meldungen_.texte, QStringList{zeichenkette(28805)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(28805)});
   EXPECT_EQ(warteAufAuftraege("Varnelo-Letter").fertig, 0) << "cancelled: nothing printed";
 
   beiDialog(
@@ -133,7 +133,7 @@ TEST_F(CupsDruck, JustierungsblattAufLetterDrucktAufDemGewaehltenPapier) {
       istDruckdialog);
   dialog.findChild<QPushButton*>(QStringLiteral("111"))->click();
   EXPECT_EQ(papier, QStringLiteral("Letter")) << "the dialog opens on the printer's paper";
-  EXPECT_EQ(meldungen_.texte, (QStringList{zeichenkette(28805), zeichenkette(28805)}));
+  EXPECT_EQ(meldungen_.texte, (QStringList{platform::zeichenkette(28805), platform::zeichenkette(28805)}));
   const Auftraege auftraege = warteAufAuftraege("Varnelo-Letter");
   ASSERT_EQ(auftraege.fehler, "");
   ASSERT_EQ(auftraege.fertig, 1);

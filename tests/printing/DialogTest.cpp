@@ -46,7 +46,7 @@ void klicke(QWidget* dialog, const char* nummer) { control<QPushButton>(dialog, 
 
 void waehlePdf(QWidget* dialog) {
   auto* liste = control<QComboBox>(dialog, "1139");
-  liste->setCurrentIndex(liste->findText(zeichenkette(4104)));
+  liste->setCurrentIndex(liste->findText(platform::zeichenkette(4104)));
 }
 
 // The next file dialog is answered with this file, typed into its name field as a user
@@ -72,9 +72,9 @@ class Druckdialoge : public Datenordner {
  protected:
   void SetUp() override {
     Datenordner::SetUp();
-    setzeAktuellenDruckertext(druckertext(*findeDrucker(pdfDruckerName)));
+    platform::setzeAktuellenDruckertext(druckertext(*platform::findeDrucker(platform::pdfDruckerName)));
   }
-  std::unique_ptr<CKelvoDoc> dokument(const std::string& datei, const std::string& name, int spalten, int zeilen,
+  std::unique_ptr<editor::CKelvoDoc> dokument(const std::string& datei, const std::string& name, int spalten, int zeilen,
                                       int beschriftet) {
     if (!std::filesystem::exists(pfad(datei))) legeFormatAn(pfad(datei), gitterFormat(name, spalten, zeilen));
     auto d = leeresDokument(pfad(datei));
@@ -88,7 +88,7 @@ TEST_F(Druckdialoge, ListeZeigtDruckbareSchilderNachFormatSortiert) {
   zeta->Aufkleber[1].Felder[1].Text = "Ordner\r\nzwei";
   zeta->Aufkleber[2].IstVorlage = 1;  // a format template is never printed
   auto alpha = dokument("A.mdb", "alpha", 1, 2, 1);
-  CDrucken dialog({zeta.get(), alpha.get()});
+  printing::CDrucken dialog({zeta.get(), alpha.get()});
   QTreeWidget* liste = control<QTreeWidget>(&dialog, "1004");
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Schilder drucken"));
   ASSERT_EQ(liste->columnCount(), 14);
@@ -113,7 +113,7 @@ TEST_F(Druckdialoge, ListeZeigtDruckbareSchilderNachFormatSortiert) {
 
   klicke(&dialog, "1");
   ASSERT_EQ(meldungen_.texte.size(), 1);
-  EXPECT_EQ(meldungen_.texte[0], zeichenkette(1000));
+  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(1000));
   klicke(&dialog, "1039");
   EXPECT_EQ(liste->selectedItems().size(), 3);
 }
@@ -122,7 +122,7 @@ TEST_F(Druckdialoge, ListeZeigtDruckbareSchilderNachFormatSortiert) {
 // after moving with the arrow keys, with the focus in the list or elsewhere.
 TEST_F(Druckdialoge, MarkierteZeilenBleibenLesbar) {
   auto d = dokument("M.mdb", "Markiert", 2, 2, 4);
-  CDrucken dialog({d.get()});
+  printing::CDrucken dialog({d.get()});
   dialog.show();
   dialog.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -166,7 +166,7 @@ TEST_F(Druckdialoge, PdfDateiwahlBeginntImZuletztGenutztenOrdner) {
   Variable heim("HOME", pfad("heim"));
   Variable konfiguration("XDG_CONFIG_HOME", pfad("heim/konfiguration"));
   Variable dokumente("XDG_DOCUMENTS_DIR", pfad("heim/Dokumente"));
-  const std::string einstellungen = anwendung().einstellungsDatei();
+  const std::string einstellungen = editor::anwendung().einstellungsDatei();
 
   auto frage = [&](const std::string& antwort) {
     QString start;
@@ -180,7 +180,7 @@ TEST_F(Druckdialoge, PdfDateiwahlBeginntImZuletztGenutztenOrdner) {
         },
         [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; });
     QPrinter drucker;
-    const bool gewaehlt = fragePdfDatei(drucker, QStringLiteral("Etikett.pdf"), nullptr);
+    const bool gewaehlt = printing::fragePdfDatei(drucker, QStringLiteral("Etikett.pdf"), nullptr);
     EXPECT_EQ(gewaehlt, !antwort.empty());
     if (gewaehlt) {
       EXPECT_EQ(drucker.outputFileName().toStdString(), antwort);
@@ -188,9 +188,9 @@ TEST_F(Druckdialoge, PdfDateiwahlBeginntImZuletztGenutztenOrdner) {
     return start.toStdString();
   };
   EXPECT_EQ(frage(""), pfad("heim/Dokumente/")) << "nothing remembered: the documents folder";
-  EXPECT_EQ(iniLesen("Path", "PDF", "<fehlt>", iniPuffer, einstellungen), "<fehlt>") << "cancel remembers nothing";
+  EXPECT_EQ(platform::iniLesen("Path", "PDF", "<fehlt>", platform::iniPuffer, einstellungen), "<fehlt>") << "cancel remembers nothing";
   EXPECT_EQ(frage(pfad("ausgabe/Etikett.pdf")), pfad("heim/Dokumente/"));
-  EXPECT_EQ(iniLesen("Path", "PDF", "", iniPuffer, einstellungen), pfad("ausgabe/"));
+  EXPECT_EQ(platform::iniLesen("Path", "PDF", "", platform::iniPuffer, einstellungen), pfad("ausgabe/"));
   EXPECT_EQ(frage(""), pfad("ausgabe/")) << "the folder used last";
 
   std::filesystem::remove_all(pfad("ausgabe"));
@@ -205,7 +205,7 @@ TEST_F(Druckdialoge, EinDruckerdialogJeSchildtypInNamensfolge) {
   auto zeta = dokument("Z.mdb", "Zeta", 2, 1, 2);  // two labels a sheet
   auto zeta2 = dokument("Z.mdb", "Zeta", 2, 1, 1);
   auto alpha = dokument("A.mdb", "Alpha", 1, 3, 1);
-  CDrucken dialog({zeta.get(), zeta2.get(), alpha.get()});
+  printing::CDrucken dialog({zeta.get(), zeta2.get(), alpha.get()});
   QStringList aufforderungen;
   std::function<void(QWidget*)> abbrechen = [&](QWidget* w) {
     aufforderungen << control<QLabel>(w, "1034")->text();
@@ -220,7 +220,7 @@ TEST_F(Druckdialoge, EinDruckerdialogJeSchildtypInNamensfolge) {
   klicke(&dialog, "1");
   ASSERT_EQ(aufforderungen.size(), 2);
   auto erwartet = [](int n, const char* name) {
-    return zeichenkette(1122).replace(QLatin1String("%d"), QString::number(n)).replace(QLatin1String("%s"), QLatin1String(name));
+    return platform::zeichenkette(1122).replace(QLatin1String("%d"), QString::number(n)).replace(QLatin1String("%s"), QLatin1String(name));
   };
   EXPECT_EQ(aufforderungen[0], erwartet(1, "Alpha"));
   EXPECT_EQ(aufforderungen[1], erwartet(2, "Zeta"));
@@ -229,7 +229,7 @@ TEST_F(Druckdialoge, EinDruckerdialogJeSchildtypInNamensfolge) {
 
 TEST_F(Druckdialoge, StartpositionPruefenUndZweiSeitenDrucken) {
   auto vier = dokument("V.mdb", "Vier", 2, 2, 4);
-  CDrucken dialog({vier.get()});
+  printing::CDrucken dialog({vier.get()});
   dialog.show();
   const std::string pdf = pfad("vier.pdf");
   beiDialog([&](QWidget* w) {
@@ -239,7 +239,7 @@ TEST_F(Druckdialoge, StartpositionPruefenUndZweiSeitenDrucken) {
     klicke(w, "1");
     EXPECT_TRUE(w->isVisible()) << "5 on a sheet of 4: the dialog stays open";
     ASSERT_EQ(meldungen_.texte.size(), 1);
-    EXPECT_EQ(meldungen_.texte[0], zeichenkette(1176));
+    EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(1176));
     start->setText(QStringLiteral("2"));
     speichereUnter(pdf);
     klicke(w, "1");
@@ -247,7 +247,7 @@ TEST_F(Druckdialoge, StartpositionPruefenUndZweiSeitenDrucken) {
   dialog.alleMarkieren();
   klicke(&dialog, "1");
   ASSERT_EQ(meldungen_.texte.size(), 2);
-  EXPECT_EQ(meldungen_.texte[1], zeichenkette(1169));
+  EXPECT_EQ(meldungen_.texte[1], platform::zeichenkette(1169));
   EXPECT_TRUE(dialog.isVisible()) << "the selection dialog stays open";
 
   const PdfInhalt inhalt = lesePdf(pdf);
@@ -264,7 +264,7 @@ TEST_F(Druckdialoge, StartpositionPruefenUndZweiSeitenDrucken) {
 
 TEST_F(Druckdialoge, SeitenansichtImDruckerdialogZeigtDieSeitenDesDrucks) {
   auto vier = dokument("V.mdb", "Vier", 2, 2, 4);
-  CDrucken dialog({vier.get()});
+  printing::CDrucken dialog({vier.get()});
   int seiten = -1;
   beiDialog([&](QWidget* w) {
     control<QLineEdit>(w, "1008")->setText(QStringLiteral("2"));
@@ -290,7 +290,7 @@ TEST_F(Druckdialoge, UnlesbaresFormatUndNullAufkleberMeldenUndDieAnderenDrucken)
   null.aufkleber.clear();
   std::filesystem::remove(pfad("L.mdb"));
   legeFormatAn(pfad("L.mdb"), null);
-  CDrucken dialog({gut.get(), kaputt.get(), leer.get()});
+  printing::CDrucken dialog({gut.get(), kaputt.get(), leer.get()});
   int druckerdialoge = 0;
   beiDialog([&](QWidget* w) {
     ++druckerdialoge;
@@ -300,15 +300,15 @@ TEST_F(Druckdialoge, UnlesbaresFormatUndNullAufkleberMeldenUndDieAnderenDrucken)
   klicke(&dialog, "1");
   EXPECT_EQ(druckerdialoge, 1) << "the readable type still gets its dialog";
   ASSERT_EQ(meldungen_.texte.size(), 2);
-  EXPECT_EQ(meldungen_.texte[0], zeichenkette(4102, QString::fromStdString(pfad("fehlt.mdb"))));
-  EXPECT_EQ(meldungen_.texte[1], zeichenkette(4101, QStringLiteral("Leer")));
+  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(4102, QString::fromStdString(pfad("fehlt.mdb"))));
+  EXPECT_EQ(meldungen_.texte[1], platform::zeichenkette(4101, QStringLiteral("Leer")));
 }
 
 TEST_F(Druckdialoge, GewaehlterDruckerWirdGemerktUndDerStartdruckerKommtZurueck) {
   auto d = dokument("D.mdb", "Drei", 1, 3, 1);
-  const std::string einstellungen = anwendung().einstellungsDatei();
+  const std::string einstellungen = editor::anwendung().einstellungsDatei();
   {
-    CDrucken dialog({d.get()});
+    printing::CDrucken dialog({d.get()});
     beiDialog([&](QWidget* w) {
       waehlePdf(w);
       klicke(w, "2");
@@ -316,10 +316,10 @@ TEST_F(Druckdialoge, GewaehlterDruckerWirdGemerktUndDerStartdruckerKommtZurueck)
     dialog.alleMarkieren();
     klicke(&dialog, "1");
   }
-  const std::string pdfText = druckertext(*findeDrucker(pdfDruckerName));
-  EXPECT_EQ(aktuellerDruckertext(), startDruckertext());
-  EXPECT_EQ(iniLesen("windows", "device", "", iniPuffer, einstellungen),
-            pdfText == startDruckertext() ? "" : pdfText);
+  const std::string pdfText = druckertext(*platform::findeDrucker(platform::pdfDruckerName));
+  EXPECT_EQ(platform::aktuellerDruckertext(), platform::startDruckertext());
+  EXPECT_EQ(platform::iniLesen("windows", "device", "", platform::iniPuffer, einstellungen),
+            pdfText == platform::startDruckertext() ? "" : pdfText);
 }
 
 TEST_F(Druckdialoge, SeitenansichtDesDokumentsZeigtDieDruckseiten) {
@@ -333,21 +333,21 @@ TEST_F(Druckdialoge, SeitenansichtDesDokumentsZeigtDieDruckseiten) {
     namenlos = ohneKlarenNamen(w);
     static_cast<QDialog*>(w)->reject();
   });
-  zeigeDokumentansicht(*d, nullptr);
+  printing::zeigeDokumentansicht(*d, nullptr);
   EXPECT_EQ(titel, QStringLiteral("Seitenansicht"));
   EXPECT_EQ(seiten, 1);
   EXPECT_EQ(namenlos.join(QStringLiteral(" | ")).toStdString(), "") << "zoom and page fields are named";
   auto leer = dokument("S.mdb", "Ansicht", 2, 2, 0);
-  zeigeDokumentansicht(*leer, nullptr);
+  printing::zeigeDokumentansicht(*leer, nullptr);
   ASSERT_EQ(meldungen_.texte.size(), 1);
-  EXPECT_EQ(meldungen_.texte[0], zeichenkette(1000));
+  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(1000));
 }
 
 TEST_F(Druckdialoge, JustierungSpeichertUndZeigtMitEinerStelle) {
-  const Druckerangabe pdf = *findeDrucker(pdfDruckerName);
-  const std::string store = Justierungsspeicher::datei(anwendung().datenVerzeichnis, anwendung().computerOrdner);
+  const platform::Druckerangabe pdf = *platform::findeDrucker(platform::pdfDruckerName);
+  const std::string store = printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, editor::anwendung().computerOrdner);
   {
-    CDruckerjustierung dialog(pdf, false, {});
+    printing::CDruckerjustierung dialog(pdf, false, {});
     EXPECT_FALSE(control<QPushButton>(&dialog, "112")->isEnabled()) << "no document: no control sheet";
     auto* seite = control<QLineEdit>(&dialog, "101");
     auto* hoehe = control<QLineEdit>(&dialog, "102");
@@ -364,25 +364,25 @@ TEST_F(Druckdialoge, JustierungSpeichertUndZeigtMitEinerStelle) {
   {
     // A store that cannot be written: the user is told and the dialog stays open.
     std::filesystem::create_directories(pfad("nur_lesen"));
-    anwendung().computerOrdner = "nur_lesen/fehlt/";
-    CDruckerjustierung dialog(pdf, false, {});
+    editor::anwendung().computerOrdner = "nur_lesen/fehlt/";
+    printing::CDruckerjustierung dialog(pdf, false, {});
     dialog.show();
     klicke(&dialog, "1");
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_FALSE(meldungen_.texte.isEmpty());
-    EXPECT_EQ(meldungen_.texte.last(), zeichenkette(1156));
-    anwendung().computerOrdner = "";
+    EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(1156));
+    editor::anwendung().computerOrdner = "";
   }
-  Justierungsspeicher s;
+  printing::Justierungsspeicher s;
   s.laden(store);
   ASSERT_EQ(s.eintraege().size(), 1u);
-  EXPECT_EQ(s.eintraege()[0].name, pdfDruckerName);
+  EXPECT_EQ(s.eintraege()[0].name, platform::pdfDruckerName);
   EXPECT_EQ(s.eintraege()[0].kennung, "VERRGB0.lib");
-  CDruckerjustierung wieder(pdf, false, {});
+  printing::CDruckerjustierung wieder(pdf, false, {});
   EXPECT_EQ(control<QLineEdit>(&wieder, "101")->text(), QStringLiteral("4.5"));
   EXPECT_EQ(control<QLineEdit>(&wieder, "102")->text(), QStringLiteral("12.0"));
 
-  CJustierungsdrucker drucker({});
+  printing::CJustierungsdrucker drucker({});
   EXPECT_EQ(control<QLabel>(&drucker, "1035")->text(), QStringLiteral("Seitenabstand:4.5\nHöhenabstand:12.0"));
   EXPECT_FALSE(control<QPushButton>(&drucker, "1")->isVisible());
   bool justierdialog = false;
@@ -399,7 +399,7 @@ TEST_F(Druckdialoge, JustierungSpeichertUndZeigtMitEinerStelle) {
 TEST_F(Druckdialoge, JustierungsblattUndKontrollblattAlsPdf) {
   const storage::Formatinhalt f = gitterFormat("Kontrolle", 2, 2, true);
   legeFormatAn(pfad("K.mdb"), f);
-  CDruckerjustierung dialog(*findeDrucker(pdfDruckerName), true, pfad("K.mdb"));
+  printing::CDruckerjustierung dialog(*platform::findeDrucker(platform::pdfDruckerName), true, pfad("K.mdb"));
   speichereUnter(pfad("blatt.pdf"));
   klicke(&dialog, "111");
   const PdfInhalt blatt = lesePdf(pfad("blatt.pdf"));
@@ -407,7 +407,7 @@ TEST_F(Druckdialoge, JustierungsblattUndKontrollblattAlsPdf) {
   EXPECT_NEAR(blatt.seiten[0].first, 210, 0.5) << "A4 portrait";
   ASSERT_NE(blatt.wort(QStringLiteral("Höhenabstand")), nullptr);
   EXPECT_LT(blatt.wort(QStringLiteral("Höhenabstand"))->oben, 6) << "beside the height line at the top";
-  const QString system = QString::fromStdString(betriebssystemName()).split(u' ').front();
+  const QString system = QString::fromStdString(platform::betriebssystemName()).split(u' ').front();
   ASSERT_NE(blatt.wort(QStringLiteral("System:")), nullptr);
   EXPECT_NE(blatt.wort(system), nullptr) << system.toStdString();
 
@@ -420,12 +420,12 @@ TEST_F(Druckdialoge, JustierungsblattUndKontrollblattAlsPdf) {
   EXPECT_NEAR(kontrolle.seiten[0].first, 297, 0.5) << "the format's orientation";
   EXPECT_NE(kontrolle.wort(QStringLiteral("Kontrolle")), nullptr);
   EXPECT_NEAR(dialog.justierung().seitenabstand.wert(), 1.5, 1e-9) << "in force without being stored";
-  EXPECT_FALSE(std::filesystem::exists(Justierungsspeicher::datei(anwendung().datenVerzeichnis, "")));
+  EXPECT_FALSE(std::filesystem::exists(printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, "")));
 }
 
 // A reader walks the printer box in the order of its children: each caption before its value.
 TEST_F(Druckdialoge, DruckerangabenLesenSichBeschriftungVorWert) {
-  Druckerauswahl auswahl(nullptr);
+  printing::Druckerauswahl auswahl(nullptr);
   QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&auswahl);
   ASSERT_NE(zugang, nullptr);
   auto stelle = [&](const QString& objektname) {

@@ -6,34 +6,36 @@
 #include "printing/model/Bogengeometrie.h"
 #include "printing/model/Seitenmaler.h"
 
-namespace varnelo {
+namespace varnelo::test {
+
+using platform::operator""_mm;
 namespace {
 
-PrintRow zeile(const std::string& format, int registerAnzahl = 1) {
-  PrintRow z;
+printing::PrintRow zeile(const std::string& format, int registerAnzahl = 1) {
+  printing::PrintRow z;
   z.formatName = format;
   z.registerAnzahl = registerAnzahl;
   return z;
 }
 
 TEST(Druckgruppen, LaeufeGleicherFormatnamenBildenJeEineGruppe) {
-  const auto gruppen = bildeGruppen({zeile("A"), zeile("A"), zeile("A", 12), zeile("B"), zeile("a"), zeile("a")});
+  const auto gruppen = printing::bildeGruppen({zeile("A"), zeile("A"), zeile("A", 12), zeile("B"), zeile("a"), zeile("a")});
   ASSERT_EQ(gruppen.size(), 3u);
   EXPECT_EQ(gruppen[0].zeilenAnzahl(), 3);
   EXPECT_EQ(gruppen[0].aufkleberSumme, 14) << "a row with 12 registers counts as 12 labels";
   EXPECT_EQ(gruppen[1].aufkleberSumme, 1) << "counts never carry over into the next group";
   EXPECT_EQ(gruppen[2].formatName(), "a") << "format names compare case-sensitively";
   EXPECT_EQ(gruppen[2].aufkleberSumme, 2);
-  EXPECT_TRUE(bildeGruppen({}).empty());
+  EXPECT_TRUE(printing::bildeGruppen({}).empty());
 }
 
 TEST(Druckgruppen, RegisteranzahlNullZaehltAlsEins) {
-  EXPECT_EQ(bildeGruppen({zeile("A", 0), zeile("A", -3)})[0].aufkleberSumme, 2);
+  EXPECT_EQ(printing::bildeGruppen({zeile("A", 0), zeile("A", -3)})[0].aufkleberSumme, 2);
 }
 
 TEST(Startposition, LeeresNullUndMinusSindEins) {
   for (auto [text, s] : {std::pair{"", 1}, {"0", 1}, {"-", 1}, {"-4", 1}, {"x", 1}, {"5", 5}, {" 7", 7}, {"9", 9}})
-    EXPECT_EQ(startPosition(QString::fromUtf8(text)), s) << text;
+    EXPECT_EQ(printing::startPosition(QString::fromUtf8(text)), s) << text;
 }
 
 TEST(Startposition, PruefungUndBenoetigteBogen) {
@@ -48,8 +50,8 @@ TEST(Startposition, PruefungUndBenoetigteBogen) {
                         Fall{4, 3, 5, 1, false, 0, false}, Fall{4, 3, 4, 1, true, 2, true},
                         Fall{10, 12, 1, 2, true, 2, false}, Fall{3, 7, 1, 3, true, 3, false},
                         Fall{0, 3, 1, 0, false, 0, false}}) {
-    EXPECT_EQ(angekuendigteBogen(f.t, f.p), f.n) << f.p << "/" << f.t;
-    const Startpruefung e = pruefeStart(f.s, f.p, f.t, angekuendigteBogen(f.t, f.p));
+    EXPECT_EQ(printing::angekuendigteBogen(f.t, f.p), f.n) << f.p << "/" << f.t;
+    const printing::Startpruefung e = printing::pruefeStart(f.s, f.p, f.t, printing::angekuendigteBogen(f.t, f.p));
     EXPECT_EQ(e.passt, f.passt) << f.p << "/" << f.t << "/" << f.s;
     if (f.passt) {
       EXPECT_EQ(e.benoetigteBogen, f.m);
@@ -59,8 +61,8 @@ TEST(Startposition, PruefungUndBenoetigteBogen) {
 }
 
 TEST(Seitenplan, BeginntBeimStartUndFuelltWeitereBogenAbPositionEins) {
-  AufkleberEintrag a, b;
-  PrintGroup g = bildeGruppen({zeile("A"), zeile("A", 3)})[0];
+  editor::AufkleberEintrag a, b;
+  printing::PrintGroup g = printing::bildeGruppen({zeile("A"), zeile("A", 3)})[0];
   g.zeilen[0].aufkleber = &a;
   g.zeilen[1].aufkleber = &b;
   const auto seiten = planeSeiten(g, 3, 4);
@@ -81,23 +83,23 @@ TEST(Bogengeometrie, UrsprungMitVertauschtenAbstaendenImQuerformat) {
   storage::Aufkleberposition p;
   p.x = 20.0_mm;
   p.y = 10.0_mm;
-  const Justierung j{Millimeter(1.5), Millimeter(2.0)};
+  const printing::Justierung j{platform::Millimeter(1.5), platform::Millimeter(2.0)};
   EXPECT_EQ(ganzerUrsprung(p, j, true), QPoint(18, 8));
   EXPECT_EQ(ganzerUrsprung(p, j, false), QPoint(18, 8));
   p.x = 20.7_mm;
   EXPECT_EQ(aufkleberUrsprung(p, j, false), QPointF(20.7 - 1.5, 8.0));
   EXPECT_EQ(aufkleberUrsprung(p, j, true), QPointF(20.7 - 2.0, 10.0 - 1.5));
-  EXPECT_EQ(ganzerUrsprung(p, {Millimeter(0), Millimeter(12.5)}, false), QPoint(20, -2)) << "cut toward zero";
-  EXPECT_DOUBLE_EQ(millimeterFaktor(600), 23.6328125);
+  EXPECT_EQ(printing::ganzerUrsprung(p, {platform::Millimeter(0), platform::Millimeter(12.5)}, false), QPoint(20, -2)) << "cut toward zero";
+  EXPECT_DOUBLE_EQ(printing::millimeterFaktor(600), 23.6328125);
   p.w = 10_mm;
   p.h = 5_mm;
-  const QRect r = aufkleberRechteck(QPoint(18, 8), p, millimeterFaktor(600));
+  const QRect r = printing::aufkleberRechteck(QPoint(18, 8), p, printing::millimeterFaktor(600));
   EXPECT_EQ(r.left(), 425);
   EXPECT_EQ(r.top(), 189);
   EXPECT_EQ(r.right() + 1, 661);
-  EXPECT_EQ(feldRechteck(QPoint(18, 8), storage::Feldbox{2_mm, 1_mm, 4_mm, 3_mm, 0}, millimeterFaktor(600)),
+  EXPECT_EQ(printing::feldRechteck(QPoint(18, 8), storage::Feldbox{2_mm, 1_mm, 4_mm, 3_mm, 0}, printing::millimeterFaktor(600)),
             QRect(472, 212, 94, 70));
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

@@ -9,17 +9,19 @@
 
 namespace varnelo::test {
 
+using platform::operator""_mm;
+
 storage::Formatinhalt gitterFormat(const std::string& name, int spalten, int zeilen, bool quer) {
   storage::Formatinhalt f;
   f.ausrichtung = quer ? 2 : 1;
-  f.bogenBreite = Millimeter(quer ? 297 : 210);
-  f.bogenHoehe = Millimeter(quer ? 210 : 297);
+  f.bogenBreite = platform::Millimeter(quer ? 297 : 210);
+  f.bogenHoehe = platform::Millimeter(quer ? 210 : 297);
   f.bogenName = name;
   f.ecke = 2.5_mm;
   for (int z = 0; z < zeilen; ++z)
     for (int s = 0; s < spalten; ++s)
-      f.aufkleber.push_back({Millimeter(7.3 + s * (60.4 + 2.2)), Millimeter(12.7 + z * (35.6 + 1.7)), 60.4_mm, 35.6_mm});
-  for (int j = 0; j < 3; ++j) f.felder.push_back({2.6_mm, Millimeter(3.4 + j * 9.1), 50.2_mm, 8.3_mm, 0});
+      f.aufkleber.push_back({platform::Millimeter(7.3 + s * (60.4 + 2.2)), platform::Millimeter(12.7 + z * (35.6 + 1.7)), 60.4_mm, 35.6_mm});
+  for (int j = 0; j < 3; ++j) f.felder.push_back({2.6_mm, platform::Millimeter(3.4 + j * 9.1), 50.2_mm, 8.3_mm, 0});
   return f;
 }
 
@@ -31,18 +33,18 @@ void legeFormatAn(const std::string& pfad, const storage::Formatinhalt& inhalt) 
   t.bestaetigen();
 }
 
-std::unique_ptr<CKelvoDoc> leeresDokument(const std::string& formatDatei) { return baueDokument(formatDatei, {}); }
+std::unique_ptr<editor::CKelvoDoc> leeresDokument(const std::string& formatDatei) { return baueDokument(formatDatei, {}); }
 
-void beschrifte(CKelvoDoc& dokument, int i, int j, const std::string& text) {
-  FeldEintrag& f = dokument.Aufkleber[i].Felder[j];
+void beschrifte(editor::CKelvoDoc& dokument, int i, int j, const std::string& text) {
+  editor::FeldEintrag& f = dokument.Aufkleber[i].Felder[j];
   f.Text = text;
   f.Ausrichtung = 0;
   f.Schrift.name = "DejaVu Sans";
 }
 
-std::vector<PrintRow> zeilenAus(const CKelvoDoc& dokument, int anzahl) {
-  std::vector<PrintRow> zeilen;
-  for (int i = 0; i < anzahl; ++i) zeilen.push_back(druckzeile(dokument.Aufkleber[i], i + 1));
+std::vector<printing::PrintRow> zeilenAus(const editor::CKelvoDoc& dokument, int anzahl) {
+  std::vector<printing::PrintRow> zeilen;
+  for (int i = 0; i < anzahl; ++i) zeilen.push_back(printing::druckzeile(dokument.Aufkleber[i], i + 1));
   return zeilen;
 }
 

@@ -19,12 +19,12 @@ storage::Formatinhalt gitterFormat(const std::string& name, int spalten, int zei
 void legeFormatAn(const std::string& pfad, const storage::Formatinhalt& inhalt);
 
 // A document of the format with every label empty, built through the open request.
-std::unique_ptr<CKelvoDoc> leeresDokument(const std::string& formatDatei);
+std::unique_ptr<editor::CKelvoDoc> leeresDokument(const std::string& formatDatei);
 // Field j of label i holds the text, left-aligned, in DejaVu Sans.
-void beschrifte(CKelvoDoc& dokument, int i, int j, const std::string& text);
+void beschrifte(editor::CKelvoDoc& dokument, int i, int j, const std::string& text);
 
 // The first `anzahl` labels of the document as print rows, numbered from 1.
-std::vector<PrintRow> zeilenAus(const CKelvoDoc& dokument, int anzahl);
+std::vector<printing::PrintRow> zeilenAus(const editor::CKelvoDoc& dokument, int anzahl);
 
 struct PdfWort {
   int seite = 0;  // 0-based

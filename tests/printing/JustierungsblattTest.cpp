@@ -6,7 +6,9 @@
 
 #include "printing/model/Justierungsblatt.h"
 
-namespace varnelo {
+namespace varnelo::test {
+
+using platform::operator""_mm;
 namespace {
 
 QImage weiss(int b, int h) {
@@ -21,7 +23,7 @@ TEST(Justierungsblatt, LinienBei600DpiSind937Und1150Lang) {
   QImage bild = weiss(1400, 1400);
   {
     QPainter maler(&bild);
-    maleJustierungsblatt(maler, 600, {QStringLiteral("Varnelo"), QStringLiteral("Linux"), QStringLiteral("laser"), {}});
+    printing::maleJustierungsblatt(maler, 600, {QStringLiteral("Varnelo"), QStringLiteral("Linux"), QStringLiteral("laser"), {}});
   }
   EXPECT_TRUE(schwarz(bild, 936, 0));
   EXPECT_FALSE(schwarz(bild, 938, 0)) << "the height line is 937 device units long";
@@ -31,7 +33,7 @@ TEST(Justierungsblatt, LinienBei600DpiSind937Und1150Lang) {
 }
 
 TEST(Kontrollblatt, UmrisseAufGanzenMillimeternMitVertauschtenAbstaenden) {
-  Druckbogen bogen;
+  printing::Druckbogen bogen;
   bogen.bogen.name = "Quer";
   bogen.bogen.ausrichtung = 2;
   storage::Aufkleberposition p;
@@ -45,7 +47,7 @@ TEST(Kontrollblatt, UmrisseAufGanzenMillimeternMitVertauschtenAbstaenden) {
   QImage bild = weiss(800, 400);
   {
     QPainter maler(&bild);
-    maleKontrollblatt(maler, 600, bogen, {Millimeter(1.5), Millimeter(2.0)});
+    maleKontrollblatt(maler, 600, bogen, {platform::Millimeter(1.5), platform::Millimeter(2.0)});
   }
   // a = 18, b = 8 at S = 23.6328125: the label from (425, 189) to (661, 307).
   EXPECT_TRUE(schwarz(bild, 425, 250));
@@ -59,4 +61,4 @@ TEST(Kontrollblatt, UmrisseAufGanzenMillimeternMitVertauschtenAbstaenden) {
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

@@ -12,7 +12,7 @@
 #include "printing/model/Justierungsspeicher.h"
 #include "tests/support/Testdateien.h"
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
 using test::leseDatei;
@@ -22,7 +22,7 @@ std::string klartext(const std::string& datei, int eintrag, int von, int groesse
   const std::string roh = leseDatei(datei).substr(2 + eintrag * 95 + von, groesse);
   std::string text;
   for (int i = 0; i < groesse; ++i) {
-    const auto b = static_cast<std::uint8_t>(static_cast<std::uint8_t>(roh[i]) - Justierungsspeicher::verschiebung - i);
+    const auto b = static_cast<std::uint8_t>(static_cast<std::uint8_t>(roh[i]) - printing::Justierungsspeicher::verschiebung - i);
     text += static_cast<char>(b);
   }
   return text;
@@ -47,14 +47,14 @@ std::string aufgefuellt(std::string text, int groesse) {
 
 TEST(Justierungsspeicher, NeueDruckerKommenNachVorneNachjustierenBehaeltReihenfolge) {
   test::Testordner ordner;
-  const std::string datei = Justierungsspeicher::datei(ordner.ordner("DATA"), "pc1");
+  const std::string datei = printing::Justierungsspeicher::datei(ordner.ordner("DATA"), "pc1");
   EXPECT_EQ(datei, ordner.ordner("DATA") + "pc1/drgb.lib");
   std::filesystem::create_directories(ordner.wurzel / "DATA/pc1");
 
-  Justierungsspeicher s;
+  printing::Justierungsspeicher s;
   s.laden(datei);  // no file: an empty store
   EXPECT_TRUE(s.eintraege().empty());
-  ASSERT_TRUE(s.speichere(datei, "laser", {Millimeter(4.5), Millimeter(12)}));
+  ASSERT_TRUE(s.speichere(datei, "laser", {platform::Millimeter(4.5), platform::Millimeter(12)}));
   EXPECT_EQ(leseDatei(datei).size(), 2u + 95u);
   EXPECT_EQ(anzahl(datei), 1);
   EXPECT_EQ(klartext(datei, 0, 0, 65), aufgefuellt("laser", 65));
@@ -64,14 +64,14 @@ TEST(Justierungsspeicher, NeueDruckerKommenNachVorneNachjustierenBehaeltReihenfo
   EXPECT_EQ(leseDatei(datei).substr(2 + 87, 8), std::string(8, '\0'));
 
   s.laden(datei);
-  ASSERT_TRUE(s.speichere(datei, "Laser", {Millimeter(1.5), Millimeter(2.0)}));  // other letter case: another printer
+  ASSERT_TRUE(s.speichere(datei, "Laser", {platform::Millimeter(1.5), platform::Millimeter(2.0)}));  // other letter case: another printer
   EXPECT_EQ(anzahl(datei), 2);
   EXPECT_EQ(klartext(datei, 0, 0, 65), aufgefuellt("Laser", 65));
   EXPECT_EQ(klartext(datei, 0, 65, 14), aufgefuellt("VERRGB1.lib", 14));
   EXPECT_EQ(klartext(datei, 1, 0, 65), aufgefuellt("laser", 65));
 
   s.laden(datei);
-  ASSERT_TRUE(s.speichere(datei, "laser", {Millimeter(-0.5), Millimeter(3.2)}));
+  ASSERT_TRUE(s.speichere(datei, "laser", {platform::Millimeter(-0.5), platform::Millimeter(3.2)}));
   EXPECT_EQ(anzahl(datei), 2);
   EXPECT_EQ(klartext(datei, 0, 0, 65), aufgefuellt("Laser", 65));
   EXPECT_EQ(klartext(datei, 1, 65, 14), aufgefuellt("VERRGB0.lib", 14));
@@ -79,19 +79,19 @@ TEST(Justierungsspeicher, NeueDruckerKommenNachVorneNachjustierenBehaeltReihenfo
   EXPECT_FLOAT_EQ(gleitzahl(datei, 1, 83), 3.2f);
   EXPECT_FLOAT_EQ(gleitzahl(datei, 0, 79), 1.5f);
 
-  const Justierung j = ladeJustierung(datei, "laser");
+  const printing::Justierung j = printing::ladeJustierung(datei, "laser");
   EXPECT_NEAR(j.seitenabstand.wert(), -0.5, 1e-6);
   EXPECT_NEAR(j.hoehenabstand.wert(), 3.2, 1e-6);
-  EXPECT_EQ(ladeJustierung(datei, "LASER").seitenabstand.wert(), 0) << "exact comparison";
+  EXPECT_EQ(printing::ladeJustierung(datei, "LASER").seitenabstand.wert(), 0) << "exact comparison";
 }
 
 TEST(Justierungsspeicher, KurzeDateiLiefertWasSieEnthaelt) {
   test::Testordner ordner;
   const std::string datei = ordner.ordner("pc") + "drgb.lib";
-  Justierungsspeicher s;
-  ASSERT_TRUE(s.speichere(datei, "a", {Millimeter(1), Millimeter(1)}));
+  printing::Justierungsspeicher s;
+  ASSERT_TRUE(s.speichere(datei, "a", {platform::Millimeter(1), platform::Millimeter(1)}));
   s.laden(datei);
-  ASSERT_TRUE(s.speichere(datei, "b", {Millimeter(2), Millimeter(2)}));
+  ASSERT_TRUE(s.speichere(datei, "b", {platform::Millimeter(2), platform::Millimeter(2)}));
   std::string roh = leseDatei(datei);
   roh[0] = 7;                            // promises seven entries
   roh.resize(2 + 95 + 40);               // holds one and a piece
@@ -110,15 +110,15 @@ TEST(Justierungsspeicher, LangeNamenWerdenAuf65ByteGekuerzt) {
   test::Testordner ordner;
   const std::string datei = ordner.ordner("pc") + "drgb.lib";
   const std::string lang = std::string(70, 'x');
-  Justierungsspeicher s;
-  ASSERT_TRUE(s.speichere(datei, lang, {Millimeter(3), Millimeter(4)}));
+  printing::Justierungsspeicher s;
+  ASSERT_TRUE(s.speichere(datei, lang, {platform::Millimeter(3), platform::Millimeter(4)}));
   s.laden(datei);
   ASSERT_EQ(s.eintraege().size(), 1u);
   EXPECT_EQ(s.eintraege()[0].name, std::string(65, 'x'));
   EXPECT_EQ(s.suche(lang).seitenabstand.wert(), 0) << "the full name is not found again";
   EXPECT_EQ(s.suche(std::string(65, 'x')).seitenabstand.wert(), 3);
   // An umlaut across the 65th byte is left out whole.
-  EXPECT_EQ(Justierungsspeicher::gekuerzterName(std::string(64, 'x') + "ä"), std::string(64, 'x'));
+  EXPECT_EQ(printing::Justierungsspeicher::gekuerzterName(std::string(64, 'x') + "ä"), std::string(64, 'x'));
 }
 
 TEST(Justierungsspeicher, UnmoeglicheAbstaendeGeltenAlsNichtJustiert) {
@@ -132,14 +132,14 @@ TEST(Justierungsspeicher, UnmoeglicheAbstaendeGeltenAlsNichtJustiert) {
   };
   for (const Fall& f : {Fall{nan, 2, false}, Fall{2, unendlich, false}, Fall{-unendlich, 0, false},
                         Fall{1e30, 1, false}, Fall{1, -500, false}, Fall{99.9, -99.9, true}, Fall{4.5, 12, true}}) {
-    Justierungsspeicher s;
-    ASSERT_TRUE(s.speichere(datei, "laser", {Millimeter(f.seite), Millimeter(f.hoehe)}));
-    ASSERT_TRUE(s.speichere(datei, "tinte", {Millimeter(1.5), Millimeter(2.5)}));
+    printing::Justierungsspeicher s;
+    ASSERT_TRUE(s.speichere(datei, "laser", {platform::Millimeter(f.seite), platform::Millimeter(f.hoehe)}));
+    ASSERT_TRUE(s.speichere(datei, "tinte", {platform::Millimeter(1.5), platform::Millimeter(2.5)}));
     const std::string vorher = leseDatei(datei);
-    const Justierung j = ladeJustierung(datei, "laser");
+    const printing::Justierung j = printing::ladeJustierung(datei, "laser");
     EXPECT_NEAR(j.seitenabstand.wert(), f.gilt ? f.seite : 0, 1e-4) << f.seite << " " << f.hoehe;
     EXPECT_NEAR(j.hoehenabstand.wert(), f.gilt ? f.hoehe : 0, 1e-4) << f.seite << " " << f.hoehe;
-    EXPECT_NEAR(ladeJustierung(datei, "tinte").hoehenabstand.wert(), 2.5, 1e-6) << "the other printer keeps its own";
+    EXPECT_NEAR(printing::ladeJustierung(datei, "tinte").hoehenabstand.wert(), 2.5, 1e-6) << "the other printer keeps its own";
     EXPECT_EQ(leseDatei(datei), vorher) << "looking up changes nothing in the file";
     std::filesystem::remove(datei);
   }
@@ -147,10 +147,10 @@ TEST(Justierungsspeicher, UnmoeglicheAbstaendeGeltenAlsNichtJustiert) {
 
 TEST(Justierungsspeicher, NichtSchreibbarLaesstAllesWieEsWar) {
   test::Testordner ordner;
-  Justierungsspeicher s;
-  EXPECT_FALSE(s.speichere(ordner.ordner("pc") + "fehlt/drgb.lib", "a", {Millimeter(1), Millimeter(1)}));
+  printing::Justierungsspeicher s;
+  EXPECT_FALSE(s.speichere(ordner.ordner("pc") + "fehlt/drgb.lib", "a", {platform::Millimeter(1), platform::Millimeter(1)}));
   EXPECT_TRUE(s.eintraege().empty());
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

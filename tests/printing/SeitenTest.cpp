@@ -18,16 +18,18 @@
 #include "platform/drucker/Drucker.h"
 
 namespace varnelo::test {
+
+using platform::operator""_mm;
 namespace {
 
 class Seitendruck : public Datenordner {
  protected:
-  std::string drucke(const std::string& format, const std::vector<PrintRow>& zeilen, int start,
-                     const Justierung& j) {
+  std::string drucke(const std::string& format, const std::vector<printing::PrintRow>& zeilen, int start,
+                     const printing::Justierung& j) {
     const std::string pdf = pfad("aus.pdf");
     QPrinter drucker(QPrinter::HighResolution);
-    richteDruckerEin(drucker, *findeDrucker(pdfDruckerName), QString::fromStdString(pdf));
-    const Druckbogen bogen = leseDruckbogen(format);
+    richteDruckerEin(drucker, *platform::findeDrucker(platform::pdfDruckerName), QString::fromStdString(pdf));
+    const printing::Druckbogen bogen = printing::leseDruckbogen(format);
     EXPECT_TRUE(druckeGruppe(drucker, bildeGruppen(zeilen)[0], bogen, start, j));
     return pdf;
   }
@@ -36,7 +38,7 @@ class Seitendruck : public Datenordner {
 // Where the text of field j of the label at position k begins and where its line ends below:
 // the inner box one millimetre inside the field, the line standing on its lower edge.
 void erwarteText(const PdfInhalt& pdf, const QString& text, int seite, const storage::Formatinhalt& f,
-                 int k, int j, const Justierung& justierung) {
+                 int k, int j, const printing::Justierung& justierung) {
   const PdfWort* w = pdf.wort(text);
   ASSERT_NE(w, nullptr) << text.toStdString();
   const bool quer = f.ausrichtung == 2;
@@ -58,7 +60,7 @@ TEST_F(Seitendruck, TexteLiegenAufDerGeometrieDerFormatdatenbankMinusAbstaende) 
     beschrifte(*dok, 1, 2, "Zweiter");
     beschrifte(*dok, 2, 1, "Dritter");
     beschrifte(*dok, 3, 0, "Vierter");
-    const Justierung j{Millimeter(1.5), Millimeter(2.3)};
+    const printing::Justierung j{platform::Millimeter(1.5), platform::Millimeter(2.3)};
     const PdfInhalt pdf = lesePdf(drucke(format, zeilenAus(*dok, 4), 2, j));
     ASSERT_EQ(pdf.seiten.size(), 1u);
     EXPECT_NEAR(pdf.seiten[0].first, quer ? 297 : 210, 0.5);
@@ -89,7 +91,7 @@ TEST_F(Seitendruck, ErsteZeileEinesUmbrochenenTextesLiegtImFeld) {
   const PdfInhalt inhalt = lesePdf(pdf);
   const Graubild bild = rendere(pdf, 0, 600);
   ASSERT_GT(bild.breite, 0);
-  const Druckbogen bogen = leseDruckbogen(format);
+  const printing::Druckbogen bogen = printing::leseDruckbogen(format);
   const storage::Feldbox& feld = bogen.felder[0];
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(hoehen[i]);
@@ -151,12 +153,12 @@ TEST_F(Seitendruck, PapierZeigtKeineMarkierungenDesBildschirms) {
   const std::string format = pfad("M.mdb");
   legeFormatAn(format, gitterFormat("Marker", 1, 1));
   auto dok = leeresDokument(format);
-  FeldEintrag& jahr = dok->Aufkleber[0].Felder[0];
-  jahr.Typ = FeldTyp::Jahreszahl;
+  editor::FeldEintrag& jahr = dok->Aufkleber[0].Felder[0];
+  jahr.Typ = editor::FeldTyp::Jahreszahl;
   jahr.Text = "2026";
   jahr.JahrKurz = 1;
-  FeldEintrag& serie = dok->Aufkleber[0].Felder[1];
-  serie.Typ = FeldTyp::Registerserie;
+  editor::FeldEintrag& serie = dok->Aufkleber[0].Felder[1];
+  serie.Typ = editor::FeldTyp::Registerserie;
   serie.Serie = "A-Z";
   serie.Text = "Register";
   const PdfInhalt pdf = lesePdf(drucke(format, zeilenAus(*dok, 1), 1, {}));
@@ -205,8 +207,8 @@ TEST_F(Seitendruck, RegisterserieDrucktJeRegisterEinSchild) {
   auto dok = leeresDokument(format);
   auto serie = [&](int i, const char* name, const char* text) {
     beschrifte(*dok, i, 0, "Titel" + std::to_string(i));
-    FeldEintrag& feld = dok->Aufkleber[i].Felder[1];
-    feld.Typ = FeldTyp::Registerserie;
+    editor::FeldEintrag& feld = dok->Aufkleber[i].Felder[1];
+    feld.Typ = editor::FeldTyp::Registerserie;
     feld.Serie = name;
     feld.Text = text;
     feld.Ausrichtung = 0;  // left, so that each text begins where the field does
@@ -215,7 +217,7 @@ TEST_F(Seitendruck, RegisterserieDrucktJeRegisterEinSchild) {
   beschrifte(*dok, 1, 0, "Danach");
   serie(2, "Registerserien,1-25", "1");
   serie(3, "Geloeschte Serie", "Einmal");
-  const std::vector<PrintRow> zeilen = zeilenAus(*dok, 4);
+  const std::vector<printing::PrintRow> zeilen = zeilenAus(*dok, 4);
   EXPECT_EQ(zeilen[0].registerAnzahl, 12);
   EXPECT_EQ(zeilen[3].registerAnzahl, 1);
   const PdfInhalt pdf = lesePdf(drucke(format, zeilen, 1, {}));
@@ -251,8 +253,8 @@ TEST_F(Seitendruck, BildfeldZeigtDasBildImEingepasstenRechteck) {
   ASSERT_TRUE(schwarz.save(QString::fromStdString(pfad("logo.bmp"))));
   auto dok = leeresDokument(format);
   beschrifte(*dok, 0, 1, "Text");
-  FeldEintrag& feld = dok->Aufkleber[0].Felder[0];
-  feld.Typ = FeldTyp::Bild;
+  editor::FeldEintrag& feld = dok->Aufkleber[0].Felder[0];
+  feld.Typ = editor::FeldTyp::Bild;
   feld.Text = pfad("logo.bmp");
   feld.Ausrichtung = 1;
   ASSERT_TRUE(ladeBild(feld));
@@ -261,7 +263,7 @@ TEST_F(Seitendruck, BildfeldZeigtDasBildImEingepasstenRechteck) {
   // Where the drawing fits the picture, in mm (at 100 units per mm).
   const storage::Aufkleberlage& a = f.aufkleber[0];
   const storage::Feldbox& box = f.felder[0];
-  const QRect r = bildRechteck(100, (a.x + box.x).wert(), (a.y + box.y).wert(), box.w.wert(), box.h.wert(), 40, 10, 1);
+  const QRect r = editor::bildRechteck(100, (a.x + box.x).wert(), (a.y + box.y).wert(), box.w.wert(), box.h.wert(), 40, 10, 1);
   const double links = r.left() / 100.0, oben = r.top() / 100.0, rechts = r.right() / 100.0, unten = r.bottom() / 100.0;
   ASSERT_GT(rechts - links, 10);
   for (double x : {links + 0.3, (links + rechts) / 2, rechts - 0.3})
@@ -284,8 +286,8 @@ TEST_F(Seitendruck, GrossesBildInDerAufloesungDesFeldesUndEinmalInDerPdf) {
   ASSERT_TRUE(gross.save(QString::fromStdString(pfad("foto.png"))));
   auto dok = leeresDokument(format);
   for (int i = 0; i < 3; ++i) {
-    FeldEintrag& feld = dok->Aufkleber[i].Felder[0];
-    feld.Typ = FeldTyp::Bild;
+    editor::FeldEintrag& feld = dok->Aufkleber[i].Felder[0];
+    feld.Typ = editor::FeldTyp::Bild;
     feld.Text = pfad("foto.png");
     feld.Ausrichtung = 1;
     ASSERT_TRUE(ladeBild(feld));
@@ -311,7 +313,7 @@ TEST_F(Seitendruck, GrossesBildInDerAufloesungDesFeldesUndEinmalInDerPdf) {
   const Graubild bild = rendere(pdf, 0, 300);
   for (int k = 0; k < 3; ++k) {
     const storage::Aufkleberlage& a = f.aufkleber[k];
-    const QRect r = bildRechteck(100, (a.x + f.felder[0].x).wert(), (a.y + f.felder[0].y).wert(), f.felder[0].w.wert(),
+    const QRect r = editor::bildRechteck(100, (a.x + f.felder[0].x).wert(), (a.y + f.felder[0].y).wert(), f.felder[0].w.wert(),
                                  f.felder[0].h.wert(), 6000, 1500, 1);
     const double mitte = (r.top() + r.bottom()) / 200.0;
     EXPECT_LT(bild.bei(r.left() / 100.0 + 0.5, mitte), 64) << k;

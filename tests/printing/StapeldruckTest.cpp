@@ -40,7 +40,7 @@ class Stapeldruck : public Datenordner {
         beschrifte(*dok, k, 0, "Ordner" + std::to_string(erste + k + 1));
         beschrifte(*dok, k, 2, erste + k == 4 ? "Steuer" : "Akten");
       }
-      dok->speichern(false, anwendung());
+      dok->speichern(false, editor::anwendung());
       dokumente_.push_back(std::move(dok));
     }
   }
@@ -67,7 +67,7 @@ class Stapeldruck : public Datenordner {
   }
 
   storage::Formatinhalt format_;
-  std::vector<std::unique_ptr<CKelvoDoc>> dokumente_;
+  std::vector<std::unique_ptr<editor::CKelvoDoc>> dokumente_;
 };
 
 TEST_F(Stapeldruck, SiebenSchilderAufDreierbogenGebenDreiSeitenWieImDialog) {
@@ -78,13 +78,13 @@ TEST_F(Stapeldruck, SiebenSchilderAufDreierbogenGebenDreiSeitenWieImDialog) {
   ASSERT_EQ(stapel.seiten.size(), 3u);
 
   // The same labels through the print dialog's job.
-  std::vector<PrintRow> zeilen;
+  std::vector<printing::PrintRow> zeilen;
   for (const auto& dok : dokumente_)
     for (int k = 0; k < 3; ++k)
-      if (dok->Aufkleber[k].hatInhalt()) zeilen.push_back(druckzeile(dok->Aufkleber[k], static_cast<int>(zeilen.size()) + 1));
+      if (dok->Aufkleber[k].hatInhalt()) zeilen.push_back(printing::druckzeile(dok->Aufkleber[k], static_cast<int>(zeilen.size()) + 1));
   QPrinter drucker(QPrinter::HighResolution);
-  richteDruckerEin(drucker, *findeDrucker(pdfDruckerName), QString::fromStdString(pfad("dialog.pdf")));
-  ASSERT_TRUE(druckeGruppe(drucker, bildeGruppen(zeilen)[0], leseDruckbogen(pfad("Probe/T3.mdb")), 1, {}));
+  richteDruckerEin(drucker, *platform::findeDrucker(platform::pdfDruckerName), QString::fromStdString(pfad("dialog.pdf")));
+  ASSERT_TRUE(druckeGruppe(drucker, bildeGruppen(zeilen)[0], printing::leseDruckbogen(pfad("Probe/T3.mdb")), 1, {}));
   const PdfInhalt dialog = lesePdf(pfad("dialog.pdf"));
   ASSERT_EQ(stapel.woerter.size(), dialog.woerter.size());
   for (std::size_t i = 0; i < dialog.woerter.size(); ++i) {
@@ -121,7 +121,7 @@ TEST_F(Stapeldruck, FalscherAufrufMeldetUndSchreibtKeineDatei) {
     QStringList argumente;
     QString meldung;
   };
-  auto text = [](int n, const QString& s) { return zeichenkette(n, s); };
+  auto text = [](int n, const QString& s) { return platform::zeichenkette(n, s); };
   QStringList start = aufruf(pdf);
   start << QStringLiteral("--start") << QStringLiteral("4");
   QStringList ohneTyp = aufruf(pdf).mid(0, 4);
@@ -152,7 +152,7 @@ TEST_F(Stapeldruck, StartpositionAusserhalbDesBogensNachEinerRegel) {
     argumente << QStringLiteral("--start") << QString::fromLatin1(angabe);
     const Lauf lauf = starte(argumente);
     EXPECT_EQ(lauf.code, 1) << angabe;
-    EXPECT_TRUE(lauf.fehler.contains(zeichenkette(4117, QString::fromLatin1(angabe)))) << lauf.fehler.toStdString();
+    EXPECT_TRUE(lauf.fehler.contains(platform::zeichenkette(4117, QString::fromLatin1(angabe)))) << lauf.fehler.toStdString();
     EXPECT_FALSE(std::filesystem::exists(pdf)) << angabe;
   }
 }
@@ -192,7 +192,7 @@ TEST_F(Stapeldruck, EingabenUndFremdeDateienWerdenNieUeberschrieben) {
     const Dateistand vorher = stand(f.datei);
     const Lauf lauf = starte(aufruf(f.datei));
     EXPECT_EQ(lauf.code, 1) << f.datei;
-    EXPECT_TRUE(lauf.fehler.contains(zeichenkette(f.meldung, QString::fromStdString(f.datei))))
+    EXPECT_TRUE(lauf.fehler.contains(platform::zeichenkette(f.meldung, QString::fromStdString(f.datei))))
         << lauf.fehler.toStdString();
     EXPECT_TRUE(stand(f.datei) == vorher) << f.datei;
   }
@@ -212,7 +212,7 @@ TEST_F(Stapeldruck, KeinProgrammDesOrdnersWirdUeberschrieben) {
     const Dateistand vorher = stand(datei);
     const Lauf lauf = starte(aufruf(datei));
     EXPECT_EQ(lauf.code, 1) << datei;
-    EXPECT_TRUE(lauf.fehler.contains(zeichenkette(4121, QString::fromStdString(datei)))) << lauf.fehler.toStdString();
+    EXPECT_TRUE(lauf.fehler.contains(platform::zeichenkette(4121, QString::fromStdString(datei)))) << lauf.fehler.toStdString();
     EXPECT_TRUE(stand(datei) == vorher) << datei;
   }
 }
@@ -284,18 +284,18 @@ TEST_F(Stapeldruck, ZeileOhneTypUndSchriftspalteDrucktWasSieHat) {
   }
   const Lauf ohneText = starte(aufruf(pfad("ohne.pdf")));
   EXPECT_EQ(ohneText.code, 1);
-  EXPECT_FALSE(ohneText.fehler.contains(zeichenkette(4118))) << ohneText.fehler.toStdString();
+  EXPECT_FALSE(ohneText.fehler.contains(platform::zeichenkette(4118))) << ohneText.fehler.toStdString();
   EXPECT_TRUE(ohneText.fehler.contains(QStringLiteral("Text_1"))) << ohneText.fehler.toStdString();
 }
 
 TEST_F(Stapeldruck, UnmoeglicheJustierungDrucktOhneAbstaende) {
   const std::string ohne = pfad("ohne.pdf");
   ASSERT_EQ(starte(aufruf(ohne)).code, 0);
-  const std::string datei = Justierungsspeicher::datei(verzeichnis_, "testpc/");
+  const std::string datei = printing::Justierungsspeicher::datei(verzeichnis_, "testpc/");
   std::filesystem::create_directories(std::filesystem::path(datei).parent_path());
-  Justierungsspeicher speicher;
-  ASSERT_TRUE(speicher.speichere(datei, pdfDruckerName,
-                                 {Millimeter(std::numeric_limits<double>::quiet_NaN()), Millimeter(1e9)}));
+  printing::Justierungsspeicher speicher;
+  ASSERT_TRUE(speicher.speichere(datei, platform::pdfDruckerName,
+                                 {platform::Millimeter(std::numeric_limits<double>::quiet_NaN()), platform::Millimeter(1e9)}));
   const std::string vorher = test::leseDatei(datei);
   const std::string mit = pfad("mit.pdf");
   const Lauf lauf = starte(aufruf(mit));
@@ -324,10 +324,10 @@ TEST_F(Stapeldruck, BilddecoderErstMitDemErstenBildUndCupsNieFuerPdf) {
   QImage schwarz(400, 200, QImage::Format_RGB32);
   schwarz.fill(Qt::black);
   ASSERT_TRUE(schwarz.save(QString::fromStdString(pfad("schwarz.png"))));
-  FeldEintrag& feld = dokumente_[0]->Aufkleber[0].Felder[1];
-  feld.Typ = FeldTyp::Bild;
+  editor::FeldEintrag& feld = dokumente_[0]->Aufkleber[0].Felder[1];
+  feld.Typ = editor::FeldTyp::Bild;
   feld.Text = pfad("schwarz.png");
-  dokumente_[0]->speichern(false, anwendung());
+  dokumente_[0]->speichern(false, editor::anwendung());
   const Lauf bild = starte(aufruf(pfad("bild.pdf")), QStringLiteral("files"));
   ASSERT_EQ(bild.code, 0);
   EXPECT_TRUE(bild.fehler.contains(QLatin1String("libvarnelo_bilddecoder")));

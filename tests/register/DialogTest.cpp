@@ -58,7 +58,7 @@ class Seriendialog : public Registerdaten {
 using Registerzuweisung = Seriendialog;
 
 TEST_F(Registerzuweisung, ListeMitKeineUndErstemRegister) {
-  CRegisterserien dialog("");
+  registerserie::CRegisterserien dialog("");
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Registerserie zuweisen"));
   auto* liste = control<QListWidget>(dialog, "1019");
@@ -69,7 +69,7 @@ TEST_F(Registerzuweisung, ListeMitKeineUndErstemRegister) {
   EXPECT_TRUE(liste->selectedItems().isEmpty());
 
   control<QPushButton>(dialog, "1")->click();
-  EXPECT_EQ(meldungen_.texte, QStringList{zeichenkette(1003)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1003)});
   EXPECT_TRUE(dialog.isVisible());
 
   liste->setCurrentRow(5);
@@ -81,7 +81,7 @@ TEST_F(Registerzuweisung, ListeMitKeineUndErstemRegister) {
 }
 
 TEST_F(Registerzuweisung, AktuelleSerieMarkiertUndKeineGibtLeer) {
-  CRegisterserien zahlen("Registerserien,1-25");
+  registerserie::CRegisterserien zahlen("Registerserien,1-25");
   auto* liste = control<QListWidget>(zahlen, "1019");
   ASSERT_EQ(liste->selectedItems().size(), 1);
   EXPECT_EQ(liste->selectedItems()[0]->text(), QStringLiteral("Registerserien,1-25"));
@@ -89,7 +89,7 @@ TEST_F(Registerzuweisung, AktuelleSerieMarkiertUndKeineGibtLeer) {
   EXPECT_EQ(zahlen.serie(), "Registerserien,1-25");
   EXPECT_EQ(zahlen.text(), "1");
 
-  CRegisterserien keine("Registerserien,1-25");
+  registerserie::CRegisterserien keine("Registerserien,1-25");
   keine.show();
   auto* l = control<QListWidget>(keine, "1019");
   const QRect r = l->visualItemRect(l->item(0));
@@ -104,7 +104,7 @@ TEST_F(Registerzuweisung, AktuelleSerieMarkiertUndKeineGibtLeer) {
 
 TEST_F(Registerzuweisung, EintragOhneTabelleZeigtEnginefehler) {
   storage::fuegeRegisterserieHinzu(datei(), "REG_weg", "Verwaist", 2);
-  CRegisterserien dialog("");
+  registerserie::CRegisterserien dialog("");
   dialog.show();
   auto* liste = control<QListWidget>(dialog, "1019");
   liste->setCurrentRow(15);
@@ -119,7 +119,7 @@ TEST_F(Registerzuweisung, EintragOhneTabelleZeigtEnginefehler) {
 }
 
 TEST_F(Registerzuweisung, HinweiseKnoepfeUndHilfe) {
-  CRegisterserien dialog("");
+  registerserie::CRegisterserien dialog("");
   QStringList texte;
   for (QLabel* l : dialog.findChild<QGroupBox*>()->findChildren<QLabel*>()) texte << l->text();
   EXPECT_EQ(texte, (QStringList{QStringLiteral("Am Bildschirm wird nur 1 Rückenschild angezeigt."),
@@ -139,7 +139,7 @@ TEST_F(Registerzuweisung, HinweiseKnoepfeUndHilfe) {
 using NeueSerie = Seriendialog;
 
 TEST_F(NeueSerie, LegtSerieMitZehnstelligerTabelleAn) {
-  Cneue_Registerserie dialog(datei());
+  registerserie::Cneue_Registerserie dialog(datei());
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("neue Registerserie"));
   auto* nameFeld = control<QLineEdit>(dialog, "1008");
@@ -163,7 +163,7 @@ TEST_F(NeueSerie, LegtSerieMitZehnstelligerTabelleAn) {
 }
 
 TEST_F(NeueSerie, EingabenPruefen) {
-  Cneue_Registerserie dialog(datei());
+  registerserie::Cneue_Registerserie dialog(datei());
   dialog.show();
   QApplication::setActiveWindow(&dialog);
   auto* nameFeld = control<QLineEdit>(dialog, "1008");
@@ -175,14 +175,14 @@ TEST_F(NeueSerie, EingabenPruefen) {
   EXPECT_EQ(anzahlFeld->text(), QStringLiteral("123")) << "digits only, at most three";
 
   ok->click();  // no name
-  EXPECT_EQ(meldungen_.texte, QStringList{zeichenkette(1162)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1162)});
   QTest::keyClicks(nameFeld, QStringLiteral("Registerserien,12-teilig"));
   ok->click();  // a name that exists
-  EXPECT_EQ(meldungen_.texte.last(), zeichenkette(1160));
+  EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(1160));
   nameFeld->setText(QStringLiteral("REGISTERSERIEN,12-TEILIG"));  // compared without regard to case
   ok->click();
   EXPECT_EQ(meldungen_.texte.size(), 3);
-  EXPECT_EQ(meldungen_.texte.last(), zeichenkette(1160));
+  EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(1160));
 
   nameFeld->setText(QStringLiteral("Neu"));
   anzahlFeld->clear();
@@ -198,7 +198,7 @@ TEST_F(NeueSerie, EingabenPruefen) {
 // entry of one name could never be reached.
 TEST_F(NeueSerie, SonderzeichenUndNullRegister) {
   for (const char* neu : {"O'Neill's 100%", "%s%d%n", "Null"}) {
-    Cneue_Registerserie dialog(datei());
+    registerserie::Cneue_Registerserie dialog(datei());
     control<QLineEdit>(dialog, "1008")->setText(QString::fromUtf8(neu));
     control<QLineEdit>(dialog, "1009")->setText(neu == std::string("Null") ? QStringLiteral("0") : QStringLiteral("2"));
     dialog.bestaetigen();
@@ -211,12 +211,12 @@ TEST_F(NeueSerie, SonderzeichenUndNullRegister) {
   ASSERT_TRUE(storage::listeRegister(datei(), "%s%d%n", register_));
   EXPECT_FALSE(storage::listeRegister(datei(), "Null", register_));
 
-  Cneue_Registerserie nochmal(datei());
+  registerserie::Cneue_Registerserie nochmal(datei());
   nochmal.show();
   control<QLineEdit>(nochmal, "1008")->setText(QStringLiteral("Null"));
   control<QLineEdit>(nochmal, "1009")->setText(QStringLiteral("4"));
   nochmal.bestaetigen();
-  EXPECT_EQ(meldungen_.texte, QStringList{zeichenkette(1160)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1160)});
   EXPECT_EQ(serien().size(), 17u);
 }
 
@@ -226,12 +226,12 @@ class Registeraenderung : public Seriendialog {
  protected:
   void SetUp() override {
     Seriendialog::SetUp();
-    legeRegisterserieAn(datei(), "REG_1", "Kunden", 3);
+    registerserie::legeRegisterserieAn(datei(), "REG_1", "Kunden", 3);
   }
 };
 
 TEST_F(Registeraenderung, ZeigtAltWerteUndSchreibtWieGetippt) {
-  CRegister_change dialog("Kunden", datei(), 1);
+  registerserie::CRegister_change dialog("Kunden", datei(), 1);
   dialog.show();
   QApplication::setActiveWindow(&dialog);
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Register ändern"));
@@ -279,7 +279,7 @@ class Serienverwaltung : public Seriendialog {
  protected:
   void SetUp() override {
     Seriendialog::SetUp();
-    dialog_ = std::make_unique<CRegister_def>();
+    dialog_ = std::make_unique<registerserie::CRegister_def>();
     dialog_->show();
     serien_ = control<QComboBox>(*dialog_, "1030");
     register_ = control<QListWidget>(*dialog_, "1007");
@@ -301,7 +301,7 @@ class Serienverwaltung : public Seriendialog {
     });
     neu_->click();
   }
-  std::unique_ptr<CRegister_def> dialog_;
+  std::unique_ptr<registerserie::CRegister_def> dialog_;
   QComboBox* serien_;
   QListWidget* register_;
   QPushButton *aendern_, *neu_, *loeschen_;
@@ -353,11 +353,11 @@ TEST_F(Serienverwaltung, NeueSerieAendernUndDoppelterName) {
   EXPECT_TRUE(loeschen_->isEnabled());
 
   neueSerie(QStringLiteral("Kunden"), QStringLiteral("5"));
-  EXPECT_EQ(meldungen_.texte, QStringList{zeichenkette(1160)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1160)});
   EXPECT_EQ(serien_->count(), 15);
 
   aendern_->click();  // no register selected
-  EXPECT_EQ(meldungen_.texte.last(), zeichenkette(1003));
+  EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(1003));
 
   register_->setCurrentRow(1);
   beiDialog([](QWidget* aenderung) {
@@ -394,14 +394,14 @@ TEST_F(Serienverwaltung, LoeschenLaesstTabelleUndFuelltNeu) {
   neueSerie(QStringLiteral("Kunden"), QStringLiteral("2"));
   storage::loescheRegisterserie(datei(), "Kunden");
   loeschen_->click();
-  EXPECT_EQ(meldungen_.texte, QStringList{zeichenkette(1090)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1090)});
   EXPECT_EQ(register_->count(), 0);
   EXPECT_EQ(serien_->count(), 15);
 }
 
 TEST_F(Serienverwaltung, EintragOhneTabelleLaesstSichLoeschen) {
   storage::fuegeRegisterserieHinzu(datei(), "REG_weg", "Verwaist", 2);
-  dialog_ = std::make_unique<CRegister_def>();
+  dialog_ = std::make_unique<registerserie::CRegister_def>();
   dialog_->show();
   serien_ = control<QComboBox>(*dialog_, "1030");
   register_ = control<QListWidget>(*dialog_, "1007");
@@ -419,10 +419,10 @@ TEST_F(Serienverwaltung, EintragOhneTabelleLaesstSichLoeschen) {
 // and a list is one stop of the Tab key.
 TEST_F(Registeraenderung, DialogeSindFuerBildschirmleserBenannt) {
   std::vector<std::unique_ptr<QDialog>> dialoge;
-  dialoge.emplace_back(new CRegisterserien("Kunden"));
-  dialoge.emplace_back(new CRegister_def());
-  dialoge.emplace_back(new Cneue_Registerserie(datei()));
-  dialoge.emplace_back(new CRegister_change("Kunden", datei(), 0));
+  dialoge.emplace_back(new registerserie::CRegisterserien("Kunden"));
+  dialoge.emplace_back(new registerserie::CRegister_def());
+  dialoge.emplace_back(new registerserie::Cneue_Registerserie(datei()));
+  dialoge.emplace_back(new registerserie::CRegister_change("Kunden", datei(), 0));
   for (auto& dialog : dialoge) {
     SCOPED_TRACE(dialog->windowTitle().toStdString());
     dialog->show();

@@ -15,7 +15,7 @@ namespace {
 // Every copy of the label one below the other on A4 (positions 11 mm apart), read back: the
 // series field writes the series name into its marker and then its text, so the page text
 // split at the name gives the register text of each position, top to bottom.
-QStringList gedruckt(const AufkleberEintrag& schild, const std::string& pdf) {
+QStringList gedruckt(const editor::AufkleberEintrag& schild, const std::string& pdf) {
   {
     QPdfWriter schreiber(QString::fromStdString(pdf));
     schreiber.setPageSize(QPageSize(QPageSize::A4));
@@ -23,7 +23,7 @@ QStringList gedruckt(const AufkleberEintrag& schild, const std::string& pdf) {
     schreiber.setResolution(300);
     QPainter maler(&schreiber);
     const double s = schreiber.resolution() / 25.4;
-    const auto kopien = registerKopien(schild);
+    const auto kopien = registerserie::registerKopien(schild);
     for (std::size_t k = 0; k < kopien.size(); ++k)
       zeichneAufkleber(maler, kopien[k], static_cast<int>(k), 10, 5 + 11.0 * static_cast<double>(k), s);
   }
@@ -37,11 +37,11 @@ QStringList gedruckt(const AufkleberEintrag& schild, const std::string& pdf) {
 }
 
 // One line per label: a single series field, 10 mm high.
-AufkleberEintrag druckschild(const std::string& serie, const std::string& text) {
-  AufkleberEintrag schild = schildMitSerie(0, serie, text);
+editor::AufkleberEintrag druckschild(const std::string& serie, const std::string& text) {
+  editor::AufkleberEintrag schild = schildMitSerie(0, serie, text);
   schild.FeldAnzahl = 1;
   schild.H = 10;
-  FeldEintrag& f = schild.Felder[0];
+  editor::FeldEintrag& f = schild.Felder[0];
   f.Y = 1, f.H = 8;
   f.Schrift.name = "DejaVu Sans";
   return schild;

@@ -12,9 +12,9 @@ namespace {
 
 using Texte = std::vector<std::string>;
 
-Texte feldTexte(const std::vector<AufkleberEintrag>& kopien, int feld) {
+Texte feldTexte(const std::vector<editor::AufkleberEintrag>& kopien, int feld) {
   Texte aus;
-  for (const AufkleberEintrag& a : kopien) aus.push_back(a.Felder[static_cast<std::size_t>(feld)].Text);
+  for (const editor::AufkleberEintrag& a : kopien) aus.push_back(a.Felder[static_cast<std::size_t>(feld)].Text);
   return aus;
 }
 
@@ -27,25 +27,25 @@ Texte von1bis(int n) {
 using Serienmodell = Registerdaten;
 
 TEST_F(Serienmodell, ZwoelfteiligeSerieErgibtZwoelfSchilderInReihenfolge) {
-  const AufkleberEintrag schild = schildMitSerie(1, "Registerserien,12-teilig", "Aa - Bn");
-  EXPECT_EQ(registerAnzahl(schild), 12);
-  const std::vector<AufkleberEintrag> kopien = registerKopien(schild);
+  const editor::AufkleberEintrag schild = schildMitSerie(1, "Registerserien,12-teilig", "Aa - Bn");
+  EXPECT_EQ(registerserie::registerAnzahl(schild), 12);
+  const std::vector<editor::AufkleberEintrag> kopien = registerserie::registerKopien(schild);
   ASSERT_EQ(kopien.size(), 12u);
   EXPECT_EQ(feldTexte(kopien, 1),
             (Texte{"Aa - Bn", "Boa - Dz", "Ea - Fz", "Ga - Hd", "Hea - Jz", "Kaa - Kz", "Laa - Mn",
                    "Mo - Qu", "Ra - Sz", "Schaa - Schz", "Sta - Vz", "Waa - Zz"}));
   // Everything else is the label as shown on screen.
-  for (const AufkleberEintrag& k : kopien) {
+  for (const editor::AufkleberEintrag& k : kopien) {
     EXPECT_EQ(feldTexte({k}, 0), Texte{"Feld 1"});
     EXPECT_EQ(feldTexte({k}, 2), Texte{"Feld 3"});
     EXPECT_EQ(k.Felder[1].Serie, "Registerserien,12-teilig");
-    EXPECT_EQ(k.Felder[1].Typ, FeldTyp::Registerserie);
+    EXPECT_EQ(k.Felder[1].Typ, editor::FeldTyp::Registerserie);
     EXPECT_EQ(k.Nummer, 4);
     EXPECT_EQ(k.ArchivNummer, 7);
     EXPECT_EQ(k.FormatDatei, schild.FormatDatei);
   }
   // One copy at a time gives the same labels.
-  for (int k : {0, 5, 11}) EXPECT_EQ(registerKopie(schild, k).Felder[1].Text, kopien[k].Felder[1].Text);
+  for (int k : {0, 5, 11}) EXPECT_EQ(registerserie::registerKopie(schild, k).Felder[1].Text, kopien[k].Felder[1].Text);
 }
 
 TEST_F(Serienmodell, ZahlenserienUndAnzahlen) {
@@ -65,13 +65,13 @@ TEST_F(Serienmodell, ZahlenserienUndAnzahlen) {
                                       "Scha - Stz", "Ta - Zz"}},
   };
   for (const Fall& f : faelle) {
-    const AufkleberEintrag schild = schildMitSerie(0, f.serie, f.texte.front());
-    EXPECT_EQ(registerAnzahl(schild), f.anzahl) << f.serie;
-    EXPECT_EQ(feldTexte(registerKopien(schild), 0), f.texte) << f.serie;
+    const editor::AufkleberEintrag schild = schildMitSerie(0, f.serie, f.texte.front());
+    EXPECT_EQ(registerserie::registerAnzahl(schild), f.anzahl) << f.serie;
+    EXPECT_EQ(feldTexte(registerserie::registerKopien(schild), 0), f.texte) << f.serie;
   }
   for (int anzahl : {24, 36, 50, 75, 100, 150, 200}) {
     const std::string serie = "Registerserien," + std::to_string(anzahl) + "-teilig";
-    const auto kopien = registerKopien(schildMitSerie(2, serie, "Aa"));
+    const auto kopien = registerserie::registerKopien(schildMitSerie(2, serie, "Aa"));
     ASSERT_EQ(kopien.size(), static_cast<std::size_t>(anzahl)) << serie;
     EXPECT_EQ(kopien.front().Felder[2].Text.substr(0, 2), "Aa") << serie;
     const std::string& letzter = kopien.back().Felder[2].Text;
@@ -86,7 +86,7 @@ TEST_F(Serienmodell, EinmalUnveraendert) {
   storage::fuegeRegisterserieHinzu(datei(), "REG_Null", "Null", 0);
   storage::erstelleRegistertabelle(datei(), "REG_Null", 0, "_von%d", "_bis%d");
   struct Fall {
-    AufkleberEintrag schild;
+    editor::AufkleberEintrag schild;
     int anzahl;
   };
   const std::vector<Fall> faelle = {
@@ -96,40 +96,40 @@ TEST_F(Serienmodell, EinmalUnveraendert) {
       {schildMitSerie(1, "Null", "gestern"), 0},
   };
   for (const Fall& f : faelle) {
-    EXPECT_EQ(registerAnzahl(f.schild), f.anzahl) << f.schild.Felder[1].Serie;
-    const auto kopien = registerKopien(f.schild);
+    EXPECT_EQ(registerserie::registerAnzahl(f.schild), f.anzahl) << f.schild.Felder[1].Serie;
+    const auto kopien = registerserie::registerKopien(f.schild);
     ASSERT_EQ(kopien.size(), 1u);
     EXPECT_EQ(feldTexte(kopien, 1), feldTexte({f.schild}, 1));
-    EXPECT_EQ(registerKopie(f.schild, 0).Felder[1].Text, f.schild.Felder[1].Text);
+    EXPECT_EQ(registerserie::registerKopie(f.schild, 0).Felder[1].Text, f.schild.Felder[1].Text);
   }
   // A field past the fields in use is no series field of the label.
-  AufkleberEintrag schild = schildMitSerie(2, "Registerserien,12-teilig", "Aa - Bn");
+  editor::AufkleberEintrag schild = schildMitSerie(2, "Registerserien,12-teilig", "Aa - Bn");
   schild.FeldAnzahl = 2;
-  EXPECT_EQ(registerFeld(schild), -1);
-  EXPECT_EQ(registerAnzahl(schild), 1);
+  EXPECT_EQ(registerserie::registerFeld(schild), -1);
+  EXPECT_EQ(registerserie::registerAnzahl(schild), 1);
 }
 
 TEST_F(Serienmodell, EintragOhneTabelleIstEnginefehler) {
   storage::fuegeRegisterserieHinzu(datei(), "REG_weg", "Verwaist", 3);
-  const AufkleberEintrag schild = schildMitSerie(0, "Verwaist", "x");
-  EXPECT_EQ(registerAnzahl(schild), 3);  // the count comes from Registernamen alone
-  EXPECT_THROW(registerKopien(schild), storage::Datenbankfehler);
-  EXPECT_THROW(registerKopie(schild, 1), storage::Datenbankfehler);
-  EXPECT_THROW(ersterRegisterText("Verwaist"), storage::Datenbankfehler);
+  const editor::AufkleberEintrag schild = schildMitSerie(0, "Verwaist", "x");
+  EXPECT_EQ(registerserie::registerAnzahl(schild), 3);  // the count comes from Registernamen alone
+  EXPECT_THROW(registerserie::registerKopien(schild), storage::Datenbankfehler);
+  EXPECT_THROW(registerserie::registerKopie(schild, 1), storage::Datenbankfehler);
+  EXPECT_THROW(registerserie::ersterRegisterText("Verwaist"), storage::Datenbankfehler);
 }
 
 // A count larger than the series table: the missing registers print with an empty text.
 TEST_F(Serienmodell, WenigerRegisterAlsAnzahl) {
   storage::fuegeRegisterserieHinzu(datei(), "REG_kurz", "Kurz", 3);
   storage::erstelleRegistertabelle(datei(), "REG_kurz", 2, "v%d", "b%d");
-  EXPECT_EQ(feldTexte(registerKopien(schildMitSerie(0, "Kurz", "v1 - b1")), 0),
+  EXPECT_EQ(feldTexte(registerserie::registerKopien(schildMitSerie(0, "Kurz", "v1 - b1")), 0),
             (Texte{"v1 - b1", "v2 - b2", ""}));
 }
 
 TEST_F(Serienmodell, ErsterRegisterText) {
-  EXPECT_EQ(ersterRegisterText("Registerserien,12-teilig"), "Aa - Bn");
-  EXPECT_EQ(ersterRegisterText("Registerserien,1-25"), "1");
-  EXPECT_EQ(ersterRegisterText("<keine>"), "");
+  EXPECT_EQ(registerserie::ersterRegisterText("Registerserien,12-teilig"), "Aa - Bn");
+  EXPECT_EQ(registerserie::ersterRegisterText("Registerserien,1-25"), "1");
+  EXPECT_EQ(registerserie::ersterRegisterText("<keine>"), "");
 }
 
 TEST_F(Serienmodell, TabellennameAusDerZeitUndEindeutig) {
@@ -137,25 +137,25 @@ TEST_F(Serienmodell, TabellennameAusDerZeitUndEindeutig) {
   zeit.tm_year = 2026 - 1900, zeit.tm_mon = 11, zeit.tm_mday = 31;
   zeit.tm_hour = 7, zeit.tm_min = 46, zeit.tm_sec = 5, zeit.tm_isdst = -1;
   const std::time_t t = std::mktime(&zeit);
-  EXPECT_EQ(neuerRegisterTabellenname(datei(), t), "REG_0507312026");
+  EXPECT_EQ(registerserie::neuerRegisterTabellenname(datei(), t), "REG_0507312026");
   // Taken by a series of the same second, or by the table a deleted series left behind.
-  legeRegisterserieAn(datei(), "REG_0507312026", "Erste", 1);
-  EXPECT_EQ(neuerRegisterTabellenname(datei(), t), "REG_0507312026_2");
-  legeRegisterserieAn(datei(), "REG_0507312026_2", "Zweite", 1);
+  registerserie::legeRegisterserieAn(datei(), "REG_0507312026", "Erste", 1);
+  EXPECT_EQ(registerserie::neuerRegisterTabellenname(datei(), t), "REG_0507312026_2");
+  registerserie::legeRegisterserieAn(datei(), "REG_0507312026_2", "Zweite", 1);
   storage::loescheRegisterserie(datei(), "Zweite");
-  EXPECT_EQ(neuerRegisterTabellenname(datei(), t), "REG_0507312026_3");
+  EXPECT_EQ(registerserie::neuerRegisterTabellenname(datei(), t), "REG_0507312026_3");
 }
 
 TEST_F(Serienmodell, NeueSerieMitPlatzhalternAusDerStringtabelle) {
-  legeRegisterserieAn(datei(), "REG_1", "Kunden", 3);
+  registerserie::legeRegisterserieAn(datei(), "REG_1", "Kunden", 3);
   std::vector<std::string> serien;
   ASSERT_EQ(storage::listeRegisterserien(datei(), serien), 15);
   EXPECT_EQ(serien.back(), "Kunden");
-  const auto kopien = registerKopien(schildMitSerie(1, "Kunden", ""));
+  const auto kopien = registerserie::registerKopien(schildMitSerie(1, "Kunden", ""));
   EXPECT_EQ(feldTexte(kopien, 1), (Texte{"_von1 - _bis1", "_von2 - _bis2", "_von3 - _bis3"}));
 
   // A series whose table cannot be created leaves no entry behind.
-  EXPECT_THROW(legeRegisterserieAn(datei(), "Registerserien_2_teilig", "Doppelt", 2), storage::Datenbankfehler);
+  EXPECT_THROW(registerserie::legeRegisterserieAn(datei(), "Registerserien_2_teilig", "Doppelt", 2), storage::Datenbankfehler);
   int anzahl = -1;
   EXPECT_FALSE(storage::leseRegisterAnzahl(datei(), "Doppelt", anzahl));
   EXPECT_EQ(storage::listeRegisterserien(datei(), serien), 15);
@@ -164,8 +164,8 @@ TEST_F(Serienmodell, NeueSerieMitPlatzhalternAusDerStringtabelle) {
 // The data directory may spell the file otherwise, as copied from elsewhere.
 TEST_F(Serienmodell, DateiInAndererSchreibweise) {
   std::filesystem::rename(datei(), daten_ + "REGISTER.MDB");
-  EXPECT_EQ(anwendung().registerDatei(), daten_ + "REGISTER.MDB");
-  EXPECT_EQ(registerAnzahl(schildMitSerie(0, "Registerserien,6-teilig", "Aa - Dz")), 6);
+  EXPECT_EQ(editor::anwendung().registerDatei(), daten_ + "REGISTER.MDB");
+  EXPECT_EQ(registerserie::registerAnzahl(schildMitSerie(0, "Registerserien,6-teilig", "Aa - Dz")), 6);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ namespace varnelo::test {
 class Registerdaten : public ::testing::Test {
  protected:
   void SetUp() override {
-    anwendung() = Anwendungszustand{};
-    anwendung().datenVerzeichnis = daten_ = ordner_.ordner("DATA");
+    editor::anwendung() = editor::Anwendungszustand{};
+    editor::anwendung().datenVerzeichnis = daten_ = ordner_.ordner("DATA");
     std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", datei());
   }
   std::string datei() const { return daten_ + "register.mdb"; }
@@ -28,20 +28,20 @@ class Registerdaten : public ::testing::Test {
 };
 
 // A label of three horizontal fields; field `feld` names the series (none for -1).
-inline AufkleberEintrag schildMitSerie(int feld, const std::string& serie, const std::string& text) {
-  AufkleberEintrag a;
+inline editor::AufkleberEintrag schildMitSerie(int feld, const std::string& serie, const std::string& text) {
+  editor::AufkleberEintrag a;
   a.Nummer = 4;
   a.X = 10, a.Y = 20, a.W = 60, a.H = 30;
   a.FeldAnzahl = 3;
   for (int j = 0; j < 3; ++j) {
-    FeldEintrag& f = a.Felder[static_cast<std::size_t>(j)];
+    editor::FeldEintrag& f = a.Felder[static_cast<std::size_t>(j)];
     f.Nummer = j;
     f.X = 2, f.Y = 2 + 9 * j, f.W = 56, f.H = 8;
     f.Text = "Feld " + std::to_string(j + 1);
   }
   if (feld >= 0) {
-    FeldEintrag& f = a.Felder[static_cast<std::size_t>(feld)];
-    f.Typ = FeldTyp::Registerserie;
+    editor::FeldEintrag& f = a.Felder[static_cast<std::size_t>(feld)];
+    f.Typ = editor::FeldTyp::Registerserie;
     f.Serie = serie;
     f.Text = text;
   }

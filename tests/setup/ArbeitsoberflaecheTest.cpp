@@ -17,11 +17,11 @@ using varnelo::test::schreibeDatei;
 TEST(Startmenue, GruppeMitEintraegenInIhrerReihenfolgeUndEntfernen) {
   test::Setupumgebung umgebung;
   const std::string gruppe = "Varnelo ® Büro & <Etiketten>";
-  EXPECT_FALSE(fuegeGruppeneintragHinzu(gruppe, {"Programm", "/opt/p", "", "", false}));
-  ASSERT_TRUE(legeProgrammgruppeAn(gruppe));
-  ASSERT_TRUE(fuegeGruppeneintragHinzu(gruppe, {"Programm", "/opt/p", "/opt/", "", false}));
-  ASSERT_TRUE(fuegeGruppeneintragHinzu(gruppe, {"Support", "/opt/S1.pdf", "/opt/", "", true}));
-  const std::string kennung = gruppenKennung(gruppe);
+  EXPECT_FALSE(varnelo::platform::fuegeGruppeneintragHinzu(gruppe, {"Programm", "/opt/p", "", "", false}));
+  ASSERT_TRUE(varnelo::platform::legeProgrammgruppeAn(gruppe));
+  ASSERT_TRUE(varnelo::platform::fuegeGruppeneintragHinzu(gruppe, {"Programm", "/opt/p", "/opt/", "", false}));
+  ASSERT_TRUE(varnelo::platform::fuegeGruppeneintragHinzu(gruppe, {"Support", "/opt/S1.pdf", "/opt/", "", true}));
+  const std::string kennung = varnelo::platform::gruppenKennung(gruppe);
   const std::string menue = leseDatei(umgebung.konfiguration() + "menus/applications-merged/" + kennung + ".menu");
   EXPECT_NE(menue.find("<Name>Varnelo ® Büro &amp; &lt;Etiketten&gt;</Name>"), std::string::npos) << menue;
   const auto erster = menue.find("<Layout>");
@@ -30,19 +30,19 @@ TEST(Startmenue, GruppeMitEintraegenInIhrerReihenfolgeUndEntfernen) {
   EXPECT_NE(leseDatei(umgebung.daten() + "applications/" + kennung + "/02.desktop").find("Exec=xdg-open /opt/S1.pdf\n"),
             std::string::npos);
 
-  EXPECT_TRUE(entferneProgrammgruppe(gruppe));
+  EXPECT_TRUE(varnelo::platform::entferneProgrammgruppe(gruppe));
   EXPECT_FALSE(fs::exists(umgebung.daten() + "applications/" + kennung));
   EXPECT_FALSE(fs::exists(umgebung.daten() + "desktop-directories/" + kennung + ".directory"));
-  EXPECT_FALSE(entferneProgrammgruppe(gruppe));
+  EXPECT_FALSE(varnelo::platform::entferneProgrammgruppe(gruppe));
 }
 
 TEST(Startmenue, KennungUndBefehlSindSicher) {
   // Names that differ only outside ASCII keep separate files; nothing leaves the folders.
-  EXPECT_NE(gruppenKennung("Büro"), gruppenKennung("Bürö"));
-  EXPECT_EQ(gruppenKennung("../../x").find('/'), std::string::npos);
-  EXPECT_EQ(gruppenKennung("../../x").find(".."), std::string::npos);
+  EXPECT_NE(varnelo::platform::gruppenKennung("Büro"), varnelo::platform::gruppenKennung("Bürö"));
+  EXPECT_EQ(varnelo::platform::gruppenKennung("../../x").find('/'), std::string::npos);
+  EXPECT_EQ(varnelo::platform::gruppenKennung("../../x").find(".."), std::string::npos);
 
-  const std::pair<Starter, std::string> faelle[] = {
+  const std::pair<varnelo::platform::Starter, std::string> faelle[] = {
       {{"", "/opt/Varnelo/Varnelo_Server_Demo", "", "", false}, "/opt/Varnelo/Varnelo_Server_Demo"},
       {{"", "/home/Erika Müller/ZQV/Programm", "", "", false}, "\"/home/Erika Müller/ZQV/Programm\""},
       {{"", "/opt/100%/$x`y\"z", "", "", false}, "\"/opt/100%%/\\$x\\`y\\\"z\""},
@@ -53,10 +53,10 @@ TEST(Startmenue, KennungUndBefehlSindSicher) {
 
 TEST(Startmenue, StarterAufDemDesktopIstAusfuehrbar) {
   test::Setupumgebung umgebung;
-  const std::string datei = desktopStarterDatei("Etiketten");
+  const std::string datei = varnelo::platform::desktopStarterDatei("Etiketten");
   EXPECT_EQ(datei, umgebung.desktop() + "Etiketten.desktop");
-  EXPECT_EQ(desktopStarterDatei("../../.bashrc"), umgebung.desktop() + ".._.._.bashrc.desktop");
-  ASSERT_TRUE(schreibeStarter(datei, {"Etiketten", "/opt/x y/p", "/opt/x y/", "Ein\\Text", false}));
+  EXPECT_EQ(varnelo::platform::desktopStarterDatei("../../.bashrc"), umgebung.desktop() + ".._.._.bashrc.desktop");
+  ASSERT_TRUE(varnelo::platform::schreibeStarter(datei, {"Etiketten", "/opt/x y/p", "/opt/x y/", "Ein\\Text", false}));
   const std::string text = leseDatei(datei);
   // Exec quotes the path; the string escape of desktop entries then doubles each backslash.
   EXPECT_NE(text.find("Exec=\"/opt/x y/p\"\n"), std::string::npos) << text;
@@ -67,13 +67,13 @@ TEST(Startmenue, StarterAufDemDesktopIstAusfuehrbar) {
 TEST(Systemordner, DesktopAusDerOrdnerlisteDesBenutzers) {
   test::Setupumgebung umgebung;
   ::unsetenv("XDG_DESKTOP_DIR");
-  EXPECT_EQ(desktopOrdner(), umgebung.heim() + "Desktop/");
+  EXPECT_EQ(varnelo::platform::desktopOrdner(), umgebung.heim() + "Desktop/");
   schreibeDatei(umgebung.konfiguration() + "user-dirs.dirs", "# Liste\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
-  EXPECT_EQ(desktopOrdner(), umgebung.heim() + "Schreibtisch/");
+  EXPECT_EQ(varnelo::platform::desktopOrdner(), umgebung.heim() + "Schreibtisch/");
   umgebung.setze("XDG_DESKTOP_DIR", "/srv/tisch");
-  EXPECT_EQ(desktopOrdner(), "/srv/tisch/");
-  EXPECT_EQ(windowsOrdner(), umgebung.windows());
-  EXPECT_EQ(mitHeimOrdner("~/ZQV/x"), umgebung.heim() + "ZQV/x");
+  EXPECT_EQ(varnelo::platform::desktopOrdner(), "/srv/tisch/");
+  EXPECT_EQ(varnelo::platform::windowsOrdner(), umgebung.windows());
+  EXPECT_EQ(varnelo::platform::mitHeimOrdner("~/ZQV/x"), umgebung.heim() + "ZQV/x");
 }
 
 TEST(Freigaben, PlattenfreigabenAusSambaUndBenutzerfreigaben) {
@@ -86,7 +86,7 @@ TEST(Freigaben, PlattenfreigabenAusSambaUndBenutzerfreigaben) {
                 "#VERSION 2\npath=/home/erika/Etiketten\ncomment=\nsharename=Etiketten\n");
   umgebung.setze("VARNELO_SAMBA_KONFIGURATION", umgebung.pfad("smb.conf"));
   umgebung.setze("VARNELO_SAMBA_BENUTZERFREIGABEN", umgebung.pfad("freigaben"));
-  const auto liste = freigaben();
+  const auto liste = varnelo::platform::freigaben();
   ASSERT_EQ(liste.size(), 2u);
   EXPECT_EQ(liste[0].name, "Daten");
   EXPECT_EQ(liste[0].pfad, "/srv/Daten");
@@ -95,5 +95,5 @@ TEST(Freigaben, PlattenfreigabenAusSambaUndBenutzerfreigaben) {
 
   umgebung.setze("VARNELO_SAMBA_KONFIGURATION", umgebung.pfad("fehlt.conf"));
   umgebung.setze("VARNELO_SAMBA_BENUTZERFREIGABEN", umgebung.pfad("fehlt"));
-  EXPECT_TRUE(freigaben().empty());
+  EXPECT_TRUE(varnelo::platform::freigaben().empty());
 }

@@ -72,7 +72,7 @@ TEST(Bildarchiv, InfoZipArchivMitKennwortWirdMitOrdnernUndZeitenEntpackt) {
   ASSERT_EQ(zip.exitCode(), 0);
 
   const std::string ziel = umgebung.ordner.ordner("ziel/BILDER");
-  Deinstallationsprotokoll protokoll(umgebung.windows() + "uinst32pxnsd.ini");
+  varnelo::platform::Deinstallationsprotokoll protokoll(umgebung.windows() + "uinst32pxnsd.ini");
   EXPECT_EQ(setup::entpackeArchiv(archiv, ziel, passwort, protokoll), 2);
 
   EXPECT_EQ(leseDatei(ziel + "a/b/Bild.bmp"), "BM-Bilddaten");
@@ -100,7 +100,7 @@ TEST(Bildarchiv, EintraegeDieDenOrdnerVerlassenWerdenUebersprungen) {
                           {"C:\\laufwerk", "böse"},
                           {"gut.txt", "gut"}});
   const std::string ziel = umgebung.ordner.ordner("ziel/BILDER");
-  Deinstallationsprotokoll protokoll(umgebung.windows() + "uinst32pxnsd.ini");
+  varnelo::platform::Deinstallationsprotokoll protokoll(umgebung.windows() + "uinst32pxnsd.ini");
   EXPECT_EQ(setup::entpackeArchiv(archiv, ziel, passwort, protokoll), 1);
   EXPECT_EQ(leseDatei(ziel + "gut.txt"), "gut");
   EXPECT_FALSE(fs::exists(umgebung.pfad("ziel/x")));
@@ -116,7 +116,7 @@ TEST(Bildarchiv, FalschesKennwortHaeltBeimErstenEintragAn) {
   const std::string archiv = umgebung.ordner.ordner("medium") + "Bilder.zip";
   schreibeArchiv(archiv, {{"eins.bmp", std::string(5000, 'x')}, {"zwei.bmp", "zwei"}});
   const std::string ziel = umgebung.ordner.ordner("ziel/BILDER");
-  Deinstallationsprotokoll protokoll(umgebung.windows() + "uinst32pxnsd.ini");
+  varnelo::platform::Deinstallationsprotokoll protokoll(umgebung.windows() + "uinst32pxnsd.ini");
   EXPECT_EQ(setup::entpackeArchiv(archiv, ziel, "falsch", protokoll), 0);
   EXPECT_FALSE(fs::exists(ziel + "zwei.bmp"));
 }

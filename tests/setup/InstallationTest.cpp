@@ -103,7 +103,7 @@ TEST(Installation, AbbrechenEndetSetupSofortUndDieHilfeLebtInEigenemProzessWeite
   EXPECT_TRUE(ablauf.beendet());
   EXPECT_EQ(enden, 1);
   EXPECT_FALSE(assistent->isVisible());
-  EXPECT_EQ(Hilfefenster::instanz(), nullptr);
+  EXPECT_EQ(varnelo::platform::Hilfefenster::instanz(), nullptr);
   EXPECT_EQ(shell.aufrufe.filter(QStringLiteral("Hilfe ")),
             QStringList{QString::fromStdString("Hilfe " + medium + "n1.chm")});
 }
@@ -116,7 +116,7 @@ TEST(Installation, SetupsHilfemodusZeigtDasStartthemaFuerSichAllein) {
 
   // The help mode in this process: the start topic of the file in a window of its own.
   ASSERT_TRUE(setup::zeigeHilfeAllein(hilfedatei));
-  Hilfefenster* hilfe = Hilfefenster::instanz();
+  varnelo::platform::Hilfefenster* hilfe = varnelo::platform::Hilfefenster::instanz();
   ASSERT_TRUE(hilfe);
   EXPECT_TRUE(hilfe->isVisible());
   EXPECT_EQ(hilfe->parentWidget(), nullptr);
@@ -217,7 +217,7 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   EXPECT_NE(fs::status(umgebung.windows() + "uinst32pxnsd").permissions() & fs::perms::owner_exec, fs::perms::none);
 
   // The menu folder with its launchers in order, and the desktop launcher.
-  const std::string kennung = gruppenKennung("Varnelo ® Varnelo Server Demo");
+  const std::string kennung = varnelo::platform::gruppenKennung("Varnelo ® Varnelo Server Demo");
   const std::string menue = leseDatei(umgebung.konfiguration() + "menus/applications-merged/" + kennung + ".menu");
   EXPECT_NE(menue.find("<Filename>" + kennung + "-01.desktop</Filename>"), std::string::npos);
   EXPECT_NE(menue.find("<Filename>" + kennung + "-02.desktop</Filename>"), std::string::npos);
@@ -258,13 +258,13 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
 
   // The uninstaller: confirmed, it removes what the log names.
   meldungen.texte.clear();
-  deinstallation::Deinstallation deinstallation;
-  deinstallation::CDeinstallationsWizard assistentEntfernen(deinstallation, nullptr);
+  uninstall::Deinstallation deinstallation;
+  uninstall::CDeinstallationsWizard assistentEntfernen(deinstallation, nullptr);
   assistentEntfernen.show();
   QApplication::processEvents();
   assistentEntfernen.button(QWizard::NextButton)->click();
   QApplication::processEvents();
-  ASSERT_EQ(assistentEntfernen.currentId(), deinstallation::CDeinstallationsWizard::Fertig);
+  ASSERT_EQ(assistentEntfernen.currentId(), uninstall::CDeinstallationsWizard::Fertig);
   ASSERT_FALSE(meldungen.texte.isEmpty());
   EXPECT_EQ(meldungen.texte.front().toStdString(),
             "Wollen Sie  die Programme wirklich löschen ?\nEs gehen alle Daten im Verzeichnis " + ziel + " verloren !");
@@ -347,12 +347,12 @@ TEST(Installation, ServerinstallationMitFreigegebenemDatenordner) {
 
   // The computer name in any case; another computer's share through its mount.
   fs::remove_all(geteilt + "Testrechner");
-  iniSchreiben("Daten", "Path", "\\\\TESTRECHNER\\Etiketten\\Varnelo", installation);
+  varnelo::platform::iniSchreiben("Daten", "Path", "\\\\TESTRECHNER\\Etiketten\\Varnelo", installation);
   ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, ziel, geteilt));
   fs::remove_all(geteilt + "Testrechner");
   fs::create_directories(umgebung.netz() + "Dateiserver");
   fs::create_directory_symlink(freigabe, umgebung.netz() + "Dateiserver/Etiketten");
-  iniSchreiben("Daten", "Path", "\\\\Dateiserver\\Etiketten\\Varnelo", installation);
+  varnelo::platform::iniSchreiben("Daten", "Path", "\\\\Dateiserver\\Etiketten\\Varnelo", installation);
   ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, ziel, geteilt));
 }
 

@@ -37,7 +37,7 @@ struct Kopie : ::testing::Test {
   std::string medium = test::schreibeTestmedium(umgebung.ordner.ordner("medium"));
   Setupkonfiguration konfiguration{medium, *waehleProdukt(medium)};
   std::string ziel = umgebung.pfad("Programme/ZQV/Varnelo_Server_Demo/");
-  Deinstallationsprotokoll protokoll{umgebung.windows() + "uinst32pxnsd.ini"};
+  varnelo::platform::Deinstallationsprotokoll protokoll{umgebung.windows() + "uinst32pxnsd.ini"};
   Beobachter beobachter;
   Installationskopie kopie{konfiguration, ziel, protokoll, beobachter};
 
@@ -136,7 +136,7 @@ TEST_F(Kopie, ErwarteteDateienAusSetupIniOderGezaehlt) {
 }
 
 TEST(Fortschrittsbalken, ZehnErwarteteBeiZwanzigDateienBleibtVoll) {
-  Fortschrittsbalken balken(10, 202);
+  varnelo::platform::Fortschrittsbalken balken(10, 202);
   std::vector<int> breiten;
   for (int i = 0; i < 20; ++i) breiten.push_back(balken.naechsteBreite());
   EXPECT_EQ(breiten[0], 3);
@@ -146,7 +146,7 @@ TEST(Fortschrittsbalken, ZehnErwarteteBeiZwanzigDateienBleibtVoll) {
 }
 
 TEST(Fortschrittsbalken, OhneErwarteteDateienIstDerBalkenSofortVoll) {
-  Fortschrittsbalken balken(0, 100);
+  varnelo::platform::Fortschrittsbalken balken(0, 100);
   EXPECT_EQ(balken.naechsteBreite(), 3);
   EXPECT_EQ(balken.naechsteBreite(), 100);
 }

@@ -18,7 +18,7 @@ TEST(Programmgruppe, EintraegeNachDenDateienDesMediums) {
 
   auto titel = [&] {
     std::vector<std::string> liste;
-    for (const Starter& starter : gruppeneintraege(konfiguration, ziel)) liste.push_back(starter.titel);
+    for (const varnelo::platform::Starter& starter : gruppeneintraege(konfiguration, ziel)) liste.push_back(starter.titel);
     return liste;
   };
   EXPECT_EQ(titel(), (std::vector<std::string>{"Varnelo Server Demo", "Deinstallation"}));
@@ -33,7 +33,7 @@ TEST(Programmgruppe, EintraegeNachDenDateienDesMediums) {
   // The uninstaller is started from the Windows folder, not from the target.
   EXPECT_EQ(eintraege[3].ziel, umgebung.windows() + "uinst32pxnsd");
   // A medium without the program symbol gives launchers without an icon.
-  for (const Starter& starter : eintraege) EXPECT_EQ(starter.symbol, "") << starter.titel;
+  for (const varnelo::platform::Starter& starter : eintraege) EXPECT_EQ(starter.symbol, "") << starter.titel;
 
   schreibeDatei(medium + "EXE/Varnelo.svg", "<svg/>");
   const auto mitSymbol = gruppeneintraege(konfiguration, ziel);

@@ -272,13 +272,13 @@ TEST_F(Seiten, VerzeichnisdialogMachtBlanksZuUnterstrichenUndBleibtBeiFehlern) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Wählen Sie bitte ein anderes Verzeichnis !"));
     EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Hinweis"));
-    EXPECT_EQ(meldungen.symbole.back(), Meldungsdienst::Symbol::Fehler);
+    EXPECT_EQ(meldungen.symbole.back(), varnelo::platform::Meldungsdienst::Symbol::Fehler);
     edit->setText(QString::fromStdString(umgebung.windows()).toLower() + QStringLiteral("x"));
     ok->click();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Wählen Sie bitte ein anderes Verzeichnis !"));
     EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Installation"));
-    EXPECT_EQ(meldungen.symbole.back(), Meldungsdienst::Symbol::Information);
+    EXPECT_EQ(meldungen.symbole.back(), varnelo::platform::Meldungsdienst::Symbol::Information);
     edit->setText(neu);
     ok->click();
   });
@@ -310,7 +310,7 @@ TEST_F(Seiten, VorhandeneInstallationWirdAbgewiesen) {
             QStringLiteral("Es wurde eine vorhandene Insatalltion gefunden!\nDiese Version ist keine Update-Version!\n"
                            "Bitte wählen Sie ein anderes Verzeichns!"));
   EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Hinweis"));
-  EXPECT_EQ(meldungen.symbole.back(), Meldungsdienst::Symbol::Fehler);
+  EXPECT_EQ(meldungen.symbole.back(), varnelo::platform::Meldungsdienst::Symbol::Fehler);
 }
 
 TEST_F(Seiten, GruppennameMindestensDreiHoechstensNeunundvierzigZeichen) {
@@ -530,7 +530,7 @@ TEST_F(Seiten, JedesBedienelementTraegtEinenSchlichtenNamen) {
 
 // The message boxes themselves, as setup and the uninstaller show them: the icon each names.
 TEST(Meldungsfenster, ZeigenDasGenannteSymbol) {
-  using S = Meldungsdienst::Symbol;
+  using S = varnelo::platform::Meldungsdienst::Symbol;
   for (const auto& [symbol, icon] : {std::pair{S::Fehler, QMessageBox::Critical},
                                      std::pair{S::Ausrufezeichen, QMessageBox::Warning},
                                      std::pair{S::Information, QMessageBox::Information}}) {
@@ -545,9 +545,9 @@ TEST(Meldungsfenster, ZeigenDasGenannteSymbol) {
         box->button(frage ? QMessageBox::No : QMessageBox::Ok)->click();
       });
       if (frage)
-        EXPECT_FALSE(meldungen().frageMit(QStringLiteral("Frage"), QStringLiteral("Titel"), symbol));
+        EXPECT_FALSE(varnelo::platform::meldungen().frageMit(QStringLiteral("Frage"), QStringLiteral("Titel"), symbol));
       else
-        meldungen().meldeMit(QStringLiteral("Meldung"), QStringLiteral("Titel"), symbol);
+        varnelo::platform::meldungen().meldeMit(QStringLiteral("Meldung"), QStringLiteral("Titel"), symbol);
       EXPECT_EQ(gezeigt, icon) << static_cast<int>(symbol) << frage;
       EXPECT_EQ(text, frage ? QStringLiteral("Frage") : QStringLiteral("Meldung"));
     }
@@ -557,12 +557,12 @@ TEST(Meldungsfenster, ZeigenDasGenannteSymbol) {
 TEST(Netzpfad, FreigabenDesRechners) {
   test::Setupumgebung umgebung;
   umgebung.setze("VARNELO_NETZWERKWURZEL", "/mnt");
-  const std::vector<Freigabe> freigaben = {{"Dat", "/srv/Dat"}, {"Daten", "/srv/Daten/"}};
+  const std::vector<varnelo::platform::Freigabe> freigaben = {{"Dat", "/srv/Dat"}, {"Daten", "/srv/Daten/"}};
   const std::optional<std::string> rechner = "buero1";
   using E = setup::Netzzuordnung::Ergebnis;
   struct Fall {
     const char* ordner;
-    std::vector<Freigabe> freigaben;
+    std::vector<platform::Freigabe> freigaben;
     E ergebnis;
     const char* pfad;
   } faelle[] = {

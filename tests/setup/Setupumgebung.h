@@ -56,7 +56,7 @@ class Setupumgebung {
 
 // One key of an INI file, as the programs read it.
 inline std::string ini(const std::string& datei, const std::string& abschnitt, const std::string& schluessel) {
-  return iniLesen(abschnitt, schluessel, "<fehlt>", 1024, datei);
+  return platform::iniLesen(abschnitt, schluessel, "<fehlt>", 1024, datei);
 }
 
 }  // namespace varnelo::test

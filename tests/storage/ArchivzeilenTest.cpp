@@ -12,6 +12,8 @@
 #include "storage/Vorlagendatenbank.h"
 
 namespace varnelo::storage::test {
+
+using platform::operator""_mm;
 namespace {
 
 using ::testing::ElementsAre;

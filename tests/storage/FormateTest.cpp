@@ -4,6 +4,8 @@
 #include "storage/Formate.h"
 
 namespace varnelo::storage::test {
+
+using platform::operator""_mm;
 namespace {
 
 using Texte = std::vector<std::string>;

@@ -10,10 +10,10 @@
 
 namespace varnelo::test {
 
-class Meldungsrekorder : public Meldungsdienst {
+class Meldungsrekorder : public platform::Meldungsdienst {
  public:
   Meldungsrekorder() { setzeMeldungsdienst(this); }
-  ~Meldungsrekorder() override { setzeMeldungsdienst(nullptr); }
+  ~Meldungsrekorder() override { platform::setzeMeldungsdienst(nullptr); }
 
   void hinweis(const QString& text, const QString& titel) override { meldeMit(text, titel, Symbol::Information); }
   bool frage(const QString& text, const QString& titel) override { return frageMit(text, titel, Symbol::Information); }

@@ -30,23 +30,23 @@ Programmordner::Programmordner() {
   fs::copy(VARNELO_TEST_DATEN, ordner_ / "DATA", fs::copy_options::recursive);
   for (const char* hilfe : {"Varnelo.chm", "e1.chm"})
     fs::copy_file(fs::path(VARNELO_TEST_HILFE) / hilfe, ordner_ / hilfe);
-  setzeProgrammOrdner(ordner_.string());
+  platform::setzeProgrammOrdner(ordner_.string());
   ::setenv("VARNELO_COMPUTERNAME", "testpc", 1);
-  anwendung() = Anwendungszustand{};
+  editor::anwendung() = editor::Anwendungszustand{};
 }
 
 Programmordner::~Programmordner() {
   keineDialogeMehr();
-  setzeProgrammOrdner("");
+  platform::setzeProgrammOrdner("");
   fs::remove_all(ordner_);
 }
 
-void Programmordner::setzeDatenPfad() const { iniSchreiben("Daten", "Path", daten(), installation()); }
+void Programmordner::setzeDatenPfad() const { platform::iniSchreiben("Daten", "Path", daten(), installation()); }
 
 void Programmordner::setzeEinstellung(const std::string& abschnitt, const std::string& schluessel,
                                       const std::string& wert) const {
   fs::create_directories(fs::path(einstellungen()).parent_path());
-  iniSchreiben(abschnitt, schluessel, wert, einstellungen());
+  platform::iniSchreiben(abschnitt, schluessel, wert, einstellungen());
 }
 
 void keineDialogeMehr() {

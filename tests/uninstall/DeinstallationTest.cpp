@@ -18,8 +18,8 @@
 
 namespace fs = std::filesystem;
 using namespace varnelo;
-using deinstallation::CDeinstallationsWizard;
-using deinstallation::Deinstallation;
+using uninstall::CDeinstallationsWizard;
+using uninstall::Deinstallation;
 using varnelo::test::schreibeDatei;
 
 namespace {
@@ -52,7 +52,7 @@ struct Entfernen : ::testing::Test {
       schreibeDatei(ziel + datei, "[x]\n");
     fs::create_directories(ziel + "0#tmps");
     schreibeDatei(umgebung.desktop() + "Varnelo Server Demo.desktop", "[Desktop Entry]\n");
-    ASSERT_TRUE(legeProgrammgruppeAn("Büro Etiketten"));
+    ASSERT_TRUE(varnelo::platform::legeProgrammgruppeAn("Büro Etiketten"));
   }
 
   void weiter(QWizard& assistent) {
@@ -78,7 +78,7 @@ TEST_F(Entfernen, LoeschtDasProtokollierteUndLaesstSpaeterAngelegtes) {
     EXPECT_FALSE(fs::exists(ziel + weg)) << weg;
   EXPECT_FALSE(fs::exists(umgebung.windows() + "Varnelo_Server_Demo.ini"));
   EXPECT_FALSE(fs::exists(umgebung.desktop() + "Varnelo Server Demo.desktop"));
-  EXPECT_FALSE(entferneProgrammgruppe("Büro Etiketten"));  // already gone
+  EXPECT_FALSE(varnelo::platform::entferneProgrammgruppe("Büro Etiketten"));  // already gone
   // The folder with the later file stays, and so do its parents and inst.ini.
   EXPECT_TRUE(fs::exists(ziel + "Data/Testrechner/Varnelo_Server_Demo.ini"));
   EXPECT_TRUE(fs::exists(ziel + "inst.ini"));
@@ -103,7 +103,7 @@ TEST_F(Entfernen, NeinBeiDerBestaetigungAendertNichts) {
   EXPECT_EQ(meldungen.texte.back().toStdString(),
             "Wollen Sie  die Programme wirklich löschen ?\nEs gehen alle Daten im Verzeichnis " + ziel + " verloren !");
   EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("Deinstallation"));
-  EXPECT_EQ(meldungen.symbole.back(), Meldungsdienst::Symbol::Ausrufezeichen);
+  EXPECT_EQ(meldungen.symbole.back(), varnelo::platform::Meldungsdienst::Symbol::Ausrufezeichen);
   EXPECT_TRUE(fs::exists(ziel + "Data/Kestra/K1680.mdb"));
   EXPECT_TRUE(fs::exists(umgebung.desktop() + "Varnelo Server Demo.desktop"));
 

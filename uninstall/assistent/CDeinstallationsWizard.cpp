@@ -10,7 +10,7 @@
 #include "uninstall/assistent/CEntfernen.h"
 #include "uninstall/assistent/CFertig.h"
 
-namespace varnelo::deinstallation {
+namespace varnelo::uninstall {
 
 CDeinstallationsWizard::CDeinstallationsWizard(const Deinstallation& deinstallation, QWidget* besitzer)
     : QWizard(besitzer) {
@@ -43,7 +43,7 @@ void CDeinstallationsWizard::seiteGewechselt(int id) {
 }
 
 void CDeinstallationsWizard::reject() {
-  if (!meldungen().frage(text(110), text(103))) return;
+  if (!platform::meldungen().frage(text(110), text(103))) return;
   QWizard::reject();
 }
 
@@ -59,4 +59,4 @@ void Hintergrund::paintEvent(QPaintEvent*) {
   maler.fillRect(rect(), QColor(0, 0, 255));
 }
 
-}  // namespace varnelo::deinstallation
+}  // namespace varnelo::uninstall

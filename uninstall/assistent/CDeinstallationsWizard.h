@@ -6,7 +6,7 @@
 
 #include "uninstall/kern/Deinstallation.h"
 
-namespace varnelo::deinstallation {
+namespace varnelo::uninstall {
 
 class CDeinstallationsWizard : public QWizard {
   Q_OBJECT
@@ -28,4 +28,4 @@ class Hintergrund : public QWidget {
   void paintEvent(QPaintEvent*) override;
 };
 
-}  // namespace varnelo::deinstallation
+}  // namespace varnelo::uninstall

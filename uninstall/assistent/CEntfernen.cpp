@@ -9,7 +9,7 @@
 #include "platform/meldungsdienst/Meldungsdienst.h"
 #include "uninstall/kern/Deinstallationstexte.h"
 
-namespace varnelo::deinstallation {
+namespace varnelo::uninstall {
 
 CEntfernen::CEntfernen(const Deinstallation& deinstallation)
     : Deinstallationsseite(311, 2), deinstallation_(deinstallation) {
@@ -49,20 +49,20 @@ CEntfernen::CEntfernen(const Deinstallation& deinstallation)
   dateiReihe->addWidget(datei_, 1);
   spalte->addLayout(dateiReihe);
 
-  fortschritt_ = new Fortschrittsfeld(104, rahmen);
+  fortschritt_ = new platform::Fortschrittsfeld(104, rahmen);
   spalte->addWidget(fortschritt_);
   inhalt()->addWidget(rahmen);
   inhalt()->addStretch();
 }
 
 void CEntfernen::initializePage() {
-  zentriere(wizard());
+  platform::zentriere(wizard());
   ordner_->setText(QString::fromStdString(deinstallation_.installationsOrdner()));
 }
 
 bool CEntfernen::validatePage() {
   if (entfernt_) return true;
-  if (!meldungen().frageMit(textMit(146, {ordner_->text()}), text(138), Meldungsdienst::Symbol::Ausrufezeichen))
+  if (!platform::meldungen().frageMit(textMit(146, {ordner_->text()}), text(138), platform::Meldungsdienst::Symbol::Ausrufezeichen))
     return false;
   entferne();
   return true;
@@ -74,7 +74,7 @@ void CEntfernen::entferne() {
   // The libraries of the database engine that would be unregistered here exist only on
   // Windows installations of that engine; this system has none.
   const long anzahl = deinstallation_.dateiAnzahl();
-  Fortschrittsbalken balken(anzahl, fortschritt_->innenBreite());
+  platform::Fortschrittsbalken balken(anzahl, fortschritt_->innenBreite());
   deinstallation_.loescheDateien(
       [this](const std::string& name) {
         datei_->setText(QString::fromStdString(name));
@@ -85,8 +85,8 @@ void CEntfernen::entferne() {
   deinstallation_.loescheEinstellungsdateien();
   deinstallation_.loescheDesktopVerknuepfung();
   QApplication::restoreOverrideCursor();
-  if (!deinstallation_.entferneGruppe()) meldungen().hinweis(text(150), text(149));
+  if (!deinstallation_.entferneGruppe()) platform::meldungen().hinweis(text(150), text(149));
   entfernt_ = true;
 }
 
-}  // namespace varnelo::deinstallation
+}  // namespace varnelo::uninstall

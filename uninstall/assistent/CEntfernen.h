@@ -3,7 +3,7 @@
 #include "uninstall/kern/Deinstallation.h"
 #include "uninstall/assistent/Deinstallationsseite.h"
 
-namespace varnelo::deinstallation {
+namespace varnelo::uninstall {
 
 class CEntfernen : public Deinstallationsseite {
   Q_OBJECT
@@ -18,8 +18,8 @@ class CEntfernen : public Deinstallationsseite {
   Deinstallation deinstallation_;
   QLabel* ordner_;
   QLabel* datei_;
-  Fortschrittsfeld* fortschritt_;
+  platform::Fortschrittsfeld* fortschritt_;
   bool entfernt_ = false;
 };
 
-}  // namespace varnelo::deinstallation
+}  // namespace varnelo::uninstall

@@ -5,7 +5,7 @@
 #include "platform/meldungsdienst/Meldungsdienst.h"
 #include "uninstall/kern/Deinstallationstexte.h"
 
-namespace varnelo::deinstallation {
+namespace varnelo::uninstall {
 
 CFertig::CFertig() : Deinstallationsseite(310, 4) {
   textFeld(1001,
@@ -16,8 +16,8 @@ CFertig::CFertig() : Deinstallationsseite(310, 4) {
 }
 
 bool CFertig::validatePage() {
-  meldungen().hinweis(text(153), text(103));
+  platform::meldungen().hinweis(text(153), text(103));
   return true;
 }
 
-}  // namespace varnelo::deinstallation
+}  // namespace varnelo::uninstall

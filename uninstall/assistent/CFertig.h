@@ -2,7 +2,7 @@
 // Finish page (dialog 310) of the uninstaller.
 #include "uninstall/assistent/Deinstallationsseite.h"
 
-namespace varnelo::deinstallation {
+namespace varnelo::uninstall {
 
 class CFertig : public Deinstallationsseite {
   Q_OBJECT
@@ -11,4 +11,4 @@ class CFertig : public Deinstallationsseite {
   bool validatePage() override;
 };
 
-}  // namespace varnelo::deinstallation
+}  // namespace varnelo::uninstall

@@ -4,13 +4,13 @@
 
 #include "uninstall/kern/Deinstallationstexte.h"
 
-namespace varnelo::deinstallation {
+namespace varnelo::uninstall {
 
 Deinstallationsseite::Deinstallationsseite(int dialog, int bandText) {
   setObjectName(QString::number(dialog));
   setTitle(QString());
   auto* spalte = new QVBoxLayout(this);
-  band_ = new Titelband(this);
+  band_ = new platform::Titelband(this);
   band_->setzeText(text(bandText));
   spalte->addWidget(band_);
   inhalt_ = new QVBoxLayout;
@@ -18,7 +18,7 @@ Deinstallationsseite::Deinstallationsseite(int dialog, int bandText) {
 }
 
 QLabel* Deinstallationsseite::textFeld(int nummer, const QString& inhaltText) {
-  return seitentext(nummer, inhaltText, this, inhalt_);
+  return platform::seitentext(nummer, inhaltText, this, inhalt_);
 }
 
-}  // namespace varnelo::deinstallation
+}  // namespace varnelo::uninstall

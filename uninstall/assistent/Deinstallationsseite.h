@@ -8,21 +8,21 @@
 
 class QLabel;
 
-namespace varnelo::deinstallation {
+namespace varnelo::uninstall {
 
 class Deinstallationsseite : public QWizardPage {
   Q_OBJECT
  public:
   Deinstallationsseite(int dialog, int band);
-  Titelband* band() const { return band_; }
+  platform::Titelband* band() const { return band_; }
 
  protected:
   QVBoxLayout* inhalt() const { return inhalt_; }
   QLabel* textFeld(int nummer, const QString& text);
 
  private:
-  Titelband* band_;
+  platform::Titelband* band_;
   QVBoxLayout* inhalt_;
 };
 
-}  // namespace varnelo::deinstallation
+}  // namespace varnelo::uninstall

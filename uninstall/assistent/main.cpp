@@ -7,11 +7,11 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  varnelo::deutscheOberflaeche(app);
-  varnelo::deinstallation::Hintergrund hintergrund;
+  varnelo::platform::deutscheOberflaeche(app);
+  varnelo::uninstall::Hintergrund hintergrund;
   hintergrund.show();
-  const varnelo::deinstallation::Deinstallation deinstallation;
-  varnelo::deinstallation::CDeinstallationsWizard assistent(deinstallation, &hintergrund);
+  const varnelo::uninstall::Deinstallation deinstallation;
+  varnelo::uninstall::CDeinstallationsWizard assistent(deinstallation, &hintergrund);
   assistent.setWindowFlag(Qt::Dialog);
   assistent.exec();
   return 0;

@@ -11,7 +11,7 @@
 
 namespace fs = std::filesystem;
 
-namespace varnelo::deinstallation {
+namespace varnelo::uninstall {
 
 namespace {
 
@@ -24,7 +24,7 @@ std::string einstellungsName() {
 
 void loesche(const std::string& datei) {
   std::error_code fehler;
-  fs::remove(findeOhneGrossKlein(datei), fehler);
+  fs::remove(platform::findeOhneGrossKlein(datei), fehler);
 }
 
 // Empty, or holding nothing but folders whose names begin with ".": the folder may go (a
@@ -45,10 +45,10 @@ void entferneWennLeer(const std::string& ordner) {
 
 }  // namespace
 
-Deinstallation::Deinstallation() : protokoll_(windowsOrdner() + textU8(139)) {}
+Deinstallation::Deinstallation() : protokoll_(platform::windowsOrdner() + textU8(139)) {}
 Deinstallation::Deinstallation(std::string protokollDatei) : protokoll_(std::move(protokollDatei)) {}
 
-std::string Deinstallation::installationsOrdner() const { return protokoll_.zielOrdner(mitHeimOrdner(textU8(140))); }
+std::string Deinstallation::installationsOrdner() const { return protokoll_.zielOrdner(platform::mitHeimOrdner(textU8(140))); }
 
 std::string Deinstallation::gruppe() const { return protokoll_.gruppe(textU8(118)); }
 
@@ -58,7 +58,7 @@ void Deinstallation::loescheDateien(const std::function<void(const std::string&)
                                     const std::function<void()>& geloescht) const {
   for (const std::string& pfad : protokoll_.dateien()) {
     if (pfad.size() <= 2) continue;
-    zeige(dateiTeil(pfad));
+    zeige(platform::dateiTeil(pfad));
     std::error_code fehler;
     // A logged folder or link is not a file of the installation: only files are deleted.
     if (fs::is_regular_file(fs::symlink_status(pfad, fehler)) && fs::remove(pfad, fehler) && !fehler) geloescht();
@@ -72,18 +72,18 @@ void Deinstallation::entferneOrdner() const {
 }
 
 void Deinstallation::loescheEinstellungsdateien() const {
-  loesche(windowsOrdner() + einstellungsName());
-  const std::string installation = mitTrenner(installationsOrdner());
-  const std::string werkzeuge = findeOhneGrossKlein(installation + "ZQVSYS");
+  loesche(platform::windowsOrdner() + einstellungsName());
+  const std::string installation = platform::mitTrenner(installationsOrdner());
+  const std::string werkzeuge = platform::findeOhneGrossKlein(installation + "ZQVSYS");
   for (const std::string& name : {einstellungsName(), std::string("zqv_ettm.ini"), std::string("iPOSDIALOG.ini"),
                                   std::string("zqvform.ini"), textU8(139)})
-    loesche(mitTrenner(werkzeuge) + name);
+    loesche(platform::mitTrenner(werkzeuge) + name);
   entferneWennLeer(werkzeuge);
-  entferneWennLeer(findeOhneGrossKlein(installation + "0#tmps"));
+  entferneWennLeer(platform::findeOhneGrossKlein(installation + "0#tmps"));
 }
 
-void Deinstallation::loescheDesktopVerknuepfung() const { loesche(desktopStarterDatei(textU8(116))); }
+void Deinstallation::loescheDesktopVerknuepfung() const { loesche(platform::desktopStarterDatei(textU8(116))); }
 
-bool Deinstallation::entferneGruppe() const { return entferneProgrammgruppe(gruppe()); }
+bool Deinstallation::entferneGruppe() const { return platform::entferneProgrammgruppe(gruppe()); }
 
-}  // namespace varnelo::deinstallation
+}  // namespace varnelo::uninstall

@@ -8,7 +8,7 @@
 
 #include "platform/kern/Deinstallationsprotokoll.h"
 
-namespace varnelo::deinstallation {
+namespace varnelo::uninstall {
 
 class Deinstallation {
  public:
@@ -37,7 +37,7 @@ class Deinstallation {
   bool entferneGruppe() const;
 
  private:
-  Deinstallationsprotokollleser protokoll_;
+  platform::Deinstallationsprotokollleser protokoll_;
 };
 
-}  // namespace varnelo::deinstallation
+}  // namespace varnelo::uninstall

@@ -2,11 +2,11 @@
 
 static void registriereDeinstallationsRessourcen() { Q_INIT_RESOURCE(uninstall); }
 
-namespace varnelo::deinstallation {
+namespace varnelo::uninstall {
 
-const Zeichentabelle& texte() {
-  static const Zeichentabelle tabelle(QStringLiteral(":/uninstall/Zeichenketten.txt"), registriereDeinstallationsRessourcen);
+const platform::Zeichentabelle& texte() {
+  static const platform::Zeichentabelle tabelle(QStringLiteral(":/uninstall/Zeichenketten.txt"), registriereDeinstallationsRessourcen);
   return tabelle;
 }
 
-}  // namespace varnelo::deinstallation
+}  // namespace varnelo::uninstall

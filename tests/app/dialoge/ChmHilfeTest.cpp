@@ -13,7 +13,7 @@
 #include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Meldungsrekorder.h"
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,11 +30,11 @@ class ChmHilfeTest : public ::testing::Test {
   }
 
   std::string lies(const std::string& schluessel, const std::string& datei) {
-    return iniLesen("CHM", schluessel, "<fehlt>", iniPufferHilfe, datei);
+    return platform::iniLesen("CHM", schluessel, "<fehlt>", platform::iniPufferHilfe, datei);
   }
-  QString feld(const CCHM_Hilfe_remote& d, const char* nummer) { return d.findChild<QLineEdit*>(nummer)->text(); }
-  void klicke(CCHM_Hilfe_remote& d, const char* nummer) { d.findChild<QPushButton*>(nummer)->click(); }
-  void waehle(CCHM_Hilfe_remote& d, const std::string& ziel) {
+  QString feld(const app::CCHM_Hilfe_remote& d, const char* nummer) { return d.findChild<QLineEdit*>(nummer)->text(); }
+  void klicke(app::CCHM_Hilfe_remote& d, const char* nummer) { d.findChild<QPushButton*>(nummer)->click(); }
+  void waehle(app::CCHM_Hilfe_remote& d, const std::string& ziel) {
     test::waehleOrdnerImDialog(QString::fromStdString(ziel));
     klicke(d, "3");
   }
@@ -47,11 +47,11 @@ class ChmHilfeTest : public ::testing::Test {
 
 TEST_F(ChmHilfeTest, OeffnetMitGespeichertenVerweisenUndOrdnerOderDenVorgaben) {
   {
-    CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
+    app::CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
     EXPECT_EQ(dialog.windowTitle(), "Hilfe");
-    EXPECT_EQ(feld(dialog, "1094"), chmLink1Vorgabe);
-    EXPECT_EQ(feld(dialog, "1095"), chmLink2Vorgabe);
-    EXPECT_EQ(feld(dialog, "1096"), chmLink3Vorgabe);
+    EXPECT_EQ(feld(dialog, "1094"), app::chmLink1Vorgabe);
+    EXPECT_EQ(feld(dialog, "1095"), app::chmLink2Vorgabe);
+    EXPECT_EQ(feld(dialog, "1096"), app::chmLink3Vorgabe);
     EXPECT_EQ(dialog.findChild<QLabel*>("1093")->text(), "");
     for (const char* nummer : {"1094", "1095", "1096"})
       EXPECT_TRUE(dialog.findChild<QLineEdit*>(nummer)->isReadOnly()) << nummer;
@@ -60,18 +60,18 @@ TEST_F(ChmHilfeTest, OeffnetMitGespeichertenVerweisenUndOrdnerOderDenVorgaben) {
   }
   const std::string lang(600, 'x');
   schreibeDatei(einstellungen, "[chm]\nlink1=https://example.org/eins\nLINK3=" + lang + "\nPath=/hilfe/ört\n");
-  CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
+  app::CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
   EXPECT_EQ(feld(dialog, "1094"), "https://example.org/eins");
-  EXPECT_EQ(feld(dialog, "1095"), chmLink2Vorgabe);
+  EXPECT_EQ(feld(dialog, "1095"), app::chmLink2Vorgabe);
   EXPECT_EQ(feld(dialog, "1096").size(), 511) << "read with a buffer of 512";
   EXPECT_EQ(dialog.findChild<QLabel*>("1093")->text(), "/hilfe/ört");
 }
 
 TEST_F(ChmHilfeTest, LeererOrdnerWirdAbgelehnt) {
-  CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
+  app::CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
   dialog.show();
   klicke(dialog, "1");
-  EXPECT_EQ(rekorder.texte, QStringList{zeichenkette(136)});
+  EXPECT_EQ(rekorder.texte, QStringList{platform::zeichenkette(136)});
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_FALSE(fs::exists(einstellungen));
   EXPECT_FALSE(fs::exists(programm + "User.ini"));
@@ -87,7 +87,7 @@ TEST_F(ChmHilfeTest, KopiertBeideDateienUndSpeichertDenOrdner) {
     schreibeDatei(ziel + "Varnelo.chm", "alte fassung");
     fs::remove(einstellungen);
     fs::remove(programm + "User.ini");
-    CCHM_Hilfe_remote dialog(programm, einstellungen, fall.computer);
+    app::CCHM_Hilfe_remote dialog(programm, einstellungen, fall.computer);
     dialog.show();
     const std::string gewaehlt = ziel.substr(0, ziel.size() - 1);
     waehle(dialog, ziel);
@@ -105,12 +105,12 @@ TEST_F(ChmHilfeTest, KopiertBeideDateienUndSpeichertDenOrdner) {
 
 // The package's program folder is never written: User.ini is the user's own.
 TEST_F(ChmHilfeTest, PaketinstallationVermerktDenOrdnerBeimBenutzer) {
-  schreibeDatei(programm + paketKennzeichen, "[Paket]\n");
+  schreibeDatei(programm + platform::paketKennzeichen, "[Paket]\n");
   const std::string konfiguration = ordner.ordner("konfig");
   fs::create_directories(konfiguration + "Varnelo");
   ::setenv("XDG_CONFIG_HOME", konfiguration.c_str(), 1);
   const std::string ziel = ordner.ordner("lokal");
-  CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
+  app::CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
   dialog.show();
   waehle(dialog, ziel);
   klicke(dialog, "1");
@@ -122,7 +122,7 @@ TEST_F(ChmHilfeTest, PaketinstallationVermerktDenOrdnerBeimBenutzer) {
 }
 
 TEST_F(ChmHilfeTest, DerProgrammordnerSelbstGiltAlsHilfeordner) {
-  CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
+  app::CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
   dialog.show();
   waehle(dialog, programm);
   klicke(dialog, "1");
@@ -138,12 +138,12 @@ TEST_F(ChmHilfeTest, FehlgeschlageneKopieMeldetUndSpeichertNichts) {
     fs::remove(programm + fehlend);
     rekorder.texte.clear();
     const std::string ziel = ordner.ordner(std::string("ziel_") + fehlend);
-    CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
+    app::CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
     dialog.show();
     waehle(dialog, ziel);
     klicke(dialog, "1");
 
-    EXPECT_EQ(rekorder.texte, QStringList{zeichenkette(1185)}) << fehlend;
+    EXPECT_EQ(rekorder.texte, QStringList{platform::zeichenkette(1185)}) << fehlend;
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(fs::exists(einstellungen));
     EXPECT_FALSE(fs::exists(programm + "User.ini"));
@@ -153,4 +153,4 @@ TEST_F(ChmHilfeTest, FehlgeschlageneKopieMeldetUndSpeichertNichts) {
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

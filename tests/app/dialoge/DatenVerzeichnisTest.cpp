@@ -10,7 +10,7 @@
 #include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Meldungsrekorder.h"
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,8 +36,8 @@ class DatenVerzeichnisTest : public ::testing::Test {
     schreibeDatei(daten / "xy" / "innen.mdb", "innen");
   }
 
-  QString text1093(const CDaten_Verzeichnis& d) { return d.findChild<QLabel*>("1093")->text(); }
-  void klicke(CDaten_Verzeichnis& d, const char* nummer) { d.findChild<QPushButton*>(nummer)->click(); }
+  QString text1093(const app::CDaten_Verzeichnis& d) { return d.findChild<QLabel*>("1093")->text(); }
+  void klicke(app::CDaten_Verzeichnis& d, const char* nummer) { d.findChild<QPushButton*>(nummer)->click(); }
 
   test::Testordner ordner;
   test::Meldungsrekorder rekorder;
@@ -61,11 +61,11 @@ TEST_F(DatenVerzeichnisTest, ZeigtGespeichertenPfadOderDenInstalliertenDatenordn
   for (const auto& fall : faelle) {
     fs::remove(installation);
     if (fall.inhalt) schreibeDatei(installation, fall.inhalt);
-    CDaten_Verzeichnis dialog(programm, installation);
+    app::CDaten_Verzeichnis dialog(programm, installation);
     EXPECT_EQ(text1093(dialog).toStdString(), fall.erwartet) << (fall.inhalt ? fall.inhalt : "no file");
   }
   qunsetenv("VARNELO_NETZWERKWURZEL");
-  CDaten_Verzeichnis dialog(programm, installation);
+  app::CDaten_Verzeichnis dialog(programm, installation);
   EXPECT_EQ(dialog.windowTitle(), "Daten-Verzeichnis");
   EXPECT_EQ(dialog.findChild<QPushButton*>("1")->text(), "&Übernehmen");
   EXPECT_TRUE(dialog.findChild<QPushButton*>("1")->isDefault());
@@ -76,12 +76,12 @@ TEST_F(DatenVerzeichnisTest, ZeigtGespeichertenPfadOderDenInstalliertenDatenordn
 
 TEST_F(DatenVerzeichnisTest, DurchsuchenErsetztDenOrdnerNurWennEinerGewaehltWird) {
   const std::string ziel = ordner.ordner("server/Data");
-  CDaten_Verzeichnis dialog(programm, installation);
+  app::CDaten_Verzeichnis dialog(programm, installation);
   dialog.show();
   QString titel;
   test::waehleOrdnerImDialog(QString::fromStdString(ziel), &titel);
   klicke(dialog, "3");
-  EXPECT_EQ(titel, zeichenkette(1170));
+  EXPECT_EQ(titel, platform::zeichenkette(1170));
   EXPECT_EQ(text1093(dialog).toStdString() + "/", ziel);
 
   test::brichOrdnerwahlAb();
@@ -95,7 +95,7 @@ TEST_F(DatenVerzeichnisTest, OrdnerMitArchivWirdOhneFrageGespeichert) {
     const std::string ziel = ordner.ordner(std::string("mit_") + archiv);
     schreibeDatei(ziel + archiv, "vorhanden");
     schreibeDatei(installation, "[Daten]\nPath=\n[CHM]\nPath=/hilfe\n");
-    CDaten_Verzeichnis dialog(programm, installation);
+    app::CDaten_Verzeichnis dialog(programm, installation);
     dialog.show();
     std::string ohneTrenner = ziel.substr(0, ziel.size() - 1);
     test::waehleOrdnerImDialog(QString::fromStdString(ohneTrenner));
@@ -104,8 +104,8 @@ TEST_F(DatenVerzeichnisTest, OrdnerMitArchivWirdOhneFrageGespeichert) {
 
     EXPECT_TRUE(rekorder.texte.isEmpty()) << rekorder.texte.join("|").toStdString();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(iniLesen("Daten", "Path", "", iniPuffer, installation), ziel);
-    EXPECT_EQ(iniLesen("CHM", "Path", "", iniPuffer, installation), "/hilfe");
+    EXPECT_EQ(platform::iniLesen("Daten", "Path", "", platform::iniPuffer, installation), ziel);
+    EXPECT_EQ(platform::iniLesen("CHM", "Path", "", platform::iniPuffer, installation), "/hilfe");
     EXPECT_EQ(dialog.datenVerzeichnis(), ziel);
     EXPECT_EQ(std::distance(fs::directory_iterator(ziel), fs::directory_iterator()), 1) << "nothing copied";
   }
@@ -116,15 +116,15 @@ TEST_F(DatenVerzeichnisTest, AbgelehnterLeererOrdnerLaesstAllesWieEsWar) {
   const std::string ziel = ordner.ordner("leer");
   const std::string vorher = "[Daten]\nPath=" + programm + "DATA/\n";
   schreibeDatei(installation, vorher);
-  CDaten_Verzeichnis dialog(programm, installation);
+  app::CDaten_Verzeichnis dialog(programm, installation);
   dialog.show();
   test::waehleOrdnerImDialog(QString::fromStdString(ziel));
   klicke(dialog, "3");
   rekorder.antworten = {false};
   klicke(dialog, "1");
 
-  ASSERT_EQ(rekorder.texte, QStringList{zeichenkette(1233)});
-  EXPECT_EQ(rekorder.titel_.value(0), zeichenkette(999));
+  ASSERT_EQ(rekorder.texte, QStringList{platform::zeichenkette(1233)});
+  EXPECT_EQ(rekorder.titel_.value(0), platform::zeichenkette(999));
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(leseDatei(installation), vorher);
   EXPECT_TRUE(dialog.datenVerzeichnis().empty());
@@ -139,14 +139,14 @@ TEST_F(DatenVerzeichnisTest, ZugestimmteKopieFuelltDenOrdnerUndBehaeltVorhandene
   legeInstallierteDatenAn();
   const std::string ziel = ordner.ordner("neu");
   schreibeDatei(ziel + "Marken.mdb", "eigene marken");
-  CDaten_Verzeichnis dialog(programm, installation);
+  app::CDaten_Verzeichnis dialog(programm, installation);
   dialog.show();
   test::waehleOrdnerImDialog(QString::fromStdString(ziel));
   klicke(dialog, "3");
   rekorder.antworten = {true};
   klicke(dialog, "1");
 
-  EXPECT_EQ(rekorder.texte, QStringList{zeichenkette(1233)});
+  EXPECT_EQ(rekorder.texte, QStringList{platform::zeichenkette(1233)});
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(leseDatei(ziel + "register.mdb"), "register");
   EXPECT_EQ(leseDatei(ziel + "Marken.mdb"), "eigene marken");
@@ -155,7 +155,7 @@ TEST_F(DatenVerzeichnisTest, ZugestimmteKopieFuelltDenOrdnerUndBehaeltVorhandene
   EXPECT_EQ(leseDatei(ziel + "xy/innen.mdb"), "innen");
   EXPECT_FALSE(fs::exists(ziel + "ab")) << "names of two characters are not copied";
   EXPECT_FALSE(fs::exists(ziel + ".versteckt")) << "hidden folders are not copied";
-  EXPECT_EQ(iniLesen("Daten", "Path", "", iniPuffer, installation), ziel);
+  EXPECT_EQ(platform::iniLesen("Daten", "Path", "", platform::iniPuffer, installation), ziel);
   EXPECT_EQ(dialog.datenVerzeichnis(), ziel);
 
   // Range: 6 entries + "." and ".." at the top, Kestra 2 + 2, .versteckt 1 + 2 ("xy" is too
@@ -169,7 +169,7 @@ TEST_F(DatenVerzeichnisTest, ZugestimmteKopieFuelltDenOrdnerUndBehaeltVorhandene
 TEST_F(DatenVerzeichnisTest, KopieInEinenOrdnerInnerhalbDerInstalliertenDatenEndet) {
   legeInstallierteDatenAn();
   const std::string ziel = ordner.ordner("prog/DATA/Kopie");
-  CDaten_Verzeichnis dialog(programm, installation);
+  app::CDaten_Verzeichnis dialog(programm, installation);
   dialog.show();
   test::waehleOrdnerImDialog(QString::fromStdString(ziel));
   klicke(dialog, "3");
@@ -181,4 +181,4 @@ TEST_F(DatenVerzeichnisTest, KopieInEinenOrdnerInnerhalbDerInstalliertenDatenEnd
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

@@ -7,14 +7,14 @@
 
 #include "app/dialoge/CInfo.h"
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
 TEST(CInfo, ZeigtSymbolTitelUndDateiversion) {
   QPixmap bild(32, 32);
   bild.fill(Qt::blue);
   QApplication::setWindowIcon(QIcon(bild));
-  CInfo info(QStringLiteral("Varnelo Classic für Ordnerrücken"));
+  app::CInfo info(QStringLiteral("Varnelo Classic für Ordnerrücken"));
   EXPECT_EQ(info.windowTitle(), "Info");
   EXPECT_EQ(info.findChild<QLabel*>("308")->text(), "Varnelo Classic für Ordnerrücken");
   EXPECT_EQ(info.findChild<QLabel*>("310")->text(), "Version");
@@ -27,4 +27,4 @@ TEST(CInfo, ZeigtSymbolTitelUndDateiversion) {
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

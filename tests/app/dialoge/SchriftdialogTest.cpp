@@ -14,12 +14,12 @@
 
 #include "platform/gui/Schriftdialog.h"
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
 // Values that no font selection shows, so that losing one shows up.
-Schriftbeschreibung ungewoehnlich() {
-  Schriftbeschreibung s;
+platform::Schriftbeschreibung ungewoehnlich() {
+  platform::Schriftbeschreibung s;
   s.name = "DejaVu Sans";
   s.hoehe = -21;
   s.breite = 7;
@@ -35,21 +35,21 @@ Schriftbeschreibung ungewoehnlich() {
   return s;
 }
 
-void ok(Schriftdialog& d) { d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
+void ok(platform::Schriftdialog& d) { d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
 
 int index(const QComboBox* farben, const QString& name) { return farben->findText(name); }
 
 TEST(Schriftdialog, UnberuehrterDialogGibtDieEingabeZurueck) {
   struct Fall {
-    Schriftbeschreibung schrift;
+    platform::Schriftbeschreibung schrift;
     long farbe;
   };
-  Schriftbeschreibung hoeheNull = ungewoehnlich();
+  platform::Schriftbeschreibung hoeheNull = ungewoehnlich();
   hoeheNull.hoehe = 0;
   hoeheNull.name = "Eine Schrift die es nicht gibt";
   for (const Fall& fall : {Fall{ungewoehnlich(), 0x0000FF}, Fall{ungewoehnlich(), 0x123456},
-                           Fall{hoeheNull, 0x01000005}, Fall{Schriftbeschreibung{}, 0}}) {
-    Schriftdialog dialog(fall.schrift, fall.farbe);
+                           Fall{hoeheNull, 0x01000005}, Fall{platform::Schriftbeschreibung{}, 0}}) {
+    platform::Schriftdialog dialog(fall.schrift, fall.farbe);
     dialog.show();
     ok(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -59,7 +59,7 @@ TEST(Schriftdialog, UnberuehrterDialogGibtDieEingabeZurueck) {
 }
 
 TEST(Schriftdialog, AenderungenErsetzenNurIhreWerte) {
-  Schriftdialog dialog(ungewoehnlich(), 0x123456);
+  platform::Schriftdialog dialog(ungewoehnlich(), 0x123456);
   dialog.show();
   auto* auswahl = dialog.schriftauswahl();
   QFont gewaehlt = auswahl->currentFont();
@@ -71,7 +71,7 @@ TEST(Schriftdialog, AenderungenErsetzenNurIhreWerte) {
   emit farben->activated(farben->currentIndex());
   ok(dialog);
 
-  Schriftbeschreibung erwartet = ungewoehnlich();
+  platform::Schriftbeschreibung erwartet = ungewoehnlich();
   erwartet.hoehe = -27;  // 20 pt at 96 dpi
   erwartet.unterstrichen = 1;
   EXPECT_EQ(dialog.schrift(), erwartet);
@@ -81,12 +81,12 @@ TEST(Schriftdialog, AenderungenErsetzenNurIhreWerte) {
 // The stored default face "Arial" is no installed family here: the selection shows the family
 // it is drawn with, and a change of size alone keeps the stored face.
 TEST(Schriftdialog, FehlendeSchriftZeigtDieGezeichneteFamilie) {
-  Schriftbeschreibung arial = ungewoehnlich();
+  platform::Schriftbeschreibung arial = ungewoehnlich();
   arial.name = "Arial";
   const QString gezeichnet = QFontInfo(QFont(QStringLiteral("Arial"))).family();
   if (QFontDatabase::families().contains(QStringLiteral("Arial"), Qt::CaseInsensitive))
     GTEST_SKIP() << "Arial is installed";
-  Schriftdialog dialog(arial, 0);
+  platform::Schriftdialog dialog(arial, 0);
   dialog.show();
   auto* auswahl = dialog.schriftauswahl();
   EXPECT_EQ(auswahl->currentFont().family(), gezeichnet);
@@ -99,7 +99,7 @@ TEST(Schriftdialog, FehlendeSchriftZeigtDieGezeichneteFamilie) {
 }
 
 TEST(Schriftdialog, WeitereFarbenNimmtDieGewaehlteFarbe) {
-  Schriftdialog dialog(ungewoehnlich(), 0);
+  platform::Schriftdialog dialog(ungewoehnlich(), 0);
   dialog.show();
   auto* farben = dialog.farbauswahl();
   const int weitere = index(farben, "Weitere Farben...");
@@ -131,12 +131,12 @@ TEST(Schriftdialog, WeitereFarbenNimmtDieGewaehlteFarbe) {
 
 TEST(Schriftdialog, AbbrechenUndEscapeSchliessenDenGanzenDialog) {
   {
-    Schriftdialog dialog(ungewoehnlich(), 0);
+    platform::Schriftdialog dialog(ungewoehnlich(), 0);
     dialog.show();
     dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
   }
-  Schriftdialog dialog(ungewoehnlich(), 0);
+  platform::Schriftdialog dialog(ungewoehnlich(), 0);
   dialog.show();
   QTest::keyClick(dialog.schriftauswahl(), Qt::Key_Escape);
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
@@ -144,4 +144,4 @@ TEST(Schriftdialog, AbbrechenUndEscapeSchliessenDenGanzenDialog) {
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

@@ -6,11 +6,11 @@
 
 #include "app/dialoge/Textausrichtung.h"
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
-QRadioButton* option(const Textausrichtung& d, const char* nummer) { return d.findChild<QRadioButton*>(nummer); }
-QPushButton* knopf(const Textausrichtung& d, const char* nummer) { return d.findChild<QPushButton*>(nummer); }
+QRadioButton* option(const app::Textausrichtung& d, const char* nummer) { return d.findChild<QRadioButton*>(nummer); }
+QPushButton* knopf(const app::Textausrichtung& d, const char* nummer) { return d.findChild<QPushButton*>(nummer); }
 
 TEST(Textausrichtung, OeffnetMitDemKnopfDesWertsUndOkBehaeltIhn) {
   struct Fall {
@@ -18,7 +18,7 @@ TEST(Textausrichtung, OeffnetMitDemKnopfDesWertsUndOkBehaeltIhn) {
     const char* gesetzt;  // nullptr: none
   };
   for (const Fall& fall : {Fall{0, "1011"}, Fall{1, "1013"}, Fall{2, "1012"}, Fall{5, nullptr}, Fall{-1, nullptr}}) {
-    Textausrichtung dialog(fall.wert, {});
+    app::Textausrichtung dialog(fall.wert, {});
     for (const char* nummer : {"1011", "1013", "1012"})
       EXPECT_EQ(option(dialog, nummer)->isChecked(), fall.gesetzt && std::string(nummer) == fall.gesetzt)
           << "value " << fall.wert << ", button " << nummer;
@@ -30,7 +30,7 @@ TEST(Textausrichtung, OeffnetMitDemKnopfDesWertsUndOkBehaeltIhn) {
 }
 
 TEST(Textausrichtung, GeklickterKnopfGibtSeinenWertUndLoestDieAnderen) {
-  Textausrichtung dialog(5, {});
+  app::Textausrichtung dialog(5, {});
   dialog.show();
   QTest::mouseClick(option(dialog, "1012"), Qt::LeftButton);
   QTest::mouseClick(option(dialog, "1013"), Qt::LeftButton);
@@ -46,7 +46,7 @@ TEST(Textausrichtung, GeklickterKnopfGibtSeinenWertUndLoestDieAnderen) {
 
 TEST(Textausrichtung, SchliessenAendertNichtsUndHilfeZeigtIhrThema) {
   QStringList themen;
-  Textausrichtung dialog(0, [&](const QString& thema) { themen << thema; });
+  app::Textausrichtung dialog(0, [&](const QString& thema) { themen << thema; });
   EXPECT_EQ(dialog.windowTitle(), "Standardeinstellungen - Textausrichtung");
   EXPECT_EQ(option(dialog, "1011")->text(), "&linksbündig");
   EXPECT_EQ(option(dialog, "1013")->text(), "&zentriert");
@@ -63,4 +63,4 @@ TEST(Textausrichtung, SchliessenAendertNichtsUndHilfeZeigtIhrThema) {
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

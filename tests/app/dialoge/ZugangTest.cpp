@@ -16,17 +16,17 @@
 #include "platform/gui/Schriftdialog.h"
 #include "tests/support/Zugaenglichkeit.h"
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
 TEST(Zugang, JedesBedienelementDerDialogeHatEinenKlarenNamen) {
   QTemporaryDir ordner;
   const std::string programm = ordner.path().toStdString() + "/";
-  CDaten_Verzeichnis daten(programm, programm + "inst.ini");
-  CCHM_Hilfe_remote hilfe(programm, programm + "einstellungen.ini", "testrechner");
-  Textausrichtung ausrichtung(1, [](const QString&) {});
-  CInfo info(QStringLiteral("Varnelo"));
-  Schriftdialog schrift(Schriftbeschreibung{}, 0);
+  app::CDaten_Verzeichnis daten(programm, programm + "inst.ini");
+  app::CCHM_Hilfe_remote hilfe(programm, programm + "einstellungen.ini", "testrechner");
+  app::Textausrichtung ausrichtung(1, [](const QString&) {});
+  app::CInfo info(QStringLiteral("Varnelo"));
+  platform::Schriftdialog schrift(platform::Schriftbeschreibung{}, 0);
   for (QDialog* dialog : std::initializer_list<QDialog*>{&daten, &hilfe, &ausrichtung, &info, &schrift}) {
     SCOPED_TRACE(dialog->windowTitle().toStdString());
     dialog->show();
@@ -37,7 +37,7 @@ TEST(Zugang, JedesBedienelementDerDialogeHatEinenKlarenNamen) {
 
 // The message boxes of every kind: the icon has a name, the text reads as shown.
 TEST(Zugang, MeldungsfensterSindBenannt) {
-  for (Meldungsart art : {Meldungsart::Hinweis, Meldungsart::Frage, Meldungsart::Fehler}) {
+  for (platform::Meldungsart art : {platform::Meldungsart::Hinweis, platform::Meldungsart::Frage, platform::Meldungsart::Fehler}) {
     auto box = baueMeldungsfenster(art, QStringLiteral("Bitte machen Sie eine Eingabe !"), QStringLiteral("Hinweis"), nullptr);
     box->show();
     EXPECT_EQ(test::ohneKlarenNamen(box.get()).join(QStringLiteral(" | ")).toStdString(), "") << static_cast<int>(art);
@@ -49,7 +49,7 @@ TEST(Zugang, MeldungsfensterSindBenannt) {
 TEST(Zugang, AdressfelderDerHilfeSindNachIhremPlatzBenannt) {
   QTemporaryDir ordner;
   const std::string programm = ordner.path().toStdString() + "/";
-  CCHM_Hilfe_remote hilfe(programm, programm + "einstellungen.ini", "testrechner");
+  app::CCHM_Hilfe_remote hilfe(programm, programm + "einstellungen.ini", "testrechner");
   QStringList namen;
   for (const char* nummer : {"1094", "1095", "1096"}) {
     auto* feld = hilfe.findChild<QLineEdit*>(QString::fromLatin1(nummer));
@@ -61,4 +61,4 @@ TEST(Zugang, AdressfelderDerHilfeSindNachIhremPlatzBenannt) {
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

@@ -12,7 +12,7 @@
 
 namespace fs = std::filesystem;
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
 class Bilddatei : public ::testing::Test {
@@ -54,7 +54,7 @@ TEST_F(Bilddatei, JedesFormatMitGroesseUndFarben) {
   for (Fall fall : {Fall{"bild.bmp", "BMP", 8}, Fall{"bild.jpg", "JPEG", 8}, Fall{"bild.tif", "TIFF", 8},
                     Fall{"bild16.tif", "TIFF", 16}, Fall{"bild.pcx", "PCX", 8}, Fall{"bild.png", "PNG", 8},
                     Fall{"bild.gif", "GIF", 8}, Fall{"ohne_endung", "PCX", 8}}) {
-    const QImage bild = leseBilddatei(schreibe(fall.name, fall.format, fall.tiefe));
+    const QImage bild = platform::leseBilddatei(schreibe(fall.name, fall.format, fall.tiefe));
     ASSERT_FALSE(bild.isNull()) << fall.name;
     EXPECT_EQ(bild.size(), QSize(40, 10)) << fall.name;
     EXPECT_EQ(bild.format(), QImage::Format_RGB32) << fall.name;
@@ -68,7 +68,7 @@ TEST_F(Bilddatei, DurchsichtigkeitBleibtErhalten) {
   bild.magick("PNG");
   const std::string pfad = (ordner_ / "durchsichtig.png").string();
   bild.write(pfad);
-  const QImage gelesen = leseBilddatei(pfad);
+  const QImage gelesen = platform::leseBilddatei(pfad);
   ASSERT_FALSE(gelesen.isNull());
   EXPECT_TRUE(gelesen.hasAlphaChannel());
   EXPECT_EQ(qAlpha(gelesen.pixel(3, 3)), 0);
@@ -82,7 +82,7 @@ TEST_F(Bilddatei, WasKeinBildIstGibtNichts) {
   fs::resize_file(kaputt, 8);
   for (const std::string& pfad : {ps, svg, leer, kaputt, (ordner_ / "fehlt.bmp").string(),
                                   std::string("label:Hallo"), std::string("|true"), ordner_.string()}) {
-    EXPECT_TRUE(leseBilddatei(pfad).isNull()) << pfad;
+    EXPECT_TRUE(platform::leseBilddatei(pfad).isNull()) << pfad;
   }
 }
 
@@ -112,7 +112,7 @@ TEST_F(Bilddatei, SechzehnBitBmpWirdInEchtfarbenGelesen) {
   const std::string pfad = textdatei("alt16.bmp", bmp16(6, 4, [](int x, int) -> uint16_t {
     return x < 3 ? 0x7C00 : 0x001F;  // red | blue in 5-5-5
   }));
-  const QImage bild = leseBilddatei(pfad);
+  const QImage bild = platform::leseBilddatei(pfad);
   ASSERT_FALSE(bild.isNull());
   EXPECT_EQ(bild.size(), QSize(6, 4));
   EXPECT_EQ(bild.format(), QImage::Format_RGB32);
@@ -128,7 +128,7 @@ TEST_F(Bilddatei, RiesigeAngabeImKopfWirdNichtGelesen) {
     kopf[stelle + 1] = static_cast<char>(0x86);
     kopf[stelle + 2] = 0x01;
   }
-  EXPECT_TRUE(leseBilddatei(textdatei("riesig.bmp", kopf)).isNull());
+  EXPECT_TRUE(platform::leseBilddatei(textdatei("riesig.bmp", kopf)).isNull());
 }
 
 // Thousands of damaged pictures of every format: bytes flipped, cut off, header fields
@@ -158,7 +158,7 @@ TEST_F(Bilddatei, BeschaedigteDateienJedesFormats) {
             d[k] = d[k + 1] = static_cast<char>(0xFF);
       }
       test::schreibeDatei(pfad, d);
-      const QImage bild = leseBilddatei(pfad);
+      const QImage bild = platform::leseBilddatei(pfad);
       ++versuche;
       if (!bild.isNull()) {
         ++gelesen;
@@ -171,4 +171,4 @@ TEST_F(Bilddatei, BeschaedigteDateienJedesFormats) {
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

@@ -7,7 +7,7 @@
 #include "Hilfetexte.h"
 #include "platform/hilfe/ChmDatei.h"
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
 using test::hilfedatei;
@@ -18,7 +18,7 @@ TEST(ChmDatei, OeffnetBeideHilfedateienMitIhrerStartseite) {
     const char* startseite;
   } faelle[] = {{"Varnelo.chm", "Inhalt.htm"}, {"e1.chm", "Erste_Schritte.htm"}};
   for (const auto& fall : faelle) {
-    ChmDatei chm(hilfedatei(fall.datei));
+    platform::ChmDatei chm(hilfedatei(fall.datei));
     ASSERT_TRUE(chm.istOffen()) << fall.datei;
     EXPECT_EQ(chm.pfad(), hilfedatei(fall.datei));
     EXPECT_EQ(chm.startseite(), QString::fromUtf8(fall.startseite)) << fall.datei;
@@ -26,7 +26,7 @@ TEST(ChmDatei, OeffnetBeideHilfedateienMitIhrerStartseite) {
 }
 
 TEST(ChmDatei, LiestSeitenStilUndBildBeimNamen) {
-  ChmDatei chm(hilfedatei("Varnelo.chm"));
+  platform::ChmDatei chm(hilfedatei("Varnelo.chm"));
   ASSERT_TRUE(chm.istOffen());
 
   const auto stil = chm.lies(QStringLiteral("hilfe.css"));
@@ -47,7 +47,7 @@ TEST(ChmDatei, LiestSeitenStilUndBildBeimNamen) {
 }
 
 TEST(ChmDatei, FehlendeObjekteGibtEsNicht) {
-  ChmDatei chm(hilfedatei("Varnelo.chm"));
+  platform::ChmDatei chm(hilfedatei("Varnelo.chm"));
   ASSERT_TRUE(chm.istOffen());
   for (const char* name : {"Fehlt.htm", "", "/", "#SYSTEM", "Font.htm.bak"}) {
     EXPECT_FALSE(chm.hatObjekt(QString::fromUtf8(name))) << name;
@@ -58,7 +58,7 @@ TEST(ChmDatei, FehlendeObjekteGibtEsNicht) {
 // The file matches ASCII letters without regard to case and reports the stored name; an
 // umlaut must match exactly (a page linked as "VERGRÖSSERN.htm" is not found).
 TEST(ChmDatei, NamenMitGrossKleinUndUmlauten) {
-  ChmDatei chm(hilfedatei("Varnelo.chm"));
+  platform::ChmDatei chm(hilfedatei("Varnelo.chm"));
   ASSERT_TRUE(chm.istOffen());
   const struct {
     const char* gefragt;
@@ -78,7 +78,7 @@ TEST(ChmDatei, NamenMitGrossKleinUndUmlauten) {
 }
 
 TEST(ChmDatei, ListetNurDieDateienDesProjekts) {
-  ChmDatei chm(hilfedatei("e1.chm"));
+  platform::ChmDatei chm(hilfedatei("e1.chm"));
   ASSERT_TRUE(chm.istOffen());
   const QStringList objekte = chm.objekte();
   EXPECT_TRUE(objekte.contains(QStringLiteral("Erste_Schritte.htm")));
@@ -117,7 +117,7 @@ TEST(ChmDatei, WasKeineHilfedateiIstOeffnetNicht) {
       schreibe("kopf.chm", kopf),
   };
   for (const QString& pfad : faelle) {
-    ChmDatei chm;
+    platform::ChmDatei chm;
     EXPECT_FALSE(chm.oeffne(pfad)) << pfad.toStdString();
     EXPECT_FALSE(chm.istOffen());
     EXPECT_FALSE(chm.hatObjekt(QStringLiteral("Font.htm")));
@@ -127,7 +127,7 @@ TEST(ChmDatei, WasKeineHilfedateiIstOeffnetNicht) {
 }
 
 TEST(ChmDatei, EinFehlgeschlagenesOeffnenSchliesstDieVorigeDatei) {
-  ChmDatei chm(hilfedatei("Varnelo.chm"));
+  platform::ChmDatei chm(hilfedatei("Varnelo.chm"));
   ASSERT_TRUE(chm.istOffen());
   EXPECT_FALSE(chm.oeffne(QStringLiteral("/gibt/es/nicht.chm")));
   EXPECT_FALSE(chm.istOffen());
@@ -135,17 +135,17 @@ TEST(ChmDatei, EinFehlgeschlagenesOeffnenSchliesstDieVorigeDatei) {
 }
 
 TEST(ChmDatei, VerschiebenUebergibtDieOffeneDatei) {
-  ChmDatei erste(hilfedatei("Varnelo.chm"));
-  ChmDatei zweite(std::move(erste));
+  platform::ChmDatei erste(hilfedatei("Varnelo.chm"));
+  platform::ChmDatei zweite(std::move(erste));
   EXPECT_FALSE(erste.istOffen());
   ASSERT_TRUE(zweite.istOffen());
   EXPECT_TRUE(zweite.hatObjekt(QStringLiteral("Font.htm")));
 
-  ChmDatei dritte(hilfedatei("e1.chm"));
+  platform::ChmDatei dritte(hilfedatei("e1.chm"));
   dritte = std::move(zweite);
   EXPECT_EQ(dritte.pfad(), hilfedatei("Varnelo.chm"));
   EXPECT_TRUE(dritte.hatObjekt(QStringLiteral("Font.htm")));
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

@@ -9,7 +9,7 @@
 #include "platform/hilfe/ChmDatei.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
 using test::hilfedatei;
@@ -41,7 +41,7 @@ const char* const ersteSchritte[] = {
 };
 
 TEST(Hilfedateien, JedesThemaDesProgrammsHatSeineSeite) {
-  ChmDatei chm(hilfedatei("Varnelo.chm"));
+  platform::ChmDatei chm(hilfedatei("Varnelo.chm"));
   ASSERT_TRUE(chm.istOffen());
   for (const char* thema : programmThemen) {
     const QString name = QString::fromUtf8(thema);
@@ -52,7 +52,7 @@ TEST(Hilfedateien, JedesThemaDesProgrammsHatSeineSeite) {
 }
 
 TEST(Hilfedateien, DieErstenSchritteStehenInEigenerDatei) {
-  ChmDatei e1(hilfedatei("e1.chm"));
+  platform::ChmDatei e1(hilfedatei("e1.chm"));
   ASSERT_TRUE(e1.istOffen());
   QStringList erwartet;
   for (const char* thema : ersteSchritte) erwartet << QString::fromUtf8(thema);
@@ -63,7 +63,7 @@ TEST(Hilfedateien, DieErstenSchritteStehenInEigenerDatei) {
 
   // The same page in both files: the first-steps page shown at start-up is the one of the
   // full help.
-  ChmDatei alle(hilfedatei("Varnelo.chm"));
+  platform::ChmDatei alle(hilfedatei("Varnelo.chm"));
   for (const char* thema : ersteSchritte)
     EXPECT_EQ(e1.lies(QString::fromUtf8(thema)), alle.lies(QString::fromUtf8(thema))) << thema;
 }
@@ -72,7 +72,7 @@ TEST(Hilfedateien, DieErstenSchritteStehenInEigenerDatei) {
 // links to objects that its own help file holds.
 TEST(Hilfedateien, JedeSeiteIstEchtUndIhreVerweiseFuehrenInDieDatei) {
   for (const char* datei : {"Varnelo.chm", "e1.chm"}) {
-    ChmDatei chm(hilfedatei(datei));
+    platform::ChmDatei chm(hilfedatei(datei));
     ASSERT_TRUE(chm.istOffen()) << datei;
     const QStringList seiten = chm.seiten();
     ASSERT_FALSE(seiten.isEmpty());
@@ -93,7 +93,7 @@ TEST(Hilfedateien, JedeSeiteIstEchtUndIhreVerweiseFuehrenInDieDatei) {
 }
 
 TEST(Hilfedateien, DasInhaltsverzeichnisFuehrtZuJederSeite) {
-  ChmDatei chm(hilfedatei("Varnelo.chm"));
+  platform::ChmDatei chm(hilfedatei("Varnelo.chm"));
   ASSERT_TRUE(chm.istOffen());
   const auto inhalt = chm.lies(QStringLiteral("Inhalt.htm"));
   ASSERT_TRUE(inhalt.has_value());
@@ -128,7 +128,7 @@ TEST(Hilfedateien, SeitenErklaerenIhrThema) {
       {"Daten_Verzeichnis.htm", "Einstellung später vornehmen"},
       {"Erste_Schritte.htm", "Erste Schritte anzeigen"},
   };
-  ChmDatei chm(hilfedatei("Varnelo.chm"));
+  platform::ChmDatei chm(hilfedatei("Varnelo.chm"));
   ASSERT_TRUE(chm.istOffen());
   for (const auto& fall : faelle) {
     const auto html = chm.lies(QString::fromUtf8(fall.seite));
@@ -183,15 +183,15 @@ TEST(Hilfedateien, SeitenZitierenDieMeldungenWoertlich) {
       {"Feld_leeren.htm", {1181}},
       {"Schild270.htm", {1091, 1163}},
   };
-  ChmDatei chm(hilfedatei("Varnelo.chm"));
+  platform::ChmDatei chm(hilfedatei("Varnelo.chm"));
   ASSERT_TRUE(chm.istOffen());
   for (const auto& fall : faelle) {
     const auto html = chm.lies(QString::fromUtf8(fall.seite));
     ASSERT_TRUE(html.has_value()) << fall.seite;
     const QString text = test::sichtbarerText(*html);
     for (int nummer : fall.meldungen) {
-      ASSERT_TRUE(hatZeichenkette(nummer)) << "string " << nummer;
-      const QString meldung = zeichenkette(nummer);
+      ASSERT_TRUE(platform::hatZeichenkette(nummer)) << "string " << nummer;
+      const QString meldung = platform::zeichenkette(nummer);
       EXPECT_TRUE(text.contains(QStringLiteral("\u201E") + meldung + QStringLiteral("\u201C")))
           << fall.seite << " does not quote string " << nummer << ": " << meldung.toStdString();
     }
@@ -199,4 +199,4 @@ TEST(Hilfedateien, SeitenZitierenDieMeldungenWoertlich) {
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

@@ -16,23 +16,23 @@
 #include "platform/hilfe/ChmDatei.h"
 #include "platform/hilfe/Hilfefenster.h"
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
 using test::hilfedatei;
 
 class HilfefensterTest : public ::testing::Test {
  protected:
-  void TearDown() override { delete Hilfefenster::instanz(); }
+  void TearDown() override { delete platform::Hilfefenster::instanz(); }
 
-  static Hilfefenster& fenster() {
-    Hilfefenster* f = Hilfefenster::instanz();
+  static platform::Hilfefenster& fenster() {
+    platform::Hilfefenster* f = platform::Hilfefenster::instanz();
     if (!f) throw std::runtime_error("no help window");
     return *f;
   }
 
   static QString seitentitel(const char* datei, const char* seite) {
-    ChmDatei chm(hilfedatei(datei));
+    platform::ChmDatei chm(hilfedatei(datei));
     return test::titelVon(chm.lies(QString::fromUtf8(seite)).value_or(QByteArray()));
   }
 
@@ -76,8 +76,8 @@ class HilfefensterTest : public ::testing::Test {
 };
 
 TEST_F(HilfefensterTest, ZeigtEinThemaBeimNamenMitTitelUndStil) {
-  ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Font.htm"), nullptr));
-  Hilfefenster& f = fenster();
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Font.htm"), nullptr));
+  platform::Hilfefenster& f = fenster();
   EXPECT_TRUE(f.isVisible());
   EXPECT_EQ(f.aktuelleDatei(), hilfedatei("Varnelo.chm"));
   EXPECT_EQ(f.aktuelleSeite(), QStringLiteral("Font.htm"));
@@ -93,21 +93,21 @@ TEST_F(HilfefensterTest, ZeigtEinThemaBeimNamenMitTitelUndStil) {
 TEST_F(HilfefensterTest, NimmtDenNamenSoAuchInAndererSchreibweise) {
   const char* const formen[] = {"Font.htm", "font.htm", "/Font.htm", "Font.htm#abschnitt"};
   for (const char* form : formen) {
-    ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QString::fromUtf8(form), nullptr)) << form;
+    ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QString::fromUtf8(form), nullptr)) << form;
     EXPECT_EQ(fenster().aktuelleSeite(), QStringLiteral("Font.htm")) << form;
   }
 }
 
 TEST_F(HilfefensterTest, ZeigtDieBilderDerSeiteAusDerHilfedatei) {
-  ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Druckerjustierung.htm"), nullptr));
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Druckerjustierung.htm"), nullptr));
   // Only the calibration picture draws in bright red (its measuring arrows).
   EXPECT_GT(roteBildpunkte(*fenster().browser()->document()), 50);
 }
 
 // A page in a sub-folder names its style sheet, picture and links relative to that folder.
 TEST_F(HilfefensterTest, RelativeVerweiseGeltenVomOrdnerDerSeite) {
-  ASSERT_TRUE(Hilfefenster::zeigeThema(test::probedatei(), QStringLiteral("unter/Bild.htm"), nullptr));
-  Hilfefenster& f = fenster();
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(test::probedatei(), QStringLiteral("unter/Bild.htm"), nullptr));
+  platform::Hilfefenster& f = fenster();
   EXPECT_EQ(f.aktuelleSeite(), QStringLiteral("unter/Bild.htm"));
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Seite im Unterordner"));
   EXPECT_EQ(f.browser()->document()->begin().charFormat().foreground().color(), QColor(QStringLiteral("#00aa00")));
@@ -119,13 +119,13 @@ TEST_F(HilfefensterTest, RelativeVerweiseGeltenVomOrdnerDerSeite) {
 }
 
 TEST_F(HilfefensterTest, FolgtVerweisenUndBlaettertZurueckUndVor) {
-  ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Inhalt.htm"), nullptr));
-  Hilfefenster& f = fenster();
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Inhalt.htm"), nullptr));
+  platform::Hilfefenster& f = fenster();
   EXPECT_FALSE(f.zurueckAktion()->isEnabled());
 
   const char* const ziele[] = {"Neu.htm", "Vergrößern.htm", "Fenster_überlappend.htm"};
   for (const char* ziel : ziele) {
-    ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Inhalt.htm"), nullptr));
+    ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Inhalt.htm"), nullptr));
     ASSERT_TRUE(klickeVerweis(QString::fromUtf8(ziel))) << ziel;
     EXPECT_EQ(f.aktuelleSeite(), QString::fromUtf8(ziel));
     EXPECT_EQ(f.windowTitle(), seitentitel("Varnelo.chm", ziel));
@@ -146,16 +146,16 @@ TEST_F(HilfefensterTest, FolgtVerweisenUndBlaettertZurueckUndVor) {
 }
 
 TEST_F(HilfefensterTest, EinFensterFuerAlleThemenAuchAusDerAnderenDatei) {
-  ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Erste_Schritte.htm"), nullptr));
-  Hilfefenster* erstes = Hilfefenster::instanz();
-  ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Drucken.htm"), nullptr));
-  EXPECT_EQ(Hilfefenster::instanz(), erstes);
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Erste_Schritte.htm"), nullptr));
+  platform::Hilfefenster* erstes = platform::Hilfefenster::instanz();
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Drucken.htm"), nullptr));
+  EXPECT_EQ(platform::Hilfefenster::instanz(), erstes);
   EXPECT_TRUE(erstes->zurueckAktion()->isEnabled());
 
   // The same page name in the first-steps file: the window now reads that file, and its
   // history of the other file is gone.
-  ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("e1.chm"), QStringLiteral("Erste_Schritte.htm"), nullptr));
-  EXPECT_EQ(Hilfefenster::instanz(), erstes);
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("e1.chm"), QStringLiteral("Erste_Schritte.htm"), nullptr));
+  EXPECT_EQ(platform::Hilfefenster::instanz(), erstes);
   EXPECT_EQ(erstes->aktuelleDatei(), hilfedatei("e1.chm"));
   EXPECT_EQ(erstes->aktuelleSeite(), QStringLiteral("Erste_Schritte.htm"));
   EXPECT_FALSE(erstes->zurueckAktion()->isEnabled());
@@ -164,35 +164,35 @@ TEST_F(HilfefensterTest, EinFensterFuerAlleThemenAuchAusDerAnderenDatei) {
   erstes->inhaltAktion()->trigger();
   EXPECT_EQ(erstes->aktuelleSeite(), QStringLiteral("Erste_Schritte.htm"));
 
-  ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Erste_Schritte.htm"), nullptr));
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Erste_Schritte.htm"), nullptr));
   erstes->inhaltAktion()->trigger();
   EXPECT_EQ(erstes->aktuelleSeite(), QStringLiteral("Inhalt.htm"));
 }
 
 TEST_F(HilfefensterTest, DerGleicheSeitennameInEinerAnderenDateiIstEineAndereSeite) {
-  ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Erste_Schritte.htm"), nullptr));
-  ASSERT_TRUE(Hilfefenster::zeigeThema(test::probedatei(), QStringLiteral("Erste_Schritte.htm"), nullptr));
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Erste_Schritte.htm"), nullptr));
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(test::probedatei(), QStringLiteral("Erste_Schritte.htm"), nullptr));
   EXPECT_EQ(fenster().windowTitle(), QStringLiteral("Probeseite"));
   EXPECT_TRUE(fenster().browser()->toPlainText().contains(QStringLiteral("denselben Namen")));
   EXPECT_FALSE(fenster().zurueckAktion()->isEnabled());
 }
 
 TEST_F(HilfefensterTest, FehlendeDateiOderFehlendesThemaZeigtNichts) {
-  EXPECT_FALSE(Hilfefenster::zeigeThema(QStringLiteral("/gibt/es/nicht/Varnelo.chm"), QStringLiteral("Font.htm"), nullptr));
-  EXPECT_FALSE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Fehlt.htm"), nullptr));
-  EXPECT_FALSE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QString(), nullptr));
-  EXPECT_EQ(Hilfefenster::instanz(), nullptr);
+  EXPECT_FALSE(platform::Hilfefenster::zeigeThema(QStringLiteral("/gibt/es/nicht/Varnelo.chm"), QStringLiteral("Font.htm"), nullptr));
+  EXPECT_FALSE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Fehlt.htm"), nullptr));
+  EXPECT_FALSE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QString(), nullptr));
+  EXPECT_EQ(platform::Hilfefenster::instanz(), nullptr);
 
-  ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Neu.htm"), nullptr));
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Neu.htm"), nullptr));
   // The first-steps file holds no page on fonts; the window keeps what it shows.
-  EXPECT_FALSE(Hilfefenster::zeigeThema(hilfedatei("e1.chm"), QStringLiteral("Font.htm"), nullptr));
-  EXPECT_FALSE(Hilfefenster::zeigeThema(hilfedatei("nix.chm"), QStringLiteral("Font.htm"), nullptr));
+  EXPECT_FALSE(platform::Hilfefenster::zeigeThema(hilfedatei("e1.chm"), QStringLiteral("Font.htm"), nullptr));
+  EXPECT_FALSE(platform::Hilfefenster::zeigeThema(hilfedatei("nix.chm"), QStringLiteral("Font.htm"), nullptr));
   EXPECT_EQ(fenster().aktuelleDatei(), hilfedatei("Varnelo.chm"));
   EXPECT_EQ(fenster().aktuelleSeite(), QStringLiteral("Neu.htm"));
 }
 
 TEST_F(HilfefensterTest, EinVerweisAufEineFehlendeSeiteSagtDas) {
-  ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Neu.htm"), nullptr));
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Neu.htm"), nullptr));
   fenster().browser()->setSource(QUrl(QStringLiteral("chm:/Fehlt.htm")));
   EXPECT_EQ(fenster().windowTitle(), QStringLiteral("Seite nicht gefunden"));
   EXPECT_TRUE(fenster().browser()->toPlainText().contains(QStringLiteral("Fehlt.htm")));
@@ -206,33 +206,33 @@ TEST_F(HilfefensterTest, GehoertDemFensterDesBesitzers) {
   auto dialog = std::make_unique<QWidget>();
   auto* knopf = new QPushButton(QStringLiteral("&Hilfe"), dialog.get());
   dialog->show();
-  ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Neu.htm"), knopf));
-  QPointer<Hilfefenster> f = Hilfefenster::instanz();
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Neu.htm"), knopf));
+  QPointer<platform::Hilfefenster> f = platform::Hilfefenster::instanz();
   EXPECT_EQ(f->parentWidget(), dialog.get());
   EXPECT_TRUE(f->isWindow());
   EXPECT_TRUE(f->isVisible());
 
   // Help asked for from inside the help window keeps its owner.
-  ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Font.htm"), f->browser()));
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Font.htm"), f->browser()));
   EXPECT_EQ(f->parentWidget(), dialog.get());
 
   // Another owner takes the same window over.
   QWidget hauptfenster;
   hauptfenster.show();
-  ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Open.htm"), &hauptfenster));
-  EXPECT_EQ(Hilfefenster::instanz(), f.data());
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Open.htm"), &hauptfenster));
+  EXPECT_EQ(platform::Hilfefenster::instanz(), f.data());
   EXPECT_EQ(f->parentWidget(), &hauptfenster);
   EXPECT_TRUE(f->isVisible());
   EXPECT_TRUE(f->isWindow());
 
-  ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Open.htm"), knopf));
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Open.htm"), knopf));
   dialog.reset();
   EXPECT_TRUE(f.isNull());
-  EXPECT_EQ(Hilfefenster::instanz(), nullptr);
+  EXPECT_EQ(platform::Hilfefenster::instanz(), nullptr);
 
-  ASSERT_TRUE(Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Drucken.htm"), &hauptfenster));
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Drucken.htm"), &hauptfenster));
   EXPECT_EQ(fenster().aktuelleSeite(), QStringLiteral("Drucken.htm"));
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

@@ -4,7 +4,7 @@
 #include "platform/desktop/Betriebssystem.h"
 #include "tests/support/Dateien.h"
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
 TEST(Betriebssystem, NameAusOsRelease) {
@@ -19,10 +19,10 @@ TEST(Betriebssystem, NameAusOsRelease) {
                              "Fedora Linux 40 (Workstation)"},
                         Fall{"PRETTY_NAME=\"Ein \\\"Test\\\"\"\n", "Ein \"Test\""}, Fall{"", "Linux"}}) {
     test::schreibeDatei(datei, f.inhalt);
-    EXPECT_EQ(betriebssystemName(datei.string()), f.name) << f.inhalt;
+    EXPECT_EQ(platform::betriebssystemName(datei.string()), f.name) << f.inhalt;
   }
   std::filesystem::remove(datei);
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

@@ -16,7 +16,7 @@ struct Protokoll : ::testing::Test {
 }  // namespace
 
 TEST_F(Protokoll, WasSetupProtokolliertLiestDerDeinstalliererInDerselbenReihenfolge) {
-  Deinstallationsprotokoll setup(datei);
+  varnelo::platform::Deinstallationsprotokoll setup(datei);
   setup.ordner("/opt/Varnelo/");
   setup.datei("/opt/Varnelo/Varnelo_Server_Demo");
   setup.ordner("/opt/Varnelo/Daten/Bürobedarf//");
@@ -30,7 +30,7 @@ TEST_F(Protokoll, WasSetupProtokolliertLiestDerDeinstalliererInDerselbenReihenfo
             "3 = /opt/Varnelo/Daten/Bürobedarf/Marken=alt.mdb\n\n\n"
             "[Path]\nExecute = /opt/Varnelo/\n\n\n[Gruppe]\nName = Büro Etiketten\n");
 
-  const Deinstallationsprotokollleser deinstallation(datei);
+  const varnelo::platform::Deinstallationsprotokollleser deinstallation(datei);
   EXPECT_EQ(deinstallation.ordner(), (std::vector<std::string>{"/opt/Varnelo", "/opt/Varnelo/Daten/Bürobedarf"}));
   EXPECT_EQ(deinstallation.dateien(),
             (std::vector<std::string>{"/opt/Varnelo/Varnelo_Server_Demo", "/opt/Varnelo/Daten/Bürobedarf/Übersicht.mdb",
@@ -42,14 +42,14 @@ TEST_F(Protokoll, WasSetupProtokolliertLiestDerDeinstalliererInDerselbenReihenfo
 
 TEST_F(Protokoll, EinNeuesProtokollUeberschreibtDasAlteVonNummerEinsAn) {
   test::schreibeDatei(datei, "[Dir]\nAnzahl=1\n1=/alt\n[Datei]\nAnzahl=3\n1=/alt/a\n2=/alt/b\n3=/alt/c\n");
-  Deinstallationsprotokoll setup(datei);
+  varnelo::platform::Deinstallationsprotokoll setup(datei);
   setup.datei("/neu/a");
   setup.datei("/neu/b");
-  EXPECT_EQ(Deinstallationsprotokollleser(datei).dateien(), (std::vector<std::string>{"/neu/a", "/neu/b"}));
+  EXPECT_EQ(varnelo::platform::Deinstallationsprotokollleser(datei).dateien(), (std::vector<std::string>{"/neu/a", "/neu/b"}));
 }
 
 TEST_F(Protokoll, OhneDateiGeltenDieVorgaben) {
-  const Deinstallationsprotokollleser fehlt(ordner.ordner("Windows") + "fehlt.ini");
+  const varnelo::platform::Deinstallationsprotokollleser fehlt(ordner.ordner("Windows") + "fehlt.ini");
   EXPECT_EQ(fehlt.zielOrdner("/home/u/Varnelo/"), "/home/u/Varnelo/");
   EXPECT_EQ(fehlt.gruppe("Varnelo"), "Varnelo");
   EXPECT_TRUE(fehlt.dateien().empty());
@@ -60,7 +60,7 @@ TEST_F(Protokoll, OhneDateiGeltenDieVorgaben) {
 TEST_F(Protokoll, EineUnsinnigeAnzahlLiestNurDieVorhandenenEintraege) {
   test::schreibeDatei(datei, "[Datei]\nAnzahl=2000000000\n1=/opt/a\n3=/opt/c\n03=/opt/falsch\n-1=/opt/falsch\n"
                              "[Dir]\nAnzahl=9223372036854775807\n2=/opt\n");
-  const Deinstallationsprotokollleser leser(datei);
+  const varnelo::platform::Deinstallationsprotokollleser leser(datei);
   EXPECT_EQ(leser.dateien(), (std::vector<std::string>{"/opt/a", "/opt/c"}));
   EXPECT_EQ(leser.ordner(), (std::vector<std::string>{"/opt"}));
 }

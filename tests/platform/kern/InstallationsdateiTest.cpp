@@ -37,12 +37,12 @@ struct Installationsdateien : ::testing::Test {
 }  // namespace
 
 TEST_F(Installationsdateien, WasSetupSchreibtLiestDasEtikettenprogrammMitUmlauten) {
-  const Installationsdatei setup = Installationsdatei::imOrdner(programm);
+  const platform::Installationsdatei setup = varnelo::platform::Installationsdatei::imOrdner(programm);
   ASSERT_TRUE(setup.schreibeProgrammOrdner(programm));
   ASSERT_TRUE(setup.schreibeDatenPfad("/srv/Büro Müller/Daten/"));
   ASSERT_TRUE(setup.schreibeHilfePfad("\\\\Dateiserver\\Hilfe\\Größe"));
 
-  const Installationsdatei programmSeite(installationsDateiVon(programm));
+  const platform::Installationsdatei programmSeite(varnelo::platform::installationsDateiVon(programm));
   EXPECT_EQ(programmSeite.datei(), programm + "inst.ini");
   EXPECT_EQ(programmSeite.programmOrdner(), programm);
   EXPECT_EQ(programmSeite.datenVerzeichnis(), "/srv/Büro Müller/Daten/");
@@ -59,7 +59,7 @@ TEST_F(Installationsdateien, WasSetupSchreibtLiestDasEtikettenprogrammMitUmlaute
 TEST_F(Installationsdateien, EineVonHandGeschriebeneDateiMitGrossKleinUndPasswort) {
   test::schreibeDatei(programm + "inst.ini",
                       "[PATH]\nprg=/opt/Varnelo/\n[daten]\nPATH=/home/Etiketten/\n[Datenbank]\npasswort=gEhEim§1\n");
-  const Installationsdatei datei(installationsDateiVon(programm));
+  const platform::Installationsdatei datei(varnelo::platform::installationsDateiVon(programm));
   EXPECT_EQ(datei.programmOrdner(), "/opt/Varnelo/");
   EXPECT_EQ(datei.datenPfad(), "/home/Etiketten/");
   EXPECT_EQ(datei.datenbankPasswort(), "gEhEim§1");
@@ -67,12 +67,12 @@ TEST_F(Installationsdateien, EineVonHandGeschriebeneDateiMitGrossKleinUndPasswor
 }
 
 TEST_F(Installationsdateien, DasPaketHaeltSieImKonfigurationsordnerDesBenutzers) {
-  test::schreibeDatei(programm + paketKennzeichen, "[Paket]\nName=varnelo\n");
+  test::schreibeDatei(programm + varnelo::platform::paketKennzeichen, "[Paket]\nName=varnelo\n");
   const std::string eigene = (wurzel / "heim/config/Varnelo/inst.ini").string();
-  ASSERT_EQ(installationsDateiVon(programm), eigene);
+  ASSERT_EQ(varnelo::platform::installationsDateiVon(programm), eigene);
   fs::create_directories(fs::path(eigene).parent_path());
 
-  ASSERT_TRUE(Installationsdatei(installationsDateiVon(programm)).schreibeDatenPfad("/home/jörg/Varnelo/DATA/"));
-  EXPECT_EQ(Installationsdatei(eigene).datenVerzeichnis(), "/home/jörg/Varnelo/DATA/");
+  ASSERT_TRUE(platform::Installationsdatei(varnelo::platform::installationsDateiVon(programm)).schreibeDatenPfad("/home/jörg/Varnelo/DATA/"));
+  EXPECT_EQ(platform::Installationsdatei(eigene).datenVerzeichnis(), "/home/jörg/Varnelo/DATA/");
   EXPECT_FALSE(fs::exists(programm + "inst.ini"));
 }

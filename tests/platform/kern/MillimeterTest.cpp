@@ -6,6 +6,7 @@
 #include "platform/kern/Millimeter.h"
 
 using namespace varnelo;
+using varnelo::platform::operator""_mm;
 
 TEST(Millimeter, GeraeteeinheitenZurNullHinAbgeschnitten) {
   struct Fall { int dpi; double mm; int einheiten; };
@@ -17,9 +18,9 @@ TEST(Millimeter, GeraeteeinheitenZurNullHinAbgeschnitten) {
       {1200, 25.4, 1200}, {1200, 10, 472},    {1200, 0.1, 4},   {1200, 297, 14031},  {1200, -2.5, -118},
   };
   for (const Fall& f : faelle)
-    EXPECT_EQ(Millimeter(f.mm).inGeraeten(geraeteJeMillimeter(f.dpi)), f.einheiten) << f.dpi << " dpi, " << f.mm << " mm";
+    EXPECT_EQ(varnelo::platform::Millimeter(f.mm).inGeraeten(varnelo::platform::geraeteJeMillimeter(f.dpi)), f.einheiten) << f.dpi << " dpi, " << f.mm << " mm";
   // A sum is cut once, not each part: 0.5 + 0.5 mm at 96 dpi is 3 units, not 1 + 1.
-  EXPECT_EQ((Millimeter(0.5) + Millimeter(0.5)).inGeraeten(geraeteJeMillimeter(96)), 3);
+  EXPECT_EQ((varnelo::platform::Millimeter(0.5) + varnelo::platform::Millimeter(0.5)).inGeraeten(varnelo::platform::geraeteJeMillimeter(96)), 3);
 }
 
 struct KommaImGebietsschema : std::numpunct<char> {
@@ -31,14 +32,14 @@ TEST(Millimeter, TextMitPunktAuchBeiDeutschemGebietsschema) {
   const std::locale vorher = std::locale::global(std::locale(std::locale::classic(), new KommaImGebietsschema));
   struct Fall { double mm; const char* text; };
   for (const Fall& f : {Fall{5, "5.0"}, Fall{12.5, "12.5"}, Fall{-99.9, "-99.9"}, Fall{210.04, "210.0"}, Fall{0.05, "0.1"}})
-    EXPECT_EQ(schreibeMass(Millimeter(f.mm)), f.text) << f.mm;
+    EXPECT_EQ(schreibeMass(varnelo::platform::Millimeter(f.mm)), f.text) << f.mm;
   struct Lesung { const char* text; double mm; };
   for (const Lesung& l : {Lesung{"12.5", 12.5}, Lesung{"12,5", 12}, Lesung{" -3.2", -3.2}, Lesung{"", 0}, Lesung{"x", 0}})
-    EXPECT_EQ(leseMass(l.text), Millimeter(l.mm)) << l.text;
+    EXPECT_EQ(varnelo::platform::leseMass(l.text), varnelo::platform::Millimeter(l.mm)) << l.text;
   // A length written in the source is the double of its digits, not one rounded twice.
-  EXPECT_EQ(42.3_mm, Millimeter(42.3));
-  EXPECT_EQ(0.4_mm, Millimeter(0.4));
-  EXPECT_EQ(297_mm, Millimeter(297));
+  EXPECT_EQ(42.3_mm, varnelo::platform::Millimeter(42.3));
+  EXPECT_EQ(0.4_mm, varnelo::platform::Millimeter(0.4));
+  EXPECT_EQ(297_mm, varnelo::platform::Millimeter(297));
   std::locale::global(vorher);
   std::setlocale(LC_ALL, "C");
 }

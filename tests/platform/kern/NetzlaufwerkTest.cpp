@@ -26,7 +26,7 @@ struct Netzwerkwurzel : ::testing::Test {
 }  // namespace
 
 TEST_F(Netzwerkwurzel, NetzpfadeWerdenZuOrdnernDiesesRechners) {
-  const std::vector<Freigabe> freigaben = {{"Daten", "/srv/Daten/"}, {"Ganz", "/"}, {"Zeichen", "C:\\x"}};
+  const std::vector<varnelo::platform::Freigabe> freigaben = {{"Daten", "/srv/Daten/"}, {"Ganz", "/"}, {"Zeichen", "C:\\x"}};
   const std::optional<std::string> rechner = "buero1";
   struct Fall {
     const char* pfad;
@@ -57,12 +57,12 @@ TEST_F(Netzwerkwurzel, NetzpfadeWerdenZuOrdnernDiesesRechners) {
 }
 
 TEST_F(Netzwerkwurzel, NetzpfadeErkennen) {
-  EXPECT_EQ(netzwerkWurzel(), "/netz/");
-  EXPECT_TRUE(istNetzpfad("\\\\server\\frei"));
-  EXPECT_TRUE(istNetzpfad("/netz/server/frei"));
-  EXPECT_FALSE(istNetzpfad("/netz/"));
-  EXPECT_FALSE(istNetzpfad("/netzwerk/server"));
-  EXPECT_FALSE(istNetzpfad("/srv/Daten"));
+  EXPECT_EQ(platform::netzwerkWurzel(), "/netz/");
+  EXPECT_TRUE(varnelo::platform::istNetzpfad("\\\\server\\frei"));
+  EXPECT_TRUE(varnelo::platform::istNetzpfad("/netz/server/frei"));
+  EXPECT_FALSE(varnelo::platform::istNetzpfad("/netz/"));
+  EXPECT_FALSE(varnelo::platform::istNetzpfad("/netzwerk/server"));
+  EXPECT_FALSE(varnelo::platform::istNetzpfad("/srv/Daten"));
   ::unsetenv("VARNELO_NETZWERKWURZEL");
-  EXPECT_EQ(netzwerkWurzel(), "/mnt/");
+  EXPECT_EQ(platform::netzwerkWurzel(), "/mnt/");
 }

@@ -17,8 +17,8 @@ TEST(Zahlen, LesenWieAtoiUndAtof) {
       {"--5", 0, 0.0},       {"-+5", 0, 0.0},     {"+-2.5", 0, 0.0},
   };
   for (const Fall& f : faelle) {
-    EXPECT_EQ(leseGanzzahl(f.text), f.ganz) << f.text;
-    EXPECT_DOUBLE_EQ(leseKommazahl(f.text), f.komma) << f.text;
+    EXPECT_EQ(varnelo::platform::leseGanzzahl(f.text), f.ganz) << f.text;
+    EXPECT_DOUBLE_EQ(varnelo::platform::leseKommazahl(f.text), f.komma) << f.text;
   }
 }
 
@@ -30,13 +30,13 @@ TEST(Zahlen, SchreibenUnabhaengigVomGebietsschema) {
   // A German user's locale must not turn 12.5 into 12,5 in the stored files.
   std::setlocale(LC_ALL, "de_DE.UTF-8");
   const std::locale vorher = std::locale::global(std::locale(std::locale::classic(), new KommaAlsTrenner));
-  EXPECT_EQ(schreibeMass(5), "5.0");
-  EXPECT_EQ(schreibeMass(12.5), "12.5");
-  EXPECT_EQ(schreibeMass(297), "297.0");
-  EXPECT_EQ(schreibeMass(0), "0.0");
-  EXPECT_EQ(schreibeMass(-1.25), "-1.2");
-  EXPECT_EQ(schreibeGanzzahl(-16), "-16");
-  EXPECT_DOUBLE_EQ(leseKommazahl("12.5"), 12.5);
+  EXPECT_EQ(varnelo::platform::schreibeMass(5), "5.0");
+  EXPECT_EQ(varnelo::platform::schreibeMass(12.5), "12.5");
+  EXPECT_EQ(varnelo::platform::schreibeMass(297), "297.0");
+  EXPECT_EQ(varnelo::platform::schreibeMass(0), "0.0");
+  EXPECT_EQ(varnelo::platform::schreibeMass(-1.25), "-1.2");
+  EXPECT_EQ(varnelo::platform::schreibeGanzzahl(-16), "-16");
+  EXPECT_DOUBLE_EQ(varnelo::platform::leseKommazahl("12.5"), 12.5);
   std::locale::global(vorher);
   std::setlocale(LC_ALL, "C");
 }

@@ -4,10 +4,10 @@
 
 #include "platform/meldungsdienst/Meldungsdienst.h"
 
-namespace varnelo {
+namespace varnelo::test {
 namespace {
 
-class Zaehler : public Meldungsdienst {
+class Zaehler : public platform::Meldungsdienst {
  public:
   void hinweis(const QString& text, const QString&) override { texte << text; }
   bool frage(const QString& text, const QString&) override {
@@ -21,11 +21,11 @@ class Zaehler : public Meldungsdienst {
 TEST(Meldungsdienst, OhneMeldungsfensterGehtAllesAufDieFehlerausgabe) {
   const QString titel = QStringLiteral("Hinweis");
   ::testing::internal::CaptureStderr();
-  meldungen().hinweis(QStringLiteral("Datei „ä.mdb“ fehlt"), titel);
-  const bool ja = meldungen().frage(QStringLiteral("Möchten Sie Demodaten abspeichern ?"), titel);
-  const int knopf = meldungen().auswahl(QStringLiteral("Geändert"), titel,
+  platform::meldungen().hinweis(QStringLiteral("Datei „ä.mdb“ fehlt"), titel);
+  const bool ja = platform::meldungen().frage(QStringLiteral("Möchten Sie Demodaten abspeichern ?"), titel);
+  const int knopf = platform::meldungen().auswahl(QStringLiteral("Geändert"), titel,
                                         {QStringLiteral("&Überschreiben"), QStringLiteral("Abbrechen")});
-  meldungen().fehler(QStringLiteral("file is not a database"), QStringLiteral("Fehler"));
+  platform::meldungen().fehler(QStringLiteral("file is not a database"), QStringLiteral("Fehler"));
   const std::string ausgabe = ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(ja);
   EXPECT_EQ(knopf, 1) << "the last button changes nothing";
@@ -40,14 +40,14 @@ TEST(Meldungsdienst, EingesetzterDienstGehtVorBisErZurueckgenommenWird) {
   Zaehler standard, eingesetzt;
   setzeStandardMeldungsdienst(&standard);
   setzeMeldungsdienst(&eingesetzt);
-  meldungen().hinweis(QStringLiteral("eins"), {});
-  EXPECT_TRUE(meldungen().frage(QStringLiteral("zwei"), {}));
-  setzeMeldungsdienst(nullptr);
-  meldungen().hinweis(QStringLiteral("drei"), {});
-  setzeStandardMeldungsdienst(nullptr);
+  platform::meldungen().hinweis(QStringLiteral("eins"), {});
+  EXPECT_TRUE(platform::meldungen().frage(QStringLiteral("zwei"), {}));
+  platform::setzeMeldungsdienst(nullptr);
+  platform::meldungen().hinweis(QStringLiteral("drei"), {});
+  platform::setzeStandardMeldungsdienst(nullptr);
   EXPECT_EQ(eingesetzt.texte, (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
   EXPECT_EQ(standard.texte, QStringList{QStringLiteral("drei")});
 }
 
 }  // namespace
-}  // namespace varnelo
+}  // namespace varnelo::test

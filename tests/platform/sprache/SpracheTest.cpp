@@ -47,7 +47,7 @@ TEST(Sprache, DruckUndSchriftdialogeSprechenDeutsch) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  if (!varnelo::deutscheOberflaeche(app)) {
+  if (!varnelo::platform::deutscheOberflaeche(app)) {
     fprintf(stderr, "Qt's German translation (qtbase_de.qm) is not installed\n");
     return 1;
   }

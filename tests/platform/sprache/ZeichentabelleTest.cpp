@@ -18,7 +18,7 @@ TEST(Zeichentabelle, TexteAusDerDateiMitZeilenumbruchUndEingesetztenWerten) {
                       "109\tName:\\t\\t%s \\nFirma:\\t\\t%s \\n\n"
                       "3000\tSchildtyp: %s\n"
                       "kein Eintrag\n");
-  const Zeichentabelle tabelle(QString::fromStdString(datei.string()));
+  const varnelo::platform::Zeichentabelle tabelle(QString::fromStdString(datei.string()));
   fs::remove(datei);
 
   EXPECT_EQ(tabelle.text(3000), QStringLiteral("Schildtyp: %s"));
@@ -42,5 +42,5 @@ TEST(Zeichentabelle, JederWertFuelltEineStelleDerReiheNach) {
       {{"a", "b", "c"}, "Die Hilfeseite a ist in der Hilfedatei b nicht enthalten."},
       {{}, zwei},
   };
-  for (const Fall& fall : faelle) EXPECT_EQ(setzeEin(zwei, fall.werte), fall.ergebnis) << fall.werte.join('|').toStdString();
+  for (const Fall& fall : faelle) EXPECT_EQ(varnelo::platform::setzeEin(zwei, fall.werte), fall.ergebnis) << fall.werte.join('|').toStdString();
 }
