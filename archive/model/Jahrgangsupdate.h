@@ -9,9 +9,6 @@ namespace varnelo::editor {
 class CKelvoDoc;
 }  // namespace varnelo::editor
 
-namespace varnelo::editor {
-}  // namespace varnelo::editor
-
 namespace varnelo::archive {
 
 struct Jahresaenderung {

@@ -7,9 +7,6 @@ namespace varnelo::editor {
 class CKelvoDoc;
 }  // namespace varnelo::editor
 
-namespace varnelo::editor {
-}  // namespace varnelo::editor
-
 namespace varnelo::archive {
 
 // After row `position` of `archivDatei` was deleted: the document's label that owned it

@@ -19,9 +19,6 @@ class CKelvoDoc;
 class CKelvoView;
 }  // namespace varnelo::editor
 
-namespace varnelo::editor {
-}  // namespace varnelo::editor
-
 namespace varnelo::test {
 
 class Datenordner : public ::testing::Test {
