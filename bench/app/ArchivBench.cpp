@@ -4,6 +4,8 @@
 // painted "Schilder öffnen" dialog.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Benchmarkstart.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
@@ -94,11 +96,4 @@ BENCHMARK(SchilderOeffnen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  varnelo::app::Anwendung qt(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return varnelo::bench::laufeBenchmarks<varnelo::app::Anwendung>(argc, argv); }

@@ -1,6 +1,8 @@
 // Start-up of the label program to a shown main window with the demo document (headless).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Benchmarkstart.h"
+
 #include <QMdiArea>
 
 #include "Anwendung.h"
@@ -28,11 +30,4 @@ static void StartMitDemodokument(benchmark::State& zustand) {
 }
 BENCHMARK(StartMitDemodokument)->ArgName("kalt")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  varnelo::app::Anwendung qt(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return varnelo::bench::laufeBenchmarks<varnelo::app::Anwendung>(argc, argv); }

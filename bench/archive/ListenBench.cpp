@@ -2,6 +2,8 @@
 // (100,000 rows): the open dialog in mode 0 (dialog and model), and a text search over the
 // same archives. Headless.
 #include <benchmark/benchmark.h>
+
+#include "bench/support/Benchmarkstart.h"
 #include <stdlib.h>
 
 #include <QApplication>
@@ -85,11 +87,4 @@ BENCHMARK(JahrgangsListe)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qt(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return varnelo::bench::laufeBenchmarks<QApplication>(argc, argv); }

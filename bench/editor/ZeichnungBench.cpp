@@ -2,6 +2,8 @@
 // A repaint must stay well below one frame (16 ms).
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Benchmarkstart.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -72,11 +74,4 @@ BENCHMARK(NeuzeichnenGezoomt)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return varnelo::bench::laufeBenchmarks<QGuiApplication>(argc, argv); }

@@ -3,6 +3,8 @@
 // the same with a fifth of the labels. The peak should not grow with the number of labels. And
 // one label whose picture file is 1 GB that starts like a BMP and is none: it must not be read.
 #include <benchmark/benchmark.h>
+
+#include "bench/support/Benchmarkstart.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -111,11 +113,4 @@ BENCHMARK(BM_StapeldruckBilder)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return varnelo::bench::laufeBenchmarks<QGuiApplication>(argc, argv); }

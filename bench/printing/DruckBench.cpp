@@ -3,6 +3,8 @@
 // same 1,050 stored labels as a whole process from start to exit, with its peak resident size.
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Benchmarkstart.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPrinter>
@@ -119,11 +121,4 @@ BENCHMARK(BM_StapeldruckProzess)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return varnelo::bench::laufeBenchmarks<QApplication>(argc, argv); }
