@@ -85,10 +85,8 @@ Setupseite::Setupseite(int dialog, int bandText, Setupzustand& zustand) : zustan
   band_ = new platform::Titelband(this);
   rechts->addWidget(band_);
   if (bandText > 0) {
-    QString inhaltText = setup::text(bandText);
-    if (inhaltText.contains(QLatin1String("%s")))
-      inhaltText = setup::textMit(bandText, {QString::fromStdString(zustand.produkt().anzeigeName)});
-    band_->setzeText(inhaltText);
+    // A band text with "%s" names the product; the others stay as they are.
+    band_->setzeText(setup::textMit(bandText, {QString::fromStdString(zustand.produkt().anzeigeName)}));
   }
   inhalt_ = new QVBoxLayout;
   rechts->addLayout(inhalt_, 1);
