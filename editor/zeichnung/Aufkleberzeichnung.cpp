@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "editor/zeichnung/Bildmassstab.h"
 #include "editor/model/CKelvoDoc.h"
@@ -37,8 +38,40 @@ void setzeClip(QPainter& maler, const QRect& r) {
   maler.setClipRect(r, maler.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
 }
 
+// Where a scale correction moves a point of a text (device units): away from the label's
+// origin by the factors. Identity at 1, so that unscaled output stays as it was.
+struct Streckung {
+  double ursprungX = 0, ursprungY = 0, kx = 1, ky = 1;
+  bool aktiv() const { return kx != 1 || ky != 1; }
+  QPoint abbild(double x, double y) const {
+    return QPoint(static_cast<int>(std::lround(ursprungX + (x - ursprungX) * kx)),
+                  static_cast<int>(std::lround(ursprungY + (y - ursprungY) * ky)));
+  }
+};
+
+// A scaled label keeps each text line as it is set in the unscaled box and moves the line by
+// the point its alignment holds (its start, middle or end), so that line breaks and font size
+// stay, and an aligned text still meets its scaled box's edge or middle.
+void strecke(Textsatz& satz, const Textbox& box, const Streckung& k) {
+  const double anteil = box.ausrichtung == 2 ? 1.0 : (box.ausrichtung == 1 ? 0.5 : 0.0);
+  for (Textzeile& z : satz.zeilen) {
+    // The direction the line runs in from (x, y): right, up (reading upwards) or down.
+    const double dx = box.senkrecht ? 0 : 1;
+    const double dy = !box.senkrecht ? 0 : (box.drehung == 0 ? -1 : 1);
+    const double ax = z.x + dx * z.breite * anteil, ay = z.y + dy * z.breite * anteil;
+    const QPoint neu = k.abbild(ax, ay);
+    const QPoint verschoben = neu - QPoint(static_cast<int>(std::lround(ax)), static_cast<int>(std::lround(ay)));
+    z.x += verschoben.x();
+    z.y += verschoben.y();
+  }
+  // The clip keeps its size (the lines do) and follows the box's middle.
+  const QPointF mitte = QRectF(satz.clip).center();
+  satz.clip.translate(k.abbild(mitte.x(), mitte.y()) - QPoint(static_cast<int>(std::lround(mitte.x())),
+                                                                static_cast<int>(std::lround(mitte.y()))));
+}
+
 void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& text,
-                     const QRect& innen, double s) {
+                     const QRect& innen, double s, const Streckung& streckung) {
   QFont font = zuQFont(feld.Schrift, schriftGeraeteHoehe(feld.Schrift.hoehe, s));
   QFontMetrics metrik(font, maler.device());
   std::array<int, 256> breiten;
@@ -56,6 +89,7 @@ void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& te
   const int zeilenHoehe = metrik.ascent() + metrik.descent();
   Textsatz satz = setzeText(text, box, zeilenHoehe, breite);
   if (satz.zeilen.empty()) return;
+  if (streckung.aktiv()) strecke(satz, box, streckung);
 
   maler.save();
   setzeClip(maler, satz.clip);
@@ -189,9 +223,13 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
   const bool bildschirm = ziel == Zeichenziel::Bildschirm;
   const QBrush fuellung = maler.brush();
   const bool gewaehlt = index == gewaehlterAufkleber;
+  const double kx = m.massstabX, ky = m.massstabY;
+  // A box of the label as the scale correction places it (exact at 1).
+  auto gestreckt = [kx, ky](const QRectF& b) { return QRectF(b.x() * kx, b.y() * ky, b.width() * kx, b.height() * ky); };
+  const Streckung streckung{s * ox, s * oy, kx, ky};
 
   if (bildschirm) {
-    QRect rand = eckenRechteck(s, ox, oy, ox + m.w, oy + m.h);
+    QRect rand = eckenRechteck(s, ox, oy, ox + m.w * kx, oy + m.h * ky);
     maler.setPen(gewaehlt ? QPen(rot, 1, Qt::SolidLine) : QPen(Qt::black, 1, Qt::DashLine));
     maler.setBrush(fuellung);
     int ew = geraet(s, m.eckeW), eh = geraet(s, m.eckeH);
@@ -202,14 +240,14 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
   }
 
   for (int k = 0; k < a.genutzteLogos(); ++k) {
-    const QRectF& box = m.logos[k];
+    const QRectF box = gestreckt(m.logos[k]);
     zeichneLogo(maler, eckenRechteck(s, ox + box.x(), oy + box.y(), ox + box.right(), oy + box.bottom()),
                 a.Logos[k].Name);
   }
 
   for (int j = 0; j < a.genutzteFelder(); ++j) {
     const FeldEintrag& f = a.Felder[j];
-    const QRectF& box = m.felder[j];
+    const QRectF box = gestreckt(m.felder[j]);
     const double fx = ox + box.x(), fy = oy + box.y(), fw = box.width(), fh = box.height();
     if (bildschirm) {
       maler.setPen(QPen(gewaehlt && j == gewaehltesFeld ? gruen : QColor(Qt::black), 1));
@@ -218,12 +256,19 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
     }
 
     const QRect innen(geraet(s, fx + 1), geraet(s, fy + 1), geraet(s, fw - 2), geraet(s, fh - 2));
+    // Texts are set in the unscaled box; the scale correction then moves their lines.
+    QRect textInnen = innen;
+    if (streckung.aktiv()) {
+      const QRectF u = m.felder[j];
+      textInnen = QRect(geraet(s, ox + u.x() + 1), geraet(s, oy + u.y() + 1), geraet(s, u.width() - 2),
+                        geraet(s, u.height() - 2));
+    }
     // The markers of year and series fields fill the frame one millimetre inside the box.
     const QRect markerRahmen = eckenRechteck(s, fx + 1, fy + 1, fx + fw - 1, fy + fh - 1);
     const QString text = QString::fromStdString(f.Text);
     switch (f.Typ) {
       case FeldTyp::Text:
-        if (!text.isEmpty()) zeichneTextsatz(maler, f, text, innen, s);
+        if (!text.isEmpty()) zeichneTextsatz(maler, f, text, textInnen, s, streckung);
         break;
       case FeldTyp::Bild:
         if (!f.BildDaten.isNull()) {
@@ -241,14 +286,14 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
           zeichneMarker(maler, markerRahmen, rot, Qt::BDiagPattern, platform::zeichenkette(130), "Arial",
                         static_cast<long>(s * -14 / 3));
         QString jahr = f.JahrKurz == 1 ? text.mid(2) : text;
-        if (!jahr.isEmpty()) zeichneTextsatz(maler, f, jahr, innen, s);
+        if (!jahr.isEmpty()) zeichneTextsatz(maler, f, jahr, textInnen, s, streckung);
         break;
       }
       case FeldTyp::Registerserie:
         if (bildschirm)
           zeichneMarker(maler, markerRahmen, blau, Qt::FDiagPattern, QString::fromStdString(f.Serie),
                         "Times New Roman", static_cast<long>(s * -13 / 3));
-        if (!text.isEmpty()) zeichneTextsatz(maler, f, text, innen, s);
+        if (!text.isEmpty()) zeichneTextsatz(maler, f, text, textInnen, s, streckung);
         break;
     }
   }

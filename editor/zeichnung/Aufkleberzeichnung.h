@@ -21,6 +21,10 @@ struct Aufklebermasse {
   double w = 0, h = 0, eckeW = 0, eckeH = 0;
   std::array<QRectF, maxFelder> felder{};  // relative to the label's top-left corner
   std::array<QRectF, maxLogos> logos{};
+  // A printer's scale correction along the label's width and height (0.995 for 99.5 %):
+  // boxes, pictures and the places of texts grow by it about the label's origin, the texts
+  // themselves keep their font size and their line breaks. 1 everywhere but on paper.
+  double massstabX = 1, massstabY = 1;
 };
 Aufklebermasse masseAusEintrag(const AufkleberEintrag& aufkleber);
 

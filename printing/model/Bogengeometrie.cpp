@@ -39,8 +39,10 @@ QRectF inMillimetern(const Box& b) {
 
 }  // namespace
 
-editor::Aufklebermasse Druckbogen::masse(int k) const {
+editor::Aufklebermasse Druckbogen::masse(int k, Massstab massstab) const {
   editor::Aufklebermasse m;
+  m.massstabX = massstab.x;
+  m.massstabY = massstab.y;
   const storage::Aufkleberposition& p = positionen.at(k);
   m.w = p.w.wert();
   m.h = p.h.wert();
@@ -52,9 +54,14 @@ editor::Aufklebermasse Druckbogen::masse(int k) const {
 
 double millimeterFaktor(int dpiX) { return dpiX * (1.0 / 96) * 3.78125; }
 
+Massstab massstab(const Justierung& j, bool quer) {
+  return quer ? Massstab{j.massstabY, j.massstabX} : Massstab{j.massstabX, j.massstabY};
+}
+
 QPointF aufkleberUrsprung(const storage::Aufkleberposition& p, const Justierung& j, bool quer) {
-  const platform::Millimeter links = p.x - (quer ? j.hoehenabstand : j.seitenabstand);
-  const platform::Millimeter oben = p.y - (quer ? j.seitenabstand : j.hoehenabstand);
+  const Massstab k = massstab(j, quer);
+  const platform::Millimeter links = p.x * k.x - (quer ? j.hoehenabstand : j.seitenabstand);
+  const platform::Millimeter oben = p.y * k.y - (quer ? j.seitenabstand : j.hoehenabstand);
   return {links.wert(), oben.wert()};
 }
 
@@ -63,16 +70,16 @@ QPoint ganzerUrsprung(const storage::Aufkleberposition& p, const Justierung& j, 
   return {platform::Millimeter(genau.x()).ganzeMillimeter(), platform::Millimeter(genau.y()).ganzeMillimeter()};
 }
 
-QRect aufkleberRechteck(QPoint u, const storage::Aufkleberposition& p, double s) {
+QRect aufkleberRechteck(QPoint u, const storage::Aufkleberposition& p, double s, Massstab k) {
   const platform::Millimeter links(u.x()), oben(u.y());
   const int l = links.inGeraeten(s), t = oben.inGeraeten(s);
-  const int r = (links + p.w).inGeraeten(s), b = (oben + p.h).inGeraeten(s);
+  const int r = (links + p.w * k.x).inGeraeten(s), b = (oben + p.h * k.y).inGeraeten(s);
   return QRect(QPoint(l, t), QPoint(r - 1, b - 1));  // right and bottom just outside, as drawn
 }
 
-QRect feldRechteck(QPoint u, const storage::Feldbox& f, double s) {
-  return QRect((f.x + platform::Millimeter(u.x())).inGeraeten(s), (f.y + platform::Millimeter(u.y())).inGeraeten(s), f.w.inGeraeten(s),
-               f.h.inGeraeten(s));
+QRect feldRechteck(QPoint u, const storage::Feldbox& f, double s, Massstab k) {
+  return QRect((f.x * k.x + platform::Millimeter(u.x())).inGeraeten(s), (f.y * k.y + platform::Millimeter(u.y())).inGeraeten(s),
+               (f.w * k.x).inGeraeten(s), (f.h * k.y).inGeraeten(s));
 }
 
 }  // namespace varnelo::printing

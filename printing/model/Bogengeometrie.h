@@ -16,10 +16,22 @@ namespace varnelo::printing {
 
 // Side and height offset of a printer in mm: how far its printable area lies from the left
 // and the top edge of the sheet.
+// The scale factors are the printer's scale correction across the paper (X) and along its
+// feed (Y), 0.995 for 99.5 %: positions on the sheet are scaled about the sheet's corner
+// before the offsets are subtracted.
 struct Justierung {
   platform::Millimeter seitenabstand;
   platform::Millimeter hoehenabstand;
+  double massstabX = 1;
+  double massstabY = 1;
 };
+
+// The scale factors along the sheet's own width and height: on a landscape sheet they swap
+// like the offsets, since its width runs along the printer's feed.
+struct Massstab {
+  double x = 1, y = 1;
+};
+Massstab massstab(const Justierung& justierung, bool quer);
 
 struct Druckbogen {
   std::string formatDatei;
@@ -30,8 +42,9 @@ struct Druckbogen {
 
   bool quer() const { return bogen.ausrichtung == 2; }
   int aufkleberJeBogen() const { return bogen.aufkleberAnzahl; }
-  // The exact measures of the label at 0-based position k, for the label drawing.
-  editor::Aufklebermasse masse(int k) const;
+  // The exact measures of the label at 0-based position k, for the label drawing, with the
+  // scale correction it is drawn at.
+  editor::Aufklebermasse masse(int k, Massstab massstab = {}) const;
 };
 
 // Reads the Bogen row, the first Aufkleber_Anzahl label positions and the boxes they use.
@@ -45,15 +58,16 @@ Druckbogen leseDruckbogen(const std::string& formatDatei);
 double millimeterFaktor(int dpiX);
 
 // Top-left corner of the label at a position, in mm from the printable area's corner: the
-// offsets are subtracted, and on a landscape sheet the side offset applies to the height and
+// position is scaled, the offsets are subtracted, and on a landscape sheet the side offset applies to the height and
 // the height offset to the width.
 QPointF aufkleberUrsprung(const storage::Aufkleberposition& position, const Justierung& justierung,
                           bool quer);
 // The same cut toward zero to whole millimetres, as the control sheet places its outlines.
 QPoint ganzerUrsprung(const storage::Aufkleberposition& position, const Justierung& justierung,
                       bool quer);
-// Label and field rectangles of the control sheet in device units at factor s.
-QRect aufkleberRechteck(QPoint ursprung, const storage::Aufkleberposition& position, double s);
-QRect feldRechteck(QPoint ursprung, const storage::Feldbox& feld, double s);
+// Label and field rectangles of the control sheet in device units at factor s, their sizes
+// (and the fields' places in the label) scaled by k.
+QRect aufkleberRechteck(QPoint ursprung, const storage::Aufkleberposition& position, double s, Massstab k = {});
+QRect feldRechteck(QPoint ursprung, const storage::Feldbox& feld, double s, Massstab k = {});
 
 }  // namespace varnelo::printing

@@ -107,9 +107,10 @@ void maleKontrollblatt(QPainter& maler, int dpiX, const Druckbogen& bogen, const
   maler.setBrush(Qt::NoBrush);
   for (const storage::Aufkleberposition& p : bogen.positionen) {
     const QPoint u = ganzerUrsprung(p, j, bogen.quer());
-    maler.drawRect(aufkleberRechteck(u, p, s));
+    const Massstab k = massstab(j, bogen.quer());
+    maler.drawRect(aufkleberRechteck(u, p, s, k));
     for (int f = 0; f < p.feldAnzahl && f < static_cast<int>(bogen.felder.size()); ++f)
-      maler.drawRect(feldRechteck(u, bogen.felder[f], s));
+      maler.drawRect(feldRechteck(u, bogen.felder[f], s, k));
   }
   maler.restore();
 }

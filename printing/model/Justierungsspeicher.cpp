@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstring>
 
+#include "printing/model/Massstabsspeicher.h"
+
 namespace varnelo::printing {
 namespace {
 
@@ -137,7 +139,11 @@ bool Justierungsspeicher::speichere(const std::string& datei, const std::string&
 Justierung ladeJustierung(const std::string& datei, const std::string& drucker) {
   Justierungsspeicher speicher;
   speicher.laden(datei);
-  return speicher.suche(drucker);
+  Justierung j = speicher.suche(drucker);
+  const Massstabsprozent prozent = Massstabsspeicher::lese(Massstabsspeicher::datei(datei), drucker);
+  j.massstabX = prozent.x / 100;
+  j.massstabY = prozent.y / 100;
+  return j;
 }
 
 }  // namespace varnelo::printing

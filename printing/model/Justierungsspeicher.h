@@ -56,7 +56,8 @@ class Justierungsspeicher {
   std::vector<Justierungseintrag> eintraege_;
 };
 
-// The offsets of a printer as the dialogs show them: loads the store afresh, then looks up.
+// The offsets of a printer as the dialogs show them: loads the store afresh, then looks up;
+// with the printer's scale correction from "drgbskal.ini" beside the store.
 Justierung ladeJustierung(const std::string& datei, const std::string& drucker);
 
 }  // namespace varnelo::printing

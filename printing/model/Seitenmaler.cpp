@@ -62,7 +62,8 @@ void maleSeite(QPainter& maler, const Druckbogen& bogen, const Seite& seite, con
   for (const Belegung& b : seite) {
     if (!b.aufkleber || b.position < 0 || b.position >= static_cast<int>(bogen.positionen.size())) continue;
     const QPointF u = aufkleberUrsprung(bogen.positionen[b.position], j, bogen.quer());
-    zeichneAufkleber(maler, *b.aufkleber, bogen.masse(b.position), u.x(), u.y(), s, editor::Zeichenziel::Papier);
+    zeichneAufkleber(maler, *b.aufkleber, bogen.masse(b.position, massstab(j, bogen.quer())), u.x(), u.y(), s,
+                     editor::Zeichenziel::Papier);
   }
   maler.restore();
   editor::seiteFertigFuerBilder();
