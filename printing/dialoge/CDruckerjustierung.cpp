@@ -17,11 +17,13 @@
 #include "controls/Zahlenfeld.h"
 #include "editor/model/Anwendungszustand.h"
 #include "platform/desktop/Betriebssystem.h"
+#include "platform/kern/Zahlen.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/dialoge/Druckerauswahl.h"
 #include "printing/model/Justierungsblatt.h"
 #include "printing/model/Justierungsspeicher.h"
+#include "printing/model/Massstabsspeicher.h"
 #include "printing/dialoge/Pdfdatei.h"
 #include "storage/Datenbankfehler.h"
 
@@ -88,19 +90,39 @@ CDruckerjustierung::CDruckerjustierung(const platform::Druckerangabe& drucker, b
   layout->addLayout(kopf);
 
   auto* raster = new QGridLayout;
-  auto feld = [&](const QString& text, const char* beschriftungsNummer, const char* feldNummer, int zeile) {
+  auto feld = [&](const QString& text, const char* beschriftungsNummer, const char* feldNummer, int zeile,
+                  const QString& einheit = QStringLiteral("mm"), int spalte = 0) {
     auto* beschriftung = new QLabel(text, this);
     beschriftung->setObjectName(QString::fromLatin1(beschriftungsNummer));
     auto* f = new controls::Zahlenfeld(this);
     f->setObjectName(QString::fromLatin1(feldNummer));
     controls::beschrifte(beschriftung, f);
-    raster->addWidget(beschriftung, zeile, 0);
-    raster->addWidget(f, zeile, 1);
-    raster->addWidget(new QLabel(QStringLiteral("mm"), this), zeile, 2);
+    raster->addWidget(beschriftung, zeile, spalte);
+    raster->addWidget(f, zeile, spalte + 1);
+    raster->addWidget(new QLabel(einheit, this), zeile, spalte + 2);
     return f;
   };
   seite_ = feld(QStringLiteral("&Seitenabstand:"), "201", "101", 0);
   hoehe_ = feld(QStringLiteral("&Höhenabstand:"), "202", "102", 1);
+  layout->addLayout(raster);
+
+  // The scale correction, for printers that print a few tenths of a percent too large or too
+  // small: the measuring lines of the calibration sheet are printed without it, so a measured
+  // length gives the scale directly.
+  auto* massstabText = new QLabel(
+      QStringLiteral("Druckt Ihr Drucker etwas zu groß oder zu klein, messen Sie auf dem Justierungsblatt die "
+                     "Meßlinien von 150 mm (waagerecht) und 250 mm (senkrecht) von Endstrich zu Endstrich und "
+                     "tragen Sie die gemessenen Längen ein; der Maßstab wird daraus berechnet. Bei 100.0 % "
+                     "bleibt der Druck unverändert."),
+      this);
+  massstabText->setObjectName(QStringLiteral("223"));
+  massstabText->setWordWrap(true);
+  layout->addWidget(massstabText);
+  raster = new QGridLayout;
+  massstabX_ = feld(QStringLiteral("Maßstab &waagerecht:"), "203", "103", 0, QStringLiteral("%"));
+  massstabY_ = feld(QStringLiteral("Maßstab s&enkrecht:"), "204", "104", 1, QStringLiteral("%"));
+  gemessenX_ = feld(QStringLiteral("150 mm &gemessen:"), "205", "105", 0, QStringLiteral("mm"), 3);
+  gemessenY_ = feld(QStringLiteral("250 mm ge&messen:"), "206", "106", 1, QStringLiteral("mm"), 3);
   layout->addLayout(raster);
 
   auto* blatt = controls::knopf(QStringLiteral("&Justierungsblatt drucken"), 111, this);
@@ -126,6 +148,17 @@ CDruckerjustierung::CDruckerjustierung(const platform::Druckerangabe& drucker, b
   for (controls::Zahlenfeld* f : {seite_, hoehe_}) f->setzeMaske(QStringLiteral("##.#"));
   seite_->setText(QString::fromStdString(schreibeMass(justierung_.seitenabstand)));
   hoehe_->setText(QString::fromStdString(schreibeMass(justierung_.hoehenabstand)));
+  for (controls::Zahlenfeld* f : {massstabX_, massstabY_, gemessenX_, gemessenY_}) f->setzeMaske(QStringLiteral("###.#"));
+  massstabX_->setText(QString::fromStdString(platform::schreibeMass(justierung_.massstabX * 100)));
+  massstabY_->setText(QString::fromStdString(platform::schreibeMass(justierung_.massstabY * 100)));
+  connect(gemessenX_, &QLineEdit::textEdited, this, [this] { rechneMassstab(gemessenX_, 150, massstabX_); });
+  connect(gemessenY_, &QLineEdit::textEdited, this, [this] { rechneMassstab(gemessenY_, 250, massstabY_); });
+}
+
+void CDruckerjustierung::rechneMassstab(controls::Zahlenfeld* gemessen, double sollLaenge, controls::Zahlenfeld* massstab) {
+  const double laenge = gemessen->wert();
+  if (laenge <= 0) return;
+  massstab->setText(QString::fromStdString(platform::schreibeMass(sollLaenge / laenge * 100)));
 }
 
 void CDruckerjustierung::paintEvent(QPaintEvent* ereignis) {
@@ -135,13 +168,22 @@ void CDruckerjustierung::paintEvent(QPaintEvent* ereignis) {
 }
 
 bool CDruckerjustierung::leseFelder() {
-  for (controls::Zahlenfeld* f : {seite_, hoehe_}) {
+  for (controls::Zahlenfeld* f : {seite_, hoehe_, massstabX_, massstabY_}) {
     if (f->text().isEmpty()) {
       f->setFocus();
       return false;
     }
   }
-  justierung_ = {platform::Millimeter(seite_->wert()), platform::Millimeter(hoehe_->wert())};
+  // A scale the store would read back as 100 % must not look stored.
+  for (controls::Zahlenfeld* f : {massstabX_, massstabY_}) {
+    if (!Massstabsspeicher::imBereich(f->wert())) {
+      platform::hinweis(28810);
+      f->setFocus();
+      return false;
+    }
+  }
+  justierung_ = {platform::Millimeter(seite_->wert()), platform::Millimeter(hoehe_->wert()), massstabX_->wert() / 100,
+                 massstabY_->wert() / 100};
   return true;
 }
 
@@ -151,7 +193,9 @@ void CDruckerjustierung::bestaetigen() {
   const std::string datei = justierungsDatei();
   speicher.laden(datei);
   // Closing as if stored would let the user print with offsets that are gone next time.
-  if (!speicher.speichere(datei, drucker_.name, justierung_)) {
+  if (!speicher.speichere(datei, drucker_.name, justierung_) ||
+      !Massstabsspeicher::schreibe(Massstabsspeicher::datei(datei), drucker_.name,
+                                   {justierung_.massstabX * 100, justierung_.massstabY * 100})) {
     platform::hinweis(1156);
     return;
   }

@@ -1,7 +1,9 @@
 #pragma once
 // The calibration dialog (dialog 134, "Druckerjustierung"): the side and height offsets of
-// the current printer in two masked fields, a preview of the calibration sheet, and buttons
-// that print the calibration sheet and the control sheet. OK stores the offsets.
+// the current printer in two masked fields, below them its scale correction in percent (typed,
+// or worked out from the measured length of the calibration sheet's measuring lines), a
+// preview of the calibration sheet, and buttons that print the calibration sheet and the
+// control sheet. OK stores the offsets in "drgb.lib" and the scales in "drgbskal.ini".
 #include <QDialog>
 #include <string>
 
@@ -31,7 +33,10 @@ class CDruckerjustierung : public QDialog {
   void paintEvent(QPaintEvent* ereignis) override;
 
  private:
-  bool leseFelder();  // false (focus on the empty field) when one is empty
+  // false (focus on the field) when one is empty or a scale lies outside 90 to 110 % (told)
+  bool leseFelder();
+  // The scale that makes the measured length of a measuring line its nominal length.
+  void rechneMassstab(controls::Zahlenfeld* gemessen, double sollLaenge, controls::Zahlenfeld* massstab);
   void bestaetigen();
   void justierungsblatt();
   void kontrollblatt();
@@ -40,6 +45,10 @@ class CDruckerjustierung : public QDialog {
   std::string formatDatei_;
   controls::Zahlenfeld* seite_;
   controls::Zahlenfeld* hoehe_;
+  controls::Zahlenfeld* massstabX_;
+  controls::Zahlenfeld* massstabY_;
+  controls::Zahlenfeld* gemessenX_;
+  controls::Zahlenfeld* gemessenY_;
   QPushButton* kontrolle_;
   Justierung justierung_;
 };

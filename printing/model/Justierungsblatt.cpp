@@ -39,6 +39,46 @@ void pfeil(QPainter& maler, QPoint von, QPoint bis, int k) {
   }
 }
 
+// A measuring line of `laenge` device units from `anfang`, across (waagerecht) or down, with a
+// tick every `teilung` units (every fifth longer) below or right of it and end ticks across
+// the line, between which the user measures; its caption on the other side, along the
+// line. Both ends
+// lie on whole device units, so that the length is the nearest the printer can do.
+void messlinie(QPainter& maler, QPoint anfang, int laenge, double teilung, bool waagerecht, const QString& beschriftung) {
+  auto punkt = [&](double entlang, double quer) {
+    const QPoint d(static_cast<int>(std::lround(entlang)), static_cast<int>(std::lround(quer)));
+    return waagerecht ? anfang + d : anfang + QPoint(d.y(), d.x());
+  };
+  maler.drawLine(punkt(0, 0), punkt(laenge, 0));
+  const int striche = static_cast<int>(std::lround(laenge / teilung));
+  for (int i = 0; i <= striche; ++i) {
+    const double lage = i == striche ? laenge : i * teilung;
+    if (i == 0 || i == striche)
+      maler.drawLine(punkt(lage, -3 * teilung / 10), punkt(lage, 3 * teilung / 10));
+    else
+      maler.drawLine(punkt(lage, 0), punkt(lage, (i % 5 == 0 ? 4 : 2) * teilung / 10));
+  }
+  QFontMetrics m(maler.font(), maler.device());
+  maler.save();
+  maler.translate(punkt(0, -teilung * 6 / 10));
+  if (!waagerecht) maler.rotate(90);
+  maler.drawText(QPointF(teilung / 2, -m.descent()), beschriftung);
+  maler.restore();
+}
+
+// Where the measuring lines lie, in mm from the printable area's corner: below the text and
+// along its right side, inside the printable area of an A4 sheet.
+constexpr double waagerechtLaenge = 150, senkrechtLaenge = 250;
+constexpr QPointF waagerechtAnfang(10, 215), senkrechtAnfang(190, 18);
+
+// Both measuring lines at `jeMillimeter` device units per millimetre from `ecke`.
+void maleMesslinien(QPainter& maler, double jeMillimeter, QPoint ecke) {
+  auto geraete = [jeMillimeter](double mm) { return static_cast<int>(std::lround(mm * jeMillimeter)); };
+  auto lage = [&](QPointF mm) { return ecke + QPoint(geraete(mm.x()), geraete(mm.y())); };
+  messlinie(maler, lage(waagerechtAnfang), geraete(waagerechtLaenge), 10 * jeMillimeter, true, platform::zeichenkette(28811));
+  messlinie(maler, lage(senkrechtAnfang), geraete(senkrechtLaenge), 10 * jeMillimeter, false, platform::zeichenkette(28812));
+}
+
 }  // namespace
 
 void maleJustierungsblatt(QPainter& maler, int dpiX, const Blattangaben& a) {
@@ -70,8 +110,16 @@ void maleJustierungsblatt(QPainter& maler, int dpiX, const Blattangaben& a) {
     if (port.endsWith(u':')) port.chop(1);
     info(28804, port, "      ");
   }
+  // The measuring lines of the scale correction: true millimetres at the printer's
+  // resolution, not scaled by any correction, so that a measured length gives the scale.
+  maler.setFont(arial(e(12)));
+  maleMesslinien(maler, platform::geraeteJeMillimeter(dpiX), QPoint(0, 0));
   maler.restore();
 }
+
+// The preview's paper stands 300 pixels for 210 mm across; its measuring lines take that
+// scale a little smaller, so that they stay on the paper below and beside the larger text.
+constexpr double vorschauJeMillimeter = 1.35;
 
 void maleJustierungsvorschau(QPainter& maler) {
   constexpr double d = 0.24;
@@ -95,6 +143,9 @@ void maleJustierungsvorschau(QPainter& maler) {
   maler.setPen(QPen(QColor(255, 0, 0), 1, Qt::SolidLine));
   pfeil(maler, QPoint(ecke + e(130), 10), QPoint(ecke + e(130), ecke), e(17));
   pfeil(maler, QPoint(10, ecke + e(164)), QPoint(ecke, ecke + e(164)), e(17));
+  maler.setPen(QPen(Qt::black, 1));
+  maler.setFont(arial(e(24)));
+  maleMesslinien(maler, vorschauJeMillimeter, QPoint(ecke, ecke));
   maler.restore();
 }
 

@@ -32,6 +32,49 @@ TEST(Justierungsblatt, LinienBei600DpiSind937Und1150Lang) {
   EXPECT_TRUE(schwarz(bild, 500, 2)) << "the height line is drawn twice, one unit apart";
 }
 
+// The black columns of a row (or the black rows of a column) as runs: start and end, inclusive.
+std::vector<std::pair<int, int>> laeufe(const QImage& bild, int fest, bool zeile, int von, int bis) {
+  std::vector<std::pair<int, int>> l;
+  for (int i = von; i < bis; ++i) {
+    if (!(zeile ? schwarz(bild, i, fest) : schwarz(bild, fest, i))) continue;
+    if (!l.empty() && l.back().second == i - 1)
+      l.back().second = i;
+    else
+      l.emplace_back(i, i);
+  }
+  return l;
+}
+
+// The measuring lines of the scale correction, measured like a ruler does: from the middle of
+// one end tick to the middle of the other, beside the line where only the end ticks reach.
+TEST(Justierungsblatt, MesslinienSindGenau150Und250Millimeter) {
+  for (int dpi : {300, 600}) {
+    SCOPED_TRACE(dpi);
+    const double jeMm = dpi / 25.4;
+    QImage bild = weiss(static_cast<int>(205 * jeMm), static_cast<int>(285 * jeMm));
+    {
+      QPainter maler(&bild);
+      printing::maleJustierungsblatt(maler, dpi, {QStringLiteral("Varnelo"), QStringLiteral("Linux"), QStringLiteral("laser"), {}});
+    }
+    struct Fall {
+      const char* name;
+      bool waagerecht;
+      double linieMm, besideMm, laengeMm, vonMm, bisMm;  // the stretch scanned along the line
+    };
+    for (const Fall& f : {Fall{"waagerecht", true, 215, 214, 150, 0, 180}, Fall{"senkrecht", false, 190, 189, 250, 10, 280}}) {
+      SCOPED_TRACE(f.name);
+      auto px = [jeMm](double mm) { return static_cast<int>(mm * jeMm); };
+      const auto enden = laeufe(bild, px(f.besideMm), f.waagerecht, px(f.vonMm), px(f.bisMm));
+      ASSERT_EQ(enden.size(), 2u) << "only the end ticks cross the line";
+      const double von = (enden[0].first + enden[0].second) / 2.0, bis = (enden[1].first + enden[1].second) / 2.0;
+      EXPECT_NEAR((bis - von) / jeMm, f.laengeMm, 0.05);
+      const auto linie = laeufe(bild, px(f.linieMm), f.waagerecht, px(f.vonMm), px(f.bisMm));
+      ASSERT_FALSE(linie.empty());
+      EXPECT_NEAR((linie.back().second - linie.front().first) / jeMm, f.laengeMm, 0.3) << "the line runs between them";
+    }
+  }
+}
+
 TEST(Kontrollblatt, UmrisseAufGanzenMillimeternMitVertauschtenAbstaenden) {
   printing::Druckbogen bogen;
   bogen.bogen.name = "Quer";
