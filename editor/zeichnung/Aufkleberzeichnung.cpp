@@ -50,24 +50,34 @@ struct Streckung {
 };
 
 // A scaled label keeps each text line as it is set in the unscaled box and moves the line by
-// the point its alignment holds (its start, middle or end), so that line breaks and font size
-// stay, and an aligned text still meets its scaled box's edge or middle.
-void strecke(Textsatz& satz, const Textbox& box, const Streckung& k) {
+// one point of it: along the line the point its alignment holds (its start, middle or end),
+// across it the edge the block stands on (the bottom of a line, the middle of a turned one).
+// So line breaks and font size stay, and the text still meets its scaled box where it met the
+// unscaled one.
+void strecke(Textsatz& satz, const Textbox& box, int zeilenHoehe, const Streckung& k) {
   const double anteil = box.ausrichtung == 2 ? 1.0 : (box.ausrichtung == 1 ? 0.5 : 0.0);
+  auto gerundet = [](double x, double y) { return QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))); };
   for (Textzeile& z : satz.zeilen) {
-    // The direction the line runs in from (x, y): right, up (reading upwards) or down.
-    const double dx = box.senkrecht ? 0 : 1;
-    const double dy = !box.senkrecht ? 0 : (box.drehung == 0 ? -1 : 1);
-    const double ax = z.x + dx * z.breite * anteil, ay = z.y + dy * z.breite * anteil;
-    const QPoint neu = k.abbild(ax, ay);
-    const QPoint verschoben = neu - QPoint(static_cast<int>(std::lround(ax)), static_cast<int>(std::lround(ay)));
+    // From (x, y) the line runs right, up (reading upwards) or down; its cell lies below it,
+    // right of it or left of it.
+    double ax, ay;
+    if (!box.senkrecht) {
+      ax = z.x + z.breite * anteil;
+      ay = z.y + zeilenHoehe;
+    } else if (box.drehung == 0) {
+      ax = z.x + zeilenHoehe / 2.0;
+      ay = z.y - z.breite * anteil;
+    } else {
+      ax = z.x - zeilenHoehe / 2.0;
+      ay = z.y + z.breite * anteil;
+    }
+    const QPoint verschoben = k.abbild(ax, ay) - gerundet(ax, ay);
     z.x += verschoben.x();
     z.y += verschoben.y();
   }
   // The clip keeps its size (the lines do) and follows the box's middle.
   const QPointF mitte = QRectF(satz.clip).center();
-  satz.clip.translate(k.abbild(mitte.x(), mitte.y()) - QPoint(static_cast<int>(std::lround(mitte.x())),
-                                                                static_cast<int>(std::lround(mitte.y()))));
+  satz.clip.translate(k.abbild(mitte.x(), mitte.y()) - gerundet(mitte.x(), mitte.y()));
 }
 
 void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& text,
@@ -89,7 +99,7 @@ void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& te
   const int zeilenHoehe = metrik.ascent() + metrik.descent();
   Textsatz satz = setzeText(text, box, zeilenHoehe, breite);
   if (satz.zeilen.empty()) return;
-  if (streckung.aktiv()) strecke(satz, box, streckung);
+  if (streckung.aktiv()) strecke(satz, box, zeilenHoehe, streckung);
 
   maler.save();
   setzeClip(maler, satz.clip);

@@ -1,5 +1,6 @@
 // Labels printed into real PDF files and read back with poppler: every text at the format's
 // own geometry minus the offsets, pages in the format's orientation, one page per sheet.
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include "editor/zeichnung/Aufkleberzeichnung.h"
 #include "editor/model/Bildladen.h"
 #include "printing/model/Druckausgabe.h"
+#include "printing/model/Justierungsspeicher.h"
 #include "platform/drucker/Drucker.h"
 
 namespace varnelo::test {
@@ -319,6 +321,148 @@ TEST_F(Seitendruck, GrossesBildInDerAufloesungDesFeldesUndEinmalInDerPdf) {
     EXPECT_LT(bild.bei(r.left() / 100.0 + 0.5, mitte), 64) << k;
     EXPECT_GT(bild.bei(r.right() / 100.0 - 0.5, mitte), 200) << k;
   }
+}
+
+// A sheet for the scale correction: label A near the sheet's corner, label B with its first
+// field's text 150 mm right of the sheet's left edge; three fields, left, centred and right.
+storage::Formatinhalt massstabFormat(bool quer) {
+  storage::Formatinhalt f;
+  f.ausrichtung = quer ? 2 : 1;
+  f.bogenBreite = platform::Millimeter(quer ? 297 : 210);
+  f.bogenHoehe = platform::Millimeter(quer ? 210 : 297);
+  f.bogenName = "Massstab";
+  f.aufkleber = {{10_mm, 20_mm, 60_mm, 30_mm}, {146_mm, 160_mm, 60_mm, 30_mm}};
+  f.felder = {{3_mm, 2_mm, 54_mm, 8_mm, 0}, {3_mm, 11_mm, 54_mm, 8_mm, 0}, {3_mm, 20_mm, 54_mm, 8_mm, 0}};
+  return f;
+}
+
+// With a scale correction every text keeps its size and moves by the point its alignment holds
+// (start, middle, end), scaled about the sheet's corner before the offsets; on a landscape
+// sheet X acts along the sheet's height. 99.5 % across moves the text 150 mm right of the
+// corner 0.75 mm left.
+TEST_F(Seitendruck, MassstabVerschiebtTexteUmDieGestreckteLage) {
+  struct Fall {
+    const char* name;
+    bool quer;
+    double x, y;  // percent
+  };
+  for (const Fall& fall : {Fall{"waagerecht 99.5", false, 99.5, 100}, Fall{"senkrecht 100.4", false, 100, 100.4},
+                           Fall{"beide 90 und 110", false, 90, 110}, Fall{"quer", true, 99.5, 100.6}}) {
+    SCOPED_TRACE(fall.name);
+    const std::string format = pfad(fall.quer ? "MQ.mdb" : "MH.mdb");
+    if (!std::filesystem::exists(format)) legeFormatAn(format, massstabFormat(fall.quer));
+    auto dok = leeresDokument(format);
+    const char* texte[2][3] = {{"Links", "Mitte", "Ende"}, {"Rechts", "Zentrum", "Schluss"}};
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 3; ++j) {
+        beschrifte(*dok, i, j, texte[i][j]);
+        dok->Aufkleber[i].Felder[j].Ausrichtung = j;
+      }
+    const printing::Justierung ohne{platform::Millimeter(1.5), platform::Millimeter(2.3)};
+    printing::Justierung mit = ohne;
+    mit.massstabX = fall.x / 100;
+    mit.massstabY = fall.y / 100;
+    const PdfInhalt vorher = lesePdf(drucke(format, zeilenAus(*dok, 2), 1, ohne));
+    const PdfInhalt nachher = lesePdf(drucke(format, zeilenAus(*dok, 2), 1, mit));
+    // Along the sheet's width and height: offsets and scales swap on a landscape sheet.
+    const double kx = (fall.quer ? fall.y : fall.x) / 100, ky = (fall.quer ? fall.x : fall.y) / 100;
+    const double dx = (fall.quer ? ohne.hoehenabstand : ohne.seitenabstand).wert();
+    const double dy = (fall.quer ? ohne.seitenabstand : ohne.hoehenabstand).wert();
+    for (int i = 0; i < 2; ++i)
+      for (int j = 0; j < 3; ++j) {
+        const QString text = QString::fromLatin1(texte[i][j]);
+        SCOPED_TRACE(text.toStdString());
+        const PdfWort* a = vorher.wort(text);
+        const PdfWort* b = nachher.wort(text);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        auto anker = [j](const PdfWort* w) { return j == 0 ? w->links : (j == 1 ? (w->links + w->rechts) / 2 : w->rechts); };
+        EXPECT_NEAR(anker(b) + dx, (anker(a) + dx) * kx, 0.05) << "scaled about the sheet's corner";
+        EXPECT_NEAR(b->unten + dy, (a->unten + dy) * ky, 0.05);
+        EXPECT_NEAR(b->rechts - b->links, a->rechts - a->links, 0.02) << "the font keeps its size";
+      }
+    if (!fall.quer && fall.y == 100 && fall.x == 99.5) {
+      const PdfWort* rechts = nachher.wort(QStringLiteral("Rechts"));
+      EXPECT_NEAR(vorher.wort(QStringLiteral("Rechts"))->links, 150 - 1.5, 0.1);
+      EXPECT_NEAR(rechts->links, 150 * 0.995 - 1.5, 0.05);
+      EXPECT_NEAR(vorher.wort(QStringLiteral("Rechts"))->links - rechts->links, 0.75, 0.05);
+    }
+  }
+}
+
+// A scaled sheet breaks a text where the unscaled one does, even where the narrower box would
+// take a character less; and at 100 % from "drgbskal.ini" every position is as without it.
+TEST_F(Seitendruck, MassstabLaesstZeilenumbruecheUndBeiHundertAllesGleich) {
+  const std::string format = pfad("MU.mdb");
+  legeFormatAn(format, massstabFormat(false));
+  auto dok = leeresDokument(format);
+  beschrifte(*dok, 1, 0, "1234567890123456789012345678901234567890");
+  beschrifte(*dok, 1, 1, "Zwei Worte");
+  printing::Justierung schmal;
+  schmal.massstabX = 0.9;
+  auto woerter = [](const PdfInhalt& pdf) {
+    QStringList t;
+    for (const PdfWort& w : pdf.woerter) t << w.text;
+    return t;
+  };
+  const PdfInhalt voll = lesePdf(drucke(format, zeilenAus(*dok, 2), 1, {}));
+  ASSERT_FALSE(voll.woerter.empty());
+  ASSERT_LT(voll.woerter[0].text.size(), 40) << "the digits are broken into lines";
+  EXPECT_EQ(woerter(lesePdf(drucke(format, zeilenAus(*dok, 2), 1, schmal))), woerter(voll));
+
+  // The same job with the scale read back from the file at 100.0 %: the same words at the
+  // same places, to the last digit pdftotext gives.
+  auto bbox = [](const std::string& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QString::fromStdString(pdf), QStringLiteral("-")});
+    p.waitForFinished(-1);
+    return p.readAllStandardOutput();
+  };
+  const printing::Justierung ohneDatei{platform::Millimeter(1.5), platform::Millimeter(2.3)};
+  const QByteArray vorher = bbox(drucke(format, zeilenAus(*dok, 2), 1, ohneDatei));
+  {
+    QFile ini(QString::fromStdString(pfad("drgbskal.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[laser]\nX = 100.0\nY = 100.0\n");
+  }
+  printing::Justierung ausDatei = printing::ladeJustierung(pfad("drgb.lib"), "laser");
+  EXPECT_EQ(ausDatei.massstabX, 1.0);
+  ausDatei.seitenabstand = ohneDatei.seitenabstand;
+  ausDatei.hoehenabstand = ohneDatei.hoehenabstand;
+  const QByteArray nachher = bbox(drucke(format, zeilenAus(*dok, 2), 1, ausDatei));
+  ASSERT_TRUE(vorher.contains("Zwei"));
+  EXPECT_EQ(nachher, vorher);
+}
+
+// A picture scales with its box: it fills the scaled field as it filled the unscaled one.
+TEST_F(Seitendruck, MassstabStrecktBilderMitIhremFeld) {
+  const std::string format = pfad("MB.mdb");
+  const storage::Formatinhalt f = massstabFormat(false);
+  legeFormatAn(format, f);
+  QImage schwarz(40, 10, QImage::Format_RGB32);
+  schwarz.fill(Qt::black);
+  ASSERT_TRUE(schwarz.save(QString::fromStdString(pfad("logo.bmp"))));
+  auto dok = leeresDokument(format);
+  editor::FeldEintrag& feld = dok->Aufkleber[1].Felder[0];
+  feld.Typ = editor::FeldTyp::Bild;
+  feld.Text = pfad("logo.bmp");
+  feld.Ausrichtung = 0;
+  ASSERT_TRUE(ladeBild(feld));
+  beschrifte(*dok, 0, 0, "Text");
+  printing::Justierung j;
+  j.massstabX = 0.95;
+  j.massstabY = 1.05;
+  const Graubild bild = rendere(drucke(format, zeilenAus(*dok, 2), 1, j), 0, 300);
+  ASSERT_GT(bild.breite, 0);
+  const storage::Aufkleberlage& a = f.aufkleber[1];
+  const storage::Feldbox& box = f.felder[0];
+  const QRect r = editor::bildRechteck(100, (a.x * 0.95 + box.x * 0.95).wert(), (a.y * 1.05 + box.y * 1.05).wert(),
+                                       (box.w * 0.95).wert(), (box.h * 1.05).wert(), 40, 10, 0);
+  const double links = r.left() / 100.0, oben = r.top() / 100.0, rechts = r.right() / 100.0, unten = r.bottom() / 100.0;
+  for (double x : {links + 0.3, (links + rechts) / 2, rechts - 0.3})
+    for (double y : {oben + 0.3, unten - 0.3}) EXPECT_LT(bild.bei(x, y), 64) << x << " " << y;
+  EXPECT_EQ(bild.bei(rechts + 0.5, (oben + unten) / 2), 255) << "no wider than the scaled box gives";
+  EXPECT_EQ(bild.bei(links - 0.5, (oben + unten) / 2), 255);
 }
 
 }  // namespace
