@@ -26,9 +26,11 @@
 #include "printing/dialoge/Druckerauswahl.h"
 #include "printing/dialoge/CJustierungsdrucker.h"
 #include "printing/model/Justierungsspeicher.h"
+#include "printing/model/Massstabsspeicher.h"
 #include "printing/dialoge/Pdfdatei.h"
 #include "printing/dialoge/Seitenansicht.h"
 #include "tests/support/Dateien.h"
+#include "tests/support/Testdateien.h"
 #include "tests/support/Programmordner.h"
 #include "tests/support/Zugaenglichkeit.h"
 
@@ -394,6 +396,79 @@ TEST_F(Druckdialoge, JustierungSpeichertUndZeigtMitEinerStelle) {
   klicke(&drucker, "1104");
   EXPECT_TRUE(justierdialog);
   EXPECT_FALSE(drucker.isVisible()) << "closes after the calibration dialog";
+}
+
+// The scale fields of the calibration dialog: 100.0 at first, worked out from a measured
+// length, refused outside 90 to 110 with the reason, stored in "drgbskal.ini" beside an
+// unchanged "drgb.lib" and shown again on the next opening; the control sheet prints with it.
+TEST_F(Druckdialoge, MassstabGemessenGespeichertUndWiederGezeigt) {
+  const platform::Druckerangabe pdf = *platform::findeDrucker(platform::pdfDruckerName);
+  const std::string store = printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, editor::anwendung().computerOrdner);
+  const std::string ini = printing::Massstabsspeicher::datei(store);
+  {
+    printing::CDruckerjustierung dialog(pdf, false, {});
+    auto* x = control<QLineEdit>(&dialog, "103");
+    auto* y = control<QLineEdit>(&dialog, "104");
+    EXPECT_EQ(x->text(), QStringLiteral("100.0"));
+    EXPECT_EQ(y->text(), QStringLiteral("100.0"));
+    EXPECT_EQ(x->accessibleName(), QStringLiteral("Maßstab waagerecht:"));
+    struct Fall {
+      const char* feld;
+      const char* gemessen;
+      QLineEdit* massstab;
+      const char* erwartet;
+    };
+    // 150 mm printed as 150.75 mm: 99.5 %; 250 mm printed as 249 mm: 100.4 %.
+    for (const Fall& f : {Fall{"105", "150.75", x, "99.5"}, Fall{"106", "249", y, "100.4"}}) {
+      QTest::keyClicks(control<QLineEdit>(&dialog, f.feld), QString::fromLatin1(f.gemessen));
+      EXPECT_EQ(f.massstab->text(), QString::fromLatin1(f.erwartet)) << f.feld;
+    }
+    const QString gemerkt = y->text();
+    for (const char* falsch : {"110.1", "89.9", "-99.5"}) {
+      y->setText(QString::fromLatin1(falsch));
+      klicke(&dialog, "1");
+      EXPECT_NE(dialog.result(), QDialog::Accepted) << falsch;
+      ASSERT_FALSE(meldungen_.texte.isEmpty());
+      EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(28810)) << falsch;
+    }
+    y->clear();
+    const qsizetype meldungen = meldungen_.texte.size();
+    klicke(&dialog, "1");
+    EXPECT_EQ(meldungen_.texte.size(), meldungen) << "an empty field only takes the focus";
+    EXPECT_FALSE(std::filesystem::exists(store));
+    EXPECT_FALSE(std::filesystem::exists(ini));
+    y->setText(gemerkt);
+    klicke(&dialog, "1");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  }
+  EXPECT_EQ(leseDatei(store).size(), 2u + 95u) << "drgb.lib keeps its layout";
+  const printing::Justierung j = printing::ladeJustierung(store, platform::pdfDruckerName);
+  EXPECT_NEAR(j.massstabX, 0.995, 1e-12);
+  EXPECT_NEAR(j.massstabY, 1.004, 1e-12);
+  EXPECT_TRUE(leseDatei(ini).find("99.5") != std::string::npos) << leseDatei(ini);
+
+  const storage::Formatinhalt f = gitterFormat("Kontrolle", 3, 1);
+  legeFormatAn(pfad("K.mdb"), f);
+  printing::CDruckerjustierung wieder(pdf, true, pfad("K.mdb"));
+  EXPECT_EQ(control<QLineEdit>(&wieder, "103")->text(), QStringLiteral("99.5"));
+  EXPECT_EQ(control<QLineEdit>(&wieder, "104")->text(), QStringLiteral("100.4"));
+  control<QLineEdit>(&wieder, "101")->setText(QStringLiteral("0.0"));
+  control<QLineEdit>(&wieder, "102")->setText(QStringLiteral("0.0"));
+  control<QLineEdit>(&wieder, "103")->setText(QStringLiteral("90.0"));
+  speichereUnter(pfad("kontrolle.pdf"));
+  klicke(&wieder, "112");
+  // The right edge of the third label: at 90 % from 7.3 + 2 x 62.6 + 60.4 = 192.9 mm to
+  // whole millimetres of its corner, 119 + 54.36 = 173.36 mm.
+  const Graubild bild = rendere(pfad("kontrolle.pdf"), 0, 300);
+  ASSERT_GT(bild.breite, 0);
+  const double mitte = f.aufkleber[2].y.wert() + 10;
+  auto dunkel = [&](double von, double bis) {
+    for (double x = von; x < bis; x += 0.02)
+      if (bild.bei(x, mitte) < 128) return true;
+    return false;
+  };
+  EXPECT_TRUE(dunkel(172.9, 173.9)) << "the outline where the scaled label ends";
+  EXPECT_FALSE(dunkel(174, 200)) << "nothing where the unscaled one ended";
 }
 
 TEST_F(Druckdialoge, JustierungsblattUndKontrollblattAlsPdf) {

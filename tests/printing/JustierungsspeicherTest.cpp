@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "printing/model/Justierungsspeicher.h"
+#include "printing/model/Massstabsspeicher.h"
+#include "tests/support/Muster.h"
 #include "tests/support/Testdateien.h"
 
 namespace varnelo::test {
@@ -150,6 +152,58 @@ TEST(Justierungsspeicher, NichtSchreibbarLaesstAllesWieEsWar) {
   printing::Justierungsspeicher s;
   EXPECT_FALSE(s.speichere(ordner.ordner("pc") + "fehlt/drgb.lib", "a", {platform::Millimeter(1), platform::Millimeter(1)}));
   EXPECT_TRUE(s.eintraege().empty());
+}
+
+// "drgbskal.ini" beside "drgb.lib", as a user or an older program may leave it: every value
+// that is no plain percentage from 90 to 110 counts as 100 %, each axis on its own.
+TEST(Massstabsspeicher, WerteAusDerDateiUndWasAlsHundertGilt) {
+  test::Testordner ordner;
+  const std::string store = ordner.ordner("pc") + "drgb.lib";
+  const std::string ini = printing::Massstabsspeicher::datei(store);
+  EXPECT_EQ(ini, ordner.ordner("pc") + "drgbskal.ini");
+  EXPECT_EQ(printing::ladeJustierung(store, "laser").massstabX, 1.0) << "no file: 100 %";
+  struct Fall {
+    const char* wert;
+    double prozent;
+  };
+  for (const Fall& f : {Fall{"99.6", 99.6}, Fall{"100.4", 100.4}, Fall{" 101.25 ", 101.25}, Fall{"90", 90}, Fall{"110.0", 110},
+                        Fall{"89.9", 100}, Fall{"110.1", 100}, Fall{"-99.5", 100}, Fall{"99,6", 100}, Fall{"99.6%", 100},
+                        Fall{"abc", 100}, Fall{"", 100}, Fall{"nan", 100}, Fall{"1e2", 100}, Fall{"0", 100}}) {
+    SCOPED_TRACE(f.wert);
+    schreibeDatei(ini, std::string("[tinte]\nX=97.0\n[laser]\nX=") + f.wert + "\nY=100.8\n");
+    const printing::Justierung j = printing::ladeJustierung(store, "laser");
+    EXPECT_NEAR(j.massstabX, f.prozent / 100, 1e-12);
+    EXPECT_NEAR(j.massstabY, 1.008, 1e-12) << "the other axis is read on its own";
+    EXPECT_EQ(printing::ladeJustierung(store, "tinte").massstabY, 1.0) << "a missing key is 100 %";
+    EXPECT_EQ(printing::ladeJustierung(store, "fehlt").massstabX, 1.0) << "a missing section is 100 %";
+  }
+}
+
+// Storing a scale writes both keys with a decimal point under the printer's name as
+// "drgb.lib" keeps it (cut to 65 bytes), keeps other printers' sections, and leaves
+// "drgb.lib" untouched; read back it gives the same scale.
+TEST(Massstabsspeicher, SchreibenUndWiederLesen) {
+  test::Testordner ordner;
+  const std::string store = ordner.ordner("pc") + "drgb.lib";
+  const std::string ini = printing::Massstabsspeicher::datei(store);
+  printing::Justierungsspeicher s;
+  ASSERT_TRUE(s.speichere(store, "laser", {platform::Millimeter(4.5), platform::Millimeter(12)}));
+  const std::string lib = leseDatei(store);
+  const std::string lang(70, 'd');
+  ASSERT_TRUE(printing::Massstabsspeicher::schreibe(ini, "laser", {99.5, 100.4}));
+  ASSERT_TRUE(printing::Massstabsspeicher::schreibe(ini, lang, {101, 98.75}));
+  ASSERT_TRUE(printing::Massstabsspeicher::schreibe(ini, "laser", {99.6, 100.4}));
+  const std::string text = leseDatei(ini);
+  EXPECT_TRUE(passtGanz(text, R"((?s).*\[laser\]\s*X\s*=\s*99\.6\s*Y\s*=\s*100\.4\s.*)")) << text;
+  const std::string gekuerzt = R"((?s).*\[)" + std::string(65, 'd') + R"(\]\s*X\s*=\s*101\.0\s*Y\s*=\s*98\.8\s.*)";
+  EXPECT_TRUE(passtGanz(text, gekuerzt.c_str())) << text;
+  EXPECT_EQ(leseDatei(store), lib) << "drgb.lib keeps its bytes";
+  const printing::Justierung j = printing::ladeJustierung(store, "laser");
+  EXPECT_NEAR(j.seitenabstand.wert(), 4.5, 1e-6);
+  EXPECT_NEAR(j.massstabX, 0.996, 1e-12);
+  EXPECT_NEAR(j.massstabY, 1.004, 1e-12);
+  EXPECT_NEAR(printing::ladeJustierung(store, lang).massstabY, 0.988, 1e-12) << "98.75 is written with one decimal";
+  EXPECT_FALSE(printing::Massstabsspeicher::schreibe(ordner.ordner("pc") + "fehlt/drgbskal.ini", "laser", {99, 99}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Druckausgabe.h"
 #include "printing/model/Justierungsspeicher.h"
+#include "printing/model/Massstabsspeicher.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 #include "tests/support/Testdateien.h"
@@ -307,6 +308,28 @@ TEST_F(Stapeldruck, UnmoeglicheJustierungDrucktOhneAbstaende) {
     EXPECT_NEAR(b.woerter[i].oben, a.woerter[i].oben, 0.01);
   }
   EXPECT_EQ(test::leseDatei(datei), vorher);
+}
+
+// The batch print takes the PDF printer's scale from "drgbskal.ini" of the computer's folder:
+// every text moves toward the sheet's corner by the scale, as the print dialog's job does.
+TEST_F(Stapeldruck, MassstabDesPdfDruckersAusDerDatei) {
+  const std::string ohne = pfad("ohne.pdf");
+  ASSERT_EQ(starte(aufruf(ohne)).code, 0);
+  const std::string lib = printing::Justierungsspeicher::datei(verzeichnis_, "testpc/");
+  std::filesystem::create_directories(std::filesystem::path(lib).parent_path());
+  ASSERT_TRUE(printing::Massstabsspeicher::schreibe(printing::Massstabsspeicher::datei(lib), platform::pdfDruckerName, {99.5, 100.5}));
+  const std::string mit = pfad("mit.pdf");
+  const Lauf lauf = starte(aufruf(mit));
+  ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+  const PdfInhalt a = lesePdf(ohne), b = lesePdf(mit);
+  ASSERT_EQ(b.woerter.size(), a.woerter.size());
+  ASSERT_FALSE(a.woerter.empty());
+  for (std::size_t i = 0; i < a.woerter.size(); ++i) {
+    SCOPED_TRACE(a.woerter[i].text.toStdString());
+    EXPECT_NEAR(b.woerter[i].links, a.woerter[i].links * 0.995, 0.05);
+    EXPECT_NEAR(b.woerter[i].unten, a.woerter[i].unten * 1.005, 0.05);
+  }
+  EXPECT_FALSE(std::filesystem::exists(lib)) << "drgb.lib is not written by reading a scale";
 }
 
 // The picture decoder (GraphicsMagick) and CUPS are loaded only when a run needs them: text
