@@ -91,15 +91,15 @@ CDruckerjustierung::CDruckerjustierung(const platform::Druckerangabe& drucker, b
 
   auto* raster = new QGridLayout;
   auto feld = [&](const QString& text, const char* beschriftungsNummer, const char* feldNummer, int zeile,
-                  const QString& einheit = QStringLiteral("mm"), int spalte = 0) {
+                  const QString& einheit = QStringLiteral("mm")) {
     auto* beschriftung = new QLabel(text, this);
     beschriftung->setObjectName(QString::fromLatin1(beschriftungsNummer));
     auto* f = new controls::Zahlenfeld(this);
     f->setObjectName(QString::fromLatin1(feldNummer));
     controls::beschrifte(beschriftung, f);
-    raster->addWidget(beschriftung, zeile, spalte);
-    raster->addWidget(f, zeile, spalte + 1);
-    raster->addWidget(new QLabel(einheit, this), zeile, spalte + 2);
+    raster->addWidget(beschriftung, zeile, 0);
+    raster->addWidget(f, zeile, 1);
+    raster->addWidget(new QLabel(einheit, this), zeile, 2);
     return f;
   };
   seite_ = feld(QStringLiteral("&Seitenabstand:"), "201", "101", 0);
@@ -110,19 +110,19 @@ CDruckerjustierung::CDruckerjustierung(const platform::Druckerangabe& drucker, b
   // small: the measuring lines of the calibration sheet are printed without it, so a measured
   // length gives the scale directly.
   auto* massstabText = new QLabel(
-      QStringLiteral("Druckt Ihr Drucker etwas zu groß oder zu klein, messen Sie auf dem Justierungsblatt die "
-                     "Meßlinien von 150 mm (waagerecht) und 250 mm (senkrecht) von Endstrich zu Endstrich und "
-                     "tragen Sie die gemessenen Längen ein; der Maßstab wird daraus berechnet. Bei 100.0 % "
-                     "bleibt der Druck unverändert."),
+      QStringLiteral("Druckt Ihr Drucker zu groß oder zu klein, messen Sie die Meßlinien des Justierungsblattes "
+                     "von Endstrich zu Endstrich und tragen Sie die Längen ein; der Maßstab wird daraus berechnet. "
+                     "100.0 % läßt den Druck unverändert."),
       this);
   massstabText->setObjectName(QStringLiteral("223"));
   massstabText->setWordWrap(true);
   layout->addWidget(massstabText);
   raster = new QGridLayout;
+  // Each scale above its measured length, so that a reader meets them together.
   massstabX_ = feld(QStringLiteral("Maßstab &waagerecht:"), "203", "103", 0, QStringLiteral("%"));
-  massstabY_ = feld(QStringLiteral("Maßstab s&enkrecht:"), "204", "104", 1, QStringLiteral("%"));
-  gemessenX_ = feld(QStringLiteral("150 mm &gemessen:"), "205", "105", 0, QStringLiteral("mm"), 3);
-  gemessenY_ = feld(QStringLiteral("250 mm ge&messen:"), "206", "106", 1, QStringLiteral("mm"), 3);
+  gemessenX_ = feld(QStringLiteral("150 mm &gemessen:"), "205", "105", 1);
+  massstabY_ = feld(QStringLiteral("Maßstab s&enkrecht:"), "204", "104", 2, QStringLiteral("%"));
+  gemessenY_ = feld(QStringLiteral("250 mm ge&messen:"), "206", "106", 3);
   layout->addLayout(raster);
 
   auto* blatt = controls::knopf(QStringLiteral("&Justierungsblatt drucken"), 111, this);
@@ -138,7 +138,7 @@ CDruckerjustierung::CDruckerjustierung(const platform::Druckerangabe& drucker, b
   }
   layout->addStretch();
   layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Druckerjustierung.htm")));
-  setMinimumSize(vorschauBreite + 360, 410);
+  setMinimumSize(vorschauBreite + 400, 480);
 
   connect(blatt, &QPushButton::clicked, this, &CDruckerjustierung::justierungsblatt);
   connect(kontrolle_, &QPushButton::clicked, this, &CDruckerjustierung::kontrollblatt);
