@@ -390,6 +390,42 @@ TEST_F(Seitendruck, MassstabVerschiebtTexteUmDieGestreckteLage) {
   }
 }
 
+// Turned texts in a vertical field: reading upwards the line's start (its lower end) and the
+// middle of its cell keep their place relative to the scaled box, reading downwards its
+// centred middle; the text keeps its length.
+TEST_F(Seitendruck, MassstabVerschiebtSenkrechteTexte) {
+  storage::Formatinhalt f = massstabFormat(false);
+  f.felder = {{5_mm, 2_mm, 10_mm, 26_mm, 1}, {30_mm, 2_mm, 10_mm, 26_mm, 1}};
+  const std::string format = pfad("MS.mdb");
+  legeFormatAn(format, f);
+  auto dok = leeresDokument(format);
+  beschrifte(*dok, 1, 0, "Aufwärts");
+  beschrifte(*dok, 1, 1, "Abwärts");
+  dok->Aufkleber[1].Felder[1].Drehung = 1;
+  dok->Aufkleber[1].Felder[1].Ausrichtung = 1;
+  printing::Justierung mit;
+  mit.massstabX = 0.97;
+  mit.massstabY = 1.03;
+  const PdfInhalt vorher = lesePdf(drucke(format, zeilenAus(*dok, 2), 1, {}));
+  const PdfInhalt nachher = lesePdf(drucke(format, zeilenAus(*dok, 2), 1, mit));
+  struct Fall {
+    const char* text;
+    bool mitte;  // along the line: the middle (centred) or the lower end
+  };
+  for (const Fall& fall : {Fall{"Aufwärts", false}, Fall{"Abwärts", true}}) {
+    SCOPED_TRACE(fall.text);
+    const PdfWort* a = vorher.wort(QString::fromUtf8(fall.text));
+    const PdfWort* b = nachher.wort(QString::fromUtf8(fall.text));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_GT(a->unten - a->oben, a->rechts - a->links) << "printed turned";
+    auto laengs = [&](const PdfWort* w) { return fall.mitte ? (w->oben + w->unten) / 2 : w->unten; };
+    EXPECT_NEAR((b->links + b->rechts) / 2, (a->links + a->rechts) / 2 * 0.97, 0.05);
+    EXPECT_NEAR(laengs(b), laengs(a) * 1.03, 0.05);
+    EXPECT_NEAR(b->unten - b->oben, a->unten - a->oben, 0.02);
+  }
+}
+
 // A scaled sheet breaks a text where the unscaled one does, even where the narrower box would
 // take a character less; and at 100 % from "drgbskal.ini" every position is as without it.
 TEST_F(Seitendruck, MassstabLaesstZeilenumbruecheUndBeiHundertAllesGleich) {
