@@ -156,9 +156,11 @@ CDruckerjustierung::CDruckerjustierung(const platform::Druckerangabe& drucker, b
 }
 
 void CDruckerjustierung::rechneMassstab(controls::Zahlenfeld* gemessen, double sollLaenge, controls::Zahlenfeld* massstab) {
+  // A length that gives no scale the store takes (a part typed so far, a slip of the ruler)
+  // leaves the scale empty rather than showing a number OK would refuse or an old one.
   const double laenge = gemessen->wert();
-  if (laenge <= 0) return;
-  massstab->setText(QString::fromStdString(platform::schreibeMass(sollLaenge / laenge * 100)));
+  const double prozent = laenge > 0 ? sollLaenge / laenge * 100 : 0;
+  massstab->setText(Massstabsspeicher::imBereich(prozent) ? QString::fromStdString(platform::schreibeMass(prozent)) : QString());
 }
 
 void CDruckerjustierung::paintEvent(QPaintEvent* ereignis) {

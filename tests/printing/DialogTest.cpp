@@ -418,10 +418,12 @@ TEST_F(Druckdialoge, MassstabGemessenGespeichertUndWiederGezeigt) {
       QLineEdit* massstab;
       const char* erwartet;
     };
-    // 150 mm printed as 150.75 mm: 99.5 %; 250 mm printed as 249 mm: 100.4 %.
-    for (const Fall& f : {Fall{"105", "150.75", x, "99.5"}, Fall{"106", "249", y, "100.4"}}) {
+    // 150 mm printed as 150.7 mm: 99.5 %; 250 mm printed as 249 mm: 100.4 %.
+    // The mask takes one decimal of the length, so 150.75 is typed as 150.7; a length that
+    // gives no scale in range (15 for 150) leaves the scale empty.
+    for (const Fall& f : {Fall{"105", "15", x, ""}, Fall{"105", "0.75", x, "99.5"}, Fall{"106", "249", y, "100.4"}}) {
       QTest::keyClicks(control<QLineEdit>(&dialog, f.feld), QString::fromLatin1(f.gemessen));
-      EXPECT_EQ(f.massstab->text(), QString::fromLatin1(f.erwartet)) << f.feld;
+      EXPECT_EQ(f.massstab->text(), QString::fromLatin1(f.erwartet)) << f.feld << " " << f.gemessen;
     }
     const QString gemerkt = y->text();
     for (const char* falsch : {"110.1", "89.9", "-99.5"}) {
