@@ -38,6 +38,11 @@ CKelvoView::CKelvoView(std::unique_ptr<CKelvoDoc> dokument, QWidget* eltern)
   setAccessibleName(QStringLiteral("Schildbogen"));
   setFocusPolicy(Qt::StrongFocus);
   folgeRahmen();
+  // Every edit, undo and redo: the sheet shows it and the menu names what undo would undo.
+  connect(&dokument_->verlauf(), &QUndoStack::indexChanged, this, [this] {
+    viewport()->update();
+    emit befehlsstatusGeaendert();
+  });
   // By then the document and its pictures are gone; what no other document shows goes too.
   connect(this, &QObject::destroyed, [] { gibUngenutzteBilderFrei(); });
 }
