@@ -52,10 +52,16 @@ Schildaenderung::Schildaenderung(CKelvoDoc& dokument, const QString& name, std::
   for (std::size_t n = 0; n < vorher_.size(); ++n) zeileGewechselt_.push_back(!gleicheZeile(vorher_[n], nachher_[n]));
 }
 
-void Schildaenderung::setze(const std::vector<Schildzustand>& zustand, const std::optional<Textvorgaben>& vorgaben) {
-  for (std::size_t n = 0; n < zustand.size(); ++n) {
-    const Schildzustand& z = zustand[n];
+void Schildaenderung::setze(const std::vector<Schildzustand>& ziel, std::vector<Schildzustand>& verlassen,
+                            const std::optional<Textvorgaben>& vorgaben) {
+  for (std::size_t n = 0; n < ziel.size(); ++n) {
+    const Schildzustand& z = ziel[n];
     AufkleberEintrag& a = dokument_.Aufkleber[z.ausschnitt.schild];
+    if (zeileGewechselt_[n]) {
+      verlassen[n].archivNummer = a.ArchivNummer;
+      verlassen[n].archivKennung = a.ArchivKennung;
+      verlassen[n].archivStand = a.ArchivStand;
+    }
     const auto [erstes, ende] = felderDes(a, z.ausschnitt.feld);
     for (int j = erstes; j < ende && j - erstes < static_cast<int>(z.felder.size()); ++j) a.Felder[j] = z.felder[j - erstes];
     if (zeileGewechselt_[n]) {
@@ -67,8 +73,15 @@ void Schildaenderung::setze(const std::vector<Schildzustand>& zustand, const std
   if (vorgaben) dokument_.bogen().vorgaben = *vorgaben;
 }
 
-void Schildaenderung::undo() { setze(vorher_, vorgabenVorher_); }
-void Schildaenderung::redo() { setze(nachher_, vorgabenNachher_); }
+void Schildaenderung::undo() { setze(vorher_, nachher_, vorgabenVorher_); }
+
+void Schildaenderung::redo() {
+  if (erstesRedo_) {
+    erstesRedo_ = false;
+    return;
+  }
+  setze(nachher_, vorher_, vorgabenNachher_);
+}
 
 Aenderungsaufnahme::Aenderungsaufnahme(CKelvoDoc& dokument, const char* name, std::vector<Schildausschnitt> ausschnitte,
                                        bool mitVorgaben)

@@ -2,9 +2,10 @@
 // One undoable change of a document's labels: the fields it touched as they were before and
 // after, so that undo and redo put either state back. What an edit leaves of a label's archive
 // row (position, identity, stand) is the store's business and stays as the last store left
-// it; only an edit that itself made a label a new one (clearing, inserting over it) gives the
-// label its row back on undo, so that the next store writes to that row again instead of
-// adding a copy.
+// it. Only an edit that itself made a label a new one (clearing, inserting over it) moves the
+// row with the state: undo gives the label its old row back, redo the row a store gave the
+// new label meanwhile, so that a store writes each state to its own row again instead of
+// adding a copy at every round.
 #include <QString>
 #include <QUndoCommand>
 #include <optional>
@@ -49,12 +50,15 @@ class Schildaenderung : public QUndoCommand {
   int feld() const { return vorher_.empty() ? -1 : vorher_.front().ausschnitt.feld; }
 
  private:
-  void setze(const std::vector<Schildzustand>& zustand, const std::optional<Textvorgaben>& vorgaben);
+  // Puts `ziel` back; the rows the labels hold now go with `verlassen`, the state left.
+  void setze(const std::vector<Schildzustand>& ziel, std::vector<Schildzustand>& verlassen,
+             const std::optional<Textvorgaben>& vorgaben);
 
   CKelvoDoc& dokument_;
   std::vector<Schildzustand> vorher_, nachher_;
   std::optional<Textvorgaben> vorgabenVorher_, vorgabenNachher_;
   std::vector<bool> zeileGewechselt_;  // per part: the edit itself gave the label another row
+  bool erstesRedo_ = true;  // the history's first redo: the edit is done already
 };
 
 // Records one edit: construct it before the edit with the parts it may change, call
