@@ -101,6 +101,7 @@ inline const char* const FeldLeeren = "Feld leeren";
 inline const char* const GrafikEinfuegen = "Grafik einfügen";
 inline const char* const GrafikLoeschen = "Grafik löschen";
 inline const char* const Formatvorlage = "Formatvorlage";
+inline const char* const AndereFassung = "Andere Fassung";
 }  // namespace aenderung
 
 }  // namespace varnelo::editor

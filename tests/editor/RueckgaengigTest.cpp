@@ -422,6 +422,23 @@ TEST_F(Rueckgaengig, UndoUeberschreibtKeineFremdeFassungOhneFrage) {
   ASSERT_EQ(meldungen_.texte.size(), 1);
   EXPECT_EQ(zelle(archiv(), "Inhalt_Feld", 0, "Text_1"), "fremd");
   EXPECT_EQ(zeilenAnzahl(archiv(), "Inhalt_Feld"), 1);
+
+  // Taking the other version in is a step of its own: undone, the user's text is back, and
+  // the next store asks again instead of writing over the other version.
+  meldungen_.texte.clear();
+  meldungen_.auswahlen = {1};
+  befehl(b::Speichern1999);
+  ASSERT_EQ(meldungen_.texte.size(), 1);
+  EXPECT_EQ(feld(0, 0).Text, "fremd");
+  EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("&Rückgängig: Andere Fassung\tStrg+Z"));
+  befehl(b::Rueckgaengig);
+  EXPECT_EQ(feld(0, 0).Text, "eins");
+  meldungen_.texte.clear();
+  meldungen_.auswahlen = {0};  // overwrite, now knowingly
+  befehl(b::Speichern1999);
+  EXPECT_EQ(meldungen_.texte.size(), 1);
+  EXPECT_EQ(zelle(archiv(), "Inhalt_Feld", 0, "Text_1"), "eins");
+  EXPECT_EQ(zeilenAnzahl(archiv(), "Inhalt_Feld"), 1);
 }
 
 // The open editor keeps its own Ctrl+Z for what was typed; when it has nothing left, the key
