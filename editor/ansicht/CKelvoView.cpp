@@ -54,7 +54,10 @@ void CKelvoView::folgeRahmen() {
   if (!rahmen->windowTitle().isEmpty()) setzeTitel(rahmen->windowTitle());
 }
 
-CKelvoView::~CKelvoView() = default;
+CKelvoView::~CKelvoView() {
+  // The history says goodbye when the document goes; by then this view is half gone.
+  QObject::disconnect(&dokument_->verlauf(), nullptr, this, nullptr);
+}
 
 CKelvoView* CKelvoView::neuesDokument(QWidget* eltern) { return new CKelvoView(eltern); }
 
