@@ -79,7 +79,7 @@ const std::vector<Menueeintrag>& menue129() {
                        e(b::Seitenansicht, "Seiten&ansicht..."),
                        e(b::Drucken, "Schilder &drucken...\tStrg+P"), trenner(),
                        e(b::Beenden, "&Beenden")}),
-      unter("&Bearbeiten", {e(b::Rueckgaengig, "&Rückgängig\tStrg+Z"), e(b::Wiederholen, "&Wiederholen\tStrg+Y"),
+      unter("&Bearbeiten", {e(b::Rueckgaengig, "Rü&ckgängig\tStrg+Z"), e(b::Wiederholen, "&Wiederholen\tStrg+Y"),
                             trenner(),
                             e(b::Ausschneiden, "&Ausschneiden\tStrg+X"), e(b::Kopieren, "&Kopieren\tStrg+C"),
                             e(b::Einfuegen, "&Einfügen\tStrg+V"), trenner(),

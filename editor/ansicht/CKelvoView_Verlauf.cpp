@@ -15,7 +15,8 @@ namespace b = befehl;
 }  // namespace
 
 QString CKelvoView::verlaufsMenuetext(int befehl, const QString& was) {
-  QString text = QString::fromUtf8(befehl == b::Rueckgaengig ? "&Rückgängig" : "&Wiederholen");
+  // "Feld lee&ren" has the R of this menu.
+  QString text = QString::fromUtf8(befehl == b::Rueckgaengig ? "Rü&ckgängig" : "&Wiederholen");
   if (!was.isEmpty()) text += QStringLiteral(": ") + QString(was).replace(QLatin1Char('&'), QStringLiteral("&&"));
   return text + (befehl == b::Rueckgaengig ? QStringLiteral("\tStrg+Z") : QStringLiteral("\tStrg+Y"));
 }

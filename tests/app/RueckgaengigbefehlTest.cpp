@@ -52,7 +52,7 @@ TEST_F(Befehle, RueckgaengigUndWiederholenBenennenDenSchrittUndSindSonstGrau) {
     EXPECT_EQ(aktion->isEnabled(), e.moeglich);
     EXPECT_EQ(f().symbolleiste()->widgetForAction(aktion)->isEnabled(), e.moeglich);
   };
-  pruefe(zurueck, {QStringLiteral("&Rückgängig"), QStringLiteral("Rückgängig"), false}, "frisch geöffnet");
+  pruefe(zurueck, {QStringLiteral("Rü&ckgängig"), QStringLiteral("Rückgängig"), false}, "frisch geöffnet");
   pruefe(vor, {QStringLiteral("&Wiederholen"), QStringLiteral("Wiederholen"), false}, "frisch geöffnet");
   EXPECT_EQ(zurueck->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
   EXPECT_EQ(vor->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Y));
@@ -65,13 +65,13 @@ TEST_F(Befehle, RueckgaengigUndWiederholenBenennenDenSchrittUndSindSonstGrau) {
   ansicht->waehle(0, -1);
   f().befehl(b::AusrichtungLinks + neu);
   ASSERT_EQ(feld.Ausrichtung, neu);
-  pruefe(zurueck, {QStringLiteral("&Rückgängig: Ausrichtung"), QStringLiteral("Rückgängig: Ausrichtung"), true}, "geändert");
+  pruefe(zurueck, {QStringLiteral("Rü&ckgängig: Ausrichtung"), QStringLiteral("Rückgängig: Ausrichtung"), true}, "geändert");
 
   // The keys of the window: Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z.
   ansicht->setFocus();
   QTest::keyClick(ansicht, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(feld.Ausrichtung, vorher);
-  pruefe(zurueck, {QStringLiteral("&Rückgängig"), QStringLiteral("Rückgängig"), false}, "zurück");
+  pruefe(zurueck, {QStringLiteral("Rü&ckgängig"), QStringLiteral("Rückgängig"), false}, "zurück");
   pruefe(vor, {QStringLiteral("&Wiederholen: Ausrichtung"), QStringLiteral("Wiederholen: Ausrichtung"), true}, "zurück");
   QTest::keyClick(ansicht, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(feld.Ausrichtung, neu);
@@ -87,12 +87,12 @@ TEST_F(Befehle, RueckgaengigUndWiederholenBenennenDenSchrittUndSindSonstGrau) {
   editor::FeldEintrag& bearbeitet = ansicht->dokument().Aufkleber[ansicht->editierterAufkleber()].Felder[ansicht->editiertesFeld()];
   QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClicks(editor, "xy");
-  pruefe(zurueck, {QStringLiteral("&Rückgängig: Texteingabe"), QStringLiteral("Rückgängig: Texteingabe"), true}, "getippt");
+  pruefe(zurueck, {QStringLiteral("Rü&ckgängig: Texteingabe"), QStringLiteral("Rückgängig: Texteingabe"), true}, "getippt");
   QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(ansicht->editor(), editor);
   EXPECT_EQ(editor->toPlainText(), alt);
   EXPECT_EQ(feld.Ausrichtung, neu);
-  pruefe(zurueck, {QStringLiteral("&Rückgängig: Ausrichtung"), QStringLiteral("Rückgängig: Ausrichtung"), true}, "Getipptes zurück");
+  pruefe(zurueck, {QStringLiteral("Rü&ckgängig: Ausrichtung"), QStringLiteral("Rückgängig: Ausrichtung"), true}, "Getipptes zurück");
   QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
   QApplication::processEvents();
   EXPECT_EQ(ansicht->editor(), nullptr);

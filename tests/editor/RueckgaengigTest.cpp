@@ -243,13 +243,13 @@ TEST_F(Rueckgaengig, JedeArtVonAenderungGehtZurueckUndWiederVor) {
     const auto vorgabenVorher = ansicht_->dokument().bogen().vorgaben;
     const std::vector<std::string> vorher = stand(ansicht_->dokument());
     EXPECT_FALSE(moeglich(b::Rueckgaengig)) << "a new sheet has nothing to undo";
-    EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("&Rückgängig\tStrg+Z"));
+    EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("Rü&ckgängig\tStrg+Z"));
 
     fall.aendern();
     const std::vector<std::string> nachher = stand(ansicht_->dokument());
     ASSERT_NE(nachher, vorher) << "the edit changed nothing";
     EXPECT_TRUE(moeglich(b::Rueckgaengig));
-    EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("&Rückgängig: ") + name + QStringLiteral("\tStrg+Z"));
+    EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("Rü&ckgängig: ") + name + QStringLiteral("\tStrg+Z"));
     EXPECT_FALSE(moeglich(b::Wiederholen));
 
     befehl(b::Rueckgaengig);
@@ -264,7 +264,7 @@ TEST_F(Rueckgaengig, JedeArtVonAenderungGehtZurueckUndWiederVor) {
     befehl(b::Wiederholen);
     EXPECT_EQ(stand(ansicht_->dokument()), nachher);
     EXPECT_FALSE(moeglich(b::Wiederholen));
-    EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("&Rückgängig: ") + name + QStringLiteral("\tStrg+Z"));
+    EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("Rü&ckgängig: ") + name + QStringLiteral("\tStrg+Z"));
   }
 }
 
@@ -290,7 +290,7 @@ TEST_F(Rueckgaengig, MehrereSchritteZurueckUndVorUndEinNeuerSchrittVerwirftDasWi
   ansicht_->waehle(3, -1);
   befehl(b::Drehen180);  // a label without vertical fields
   befehl(b::SchildKopieren);
-  EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("&Rückgängig: Texteingabe\tStrg+Z"));
+  EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("Rü&ckgängig: Texteingabe\tStrg+Z"));
 }
 
 // The year marks follow the field undo shows: "kurz" works on it again afterwards.
@@ -316,7 +316,7 @@ TEST_F(Rueckgaengig, VorlageAngewendetGibtBeimRueckgaengigDenLeerenBogen) {
   auftrag.vorlagenPfad = vorlagen;
   ansicht_->erstAktualisierung();
   ASSERT_EQ(feld(3, 0).Text, "Buchhaltung");
-  EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("&Rückgängig: Formatvorlage\tStrg+Z"));
+  EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("Rü&ckgängig: Formatvorlage\tStrg+Z"));
   befehl(b::Rueckgaengig);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(feld(i, 0).Text, "") << i;
   befehl(b::Wiederholen);
@@ -430,7 +430,7 @@ TEST_F(Rueckgaengig, UndoUeberschreibtKeineFremdeFassungOhneFrage) {
   befehl(b::Speichern1999);
   ASSERT_EQ(meldungen_.texte.size(), 1);
   EXPECT_EQ(feld(0, 0).Text, "fremd");
-  EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("&Rückgängig: Andere Fassung\tStrg+Z"));
+  EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("Rü&ckgängig: Andere Fassung\tStrg+Z"));
   befehl(b::Rueckgaengig);
   EXPECT_EQ(feld(0, 0).Text, "eins");
   meldungen_.texte.clear();
@@ -455,7 +455,7 @@ TEST_F(Rueckgaengig, ImOffenenEditorGehtDasGetippteZuerst) {
     return frage.isAccepted();
   };
   EXPECT_FALSE(gehoertDemEditor(Qt::Key_Z, Qt::ControlModifier)) << "nothing typed: the window's undo";
-  EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("&Rückgängig: Texteingabe\tStrg+Z"));
+  EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("Rü&ckgängig: Texteingabe\tStrg+Z"));
 
   QTest::keyClicks(editor, "neu");
   EXPECT_TRUE(gehoertDemEditor(Qt::Key_Z, Qt::ControlModifier));
@@ -471,7 +471,7 @@ TEST_F(Rueckgaengig, ImOffenenEditorGehtDasGetippteZuerst) {
   befehl(b::Rueckgaengig);
   EXPECT_EQ(ansicht_->editor(), editor);
   EXPECT_EQ(editor->toPlainText(), QString());
-  EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("&Rückgängig: Texteingabe\tStrg+Z"));
+  EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("Rü&ckgängig: Texteingabe\tStrg+Z"));
   befehl(b::Rueckgaengig);
   EXPECT_EQ(ansicht_->editor(), nullptr);
   EXPECT_EQ(feld(0, 0).Text, "");
@@ -483,7 +483,7 @@ TEST_F(Rueckgaengig, ImOffenenEditorGehtDasGetippteZuerst) {
   ASSERT_NE(vorgabe, 2);
   befehl(b::AusrichtungRechts);
   EXPECT_FALSE(ansicht_->editor()->document()->isUndoAvailable());
-  EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("&Rückgängig: Ausrichtung\tStrg+Z"));
+  EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("Rü&ckgängig: Ausrichtung\tStrg+Z"));
   befehl(b::Rueckgaengig);
   EXPECT_EQ(feld(2, 0).Ausrichtung, vorgabe);
 }
