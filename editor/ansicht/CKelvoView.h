@@ -132,8 +132,9 @@ class CKelvoView : public QAbstractScrollArea {
   void neuzeichnen();
   // Undo and redo: typing in the open editor first, as in any text field; then the
   // document's history, once the editor holds nothing that is not in its field.
-  void rueckgaengig();
-  void wiederholen();
+  void verlaufSchritt(bool zurueck);
+  bool editorKann(bool zurueck) const;   // the open editor has typing to undo (redo)
+  bool verlaufKann(bool zurueck) const;  // the document's history has a step to undo (redo)
   bool editorHatEingabe() const;
   // What undo or redo just changed becomes the selection, and the marks follow it.
   void zeigeAenderung(const QUndoCommand* aenderung);

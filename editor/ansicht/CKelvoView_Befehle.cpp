@@ -65,8 +65,8 @@ bool CKelvoView::fuehreBefehlAus(int befehl) {
     case b::GruppeZuweisen: gruppeZuweisen(); return true;
     case b::GrafikLoeschen: grafikLoeschen(); return true;
     case b::StartMitFormat: formatStartUmschalten(); return true;
-    case b::Rueckgaengig: rueckgaengig(); return true;
-    case b::Wiederholen: wiederholen(); return true;
+    case b::Rueckgaengig: verlaufSchritt(true); return true;
+    case b::Wiederholen: verlaufSchritt(false); return true;
     default: return false;
   }
 }

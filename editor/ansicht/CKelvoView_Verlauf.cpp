@@ -8,11 +8,7 @@
 #include "editor/model/Schildaenderung.h"
 
 namespace varnelo::editor {
-namespace {
-
 namespace b = befehl;
-
-}  // namespace
 
 QString CKelvoView::verlaufsMenuetext(int befehl, const QString& was) {
   // "Feld lee&ren" has the R of this menu.
@@ -25,28 +21,28 @@ bool CKelvoView::editorHatEingabe() const {
   return editor_ && editor_->text() != dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_].Text;
 }
 
-void CKelvoView::rueckgaengig() {
-  if (editor_ && editor_->document()->isUndoAvailable()) {
-    editor_->undo();
-    return;
-  }
-  QUndoStack& verlauf = dokument_->verlauf();
-  if (editorHatEingabe() || !verlauf.canUndo()) return;
-  editorSchliessen();
-  verlauf.undo();
-  zeigeAenderung(verlauf.command(verlauf.index()));
+bool CKelvoView::editorKann(bool zurueck) const {
+  return editor_ && (zurueck ? editor_->document()->isUndoAvailable() : editor_->document()->isRedoAvailable());
 }
 
-void CKelvoView::wiederholen() {
-  if (editor_ && editor_->document()->isRedoAvailable()) {
-    editor_->redo();
+bool CKelvoView::verlaufKann(bool zurueck) const {
+  const QUndoStack& verlauf = dokument_->verlauf();
+  return !editorHatEingabe() && (zurueck ? verlauf.canUndo() : verlauf.canRedo());
+}
+
+void CKelvoView::verlaufSchritt(bool zurueck) {
+  if (editorKann(zurueck)) {
+    if (zurueck) editor_->undo();
+    else editor_->redo();
     return;
   }
-  QUndoStack& verlauf = dokument_->verlauf();
-  if (editorHatEingabe() || !verlauf.canRedo()) return;
+  if (!verlaufKann(zurueck)) return;
   editorSchliessen();
-  verlauf.redo();
-  zeigeAenderung(verlauf.command(verlauf.index() - 1));
+  QUndoStack& verlauf = dokument_->verlauf();
+  if (zurueck) verlauf.undo();
+  else verlauf.redo();
+  // The step just undone stands at the index, the one just redone right before it.
+  zeigeAenderung(verlauf.command(zurueck ? verlauf.index() : verlauf.index() - 1));
 }
 
 void CKelvoView::zeigeAenderung(const QUndoCommand* aenderung) {
@@ -63,36 +59,19 @@ void CKelvoView::zeigeAenderung(const QUndoCommand* aenderung) {
 }
 
 std::optional<bool> CKelvoView::befehlMoeglich(int befehl) const {
-  const QUndoStack& verlauf = dokument_->verlauf();
-  switch (befehl) {
-    case b::Rueckgaengig:
-      return (editor_ && editor_->document()->isUndoAvailable()) || (!editorHatEingabe() && verlauf.canUndo());
-    case b::Wiederholen:
-      return (editor_ && editor_->document()->isRedoAvailable()) || (!editorHatEingabe() && verlauf.canRedo());
-    default:
-      return std::nullopt;
-  }
+  if (befehl != b::Rueckgaengig && befehl != b::Wiederholen) return std::nullopt;
+  const bool zurueck = befehl == b::Rueckgaengig;
+  return editorKann(zurueck) || verlaufKann(zurueck);
 }
 
 std::optional<QString> CKelvoView::befehlMenuetext(int befehl) const {
+  if (befehl != b::Rueckgaengig && befehl != b::Wiederholen) return std::nullopt;
+  const bool zurueck = befehl == b::Rueckgaengig;
   const QUndoStack& verlauf = dokument_->verlauf();
-  const QString eingabe = QString::fromUtf8(aenderung::Texteingabe);
-  switch (befehl) {
-    case b::Rueckgaengig: {
-      QString was;
-      if (editor_ && editor_->document()->isUndoAvailable()) was = eingabe;
-      else if (!editorHatEingabe() && verlauf.canUndo()) was = verlauf.undoText();
-      return verlaufsMenuetext(befehl, was);
-    }
-    case b::Wiederholen: {
-      QString was;
-      if (editor_ && editor_->document()->isRedoAvailable()) was = eingabe;
-      else if (!editorHatEingabe() && verlauf.canRedo()) was = verlauf.redoText();
-      return verlaufsMenuetext(befehl, was);
-    }
-    default:
-      return std::nullopt;
-  }
+  QString was;
+  if (editorKann(zurueck)) was = QString::fromUtf8(aenderung::Texteingabe);
+  else if (verlaufKann(zurueck)) was = zurueck ? verlauf.undoText() : verlauf.redoText();
+  return verlaufsMenuetext(befehl, was);
 }
 
 }  // namespace varnelo::editor

@@ -61,21 +61,9 @@ class Rueckgaengig : public Datenordner {
     ansicht_ = zeigeAnsicht(format_, positionen);
     ansicht_->erstAktualisierung();
   }
-  // Labels lie at (7, 10 + 26 i) mm, fields at (5, 2 + 6 j) mm inside, 50 x 5 mm.
-  QPoint mitte(int i, int j) const {
-    const double s = ansicht_->massstab();
-    return QPoint(int(s * 37), int(s * (10 + 26 * i + 2 + 6 * j + 2.5)));
-  }
-  QPoint randDesSchilds(int i) const {
-    const double s = ansicht_->massstab();
-    return QPoint(int(s * 9), int(s * (10 + 26 * i + 20)));
-  }
-  void tippe(const QString& text) {
-    for (QChar c : text) {
-      QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(ansicht_->editor(), &taste);
-    }
-  }
+  QPoint mitte(int i, int j) const { return feldmitte(*ansicht_, i, j); }
+  QPoint randDesSchilds(int i) const { return schildrand(*ansicht_, i); }
+  void tippe(const QString& text) { test::tippe(ansicht_->editor(), text); }
   // Types the text into field j of label i and commits it with a click beside the fields.
   void schreibe(int i, int j, const QString& text) {
     ansicht_->klicke(mitte(i, j));
@@ -114,15 +102,6 @@ void waehleSchrift(const char* name, int punkte) {
   });
 }
 
-// Picks row `zeile` of the register series dialog once it is open.
-void waehleSerie(int zeile) {
-  QTimer::singleShot(0, [zeile] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QListWidget*>(QStringLiteral("1019"))->setCurrentRow(zeile);
-    dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
-  });
-}
 
 TEST_F(Rueckgaengig, JedeArtVonAenderungGehtZurueckUndWiederVor) {
   std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", pfad("register.mdb"));
@@ -178,7 +157,7 @@ TEST_F(Rueckgaengig, JedeArtVonAenderungGehtZurueckUndWiederVor) {
          ansicht_->klicke(mitte(0, 1));
        },
        [this] {
-         waehleSerie(5);
+         waehleSerieImDialog(5);
          befehl(b::Registerserien);
        }},
       {"Drehen",
