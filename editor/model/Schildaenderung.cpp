@@ -19,9 +19,8 @@ bool gleicheZeile(const Schildzustand& a, const Schildzustand& b) {
   return a.archivNummer == b.archivNummer && a.archivKennung == b.archivKennung && a.archivStand == b.archivStand;
 }
 
-bool gleich(const Schildzustand& a, const Schildzustand& b) {
-  return gleicheZeile(a, b) &&
-         std::equal(a.felder.begin(), a.felder.end(), b.felder.begin(), b.felder.end(),
+bool gleicheFelder(const Schildzustand& a, const Schildzustand& b) {
+  return std::equal(a.felder.begin(), a.felder.end(), b.felder.begin(), b.felder.end(),
                     [](const FeldEintrag& x, const FeldEintrag& y) { return gleich(x, y); });
 }
 
@@ -42,14 +41,15 @@ std::vector<Schildausschnitt> alleSchilder(const CKelvoDoc& dokument) {
 
 Schildaenderung::Schildaenderung(CKelvoDoc& dokument, const QString& name, std::vector<Schildzustand> vorher,
                                  std::vector<Schildzustand> nachher, std::optional<Textvorgaben> vorgabenVorher,
-                                 std::optional<Textvorgaben> vorgabenNachher)
+                                 std::optional<Textvorgaben> vorgabenNachher, bool zeileBleibt)
     : QUndoCommand(name),
       dokument_(dokument),
       vorher_(std::move(vorher)),
       nachher_(std::move(nachher)),
       vorgabenVorher_(std::move(vorgabenVorher)),
       vorgabenNachher_(std::move(vorgabenNachher)) {
-  for (std::size_t n = 0; n < vorher_.size(); ++n) zeileGewechselt_.push_back(!gleicheZeile(vorher_[n], nachher_[n]));
+  for (std::size_t n = 0; n < vorher_.size(); ++n)
+    zeileGewechselt_.push_back(!zeileBleibt && !gleicheZeile(vorher_[n], nachher_[n]));
 }
 
 void Schildaenderung::setze(const std::vector<Schildzustand>& ziel, std::vector<Schildzustand>& verlassen,
@@ -84,8 +84,8 @@ void Schildaenderung::redo() {
 }
 
 Aenderungsaufnahme::Aenderungsaufnahme(CKelvoDoc& dokument, const char* name, std::vector<Schildausschnitt> ausschnitte,
-                                       bool mitVorgaben)
-    : dokument_(dokument), name_(QString::fromUtf8(name)), ausschnitte_(std::move(ausschnitte)) {
+                                       bool mitVorgaben, bool zeileBleibt)
+    : dokument_(dokument), name_(QString::fromUtf8(name)), ausschnitte_(std::move(ausschnitte)), zeileBleibt_(zeileBleibt) {
   const int anzahl = std::min(dokument_.bogen().aufkleberAnzahl, maxAufkleber);
   std::erase_if(ausschnitte_, [&](const Schildausschnitt& s) {
     return s.schild < 0 || s.schild >= anzahl || s.feld >= dokument_.Aufkleber[s.schild].genutzteFelder();
@@ -115,7 +115,7 @@ bool Aenderungsaufnahme::abschliessen() {
   // back labels that were never touched, and costs nothing for them.
   std::vector<Schildzustand> alt, neu;
   for (std::size_t n = 0; n < nachher.size(); ++n) {
-    if (gleich(vorher_[n], nachher[n])) continue;
+    if (gleicheFelder(vorher_[n], nachher[n]) && (zeileBleibt_ || gleicheZeile(vorher_[n], nachher[n]))) continue;
     alt.push_back(std::move(vorher_[n]));
     neu.push_back(std::move(nachher[n]));
   }
@@ -123,7 +123,8 @@ bool Aenderungsaufnahme::abschliessen() {
   std::optional<Textvorgaben> vorgabenNachher;
   if (vorgabenGeaendert) vorgabenNachher = dokument_.bogen().vorgaben;
   dokument_.verlauf().push(new Schildaenderung(dokument_, name_, std::move(alt), std::move(neu),
-                                               vorgabenGeaendert ? vorgaben_ : std::nullopt, vorgabenNachher));
+                                               vorgabenGeaendert ? vorgaben_ : std::nullopt, vorgabenNachher,
+                                               zeileBleibt_));
   return true;
 }
 

@@ -40,7 +40,7 @@ class Schildaenderung : public QUndoCommand {
  public:
   Schildaenderung(CKelvoDoc& dokument, const QString& name, std::vector<Schildzustand> vorher,
                   std::vector<Schildzustand> nachher, std::optional<Textvorgaben> vorgabenVorher,
-                  std::optional<Textvorgaben> vorgabenNachher);
+                  std::optional<Textvorgaben> vorgabenNachher, bool zeileBleibt);
 
   void undo() override;
   void redo() override;
@@ -63,11 +63,13 @@ class Schildaenderung : public QUndoCommand {
 
 // Records one edit: construct it before the edit with the parts it may change, call
 // abschliessen() after it. Nothing goes into the history when the edit changed nothing (a
-// refused command, the font the field had already).
+// refused command, the font the field had already). With zeileBleibt the rows stay out of the
+// step: a label read again from its row (the year update) knows the row as it is now, and
+// undo gives back only what the label showed before.
 class Aenderungsaufnahme {
  public:
   Aenderungsaufnahme(CKelvoDoc& dokument, const char* name, std::vector<Schildausschnitt> ausschnitte,
-                     bool mitVorgaben = false);
+                     bool mitVorgaben = false, bool zeileBleibt = false);
   // Puts the change into the document's history; true when there was one. Call it before a
   // store that is part of the same command, so that the row the store gives a new label is
   // not part of the change.
@@ -81,6 +83,7 @@ class Aenderungsaufnahme {
   std::vector<Schildausschnitt> ausschnitte_;
   std::vector<Schildzustand> vorher_;
   std::optional<Textvorgaben> vorgaben_;
+  bool zeileBleibt_ = false;
   bool abgeschlossen_ = false;
 };
 
@@ -102,6 +105,7 @@ inline const char* const GrafikEinfuegen = "Grafik einfügen";
 inline const char* const GrafikLoeschen = "Grafik löschen";
 inline const char* const Formatvorlage = "Formatvorlage";
 inline const char* const AndereFassung = "Andere Fassung";
+inline const char* const Jahreszahlenupdate = "Update Jahreszahlen";
 }  // namespace aenderung
 
 }  // namespace varnelo::editor
