@@ -45,9 +45,10 @@ class Schildaenderung : public QUndoCommand {
   void undo() override;
   void redo() override;
 
-  // The label the change is about (the first it touched), for the view to show it.
-  int schild() const { return vorher_.empty() ? -1 : vorher_.front().ausschnitt.schild; }
-  int feld() const { return vorher_.empty() ? -1 : vorher_.front().ausschnitt.feld; }
+  // The label (and field) the change is about, for the view to show it; -1 when it touched
+  // more than one label or field.
+  int schild() const { return vorher_.size() == 1 ? vorher_.front().ausschnitt.schild : -1; }
+  int feld() const { return vorher_.size() == 1 ? vorher_.front().ausschnitt.feld : -1; }
 
  private:
   // Puts `ziel` back; the rows the labels hold now go with `verlassen`, the state left.
