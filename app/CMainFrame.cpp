@@ -290,6 +290,9 @@ void CMainFrame::baueTastenkuerzel() {
       {QKeySequence(Qt::CTRL | Qt::Key_S), b::Speichern},
       {QKeySequence(Qt::Key_F6), b::NaechsterBereich},
       {QKeySequence(Qt::SHIFT | Qt::Key_F6), b::VorigerBereich},
+      {QKeySequence(Qt::CTRL | Qt::Key_Z), b::Rueckgaengig},
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), b::Wiederholen},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), b::Wiederholen},
   };
   // Alt+F4 is not in the table: it closes the window like any other close, which does not
   // store the window placement; only "&Beenden" does.
@@ -341,6 +344,20 @@ void CMainFrame::aktualisiereMarkierungen() {
     if (!zustand && ansicht) zustand = ansicht->befehlMarkiert(nummer);
     if (!zustand && markierungsquelle_) zustand = markierungsquelle_(nummer);
     aktion->setChecked(zustand.value_or(false));
+  }
+  aktualisiereVerlauf();
+}
+
+void CMainFrame::aktualisiereVerlauf() {
+  // Undo and redo name what they would change, and are greyed when there is nothing; without
+  // a document (menu 128) only their tool bar buttons are there, greyed.
+  editor::CKelvoView* ansicht = aktiveAnsicht();
+  for (int nummer : {b::Rueckgaengig, b::Wiederholen}) {
+    QAction* aktion = this->aktion(nummer);
+    if (!aktion) continue;
+    const std::optional<QString> text = ansicht ? ansicht->befehlMenuetext(nummer) : std::nullopt;
+    setzeMenuetext(aktion, text.value_or(editor::CKelvoView::verlaufsMenuetext(nummer, {})));
+    aktion->setEnabled(ansicht && ansicht->befehlMoeglich(nummer).value_or(false));
   }
 }
 

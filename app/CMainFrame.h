@@ -35,6 +35,8 @@ class CMainFrame : public QMainWindow {
   // Check marks of commands that the views do not decide.
   void setzeMarkierungsquelle(std::function<std::optional<bool>(int)> quelle);
   void aktualisiereMarkierungen();
+  // Texts and greying of undo and redo, from the active view.
+  void aktualisiereVerlauf();
 
   QMdiArea* mdiBereich() const { return mdi_; }
   editor::CKelvoView* aktiveAnsicht() const;

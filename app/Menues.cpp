@@ -79,7 +79,9 @@ const std::vector<Menueeintrag>& menue129() {
                        e(b::Seitenansicht, "Seiten&ansicht..."),
                        e(b::Drucken, "Schilder &drucken...\tStrg+P"), trenner(),
                        e(b::Beenden, "&Beenden")}),
-      unter("&Bearbeiten", {e(b::Ausschneiden, "&Ausschneiden\tStrg+X"), e(b::Kopieren, "&Kopieren\tStrg+C"),
+      unter("&Bearbeiten", {e(b::Rueckgaengig, "Rü&ckgängig\tStrg+Z"), e(b::Wiederholen, "&Wiederholen\tStrg+Y"),
+                            trenner(),
+                            e(b::Ausschneiden, "&Ausschneiden\tStrg+X"), e(b::Kopieren, "&Kopieren\tStrg+C"),
                             e(b::Einfuegen, "&Einfügen\tStrg+V"), trenner(),
                             e(b::SchildKopieren, "Schild k&opieren"), e(b::SchildEinfuegen, "Schild einf&ügen"),
                             e(b::SchildLeeren, "Schild leere&n"), trenner(),
@@ -109,7 +111,8 @@ const std::vector<int>& symbolleiste128() {
       b::Markenauswahl, 0, b::NeuesSchild, b::WeitereSchilder, b::Oeffnen, b::Speichern, 0,
       b::Ausschneiden, b::Kopieren, b::Einfuegen, 0, b::Schriftart, 0, b::AusrichtungLinks,
       b::AusrichtungZentriert, b::AusrichtungRechts, 0, b::Jahreszahl, b::Registerserien, 0,
-      b::GruppeZuweisen, 0, b::Drucken, b::Vergroessern, 0, b::Info, b::Direkthilfe};
+      b::GruppeZuweisen, 0, b::Drucken, b::Vergroessern, 0, b::Info, b::Direkthilfe,
+      0, b::Rueckgaengig, b::Wiederholen};
   return knoepfe;
 }
 

@@ -174,6 +174,23 @@ void zeichne(int nummer, QPainter& p) {
         p.drawText(QRect(8, 0, 8, 14), Qt::AlignCenter, QStringLiteral("?"));
       }
       break;
+    case b::Rueckgaengig:  // an arrow bending back to the left
+    case b::Wiederholen: {  // the same, to the right
+      if (nummer == b::Wiederholen) {
+        p.translate(breite, 0);
+        p.scale(-1, 1);
+      }
+      p.setPen(QPen(QColor(20, 70, 150), 2));
+      p.setBrush(Qt::NoBrush);
+      QPainterPath bogen;
+      bogen.moveTo(4, 6);
+      bogen.cubicTo(9, 1, 16, 5, 12, 12);
+      p.drawPath(bogen);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(20, 70, 150));
+      p.drawPolygon(QPolygon({QPoint(1, 6), QPoint(6, 2), QPoint(7, 9)}));
+      break;
+    }
     default:
       break;
   }

@@ -5,6 +5,7 @@
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Feldinhalt.h"
+#include "editor/model/Schildaenderung.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Archivzeilen.h"
 #include "storage/Formate.h"
@@ -36,6 +37,10 @@ void aktualisiereJahreszahlen(const std::vector<Markierung>& zeilen, const Jahre
 int ladeJahreszahlSchilderNeu(editor::CKelvoDoc& dokument) {
   int geladen = 0;
   const int anzahl = std::min(dokument.aufkleberAnzahl(), editor::maxAufkleber);
+  // A step of the document's history: undo shows the years as they were (a later store writes
+  // them back), while the labels keep the rows as the update left them.
+  editor::Aenderungsaufnahme aufnahme(dokument, editor::aenderung::Jahreszahlenupdate, editor::alleSchilder(dokument),
+                                      false, true);
   for (int i = 0; i < anzahl; ++i) {
     editor::AufkleberEintrag& a = dokument.Aufkleber[static_cast<std::size_t>(i)];
     if (a.IstVorlage || a.ArchivNummer < 0 || !hatJahreszahl(a)) continue;
@@ -43,6 +48,7 @@ int ladeJahreszahlSchilderNeu(editor::CKelvoDoc& dokument) {
     // matching label type, not the one beside Demostart.mdb.
     if (ladeAufkleberAusArchiv(a, dokument.bogen().archivDatei, a.ArchivNummer)) ++geladen;
   }
+  aufnahme.abschliessen();
   return geladen;
 }
 

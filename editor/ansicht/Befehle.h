@@ -66,4 +66,8 @@ constexpr int VorigerBereich = 57681;
 constexpr int Symbolleiste = 59392;
 constexpr int Statusleiste = 59393;
 
+// Undo and redo of the label view
+constexpr int Rueckgaengig = 57643;
+constexpr int Wiederholen = 57644;
+
 }  // namespace varnelo::editor::befehl

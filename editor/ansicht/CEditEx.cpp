@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextOption>
 
 namespace varnelo::editor {
@@ -54,7 +55,12 @@ void CEditEx::setzeAusrichtung(int ausrichtung) {
   QTextOption option = document()->defaultTextOption();
   option.setAlignment(a);
   document()->setDefaultTextOption(option);
-  // Paragraphs typed so far carry their own alignment; they follow too.
+  // Paragraphs that carry an alignment of their own follow too. Plain text carries none, and
+  // then the box's history of typing stays as it is: a new alignment is no typing to undo.
+  bool eigeneAusrichtung = false;
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+    if (block.blockFormat().hasProperty(QTextFormat::BlockAlignment)) eigeneAusrichtung = true;
+  if (!eigeneAusrichtung) return;
   QTextCursor alles(document());
   alles.select(QTextCursor::Document);
   QTextBlockFormat format;
@@ -76,7 +82,40 @@ QString CEditEx::gefiltert(const QString& text) const {
   return aus;
 }
 
+namespace {
+
+enum class Verlaufstaste { Keine, Rueckgaengig, Wiederholen };
+
+Verlaufstaste verlaufstaste(const QKeyEvent& taste) {
+  const Qt::KeyboardModifiers mod = taste.modifiers() & ~Qt::KeypadModifier;
+  if (taste.key() == Qt::Key_Z && mod == Qt::ControlModifier) return Verlaufstaste::Rueckgaengig;
+  if ((taste.key() == Qt::Key_Z && mod == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+      (taste.key() == Qt::Key_Y && mod == Qt::ControlModifier))
+    return Verlaufstaste::Wiederholen;
+  return Verlaufstaste::Keine;
+}
+
+}  // namespace
+
+bool CEditEx::event(QEvent* ereignis) {
+  if (ereignis->type() == QEvent::ShortcutOverride) {
+    auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const Verlaufstaste art = verlaufstaste(*taste);
+    if (art != Verlaufstaste::Keine) {
+      const bool eigene = art == Verlaufstaste::Rueckgaengig ? document()->isUndoAvailable() : document()->isRedoAvailable();
+      taste->setAccepted(eigene);
+      return true;
+    }
+  }
+  return QTextEdit::event(ereignis);
+}
+
 void CEditEx::keyPressEvent(QKeyEvent* ereignis) {
+  switch (verlaufstaste(*ereignis)) {
+    case Verlaufstaste::Rueckgaengig: undo(); return;
+    case Verlaufstaste::Wiederholen: redo(); return;
+    case Verlaufstaste::Keine: break;
+  }
   // Moving to another label is the view's business.
   if ((ereignis->modifiers() & Qt::ControlModifier) &&
       (ereignis->key() == Qt::Key_PageDown || ereignis->key() == Qt::Key_PageUp)) {

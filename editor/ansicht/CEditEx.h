@@ -29,6 +29,9 @@ class CEditEx : public QTextEdit {
   void naechstesFeld();
 
  protected:
+  // Undo and redo keys belong to the box while it has typing to undo or redo; otherwise they
+  // go on to the window, which undoes the last change of the sheet.
+  bool event(QEvent* ereignis) override;
   void keyPressEvent(QKeyEvent* ereignis) override;
   bool canInsertFromMimeData(const QMimeData* quelle) const override;
   void insertFromMimeData(const QMimeData* quelle) override;

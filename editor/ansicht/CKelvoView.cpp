@@ -38,6 +38,11 @@ CKelvoView::CKelvoView(std::unique_ptr<CKelvoDoc> dokument, QWidget* eltern)
   setAccessibleName(QStringLiteral("Schildbogen"));
   setFocusPolicy(Qt::StrongFocus);
   folgeRahmen();
+  // Every edit, undo and redo: the sheet shows it and the menu names what undo would undo.
+  connect(&dokument_->verlauf(), &QUndoStack::indexChanged, this, [this] {
+    viewport()->update();
+    emit befehlsstatusGeaendert();
+  });
   // By then the document and its pictures are gone; what no other document shows goes too.
   connect(this, &QObject::destroyed, [] { gibUngenutzteBilderFrei(); });
 }
@@ -49,7 +54,10 @@ void CKelvoView::folgeRahmen() {
   if (!rahmen->windowTitle().isEmpty()) setzeTitel(rahmen->windowTitle());
 }
 
-CKelvoView::~CKelvoView() = default;
+CKelvoView::~CKelvoView() {
+  // The history says goodbye when the document goes; by then this view is half gone.
+  QObject::disconnect(&dokument_->verlauf(), nullptr, this, nullptr);
+}
 
 CKelvoView* CKelvoView::neuesDokument(QWidget* eltern) { return new CKelvoView(eltern); }
 

@@ -4,6 +4,7 @@
 // its own rules (the scroll area's own scrolling is not used).
 #include <QAbstractScrollArea>
 #include <QKeyEvent>
+#include <QUndoCommand>
 #include <memory>
 #include <optional>
 
@@ -41,6 +42,12 @@ class CKelvoView : public QAbstractScrollArea {
   // Check state of a command's menu item and tool bar button; none when the view does not
   // decide it.
   std::optional<bool> befehlMarkiert(int befehl) const;
+  // Whether a command can run now, and its menu text when that follows the state ("&Rückgängig:
+  // Schriftart\tStrg+Z"); none when the view does not decide it.
+  std::optional<bool> befehlMoeglich(int befehl) const;
+  std::optional<QString> befehlMenuetext(int befehl) const;
+  // The menu text of undo or redo naming what it would change (nothing: the bare command).
+  static QString verlaufsMenuetext(int befehl, const QString& was);
 
   // The question on closing the document (see CKelvoDoc::schliessenFragen).
   bool schliessenFragen();
@@ -123,6 +130,14 @@ class CKelvoView : public QAbstractScrollArea {
   void grafikLoeschen();
   void formatStartUmschalten();
   void neuzeichnen();
+  // Undo and redo: typing in the open editor first, as in any text field; then the
+  // document's history, once the editor holds nothing that is not in its field.
+  void verlaufSchritt(bool zurueck);
+  bool editorKann(bool zurueck) const;   // the open editor has typing to undo (redo)
+  bool verlaufKann(bool zurueck) const;  // the document's history has a step to undo (redo)
+  bool editorHatEingabe() const;
+  // What undo or redo just changed becomes the selection, and the marks follow it.
+  void zeigeAenderung(const QUndoCommand* aenderung);
   // Watches the frame that holds the view and takes over its title when it has one.
   void folgeRahmen();
   void verbindeRollbalken(Qt::Orientation richtung);

@@ -6,6 +6,7 @@
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/ansicht/Gruppenaufruf.h"
+#include "editor/model/Schildaenderung.h"
 #include "editor/model/Schildbearbeitung.h"
 #include "platform/kern/Ini.h"
 #include "platform/programmtexte/Meldungen.h"
@@ -64,6 +65,8 @@ bool CKelvoView::fuehreBefehlAus(int befehl) {
     case b::GruppeZuweisen: gruppeZuweisen(); return true;
     case b::GrafikLoeschen: grafikLoeschen(); return true;
     case b::StartMitFormat: formatStartUmschalten(); return true;
+    case b::Rueckgaengig: verlaufSchritt(true); return true;
+    case b::Wiederholen: verlaufSchritt(false); return true;
     default: return false;
   }
 }
@@ -85,15 +88,19 @@ bool CKelvoView::ausrichtungSetzen(int a) {
   ausrichtung_ = a;
   if (editor_) {
     // The box takes the new alignment and keeps its text; nothing is committed.
+    Aenderungsaufnahme aufnahme(*dokument_, aenderung::Ausrichtung, {{editierterAufkleber_, editiertesFeld_}});
     dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_].Ausrichtung = a;
+    aufnahme.abschliessen();
     platziereEditor();
   } else if (gewaehlterAufkleber_ >= 0) {
+    Aenderungsaufnahme aufnahme(*dokument_, aenderung::Ausrichtung, {{gewaehlterAufkleber_, std::max(gewaehltesFeld_, -1)}});
     AufkleberEintrag& aufkleber = dokument_->Aufkleber[gewaehlterAufkleber_];
     if (gewaehltesFeld_ < 0) {
       for (int j = 0; j < aufkleber.genutzteFelder(); ++j) aufkleber.Felder[j].Ausrichtung = a;
     } else if (istNurAuswahlTyp(aufkleber.Felder[gewaehltesFeld_].Typ)) {
       aufkleber.Felder[gewaehltesFeld_].Ausrichtung = a;
     }
+    aufnahme.abschliessen();
   }
   emit befehlsstatusGeaendert();
   viewport()->update();
@@ -107,6 +114,13 @@ void CKelvoView::schriftart() {
   if (dialog.exec() != QDialog::Accepted) return;
   const platform::Schriftbeschreibung schrift = dialog.schrift();
   const long farbe = dialog.farbe();
+  CKelvoDoc& d = *dokument_;
+  std::vector<Schildausschnitt> teile;
+  if (editor_) teile = {{editierterAufkleber_, editiertesFeld_}};
+  else if (gewaehlterAufkleber_ < 0) teile = alleSchilder(d);
+  else teile = {{gewaehlterAufkleber_, std::max(gewaehltesFeld_, -1)}};
+  // Undo gives the fields their font back, and the defaults for fields cleared later too.
+  Aenderungsaufnahme aufnahme(d, aenderung::Schriftart, std::move(teile), true);
   // The choice is also what fields cleared later in this view take.
   vorgaben.schrift = schrift;
   vorgaben.farbe = farbe;
@@ -114,7 +128,6 @@ void CKelvoView::schriftart() {
     f.Schrift = schrift;
     f.Farbe = farbe;
   };
-  CKelvoDoc& d = *dokument_;
   if (editor_) {
     setze(d.Aufkleber[editierterAufkleber_].Felder[editiertesFeld_]);
     platziereEditor();
@@ -127,6 +140,7 @@ void CKelvoView::schriftart() {
   } else {
     setze(d.Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_]);
   }
+  aufnahme.abschliessen();
   viewport()->update();
 }
 
@@ -135,12 +149,16 @@ void CKelvoView::jahreszahlUmschalten() {
     // The typed text gives way to the year.
     const int i = editierterAufkleber_, j = editiertesFeld_;
     editorSchliessen();
+    Aenderungsaufnahme aufnahme(*dokument_, aenderung::Jahreszahl, {{i, -1}});
     jahreszahlSetzen(dokument_->Aufkleber[i], j, QDate::currentDate().year());
+    aufnahme.abschliessen();
     gewaehlterAufkleber_ = i;
     gewaehltesFeld_ = j;
   } else if (FeldEintrag* feld = gewaehltesFeldEintrag(); feld && feld->Typ == FeldTyp::Jahreszahl) {
+    Aenderungsaufnahme aufnahme(*dokument_, aenderung::Jahreszahl, {{gewaehlterAufkleber_, gewaehltesFeld_}});
     feld->Typ = FeldTyp::Text;
     feld->Text.clear();
+    aufnahme.abschliessen();
     gewaehltesFeld_ = -1;
   } else {
     platform::hinweis(bitteEingabefeld);
@@ -156,7 +174,10 @@ void CKelvoView::jahrFormatSetzen(int format) {
     return;
   }
   if (jahrFormat_ != format) {
+    Aenderungsaufnahme aufnahme(*dokument_, format == 1 ? aenderung::JahrKurz : aenderung::JahrLang,
+                                {{gewaehlterAufkleber_, gewaehltesFeld_}});
     feld->JahrKurz = format;
+    aufnahme.abschliessen();
     jahrFormat_ = format;
     emit befehlsstatusGeaendert();
   }
@@ -192,8 +213,10 @@ void CKelvoView::schildEinfuegen() {
   else if (gewaehlterAufkleber_ < 0) platform::hinweis(bitteSchild);
   else {
     CKelvoDoc& d = *dokument_;
+    Aenderungsaufnahme aufnahme(d, aenderung::SchildEinfuegen, {{gewaehlterAufkleber_, -1}});
     varnelo::editor::schildEinfuegen(d.Aufkleber[kopierterAufkleber_], d.Aufkleber[gewaehlterAufkleber_],
                              d.bogen().felderJeAufkleber);
+    aufnahme.abschliessen();
     viewport()->update();
   }
 }
@@ -205,7 +228,9 @@ void CKelvoView::schildLeeren() {
   }
   // An open editor would write its text back into the emptied label.
   editorSchliessen();
+  Aenderungsaufnahme aufnahme(*dokument_, aenderung::SchildLeeren, {{gewaehlterAufkleber_, -1}});
   varnelo::editor::schildLeeren(dokument_->Aufkleber[gewaehlterAufkleber_], dokument_->bogen().vorgaben, ausrichtung_);
+  aufnahme.abschliessen();
   viewport()->update();
 }
 
@@ -225,8 +250,10 @@ void CKelvoView::feldEinfuegen() {
   else if (gewaehlterAufkleber_ < 0 || gewaehltesFeld_ < 0) platform::hinweis(bitteFeld);
   else {
     CKelvoDoc& d = *dokument_;
+    Aenderungsaufnahme aufnahme(d, aenderung::FeldEinfuegen, {{gewaehlterAufkleber_, gewaehltesFeld_}});
     varnelo::editor::feldEinfuegen(d.Aufkleber[kopierterAufkleber_].Felder[kopiertesFeld_],
                            d.Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_]);
+    aufnahme.abschliessen();
     viewport()->update();
   }
 }
@@ -237,35 +264,34 @@ void CKelvoView::feldLeeren() {
     platform::hinweis(bitteFeld);
     return;
   }
+  Aenderungsaufnahme aufnahme(*dokument_, aenderung::FeldLeeren, {{gewaehlterAufkleber_, gewaehltesFeld_}});
   varnelo::editor::feldLeeren(dokument_->Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_]);
+  aufnahme.abschliessen();
   // The cleared field goes into the archive at once, without the demo question.
   dokument_->speichernMitMeldung(false);
   viewport()->update();
 }
 
 void CKelvoView::drehen180() {
-  if (editor_) {
-    FeldEintrag& feld = dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_];
-    if (feld.Senkrecht != 1) {
-      platform::hinweis(nurQuerformat);
-      return;
-    }
-    editor::drehen(feld);
-  } else if (gewaehlterAufkleber_ < 0) {
+  if (!editor_ && gewaehlterAufkleber_ < 0) {
     platform::hinweis(bitteEingabefeld);
     return;
-  } else if (gewaehltesFeld_ < 0) {
-    AufkleberEintrag& a = dokument_->Aufkleber[gewaehlterAufkleber_];
-    for (int j = 0; j < a.genutzteFelder(); ++j)
-      if (a.Felder[j].Senkrecht == 1) editor::drehen(a.Felder[j]);
-  } else {
-    FeldEintrag& feld = dokument_->Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_];
-    if (feld.Senkrecht != 1) {
-      platform::hinweis(nurQuerformat);
-      return;
-    }
-    editor::drehen(feld);
   }
+  const int i = editor_ ? editierterAufkleber_ : gewaehlterAufkleber_;
+  const int j = editor_ ? editiertesFeld_ : gewaehltesFeld_;
+  AufkleberEintrag& a = dokument_->Aufkleber[i];
+  if (j >= 0 && a.Felder[j].Senkrecht != 1) {
+    platform::hinweis(nurQuerformat);
+    return;
+  }
+  Aenderungsaufnahme aufnahme(*dokument_, aenderung::Drehen, {{i, std::max(j, -1)}});
+  if (j >= 0) {
+    editor::drehen(a.Felder[j]);
+  } else {
+    for (int k = 0; k < a.genutzteFelder(); ++k)
+      if (a.Felder[k].Senkrecht == 1) editor::drehen(a.Felder[k]);
+  }
+  aufnahme.abschliessen();
   viewport()->update();
 }
 

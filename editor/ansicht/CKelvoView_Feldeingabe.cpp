@@ -7,6 +7,7 @@
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
+#include "editor/model/Schildaenderung.h"
 #include "editor/zeichnung/Geraeteeinheiten.h"
 #include "platform/schrift/SchriftQt.h"
 
@@ -68,6 +69,10 @@ void CKelvoView::oeffneEditor(int aufkleber, int feld) {
   editor_ = new CEditEx(viewport());
   editor_->setAccessibleName(QStringLiteral("Schild %1, Feld %2").arg(aufkleber + 1).arg(feld + 1));
   connect(editor_, &CEditEx::naechstesFeld, this, [this] { fuehreBefehlAus(befehl::NaechstesFeld); });
+  // Typing decides what undo and redo do next; the menu follows it.
+  connect(editor_, &QTextEdit::undoAvailable, this, &CKelvoView::befehlsstatusGeaendert);
+  connect(editor_, &QTextEdit::redoAvailable, this, &CKelvoView::befehlsstatusGeaendert);
+  connect(editor_, &QTextEdit::textChanged, this, &CKelvoView::befehlsstatusGeaendert);
   editor_->setzeText(f.Text);
   platziereEditor();
   editor_->selectAll();
@@ -97,7 +102,9 @@ void CKelvoView::platziereEditor() {
 
 void CKelvoView::editorUebernehmen() {
   if (!editor_) return;
+  Aenderungsaufnahme aufnahme(*dokument_, aenderung::Texteingabe, {{editierterAufkleber_, editiertesFeld_}});
   dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_].Text = editor_->text();
+  aufnahme.abschliessen();
   editorSchliessen();
 }
 

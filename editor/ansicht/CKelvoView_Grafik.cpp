@@ -6,6 +6,7 @@
 #include "editor/ansicht/Bilddurchsuchen.h"
 #include "editor/model/Bildladen.h"
 #include "editor/ansicht/CKelvoView.h"
+#include "editor/model/Schildaenderung.h"
 #include "editor/model/Schildbearbeitung.h"
 #include "platform/kern/Ini.h"
 #include "platform/programmtexte/Meldungen.h"
@@ -45,10 +46,12 @@ void CKelvoView::grafikEinfuegen() {
   // text must not come back over its path.
   const int i = editierterAufkleber_, j = editiertesFeld_;
   editorSchliessen();
+  Aenderungsaufnahme aufnahme(*dokument_, aenderung::GrafikEinfuegen, {{i, j}});
   FeldEintrag& feld = dokument_->Aufkleber[i].Felder[j];
   feld.Typ = FeldTyp::Bild;
   feld.Text = pfad;
   ladeBild(feld);
+  aufnahme.abschliessen();
   gewaehlterAufkleber_ = i;
   gewaehltesFeld_ = j;
   viewport()->update();
@@ -64,7 +67,9 @@ void CKelvoView::grafikLoeschen() {
     platform::hinweis(nichtFuerFeldtyp);
     return;
   }
+  Aenderungsaufnahme aufnahme(*dokument_, aenderung::GrafikLoeschen, {{gewaehlterAufkleber_, gewaehltesFeld_}});
   bildEntfernen(*feld);
+  aufnahme.abschliessen();
   gewaehltesFeld_ = -1;
   viewport()->update();
 }

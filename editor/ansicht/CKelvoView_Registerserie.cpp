@@ -1,6 +1,7 @@
 // "Registerserien": the edited field (or a selected register-series field) takes a register
 // series, or gives its series up.
 #include "editor/ansicht/CKelvoView.h"
+#include "editor/model/Schildaenderung.h"
 #include "editor/model/Schildbearbeitung.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "register/dialoge/CRegisterserien.h"
@@ -25,6 +26,7 @@ void CKelvoView::registerserieZuweisen() {
   if (dialog.exec() != QDialog::Accepted) return;
   // The series takes the place of whatever was typed.
   editorSchliessen();
+  Aenderungsaufnahme aufnahme(*dokument_, aenderung::Registerserie, {{i, -1}});
   FeldEintrag& feld = aufkleber.Felder[j];
   if (!dialog.serie().empty()) {
     registerserieSetzen(aufkleber, j, dialog.serie(), dialog.text());
@@ -32,6 +34,7 @@ void CKelvoView::registerserieZuweisen() {
     feld.Typ = FeldTyp::Text;
     feld.Text.clear();
   }
+  aufnahme.abschliessen();
   gewaehlterAufkleber_ = i;
   gewaehltesFeld_ = j;
   viewport()->update();

@@ -19,6 +19,7 @@ struct Textvorgaben {
   platform::Schriftbeschreibung schrift;  // face, height (thirds of a millimetre), weight, ...
   long farbe = 0;               // 0x00BBGGRR
   int ausrichtung = 0;          // 0 left, 1 centred, 2 right
+  bool operator==(const Textvorgaben&) const = default;
 };
 
 struct Anwendungszustand {

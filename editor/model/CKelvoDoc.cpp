@@ -17,6 +17,8 @@ void CKelvoDoc::leeren() {
   bogen_.breite = bogen_.hoehe = 0;
   bogen_.aufkleberAnzahl = bogen_.felderJeAufkleber = 0;
   demoAusgang_.clear();
+  // A document built anew (opened from the archive, a new sheet) has no history yet.
+  verlauf_.clear();
 }
 
 CKelvoDoc::Speicherausgang CKelvoDoc::speichernMitMeldung(bool frageFlag) {

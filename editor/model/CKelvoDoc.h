@@ -2,6 +2,7 @@
 // One open label sheet: 99 label records of one label type with their contents. The
 // document has no file of its own; storing writes its labels into the archive database of
 // the label type. Documents are big (99 x 55 fields): create them on the heap.
+#include <QUndoStack>
 #include <array>
 #include <string>
 #include <vector>
@@ -33,6 +34,12 @@ class CKelvoDoc {
   Bogenzustand& bogen() { return bogen_; }
   // Labels in use (AufkleberAnzahl of the records).
   int aufkleberAnzahl() const { return Aufkleber[0].AufkleberAnzahl; }
+
+  // The document's history of edits (undo and redo). A build starts it empty; storing keeps
+  // it, so that undo after a store changes the document and the next store writes the undone
+  // state into the same rows.
+  QUndoStack& verlauf() { return verlauf_; }
+  const QUndoStack& verlauf() const { return verlauf_; }
 
   const std::string& titel() const { return titel_; }
   void setzeTitel(std::string titel) { titel_ = std::move(titel); }
@@ -82,6 +89,7 @@ class CKelvoDoc {
 
   Bogenzustand bogen_;
   std::string titel_;
+  QUndoStack verlauf_;
   // The demo sheet's labels as it was opened, as their rows would hold them (empty for every
   // other sheet). An untouched demo label is stored once; every later start finds that row.
   std::vector<std::vector<storage::Rohfeld>> demoAusgang_;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "editor/model/Bildladen.h"
@@ -11,6 +12,7 @@
 #include "editor/model/Feldattribute.h"
 #include "editor/model/Feldinhalt.h"
 #include "editor/model/Rueckfragen.h"
+#include "editor/model/Schildaenderung.h"
 #include "editor/model/Schriftliste.h"
 #include "platform/kern/Millimeter.h"
 #include "platform/kern/Pfade.h"
@@ -127,6 +129,9 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
       bogen_.felderJeAufkleber = Aufkleber[i].FeldAnzahl;
     }
     bogen_.aufkleberAnzahl = n;
+    // Filling the sheet from a template is the user's first edit: undo gives the empty sheet.
+    std::optional<Aenderungsaufnahme> vorlagenAufnahme;
+    if (!vorlage.empty()) vorlagenAufnahme.emplace(*this, aenderung::Formatvorlage, alleSchilder(*this));
 
     for (int i = 0; i < k; ++i) {
       AufkleberEintrag& a = Aufkleber[i];
@@ -157,6 +162,7 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
         if (gelesen[j]) uebernehmeGespeichertesFeld(f, g);
       }
     }
+    if (vorlagenAufnahme) vorlagenAufnahme->abschliessen();
   } catch (const storage::Datenbankfehler& fehler) {
     leeren();
     auftrag.vorlagenPfad.clear();

@@ -8,6 +8,7 @@
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Feldinhalt.h"
 #include "editor/model/Rueckfragen.h"
+#include "editor/model/Schildaenderung.h"
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Archiv.h"
@@ -53,13 +54,17 @@ bool CKelvoDoc::konfliktLoesen(int schild, storage::Archivzeile& zeile) {
     return true;
   }
   if (antwort == Rueckfragen::Fassung::AndereUebernehmen) {
-    // The row stays as the other side left it, and the label shows it from now on.
+    // The row stays as the other side left it, and the label shows it from now on. That is a
+    // step of the history: undo gives the user's version back, and the row the label knew,
+    // so that the next store asks again before it writes over the other version.
+    Aenderungsaufnahme aufnahme(*this, aenderung::AndereFassung, {{schild, -1}});
     if (!ladeAufkleberAusArchiv(aufkleber, bogen_.archivDatei, zeile.position)) {
       // Deleted in the meantime: what the user typed is kept as a new label.
       aufkleber.alsNeuesSchild();
       zeile = archivzeile(aufkleber);
       return true;
     }
+    aufnahme.abschliessen();
   }
   return false;
 }

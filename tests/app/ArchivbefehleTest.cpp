@@ -207,6 +207,22 @@ TEST_F(Archivbefehle, JahreszahlUpdateAendertArchivUndOffeneDokumente) {
   ASSERT_TRUE(storage::leseGespeichertesFeld(archiv(), 24, 0, g));
   EXPECT_EQ(g.text, "2006");
   EXPECT_EQ(offen.Aufkleber[0].Felder[0].Text, "2006") << "the open document shows the new year";
+
+  // The reload is a step of the document's history: undone, the old year shows, and the next
+  // store writes it into the label's row again, without asking about the row's new year.
+  editor::CKelvoView* ansicht = app.hauptfenster()->ansichten().front();
+  EXPECT_EQ(ansicht->befehlMenuetext(b::Rueckgaengig).value_or(QString()),
+            QStringLiteral("Rü&ckgängig: Update Jahreszahlen\tStrg+Z"));
+  app.hauptfenster()->befehl(b::Rueckgaengig);
+  EXPECT_EQ(offen.Aufkleber[0].Felder[0].Text, "2005");
+  const int zeile = offen.Aufkleber[0].ArchivNummer;
+  ASSERT_TRUE(storage::leseGespeichertesFeld(archiv(), zeile, 0, g));
+  EXPECT_EQ(g.text, "2006") << "undo does not touch the archive";
+  meldungen.texte.clear();
+  app.hauptfenster()->befehl(b::Speichern);
+  EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join("|").toStdString();
+  ASSERT_TRUE(storage::leseGespeichertesFeld(archiv(), zeile, 0, g));
+  EXPECT_EQ(g.text, "2005");
 }
 
 TEST_F(Archivbefehle, ErsteFormatvorlageLegtVDatenbankAnUndFuelltNeueBogen) {

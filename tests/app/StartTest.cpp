@@ -365,7 +365,8 @@ TEST_F(Befehle, TastenkuerzelSindDieDerTabelle128) {
   QStringList erwartet = {"Ctrl+J=32783",      "Ctrl+Alt+O=32781",   "Ctrl+Alt+N=32780",    "Ctrl+C=57634",
                           "Ctrl+Ins=57634",    "Ctrl+X=57635",       "Shift+Del=57635",     "Ctrl+V=57637",
                           "Shift+Ins=57637",   "Ctrl+N=32806",       "Ctrl+O=32808",        "Ctrl+P=32809",
-                          "Ctrl+S=32807",      "F6=57680",           "Shift+F6=57681"};
+                          "Ctrl+S=32807",      "F6=57680",           "Shift+F6=57681",
+                          "Ctrl+Z=57643",      "Ctrl+Y=57644",       "Ctrl+Shift+Z=57644"};
   erwartet.sort();
   EXPECT_EQ(tabelle, erwartet);
 }
@@ -420,7 +421,7 @@ TEST_F(Befehle, MenueUndSymbolleisteTragenDieTexte) {
   QStringList leiste;
   for (QAction* a : f().symbolleiste()->actions()) leiste << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
   EXPECT_EQ(leiste.join(' '), QStringLiteral("669 | 32806 675 32808 32807 | 57635 57634 57637 | 32788 | 32789 32790 "
-                                             "32791 | 32793 32797 | 32799 | 32809 32801 | 57664 57669"));
+                                             "32791 | 32793 32797 | 32799 | 32809 32801 | 57664 57669 | 57643 57644"));
 }
 
 }  // namespace

@@ -35,22 +35,9 @@ class Bearbeiten : public Datenordner {
     ansicht_ = zeigeAnsicht(format_);
     ansicht_->erstAktualisierung();
   }
-  // Labels lie at (7, 10 + 26 i) mm, fields at (5, 2 + 6 j) mm inside, 50 x 5 mm.
-  QPoint mitte(int i, int j) const {
-    const double s = ansicht_->massstab();
-    return QPoint(int(s * 37), int(s * (10 + 26 * i + 2 + 6 * j + 2.5)));
-  }
-  QPoint randDesSchilds(int i) const {
-    const double s = ansicht_->massstab();
-    return QPoint(int(s * 9), int(s * (10 + 26 * i + 20)));
-  }
-  // Typed characters as the keyboard delivers them (umlauts too).
-  void tippe(const QString& text) {
-    for (QChar c : text) {
-      QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(ansicht_->editor(), &taste);
-    }
-  }
+  QPoint mitte(int i, int j) const { return feldmitte(*ansicht_, i, j); }
+  QPoint randDesSchilds(int i) const { return schildrand(*ansicht_, i); }
+  void tippe(const QString& text) { test::tippe(ansicht_->editor(), text); }
   bool befehl(int nummer) { return ansicht_->fuehreBefehlAus(nummer); }
   editor::FeldEintrag& feld(int i, int j) { return ansicht_->dokument().Aufkleber[i].Felder[j]; }
   QString text(int nummer) { return platform::zeichenkette(nummer); }
@@ -389,15 +376,7 @@ TEST_F(Bearbeiten, SpeichernUebernimmtDenOffenenEditor) {
   EXPECT_EQ(ansicht_->dokument().Aufkleber[2].ArchivNummer, 0);
 }
 
-// Picks row `zeile` of the series dialog once it is open.
-void waehleSerie(int zeile) {
-  QTimer::singleShot(0, [zeile] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QListWidget*>(QStringLiteral("1019"))->setCurrentRow(zeile);
-    dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
-  });
-}
+void waehleSerie(int zeile) { waehleSerieImDialog(zeile); }
 
 TEST_F(Bearbeiten, RegisterserieZuweisenUndWiederAufheben) {
   std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", pfad("register.mdb"));

@@ -2,7 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "editor/ansicht/CKelvoView.h"
 #include "storage/Datenbank.h"
@@ -151,6 +156,32 @@ std::unique_ptr<editor::CKelvoView> zeigeAnsicht(const std::string& format, cons
   ansicht->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(ansicht.get()));
   return ansicht;
+}
+
+QPoint feldmitte(const editor::CKelvoView& ansicht, int aufkleber, int feld) {
+  const double s = ansicht.massstab();
+  return QPoint(int(s * 37), int(s * (10 + 26 * aufkleber + 2 + 6 * feld + 2.5)));
+}
+
+QPoint schildrand(const editor::CKelvoView& ansicht, int aufkleber) {
+  const double s = ansicht.massstab();
+  return QPoint(int(s * 9), int(s * (10 + 26 * aufkleber + 20)));
+}
+
+void tippe(QWidget* ziel, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent taste(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(ziel, &taste);
+  }
+}
+
+void waehleSerieImDialog(int zeile) {
+  QTimer::singleShot(0, [zeile] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QListWidget*>(QStringLiteral("1019"))->setCurrentRow(zeile);
+    dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+  });
 }
 
 }  // namespace varnelo::test

@@ -3,6 +3,8 @@
 // at it and every message recorded.
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <QString>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -13,6 +15,8 @@
 #include "storage/Archiv.h"
 #include "storage/Erstellung.h"
 #include "tests/support/Meldungsrekorder.h"
+
+class QWidget;
 
 namespace varnelo::editor {
 class CKelvoDoc;
@@ -62,6 +66,15 @@ void legeDemobogenAn(const std::string& verzeichnis, const std::string& text,
                      const storage::Feldattribute& attribute, const std::string& schrift);
 // That Kestra type: Kestra/Database.mdb naming "K 1680.mdb" and the format itself.
 void legeKestratypAn(const std::string& verzeichnis);
+
+// Points of a view of a bogen() sheet: the middle of field j of label i, and a point of label i
+// beside all its fields (labels lie at (7, 10 + 26 i) mm, fields at (5, 2 + 6 j) mm inside).
+QPoint feldmitte(const editor::CKelvoView& ansicht, int aufkleber, int feld);
+QPoint schildrand(const editor::CKelvoView& ansicht, int aufkleber);
+// Typed characters as the keyboard delivers them (umlauts too).
+void tippe(QWidget* ziel, const QString& text);
+// Picks row `zeile` of the register series dialog once it is open, and OK.
+void waehleSerieImDialog(int zeile);
 
 int zeilenAnzahl(const std::string& datei, const std::string& tabelle);
 std::string zelle(const std::string& datei, const std::string& tabelle, int position,
