@@ -12,6 +12,7 @@
 #include "editor/zeichnung/Geraeteeinheiten.h"
 #include "editor/zeichnung/Logobilder.h"
 #include "editor/zeichnung/Textsatz.h"
+#include "editor/zeichnung/Textschrift.h"
 #include "platform/schrift/SchriftQt.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
@@ -39,21 +40,13 @@ void setzeClip(QPainter& maler, const QRect& r) {
 
 void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& text,
                      const QRect& innen, double s) {
-  QFont font = zuQFont(feld.Schrift, schriftGeraeteHoehe(feld.Schrift.hoehe, s));
-  QFontMetrics metrik(font, maler.device());
-  std::array<int, 256> breiten;
-  breiten.fill(-1);
-  Zeichenbreite breite = [&](QChar c) {
-    if (c.unicode() < 256) {
-      int& b = breiten[c.unicode()];
-      if (b < 0) b = metrik.horizontalAdvance(c);
-      return b;
-    }
-    return metrik.horizontalAdvance(c);
-  };
+  const std::shared_ptr<const Textschrift> schrift =
+      Textschrift::fuer(feld.Schrift, schriftGeraeteHoehe(feld.Schrift.hoehe, s), maler.device());
+  const QFont& font = schrift->font();
+  Zeichenbreite breite = [&schrift](QChar c) { return schrift->breite(c); };
   Textbox box{innen.left(), innen.top(), innen.width(), innen.height(), feld.Senkrecht == 1,
               feld.Drehung, feld.Ausrichtung};
-  const int zeilenHoehe = metrik.ascent() + metrik.descent();
+  const int zeilenHoehe = schrift->zeilenHoehe();
   Textsatz satz = setzeText(text, box, zeilenHoehe, breite);
   if (satz.zeilen.empty()) return;
 
@@ -61,7 +54,7 @@ void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& te
   setzeClip(maler, satz.clip);
   maler.setFont(font);
   maler.setPen(platform::farbeAlsQColor(feld.Farbe));
-  const int oberlaenge = metrik.ascent();
+  const int oberlaenge = schrift->oberlaenge();
   // Each character stands at the sum of the widths before it, the widths the layout placed
   // the line by; drawn as one string, kerning would pull the line short of its alignment.
   // An opaque background goes under the whole line first, so that no letter's cell covers
@@ -71,7 +64,7 @@ void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& te
   // The glyphs of a line go out as one run at the positions of those widths: as fast as one
   // string, without its kerning. A character the font lacks is drawn on its own, so that the
   // font fallback finds a face for it.
-  const QRawFont rohschrift = QRawFont::fromFont(font);
+  const QRawFont& rohschrift = schrift->glyphen();
   auto zeichneZeile = [&](int x, int y, const Textzeile& z) {
     const QString& zeile = z.text;
     if (deckend) maler.fillRect(QRect(x, y - oberlaenge, z.breite, zeilenHoehe), maler.background());
