@@ -60,6 +60,12 @@ int Textschrift::breite(QChar c) const {
   return b;
 }
 
+QRectF Textschrift::tinte(quint32 glyph) const {
+  auto it = tinten_.constFind(glyph);
+  if (it == tinten_.constEnd()) it = tinten_.insert(glyph, glyphen_.boundingRect(glyph));
+  return *it;
+}
+
 std::shared_ptr<const Textschrift> Textschrift::fuer(const platform::Schriftbeschreibung& schrift, long geraeteHoehe,
                                                      QPaintDevice* geraet) {
   Vorrat* v = vorrat();

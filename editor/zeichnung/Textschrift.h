@@ -5,6 +5,8 @@
 // application lives (in its own thread, a few dozen at most).
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QRectF>
 #include <QRawFont>
 #include <array>
 #include <memory>
@@ -28,6 +30,8 @@ class Textschrift {
   int oberlaenge() const { return oberlaenge_; }
   int zeilenHoehe() const { return zeilenHoehe_; }  // ascent + descent
   int breite(QChar c) const;                        // the advance in whole device units
+  // Where the glyph's outline lies around its origin on the base line (empty for a blank).
+  QRectF tinte(quint32 glyph) const;
 
  private:
   QFont font_;
@@ -35,6 +39,7 @@ class Textschrift {
   QRawFont glyphen_;
   int oberlaenge_ = 0, zeilenHoehe_ = 0;
   mutable std::array<int, 256> breiten_;  // Latin-1 advances, -1 until first asked for
+  mutable QHash<quint32, QRectF> tinten_;
 };
 
 }  // namespace varnelo::editor
