@@ -18,6 +18,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   hostname
   zlib1g-dev
+  xvfb libxcb1-dev
 )
 
 missing=()
