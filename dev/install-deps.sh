@@ -17,6 +17,8 @@ packages=(
   libcups2-dev cups-daemon cups-client
   fonts-dejavu-core fonts-liberation
   hostname
+  zlib1g-dev
+  xvfb libxcb1-dev
 )
 
 missing=()

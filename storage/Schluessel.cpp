@@ -1,11 +1,17 @@
 #include "storage/Schluessel.h"
 
+// The key loop runs on OpenSSL's plain SHA-1 state, which OpenSSL 3 marks as deprecated.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -40,6 +46,76 @@ Speicher& speicher() {
   return s;
 }
 
+// One 20-byte block of PBKDF2-HMAC-SHA1 (block numbers count from 1). The HMAC's inner and
+// outer states after the padded key are computed once and copied for every round: a plain
+// struct copy, where OpenSSL's own PBKDF2 copies and frees a whole digest context twice per
+// round and takes about five times as long.
+void pbkdf2Block(const std::string& passwort, const Salz& salz, unsigned nummer, unsigned char* aus) {
+  unsigned char hmacSchluessel[SHA_CBLOCK] = {};
+  if (passwort.size() > SHA_CBLOCK)
+    SHA1(reinterpret_cast<const unsigned char*>(passwort.data()), passwort.size(), hmacSchluessel);
+  else
+    std::memcpy(hmacSchluessel, passwort.data(), passwort.size());
+  unsigned char block[SHA_CBLOCK];
+  SHA_CTX innen, aussen, lauf;
+  for (int i = 0; i < SHA_CBLOCK; ++i) block[i] = hmacSchluessel[i] ^ 0x36;
+  SHA1_Init(&innen);
+  SHA1_Update(&innen, block, sizeof block);
+  for (int i = 0; i < SHA_CBLOCK; ++i) block[i] = hmacSchluessel[i] ^ 0x5c;
+  SHA1_Init(&aussen);
+  SHA1_Update(&aussen, block, sizeof block);
+
+  unsigned char u[SHA_DIGEST_LENGTH], summe[SHA_DIGEST_LENGTH];
+  const unsigned char zaehler[4] = {static_cast<unsigned char>(nummer >> 24), static_cast<unsigned char>(nummer >> 16),
+                                    static_cast<unsigned char>(nummer >> 8), static_cast<unsigned char>(nummer)};
+  lauf = innen;
+  SHA1_Update(&lauf, salz.data(), salz.size());
+  SHA1_Update(&lauf, zaehler, sizeof zaehler);
+  SHA1_Final(u, &lauf);
+  for (int runde = 0; runde < runden; ++runde) {
+    if (runde > 0) {
+      lauf = innen;
+      SHA1_Update(&lauf, u, sizeof u);
+      SHA1_Final(u, &lauf);
+    }
+    lauf = aussen;
+    SHA1_Update(&lauf, u, sizeof u);
+    SHA1_Final(u, &lauf);
+    if (runde == 0)
+      std::memcpy(summe, u, sizeof u);
+    else
+      for (int k = 0; k < SHA_DIGEST_LENGTH; ++k) summe[k] ^= u[k];
+  }
+  std::memcpy(aus, summe, sizeof summe);
+  OPENSSL_cleanse(hmacSchluessel, sizeof hmacSchluessel);
+  OPENSSL_cleanse(block, sizeof block);
+  OPENSSL_cleanse(&innen, sizeof innen);
+  OPENSSL_cleanse(&aussen, sizeof aussen);
+  OPENSSL_cleanse(&lauf, sizeof lauf);
+  OPENSSL_cleanse(u, sizeof u);
+  OPENSSL_cleanse(summe, sizeof summe);
+}
+
+// The key's two blocks do not depend on each other: the second is derived in a thread of its
+// own while this one derives the first, which halves the wait.
+void leiteSchluesselAb(const std::string& passwort, const Salz& salz, Schluesselbytes& schluessel) {
+  unsigned char bloecke[2 * SHA_DIGEST_LENGTH];
+  static_assert(sizeof bloecke >= std::tuple_size_v<Schluesselbytes>);
+  std::thread zweiter;
+  try {
+    zweiter = std::thread(pbkdf2Block, std::cref(passwort), std::cref(salz), 2u, bloecke + SHA_DIGEST_LENGTH);
+  } catch (const std::system_error&) {
+    // No thread to be had: the second block follows the first.
+  }
+  pbkdf2Block(passwort, salz, 1, bloecke);
+  if (zweiter.joinable())
+    zweiter.join();
+  else
+    pbkdf2Block(passwort, salz, 2, bloecke + SHA_DIGEST_LENGTH);
+  std::copy_n(bloecke, schluessel.size(), schluessel.begin());
+  OPENSSL_cleanse(bloecke, sizeof bloecke);
+}
+
 void hexAnhaengen(std::string& aus, const unsigned char* daten, std::size_t n) {
   static const char ziffern[] = "0123456789ABCDEF";
   for (std::size_t i = 0; i < n; ++i) {
@@ -59,10 +135,7 @@ std::string rohschluessel(const std::string& passwort, const Salz& salz) {
     if (e.salz == salz) gefunden = &e;
   if (!gefunden) {
     Eintrag neu{salz, {}};
-    if (PKCS5_PBKDF2_HMAC(passwort.data(), static_cast<int>(passwort.size()), salz.data(),
-                          static_cast<int>(salz.size()), runden, EVP_sha1(),
-                          static_cast<int>(neu.schluessel.size()), neu.schluessel.data()) != 1)
-      throw Datenbankfehler("Der Schlüssel der Datenbank konnte nicht berechnet werden.");
+    leiteSchluesselAb(passwort, salz, neu.schluessel);
     liste.push_back(neu);
     OPENSSL_cleanse(neu.schluessel.data(), neu.schluessel.size());
     gefunden = &liste.back();

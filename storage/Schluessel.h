@@ -2,9 +2,10 @@
 // Keys of protected files. A file keyed with a password carries a 16-byte salt in its first
 // bytes; the key is PBKDF2-HMAC-SHA1 (64000 rounds, 32 bytes) of password and salt, exactly
 // as SQLCipher derives it from a passphrase, so every file still opens in any SQLCipher client
-// given only the password. Deriving costs tens of milliseconds, so derived keys are kept in
-// memory for the life of the process (never written or logged) and the files this system
-// creates reuse the salt of a key already known for the password.
+// given only the password. Deriving costs several milliseconds even with its two blocks side
+// by side, so derived keys are kept in memory for the life of the process (never written or
+// logged) and the files this system creates reuse the salt of a key already known for the
+// password.
 #include <array>
 #include <string>
 

@@ -3,16 +3,19 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QTransform>
 #include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "editor/zeichnung/Bildmassstab.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/zeichnung/Geraeteeinheiten.h"
 #include "editor/zeichnung/Logobilder.h"
 #include "editor/zeichnung/Textsatz.h"
+#include "editor/zeichnung/Textschrift.h"
 #include "platform/schrift/SchriftQt.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
@@ -80,80 +83,106 @@ void strecke(Textsatz& satz, const Textbox& box, int zeilenHoehe, const Streckun
   satz.clip.translate(k.abbild(mitte.x(), mitte.y()) - gerundet(mitte.x(), mitte.y()));
 }
 
+// A line ready to draw: its glyphs at the widths the layout placed it by, and where it goes.
+struct Zeilenlauf {
+  QList<quint32> glyphen;  // empty when the font lacks a character of the line
+  QList<QPointF> lagen;
+  QTransform lage;         // line coordinates to the painter's (the turn of vertical fields)
+  QPointF grundlinie;      // start of the base line in line coordinates
+};
+
 void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& text,
                      const QRect& innen, double s, const Streckung& streckung) {
-  QFont font = zuQFont(feld.Schrift, schriftGeraeteHoehe(feld.Schrift.hoehe, s));
-  QFontMetrics metrik(font, maler.device());
-  std::array<int, 256> breiten;
-  breiten.fill(-1);
-  Zeichenbreite breite = [&](QChar c) {
-    if (c.unicode() < 256) {
-      int& b = breiten[c.unicode()];
-      if (b < 0) b = metrik.horizontalAdvance(c);
-      return b;
-    }
-    return metrik.horizontalAdvance(c);
-  };
+  const std::shared_ptr<const Textschrift> schrift =
+      Textschrift::fuer(feld.Schrift, schriftGeraeteHoehe(feld.Schrift.hoehe, s), maler.device());
+  const QFont& font = schrift->font();
+  Zeichenbreite breite = [&schrift](QChar c) { return schrift->breite(c); };
   Textbox box{innen.left(), innen.top(), innen.width(), innen.height(), feld.Senkrecht == 1,
               feld.Drehung, feld.Ausrichtung};
-  const int zeilenHoehe = metrik.ascent() + metrik.descent();
+  const int zeilenHoehe = schrift->zeilenHoehe();
   Textsatz satz = setzeText(text, box, zeilenHoehe, breite);
   if (satz.zeilen.empty()) return;
   if (streckung.aktiv()) strecke(satz, box, zeilenHoehe, streckung);
 
-  maler.save();
-  setzeClip(maler, satz.clip);
-  maler.setFont(font);
-  maler.setPen(platform::farbeAlsQColor(feld.Farbe));
-  const int oberlaenge = metrik.ascent();
-  // Each character stands at the sum of the widths before it, the widths the layout placed
-  // the line by; drawn as one string, kerning would pull the line short of its alignment.
+  const int oberlaenge = schrift->oberlaenge();
   // An opaque background goes under the whole line first, so that no letter's cell covers
   // the part of its neighbour that reaches into it.
   const bool deckend = maler.backgroundMode() == Qt::OpaqueMode;
+  // Each character stands at the sum of the widths before it, the widths the layout placed
+  // the line by; drawn as one string, kerning would pull the line short of its alignment.
+  // The glyphs of a line go out as one run at those positions: as fast as one string,
+  // without its kerning. A character the font lacks is drawn on its own, so that the font
+  // fallback finds a face for it.
+  const QRawFont& rohschrift = schrift->glyphen();
+  std::vector<Zeilenlauf> laeufe(satz.zeilen.size());
+  // The clip costs the PDF output more than the text itself, and it changes nothing where
+  // every glyph lies inside it; lines drawn by the fallback, lines and backgrounds drawn
+  // with the text are not measured and keep it.
+  bool clipNoetig = font.underline() || font.strikeOut();
+  const QRectF clipInnen = QRectF(satz.clip).adjusted(2, 2, -2, -2);
+  for (std::size_t k = 0; k < satz.zeilen.size(); ++k) {
+    const Textzeile& zeile = satz.zeilen[k];
+    Zeilenlauf& lauf = laeufe[k];
+    if (box.senkrecht) {
+      lauf.lage.translate(zeile.x, zeile.y);
+      lauf.lage.rotate(box.drehung == 0 ? -90 : 90);
+      lauf.grundlinie = QPointF(0, oberlaenge);
+    } else {
+      lauf.grundlinie = QPointF(zeile.x, zeile.y + oberlaenge);
+    }
+    const QString& z = zeile.text;
+    if (rohschrift.isValid()) lauf.glyphen = rohschrift.glyphIndexesForString(z);
+    if (lauf.glyphen.size() != z.size() || lauf.glyphen.contains(0)) {
+      lauf.glyphen.clear();
+      clipNoetig = true;
+      continue;
+    }
+    lauf.lagen.reserve(z.size());
+    QRectF tinte;
+    int x = 0;
+    for (qsizetype i = 0; i < z.size(); ++i) {
+      lauf.lagen.append(QPointF(x, 0));
+      tinte |= schrift->tinte(lauf.glyphen[i]).translated(x, 0);
+      x += breite(z[i]);
+    }
+    tinte.translate(lauf.grundlinie);
+    if (deckend) tinte |= QRectF(lauf.grundlinie.x(), lauf.grundlinie.y() - oberlaenge, zeile.breite, zeilenHoehe);
+    if (!tinte.isNull() && !clipInnen.contains(lauf.lage.mapRect(tinte))) clipNoetig = true;
+  }
+
+  maler.save();
+  if (clipNoetig) setzeClip(maler, satz.clip);
+  maler.setFont(font);
+  maler.setPen(platform::farbeAlsQColor(feld.Farbe));
   maler.setBackgroundMode(Qt::TransparentMode);
-  // The glyphs of a line go out as one run at the positions of those widths: as fast as one
-  // string, without its kerning. A character the font lacks is drawn on its own, so that the
-  // font fallback finds a face for it.
-  const QRawFont rohschrift = QRawFont::fromFont(font);
-  auto zeichneZeile = [&](int x, int y, const Textzeile& z) {
-    const QString& zeile = z.text;
-    if (deckend) maler.fillRect(QRect(x, y - oberlaenge, z.breite, zeilenHoehe), maler.background());
-    const QList<quint32> glyphen = rohschrift.isValid() ? rohschrift.glyphIndexesForString(zeile) : QList<quint32>();
-    if (glyphen.size() == zeile.size() && !glyphen.contains(0)) {
-      QList<QPointF> lagen;
-      lagen.reserve(zeile.size());
-      int lauf = 0;
-      for (QChar c : zeile) {
-        lagen.append(QPointF(lauf, 0));
-        lauf += breite(c);
-      }
+  for (std::size_t k = 0; k < satz.zeilen.size(); ++k) {
+    const Textzeile& zeile = satz.zeilen[k];
+    const Zeilenlauf& lauf = laeufe[k];
+    if (box.senkrecht) {
+      maler.save();
+      maler.setTransform(lauf.lage, true);
+    }
+    int x = static_cast<int>(lauf.grundlinie.x());
+    const int y = static_cast<int>(lauf.grundlinie.y());
+    if (deckend) maler.fillRect(QRect(x, y - oberlaenge, zeile.breite, zeilenHoehe), maler.background());
+    if (!lauf.glyphen.isEmpty()) {
       QGlyphRun glyphlauf;
       glyphlauf.setRawFont(rohschrift);
-      glyphlauf.setGlyphIndexes(glyphen);
-      glyphlauf.setPositions(lagen);
+      glyphlauf.setGlyphIndexes(lauf.glyphen);
+      glyphlauf.setPositions(lauf.lagen);
       glyphlauf.setUnderline(font.underline());
       glyphlauf.setStrikeOut(font.strikeOut());
       maler.drawGlyphRun(QPointF(x, y), glyphlauf);
-      return;
+    } else {
+      const QString& z = zeile.text;
+      for (qsizetype i = 0; i < z.size();) {
+        const qsizetype laenge = z[i].isHighSurrogate() && i + 1 < z.size() ? 2 : 1;
+        maler.drawText(QPoint(x, y), z.mid(i, laenge));
+        for (qsizetype j = i; j < i + laenge; ++j) x += breite(z[j]);
+        i += laenge;
+      }
     }
-    for (qsizetype i = 0; i < zeile.size();) {
-      const qsizetype laenge = zeile[i].isHighSurrogate() && i + 1 < zeile.size() ? 2 : 1;
-      maler.drawText(QPoint(x, y), zeile.mid(i, laenge));
-      for (qsizetype k = i; k < i + laenge; ++k) x += breite(zeile[k]);
-      i += laenge;
-    }
-  };
-  for (const Textzeile& zeile : satz.zeilen) {
-    if (!box.senkrecht) {
-      zeichneZeile(zeile.x, zeile.y + oberlaenge, zeile);
-      continue;
-    }
-    maler.save();
-    maler.translate(zeile.x, zeile.y);
-    maler.rotate(box.drehung == 0 ? -90 : 90);
-    zeichneZeile(0, oberlaenge, zeile);
-    maler.restore();
+    if (box.senkrecht) maler.restore();
   }
   maler.restore();
 }

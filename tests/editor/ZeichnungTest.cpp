@@ -338,6 +338,56 @@ TEST(Aufkleberzeichnung, ErsteZeileBehaeltIhreUmlautpunkteImFeld) {
   }
 }
 
+// Whatever reaches beyond a field's box is cut at its edge (across the width three units
+// later), on paper as on the screen: descenders under the lower edge, a line broken after the
+// character that overflows, vertical fields in both directions. A text that fits is whole.
+TEST(Aufkleberzeichnung, TextBleibtInSeinemFeld) {
+  struct Fall {
+    const char* name;
+    const char* text;
+    long hoehe;
+    int senkrecht, drehung;
+    bool ragtHinaus;  // the text without its clip would reach beyond the box
+  };
+  const Fall faelle[] = {
+      {"Unterlaengen an der Unterkante", "Hgjpqy", -90, 0, 0, true},
+      {"Zeile breiter als das Feld", "WWWWWWWWWWWWWWWWWWWWWW", -30, 0, 0, true},
+      {"senkrecht aufwaerts", "Hgjpqy WWWWWWWWWWWWWW", -90, 1, 0, true},
+      {"senkrecht abwaerts", "Hgjpqy WWWWWWWWWWWWWW", -90, 1, 1, true},
+      {"passt", "Amen", -16, 0, 0, false},
+  };
+  for (const Fall& fall : faelle) {
+    for (const bool deckend : {false, true}) {
+      SCOPED_TRACE(std::string(fall.name) + (deckend ? ", opaque background" : ", paper"));
+      editor::AufkleberEintrag a = aufkleber();
+      a.H = 35;
+      editor::FeldEintrag& f = feld(a, 5, 8, 50, 20);
+      f.Text = fall.text;
+      f.Schrift.hoehe = fall.hoehe;
+      f.Senkrecht = fall.senkrecht;
+      f.Drehung = fall.drehung;
+      // Inner box (44, 56), 192 x 72.
+      const QRect clip = fall.senkrecht ? QRect(44, 56, 192, 72) : QRect(44, 56, 195, 72);
+      QImage bild(QSize(300, 200), QImage::Format_RGB32);
+      bild.fill(Qt::white);
+      {
+        QPainter maler(&bild);
+        maler.setBackground(Qt::white);
+        if (deckend) maler.setBackgroundMode(Qt::OpaqueMode);
+        zeichneAufkleber(maler, a, editor::masseAusEintrag(a), 5, 5, s, editor::Zeichenziel::Papier);
+      }
+      const int innen = zaehle(bild, clip, dunkel);
+      EXPECT_GT(innen, 0) << "the text is drawn";
+      EXPECT_EQ(zaehle(bild, bild.rect(), dunkel), innen) << "ink outside the field";
+      if (!fall.ragtHinaus) {
+        const QFontMetrics m(zuQFont(f.Schrift, editor::schriftGeraeteHoehe(f.Schrift.hoehe, s)), &bild);
+        const QRect t = tinte(bild, clip);
+        EXPECT_GT(t.width(), m.horizontalAdvance(QString::fromUtf8(fall.text)) * 3 / 4) << "the whole text";
+      }
+    }
+  }
+}
+
 // A centred vertical field reading upwards: the two lines are centred across the box and each
 // along its height.
 TEST(Aufkleberzeichnung, SenkrechtZentriertAufwaerts) {

@@ -46,6 +46,34 @@ TEST_F(PasswortTest, DateiDesClientsOeffnetMitPasswort) {
   EXPECT_THROW((Datenbank{pfad("fremd.mdb"), Oeffnungsmodus::GeteiltLesen, "anders"}), Datenbankfehler);
 }
 
+TEST_F(PasswortTest, SchluesselStimmtMitDemClientUeberein) {
+  // Passwords around the 64-byte block of the key's hash, where a longer one is hashed
+  // first, and one with UTF-8 letters; each file is keyed by one side and read by the other.
+  const std::vector<std::string> passwoerter = {"k", std::string(63, 'x'), std::string(64, 'y'),
+                                                std::string(65, 'z'), std::string(150, 'w') + "ä",
+                                                "Grüße-ß%9"};
+  for (std::size_t i = 0; i < passwoerter.size(); ++i) {
+    const std::string& passwort = passwoerter[i];
+    SCOPED_TRACE("password of " + std::to_string(passwort.size()) + " bytes");
+    const std::string vomClient = pfad("client" + std::to_string(i) + ".mdb");
+    sqlcipher(vomClient, mitSchluessel(passwort, "CREATE TABLE T (A); INSERT INTO T VALUES ('c');"));
+    leereSchluesselspeicher();
+    {
+      Datenbank db(vomClient, Oeffnungsmodus::GeteiltLesen, passwort);
+      EXPECT_EQ(db.abfrage("T").spalteListen("A"), std::vector<std::string>{"c"});
+    }
+
+    leereSchluesselspeicher();  // a fresh salt, derived anew
+    const std::string vomStore = pfad("store" + std::to_string(i) + ".mdb");
+    Datenbank::erstellen(vomStore, passwort);
+    {
+      Datenbank db(vomStore, Oeffnungsmodus::GeteiltSchreiben, passwort);
+      fuelleTabelle(db, "T", {"A"}, {{"s"}});
+    }
+    EXPECT_EQ(sqlcipher(vomStore, mitSchluessel(passwort, "SELECT A FROM T;")), "s\n");
+  }
+}
+
 TEST_F(PasswortTest, NeueDateienTeilenDasSalz) {
   leereSchluesselspeicher();
   Datenbank::erstellen(pfad("a.mdb"), datenbankPasswort());
