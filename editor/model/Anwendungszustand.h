@@ -20,6 +20,8 @@ struct Textvorgaben {
   long farbe = 0;               // 0x00BBGGRR
   int ausrichtung = 0;          // 0 left, 1 centred, 2 right
 };
+// The defaults as the settings file holds them (a missing key: Arial, 12 pt, black, left).
+Textvorgaben leseTextvorgaben(const std::string& einstellungsDatei);
 
 struct Anwendungszustand {
   std::string programmOrdner;

@@ -1,0 +1,124 @@
+#include "editor/liste/Textliste.h"
+
+#include <csv.h>
+
+#include <QStringDecoder>
+#include <array>
+#include <memory>
+
+
+namespace varnelo::editor {
+namespace {
+
+std::optional<QString> entschluessle(QStringDecoder&& decoder, QByteArrayView bytes) {
+  QString text = decoder.decode(bytes);
+  if (decoder.hasError()) return std::nullopt;
+  return text;
+}
+
+// Counts the separator in each of the first lines, outside quotes.
+std::vector<int> trennerJeZeile(const QString& text, QChar trenner, int zeilenHoechstens) {
+  std::vector<int> anzahl{0};
+  bool inAnfuehrung = false;
+  for (const QChar c : text) {
+    if (c == u'"') {
+      inAnfuehrung = !inAnfuehrung;
+    } else if (!inAnfuehrung && c == u'\n') {
+      if (static_cast<int>(anzahl.size()) >= zeilenHoechstens) break;
+      anzahl.push_back(0);
+    } else if (!inAnfuehrung && c == trenner) {
+      ++anzahl.back();
+    }
+  }
+  return anzahl;
+}
+
+struct Leser {
+  Tabelle* tabelle;
+  std::vector<QString> zeile;
+};
+
+void zelleFertig(void* daten, std::size_t laenge, void* leser) {
+  auto* l = static_cast<Leser*>(leser);
+  QString text = QString::fromUtf8(static_cast<const char*>(daten), static_cast<qsizetype>(laenge));
+  // A line break inside a cell is one, however the file ends its lines.
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  l->zeile.push_back(std::move(text));
+}
+
+void zeileFertig(int, void* leser) {
+  auto* l = static_cast<Leser*>(leser);
+  l->tabelle->zeilen.push_back(std::move(l->zeile));
+  l->zeile.clear();
+}
+
+// Blanks around an unquoted cell are not part of it; a tab is a separator, never a blank.
+int istLeerzeichen(unsigned char c) { return c == ' '; }
+
+}  // namespace
+
+std::optional<QString> entschluessleText(const QByteArray& bytes) {
+  const QByteArrayView b(bytes);
+  if (b.startsWith("\xEF\xBB\xBF")) return entschluessle(QStringDecoder(QStringConverter::Utf8), b.sliced(3));
+  if (b.startsWith("\xFF\xFE")) {
+    if (b.size() % 2 != 0) return std::nullopt;
+    return entschluessle(QStringDecoder(QStringConverter::Utf16LE), b.sliced(2));
+  }
+  if (b.startsWith("\xFE\xFF")) {
+    if (b.size() % 2 != 0) return std::nullopt;
+    return entschluessle(QStringDecoder(QStringConverter::Utf16BE), b.sliced(2));
+  }
+  // Text that is valid UTF-8 is taken as such; anything else is the Windows code page in
+  // which spreadsheet programs on office desktops write their lists.
+  if (auto utf8 = entschluessle(QStringDecoder(QStringConverter::Utf8), b)) return utf8;
+  QStringDecoder windows("windows-1252");
+  if (!windows.isValid()) return QString::fromLatin1(bytes);
+  return windows.decode(b);
+}
+
+Textformat erkenneTextformat(const QString& text) {
+  Textformat format;
+  constexpr int zeilenHoechstens = 50;
+  int besteGleich = -1, besteAnzahl = 0;
+  for (const char trenner : std::array{';', ',', '\t', '|'}) {
+    std::vector<int> anzahl = trennerJeZeile(text, QChar::fromLatin1(trenner), zeilenHoechstens);
+    // A last line without text (the file's final line break) says nothing.
+    while (anzahl.size() > 1 && anzahl.back() == 0) anzahl.pop_back();
+    const int erste = anzahl.front();
+    if (erste == 0) continue;
+    int gleich = 0;
+    for (const int n : anzahl) gleich += n == erste ? 1 : 0;
+    if (gleich > besteGleich || (gleich == besteGleich && erste > besteAnzahl)) {
+      besteGleich = gleich;
+      besteAnzahl = erste;
+      format.trenner = trenner;
+    }
+  }
+  // Single quotes are taken only when cells start with them and no double quote is seen.
+  if (!text.contains(u'"')) {
+    const QString trenner(QChar::fromLatin1(format.trenner));
+    if (text.startsWith(u'\'') || text.contains(trenner + u'\'') || text.contains(QStringLiteral("\n'")))
+      format.anfuehrung = '\'';
+  }
+  return format;
+}
+
+bool leseTextliste(const QString& text, const Textformat& format, Tabelle& aus) {
+  csv_parser parser;
+  if (csv_init(&parser, CSV_STRICT_FINI) != 0) return false;
+  std::unique_ptr<csv_parser, void (*)(csv_parser*)> freigeben(&parser, csv_free);
+  csv_set_delim(&parser, static_cast<unsigned char>(format.trenner));
+  csv_set_quote(&parser, static_cast<unsigned char>(format.anfuehrung));
+  csv_set_space_func(&parser, istLeerzeichen);
+  Tabelle tabelle;
+  Leser leser{&tabelle, {}};
+  const QByteArray utf8 = text.toUtf8();
+  const std::size_t gelesen = csv_parse(&parser, utf8.constData(), static_cast<std::size_t>(utf8.size()), zelleFertig,
+                                        zeileFertig, &leser);
+  if (gelesen != static_cast<std::size_t>(utf8.size()) || csv_fini(&parser, zelleFertig, zeileFertig, &leser) != 0)
+    return false;
+  aus = std::move(tabelle);
+  return true;
+}
+
+}  // namespace varnelo::editor
