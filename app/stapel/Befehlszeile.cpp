@@ -145,7 +145,9 @@ int befehlszeileAusfuehren(int argc, char** argv) {
       Fehlerausgabe::schreibe(ergebnis.meldung);
       return 1;
     }
-    std::printf("%s\n", platform::zeichenkette(4143, QString::number(ergebnis.schilder)).toUtf8().constData());
+    const QString gespeichert = ergebnis.schilder == 1 ? platform::zeichenkette(4147)
+                                                       : platform::zeichenkette(4143, QString::number(ergebnis.schilder));
+    std::printf("%s\n", gespeichert.toUtf8().constData());
     return 0;
   }
   // Nothing is shown, so no display is needed either.

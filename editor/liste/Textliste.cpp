@@ -16,21 +16,43 @@ std::optional<QString> entschluessle(QStringDecoder&& decoder, QByteArrayView by
   return text;
 }
 
-// Counts the separator in each of the first lines, outside quotes.
-std::vector<int> trennerJeZeile(const QString& text, QChar trenner, int zeilenHoechstens) {
-  std::vector<int> anzahl{0};
-  bool inAnfuehrung = false;
-  for (const QChar c : text) {
-    if (c == u'"') {
-      inAnfuehrung = !inAnfuehrung;
-    } else if (!inAnfuehrung && c == u'\n') {
-      if (static_cast<int>(anzahl.size()) >= zeilenHoechstens) break;
-      anzahl.push_back(0);
-    } else if (!inAnfuehrung && c == trenner) {
-      ++anzahl.back();
+// Walks the text as the parser will: a quote opens a quoted cell only at the cell's start,
+// and a doubled quote inside one stands for itself. Counts the separator in each line outside
+// quotes (up to `zeilenHoechstens` lines) and tells whether a quoted cell is still open when
+// the walk ends.
+struct Durchsicht {
+  std::vector<int> trennerJeZeile{0};
+  bool offen = false;
+};
+Durchsicht durchsieh(const QString& text, QChar trenner, QChar anfuehrung, std::size_t zeilenHoechstens) {
+  Durchsicht d;
+  bool zellanfang = true;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (d.offen) {
+      if (c != anfuehrung) continue;
+      if (i + 1 < text.size() && text[i + 1] == anfuehrung) {
+        ++i;
+        continue;
+      }
+      d.offen = false;
+    } else if (c == anfuehrung && zellanfang) {
+      d.offen = true;
+    } else if (c == u'\n') {
+      if (d.trennerJeZeile.size() >= zeilenHoechstens) break;
+      d.trennerJeZeile.push_back(0);
+      zellanfang = true;
+      continue;
+    } else if (c == trenner) {
+      ++d.trennerJeZeile.back();
+      zellanfang = true;
+      continue;
+    } else if (c == u' ' && zellanfang) {
+      continue;  // blanks before a quote are skipped as the parser skips them
     }
+    zellanfang = false;
   }
-  return anzahl;
+  return d;
 }
 
 struct Leser {
@@ -78,10 +100,10 @@ std::optional<QString> entschluessleText(const QByteArray& bytes) {
 
 Textformat erkenneTextformat(const QString& text) {
   Textformat format;
-  constexpr int zeilenHoechstens = 50;
+  constexpr std::size_t zeilenHoechstens = 50;
   int besteGleich = -1, besteAnzahl = 0;
   for (const char trenner : std::array{';', ',', '\t', '|'}) {
-    std::vector<int> anzahl = trennerJeZeile(text, QChar::fromLatin1(trenner), zeilenHoechstens);
+    std::vector<int> anzahl = durchsieh(text, QChar::fromLatin1(trenner), u'"', zeilenHoechstens).trennerJeZeile;
     // A last line without text (the file's final line break) says nothing.
     while (anzahl.size() > 1 && anzahl.back() == 0) anzahl.pop_back();
     const int erste = anzahl.front();
@@ -104,8 +126,11 @@ Textformat erkenneTextformat(const QString& text) {
 }
 
 bool leseTextliste(const QString& text, const Textformat& format, Tabelle& aus) {
+  // A quoted cell still open at the end: the file was cut off, whatever came before.
+  const QChar trenner = QChar::fromLatin1(format.trenner), anfuehrung = QChar::fromLatin1(format.anfuehrung);
+  if (durchsieh(text, trenner, anfuehrung, static_cast<std::size_t>(-1)).offen) return false;
   csv_parser parser;
-  if (csv_init(&parser, CSV_STRICT_FINI) != 0) return false;
+  if (csv_init(&parser, 0) != 0) return false;
   std::unique_ptr<csv_parser, void (*)(csv_parser*)> freigeben(&parser, csv_free);
   csv_set_delim(&parser, static_cast<unsigned char>(format.trenner));
   csv_set_quote(&parser, static_cast<unsigned char>(format.anfuehrung));
