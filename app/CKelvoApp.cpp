@@ -34,6 +34,7 @@
 #include "editor/ansicht/CNeu.h"
 #include "editor/ansicht/Gruppenaufruf.h"
 #include "editor/ansicht/WeitereSchilder.h"
+#include "editor/ansicht/CSchilderAusListe.h"
 #include "platform/kern/Computername.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/kern/Ini.h"
@@ -319,6 +320,13 @@ void CKelvoApp::registriereBefehle() {
   f.registriere(b::WeitereSchilder, [this] {
     if (editor::CKelvoView* aktiv = hauptfenster_->aktiveAnsicht())
       editor::weitereSchilderErstellen(*aktiv, [this](const QString& titel) { return neuesDokument(titel); });
+  });
+  f.registriere(b::SchilderAusListe, [this] {
+    if (editor::CKelvoView* aktiv = hauptfenster_->aktiveAnsicht()) {
+      editor::CSchilderAusListe dialog(*aktiv, [this](const QString& titel) { return neuesDokument(titel); },
+                                       hauptfenster_.get());
+      dialog.exec();
+    }
   });
   f.registriere(b::NeueFormatvorlage, [this] {
     datenbankPruefen();
