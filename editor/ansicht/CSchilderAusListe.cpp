@@ -1,5 +1,6 @@
 #include "editor/ansicht/CSchilderAusListe.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -67,6 +68,10 @@ CSchilderAusListe::CSchilderAusListe(CKelvoView& aktiv, Dokumenterzeugung neuesD
   vorschau_ = controls::beschriftetesFeld<QTableWidget>(QStringLiteral("&Vorschau der ersten Zeilen:"), 1404, this, layout);
   vorschau_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   vorschau_->setMinimumHeight(160);
+  // Tab leaves the preview as it leaves any list.
+  vorschau_->setTabKeyNavigation(false);
+  for (QAbstractButton* ecke : vorschau_->findChildren<QAbstractButton*>())
+    ecke->setAccessibleName(QStringLiteral("Alle Zellen der Vorschau auswählen"));
 
   // One row per field of the label type, in the format's order.
   layout->addWidget(new QLabel(QStringLiteral("Spalten den Feldern zuordnen (ohne Spalte bleibt ein Feld, wie es ist):"), this));
@@ -93,6 +98,8 @@ CSchilderAusListe::CSchilderAusListe(CKelvoView& aktiv, Dokumenterzeugung neuesD
   layout->addWidget(flaeche, 1);
 
   start_ = controls::beschriftetesFeld<QSpinBox>(QStringLiteral("Erste Schild&position:"), 1405, this, layout);
+  // The spin box's own text field is what a screen reader meets: it carries the caption too.
+  if (auto* text = start_->findChild<QLineEdit*>()) text->setAccessibleName(start_->accessibleName());
   const int anzahl = std::min(aktiv_.dokument().aufkleberAnzahl(), maxAufkleber);
   start_->setRange(1, std::max(anzahl, 1));
   // The first label without contents, where a user would start.
