@@ -119,8 +119,9 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   if (daten.empty()) daten = installation.datenVerzeichnis();
   if (daten.empty()) {
     daten = platform::vorgabeDatenVerzeichnisVon(app.programmOrdner);
-    // A package installation whose user has no data directory yet prints from the installed data.
-    if (!platform::ordnerExistiert(daten)) daten = platform::installierteDatenVon(app.programmOrdner);
+    // A package installation whose user has no data directory yet prints from the installed
+    // data; labels are never stored there.
+    if (!liste && !platform::ordnerExistiert(daten)) daten = platform::installierteDatenVon(app.programmOrdner);
   }
   if (!platform::ordnerExistiert(daten)) {
     Fehlerausgabe::schreibe(text(4114, daten));
