@@ -211,11 +211,10 @@ void CSchilderAusListe::zeigeUmfang() {
   const int hier = std::min(zeilen, frei);
   const int neu = zeilen - hier;
   const int boegen = anzahl > 0 ? (neu + anzahl - 1) / anzahl : 0;
-  umfang_->setText(QStringLiteral("%1 Zeilen werden zu Schildern: %2 auf diesem Bogen, %3 auf %4 neuen Bögen.")
-                       .arg(zeilen)
-                       .arg(hier)
-                       .arg(neu)
-                       .arg(boegen));
+  QString text = QStringLiteral("Aus der Liste werden %1 Schilder: %2 auf diesem Bogen").arg(zeilen).arg(hier);
+  if (boegen == 1) text += QStringLiteral(", %1 auf einem neuen Bogen").arg(neu);
+  if (boegen > 1) text += QStringLiteral(", %1 auf %2 neuen Bögen").arg(neu).arg(boegen);
+  umfang_->setText(text + u'.');
 }
 
 void CSchilderAusListe::bestaetigen() {

@@ -86,9 +86,16 @@ TEST_F(Listendialog, VorschauSpaltennamenZuordnungUndOkFuellenBogenUndNeueBoegen
   // Field 2 keeps what the labels hold.
   felder[1]->setCurrentIndex(0);
   EXPECT_EQ(dialog.zuordnung(), (editor::Spaltenzuordnung{0, -1, 2}));
-  EXPECT_EQ(umfang->text(), q("25 Zeilen werden zu Schildern: 9 auf diesem Bogen, 16 auf 2 neuen Bögen."));
+  EXPECT_EQ(umfang->text(), q("Aus der Liste werden 25 Schilder: 9 auf diesem Bogen, 16 auf 2 neuen Bögen."));
+  start->setValue(9);
+  EXPECT_EQ(umfang->text(), q("Aus der Liste werden 25 Schilder: 2 auf diesem Bogen, 23 auf 3 neuen Bögen."));
+  felder[0]->setCurrentIndex(0);
+  felder[2]->setCurrentIndex(0);
+  EXPECT_EQ(umfang->text(), q("Aus der Liste werden 0 Schilder: 0 auf diesem Bogen."));
+  felder[0]->setCurrentIndex(1);
+  felder[2]->setCurrentIndex(3);
   start->setValue(5);
-  EXPECT_EQ(umfang->text(), q("25 Zeilen werden zu Schildern: 6 auf diesem Bogen, 19 auf 2 neuen Bögen."));
+  EXPECT_EQ(umfang->text(), q("Aus der Liste werden 25 Schilder: 6 auf diesem Bogen, 19 auf 2 neuen Bögen."));
 
   dialog.bestaetigen();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
