@@ -160,8 +160,7 @@ class ListeInsDokument : public Datenordner {
   void SetUp() override {
     Datenordner::SetUp();
     format_ = pfad("Zehner.mdb");
-    storage::erstelleFormatdatenbank(bogen(format_, 10, 3));
-    legeArchivAn(editor::archivPfad(format_), 3);
+    legeTypMitArchivAn(format_, 10, 3);
     aktiv_ = baueDokument(format_, {});
     for (int i = 0; i < 10; ++i) {
       editor::FeldEintrag& jahr = aktiv_->Aufkleber[i].Felder[2];
@@ -244,10 +243,7 @@ class Listenaufruf : public Datenordner {
     legeMarkenAn(pfad("Marken.mdb"), {{"Probe", "Probe\\", "Schilder zur Probe"}});
     std::filesystem::create_directories(pfad("Probe"));
     legeKatalogAn(pfad("Probe/Database.mdb"), {{"T4.mdb", "Probe Vierer"}, {"U4.mdb", "Probe Vergleich"}});
-    for (const char* name : {"Probe/T4.mdb", "Probe/U4.mdb"}) {
-      storage::erstelleFormatdatenbank(bogen(pfad(name), 4, 3));
-      legeArchivAn(editor::archivPfad(pfad(name)), 3);
-    }
+    for (const char* name : {"Probe/T4.mdb", "Probe/U4.mdb"}) legeTypMitArchivAn(pfad(name), 4, 3);
     // This computer's text defaults, which a new label takes in the program as well.
     std::filesystem::create_directories(pfad("testpc"));
     const std::string einstellungen = pfad("testpc/Varnelo_Server_Demo.ini");

@@ -31,8 +31,7 @@ class Listendialog : public Datenordner {
   void SetUp() override {
     Datenordner::SetUp();
     format_ = pfad("Zehner.mdb");
-    storage::erstelleFormatdatenbank(bogen(format_, 10, 3));
-    legeArchivAn(editor::archivPfad(format_), 3);
+    legeTypMitArchivAn(format_, 10, 3);
     aktiv_ = zeigeAnsicht(format_);
     aktiv_->erstAktualisierung();
     aktiv_->dokument().Aufkleber[0].Felder[0].Text = "Schon da";

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "editor/ansicht/CKelvoView.h"
+#include "editor/model/Datenbankpfade.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 
@@ -51,6 +52,11 @@ storage::Bogenbeschreibung bogen(const std::string& datei, int aufkleber, int fe
   b.logoH = 3;
   b.logoName = logoName;
   return b;
+}
+
+void legeTypMitArchivAn(const std::string& format, int aufkleber, int felder) {
+  storage::erstelleFormatdatenbank(bogen(format, aufkleber, felder));
+  legeArchivAn(editor::archivPfad(format), felder);
 }
 
 void legeArchivAn(const std::string& datei, int felder) {
