@@ -18,11 +18,13 @@ std::optional<QString> entschluessle(QStringDecoder&& decoder, QByteArrayView by
 
 // Walks the text as the parser will: a quote opens a quoted cell only at the cell's start,
 // and a doubled quote inside one stands for itself. Counts the separator in each line outside
-// quotes (up to `zeilenHoechstens` lines) and tells whether a quoted cell is still open when
-// the walk ends.
+// quotes (up to `zeilenHoechstens` lines), tells whether a quoted cell is still open when
+// the walk ends, and how many quoted cells end where a cell ends (with the separator, the line
+// or the text) or run on into more text.
 struct Durchsicht {
   std::vector<int> trennerJeZeile{0};
   bool offen = false;
+  int geschlossen = 0, weiter = 0;
 };
 Durchsicht durchsieh(const QString& text, QChar trenner, QChar anfuehrung, std::size_t zeilenHoechstens) {
   Durchsicht d;
@@ -36,6 +38,8 @@ Durchsicht durchsieh(const QString& text, QChar trenner, QChar anfuehrung, std::
         continue;
       }
       d.offen = false;
+      const QChar danach = i + 1 < text.size() ? text[i + 1] : trenner;
+      ++(danach == trenner || danach == u'\n' || danach == u'\r' ? d.geschlossen : d.weiter);
     } else if (c == anfuehrung && zellanfang) {
       d.offen = true;
     } else if (c == u'\n') {
@@ -116,11 +120,12 @@ Textformat erkenneTextformat(const QString& text) {
       format.trenner = trenner;
     }
   }
-  // Single quotes are taken only when cells start with them and no double quote is seen.
+  // Single quotes quote only in a list without double quotes whose every cell that starts with
+  // one is closed by one where the cell ends: an apostrophe in a name (d'Artagnan, 's-Gravenhage)
+  // stays text.
   if (!text.contains(u'"')) {
-    const QString trenner(QChar::fromLatin1(format.trenner));
-    if (text.startsWith(u'\'') || text.contains(trenner + u'\'') || text.contains(QStringLiteral("\n'")))
-      format.anfuehrung = '\'';
+    const Durchsicht einfach = durchsieh(text, QChar::fromLatin1(format.trenner), u'\'', static_cast<std::size_t>(-1));
+    if (einfach.geschlossen > 0 && einfach.weiter == 0 && !einfach.offen) format.anfuehrung = '\'';
   }
   return format;
 }

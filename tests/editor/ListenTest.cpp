@@ -72,6 +72,10 @@ TEST_F(Listen, JedeFormDerListeGibtIhreZeilen) {
       {"Komma in Anführung bei ;", "g.csv", text("\"Schmidt, Karl\";Bonn\n\"Weber, Eva\";Ulm\n", Kodierung::Utf8),
        {{q("Schmidt, Karl"), q("Bonn")}, {q("Weber, Eva"), q("Ulm")}}},
       {"leere Zeilen", "h.csv", text("A;1\n\n;\nB;2\n\n", Kodierung::Utf8), {{q("A"), q("1")}, {}, {q("B"), q("2")}}},
+      {"einfache Anführung", "g2.csv", text("'Meier; Anna';Bonn\n'Weber';'Ulm'\n", Kodierung::Utf8),
+       {{q("Meier; Anna"), q("Bonn")}, {q("Weber"), q("Ulm")}}},
+      {"Apostroph ist Text", "g3.csv", text("'s-Gravenhage;d'Artagnan\nO'Brien;'t Hooft\n", Kodierung::Utf8),
+       {{q("'s-Gravenhage"), q("d'Artagnan")}, {q("O'Brien"), q("'t Hooft")}}},
       {"eine Spalte ohne Trenner", "i.txt", text("Müller\nMeier\n", Kodierung::Utf8), {{q("Müller")}, {q("Meier")}}},
       {"OpenDocument", "j.ods",
        [&](const std::string& d) {
