@@ -27,7 +27,6 @@
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Archiv.h"
-#include "storage/Formate.h"
 
 namespace varnelo::printing {
 namespace {
