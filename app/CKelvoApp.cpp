@@ -34,6 +34,7 @@
 #include "editor/ansicht/CNeu.h"
 #include "editor/ansicht/Gruppenaufruf.h"
 #include "editor/ansicht/WeitereSchilder.h"
+#include "editor/ansicht/CSchilderAusListe.h"
 #include "platform/kern/Computername.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/kern/Ini.h"
@@ -194,17 +195,7 @@ void CKelvoApp::vorgabenLesen() {
   auto zahl = [&](const char* abschnitt, const char* schluessel, long vorgabe) {
     return platform::iniLesenZahl(abschnitt, schluessel, vorgabe, datei);
   };
-  editor::Textvorgaben& v = app.vorgaben;
-  v.ausrichtung = static_cast<int>(zahl("Default", "Ausrichtung", 0));
-  v.farbe = zahl("Default", "Color", 0);
-  v.schrift.name = platform::iniLesen("Default", "Font", "Arial", 32, datei);
-  v.schrift.hoehe = zahl("Default", "FontSize", -16);
-  v.schrift.gewicht = zahl("Default", "FontWeight", 400);
-  v.schrift.kursiv = static_cast<int>(zahl("Default", "FontItalic", 0));
-  v.schrift.unterstrichen = static_cast<int>(zahl("Default", "FontUnderline", 0));
-  v.schrift.durchgestrichen = static_cast<int>(zahl("Default", "FontStrikeOut", 0));
-  v.schrift.abstandUndFamilie = static_cast<int>(zahl("Default", "FontPitchAndFamily", 0));
-  v.schrift.zeichensatz = static_cast<int>(zahl("Default", "FontCharSet", 0));
+  app.vorgaben = editor::leseTextvorgaben(datei);
   app.ersteSchritte = static_cast<int>(zahl("Start", "ErsteSchritte", 1));
   app.demoStart = static_cast<int>(zahl("DemoStart", "1685", 1));
   if (app.demoStart != 1) {
@@ -329,6 +320,13 @@ void CKelvoApp::registriereBefehle() {
   f.registriere(b::WeitereSchilder, [this] {
     if (editor::CKelvoView* aktiv = hauptfenster_->aktiveAnsicht())
       editor::weitereSchilderErstellen(*aktiv, [this](const QString& titel) { return neuesDokument(titel); });
+  });
+  f.registriere(b::SchilderAusListe, [this] {
+    if (editor::CKelvoView* aktiv = hauptfenster_->aktiveAnsicht()) {
+      editor::CSchilderAusListe dialog(*aktiv, [this](const QString& titel) { return neuesDokument(titel); },
+                                       hauptfenster_.get());
+      dialog.exec();
+    }
   });
   f.registriere(b::NeueFormatvorlage, [this] {
     datenbankPruefen();

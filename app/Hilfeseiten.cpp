@@ -56,6 +56,7 @@ QString hilfeseiteFuerBefehl(unsigned kontext) {
       {59393, "ID_VIEW_STATUS_BAR.htm"},
       {57643, "Rueckgaengig.htm"},
       {57644, "Rueckgaengig.htm"},
+      {32860, "Schilder_aus_Liste.htm"},
   };
   const char* seite = seiten.value(kontext & 0xFFFFu, "Inhalt.htm");
   return QString::fromUtf8(seite);

@@ -69,6 +69,7 @@ const std::vector<Menueeintrag>& menue129() {
       unter("&Datei", {e(b::Markenauswahl, "&Markenauswahl"),
                        e(b::NeuesSchild, "&Neues Schild erstellen...\tStrg+N"),
                        e(b::WeitereSchilder, "Weitere Schilder dieses Types erstellen"),
+                       e(b::SchilderAusListe, "Schilder aus &Liste..."),
                        e(b::Oeffnen, "Schild aus Archiv &öffnen...\tStrg+O"),
                        e(b::Speichern, "&Speichern\tStrg+S"),
                        e(b::SeiteSchliessen, "Seite schlie&ßen"), trenner(),

@@ -11,6 +11,7 @@ packages=(
   libchm-dev fp-utils
   libgraphicsmagick++1-dev
   libzip-dev libmspack-dev zip mscompress qt6-multimedia-dev
+  libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils time
   go-md2man file lintian desktop-file-utils appstream man-db

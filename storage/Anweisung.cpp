@@ -86,6 +86,11 @@ bool Anweisung::schritt() {
   wirfEnginefehler(db_, pfad_);
 }
 
+void Anweisung::zuruecksetzen() {
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+}
+
 std::string Anweisung::text(int spalte) const {
   const auto* daten = sqlite3_column_text(stmt_, spalte);
   if (!daten) return {};

@@ -26,6 +26,8 @@ class Anweisung {
   Anweisung& binde(int index, long long zahl);
   // True while a row is there; false when done.
   bool schritt();
+  // Ready to run again from the start, without values.
+  void zuruecksetzen();
   // A NULL reads as the empty text.
   std::string text(int spalte) const;
   long long zahl(int spalte) const;

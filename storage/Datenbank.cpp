@@ -92,7 +92,7 @@ Datenbank::~Datenbank() { schliessen(); }
 
 void Datenbank::schliessen() {
   if (db_) {
-    sqlite3_close(db_);
+    sqlite3_close_v2(db_);  // a result set still holding statements closes it with them
     db_ = nullptr;
   }
   sperreFreigeben(sperrDatei_);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "storage/Anweisung.h"
 #include "storage/Datenbankfehler.h"
 
 struct sqlite3;
@@ -95,12 +96,16 @@ class Ergebnismenge {
   void neuLaden();
   long long aktuelleZeile() const;  // rowid of the current row; throws when there is none
   void pruefeSchreibbar() const;
+  // A statement this set runs once per append or write, prepared the first time only: a store
+  // of thousands of labels would otherwise spend its time compiling the same SQL. Ready to run.
+  Anweisung& vorbereitet(const std::string& sql);
   Datenbank* db_;
   std::string tabelle_;
   bool nurLesen_;
   std::vector<long long> rowids_;  // natural order
   int aktuell_ = -1;               // index into rowids_, rowids_.size() = end
   bool geloescht_ = false;         // the current row was deleted; the next move leaves it
+  std::map<std::string, std::unique_ptr<Anweisung>> vorbereitet_;
 };
 
 class Datenbank {

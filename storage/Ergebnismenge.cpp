@@ -106,10 +106,7 @@ std::map<std::string, std::string> Ergebnismenge::zeileLesen() const {
 void Ergebnismenge::schreiben(const std::string& spalte, const std::string& wert) {
   pruefeSchreibbar();
   const long long zeile = aktuelleZeile();
-  Anweisung a(db_->handle(),
-              "UPDATE " + bezeichner(tabelle_) + " SET " + bezeichner(spalte) +
-                  " = ?1 WHERE rowid = ?2",
-              db_->pfad());
+  Anweisung& a = vorbereitet("UPDATE " + bezeichner(tabelle_) + " SET " + bezeichner(spalte) + " = ?1 WHERE rowid = ?2");
   a.binde(1, wert).binde(2, zeile);
   a.schritt();
   if (sqlite3_changes(db_->handle()) == 0)
@@ -128,6 +125,15 @@ void Ergebnismenge::loeschen() {
   geloescht_ = true;
 }
 
+Anweisung& Ergebnismenge::vorbereitet(const std::string& sql) {
+  std::unique_ptr<Anweisung>& a = vorbereitet_[sql];
+  if (a)
+    a->zuruecksetzen();
+  else
+    a = std::make_unique<Anweisung>(db_->handle(), sql, db_->pfad());
+  return *a;
+}
+
 void Ergebnismenge::anhaengen() {
   pruefeSchreibbar();
   const bool warAmEnde = amEnde();
@@ -143,16 +149,17 @@ void Ergebnismenge::anhaengen() {
   try {
     long long hoechste = 0;
     {
-      Anweisung a(db, "PRAGMA user_version", db_->pfad());
+      Anweisung& a = vorbereitet("PRAGMA user_version");
       if (a.schritt()) hoechste = a.zahl(0);
+      a.zuruecksetzen();
     }
     {
-      Anweisung a(db, "SELECT max(rowid) FROM " + bezeichner(tabelle_), db_->pfad());
+      Anweisung& a = vorbereitet("SELECT max(rowid) FROM " + bezeichner(tabelle_));
       if (a.schritt()) hoechste = std::max(hoechste, a.zahl(0));
+      a.zuruecksetzen();
     }
     const long long neu = hoechste + 1;
-    Anweisung einfuegen(db, "INSERT INTO " + bezeichner(tabelle_) + " (rowid) VALUES (?1)",
-                        db_->pfad());
+    Anweisung& einfuegen = vorbereitet("INSERT INTO " + bezeichner(tabelle_) + " (rowid) VALUES (?1)");
     einfuegen.binde(1, neu);
     einfuegen.schritt();
     // The user version is a 32-bit header field; beyond it the table's own maximum serves.
@@ -178,7 +185,7 @@ void Ergebnismenge::schreiben(const std::vector<std::pair<std::string, std::stri
     sql += bezeichner(werte[i].first) + " = ?" + std::to_string(i + 1);
   }
   sql += " WHERE rowid = ?" + std::to_string(werte.size() + 1);
-  Anweisung a(db_->handle(), sql, db_->pfad());
+  Anweisung& a = vorbereitet(sql);
   for (std::size_t i = 0; i < werte.size(); ++i) a.binde(static_cast<int>(i + 1), werte[i].second);
   a.binde(static_cast<int>(werte.size() + 1), zeile);
   a.schritt();

@@ -43,7 +43,7 @@ function(varnelo_ohne_widgets ziel)
   endwhile()
 endfunction()
 
-foreach(ziel varnelo_storage varnelo_editor_model varnelo_editor_zeichnung varnelo_register_model
+foreach(ziel varnelo_storage varnelo_editor_model varnelo_editor_liste varnelo_editor_zeichnung varnelo_register_model
         varnelo_archive_model varnelo_printing_model Varnelo_Server_Demo_Stapeldruck)
   varnelo_ohne_widgets(${ziel})
 endforeach()

@@ -1,13 +1,16 @@
 #include "app/stapel/Befehlszeile.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdio>
 #include <future>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/start/Hilfeoption.h"
+#include "editor/liste/Listenimport.h"
 #include "editor/model/Anwendungszustand.h"
 #include "platform/kern/Computername.h"
 #include "platform/desktop/Installationsdatei.h"
@@ -55,26 +58,56 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   }
   Fehlerausgabe ausgabe;
 
+  // One parser for both calls; each call takes its own options besides the shared ones.
+  struct Option {
+    const char* name;
+    bool mitWert;
+  };
+  static const Option optionen[] = {{"--print-pdf", true}, {"--import-liste", true}, {"--brand", true},
+                                    {"--type", true},      {"--data", true},         {"--start", true},
+                                    {"--search", true},    {"--spalten", true},      {"--kopfzeile", false}};
   std::map<std::string, std::string> werte;
-  static const char* const mitWert[] = {"--print-pdf", "--brand", "--type", "--start", "--search", "--data"};
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    bool bekannt = false;
-    for (const char* name : mitWert) bekannt = bekannt || option == name;
+    const Option* bekannt = nullptr;
+    for (const Option& o : optionen)
+      if (option == o.name) bekannt = &o;
     if (!bekannt) return falsch(text(4111, option));
+    if (!bekannt->mitWert) {
+      werte[option] = "1";
+      continue;
+    }
     if (i + 1 >= argc) return falsch(text(4112, option));
     werte[option] = argv[++i];
   }
-  for (const char* pflicht : {"--print-pdf", "--brand", "--type"})
+  const bool liste = werte.count("--import-liste") > 0;
+  if (liste && werte.count("--print-pdf")) return falsch(text(4145, {}));
+  const char* const auftragsOption = liste ? "--import-liste" : "--print-pdf";
+  for (const char* pflicht : {auftragsOption, "--brand", "--type"})
     if (werte[pflicht].empty()) return falsch(text(4113, pflicht));
+  const std::vector<std::string> nurDruck = {"--start", "--search"}, nurListe = {"--spalten", "--kopfzeile"};
+  for (const std::string& fremd : liste ? nurDruck : nurListe)
+    if (werte.count(fremd)) return falsch(text(4146, fremd));
 
   printing::Stapelauftrag auftrag;
-  auftrag.pdfDatei = werte["--print-pdf"];
-  auftrag.marke = werte["--brand"];
-  auftrag.schildtyp = werte["--type"];
-  auftrag.suche = werte["--search"];
-  // Checked against the sheet once it is known.
-  if (werte.count("--start")) auftrag.start = werte["--start"];
+  editor::Listenauftrag listenauftrag;
+  if (liste) {
+    listenauftrag.datei = werte["--import-liste"];
+    listenauftrag.marke = werte["--brand"];
+    listenauftrag.schildtyp = werte["--type"];
+    listenauftrag.kopfzeile = werte.count("--kopfzeile") > 0;
+    if (werte.count("--spalten")) {
+      listenauftrag.spalten = editor::leseSpaltenangabe(werte["--spalten"]);
+      if (!listenauftrag.spalten) return falsch(text(4144, werte["--spalten"]));
+    }
+  } else {
+    auftrag.pdfDatei = werte["--print-pdf"];
+    auftrag.marke = werte["--brand"];
+    auftrag.schildtyp = werte["--type"];
+    auftrag.suche = werte["--search"];
+    // Checked against the sheet once it is known.
+    if (werte.count("--start")) auftrag.start = werte["--start"];
+  }
 
   // The data directory and the database password as the program finds them at start-up.
   editor::Anwendungszustand& app = editor::anwendung();
@@ -86,8 +119,9 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   if (daten.empty()) daten = installation.datenVerzeichnis();
   if (daten.empty()) {
     daten = platform::vorgabeDatenVerzeichnisVon(app.programmOrdner);
-    // A package installation whose user has no data directory yet prints from the installed data.
-    if (!platform::ordnerExistiert(daten)) daten = platform::installierteDatenVon(app.programmOrdner);
+    // A package installation whose user has no data directory yet prints from the installed
+    // data; labels are never stored there.
+    if (!liste && !platform::ordnerExistiert(daten)) daten = platform::installierteDatenVon(app.programmOrdner);
   }
   if (!platform::ordnerExistiert(daten)) {
     Fehlerausgabe::schreibe(text(4114, daten));
@@ -104,6 +138,19 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   // The key of the data files is derived while fonts and the platform start.
   const std::future<void> schluessel =
       storage::leiteSchluesselVorab(platform::findeOhneGrossKlein(app.datenVerzeichnis + "Marken.mdb"), storage::datenbankPasswort());
+  if (liste) {
+    // Nothing is drawn: neither a platform nor fonts are needed.
+    QCoreApplication qt(argc, argv);
+    const editor::Listenergebnis ergebnis = editor::importiereListe(listenauftrag, app.datenVerzeichnis);
+    if (!ergebnis.ok) {
+      Fehlerausgabe::schreibe(ergebnis.meldung);
+      return 1;
+    }
+    const QString gespeichert = ergebnis.schilder == 1 ? platform::zeichenkette(4147)
+                                                       : platform::zeichenkette(4143, QString::number(ergebnis.schilder));
+    std::printf("%s\n", gespeichert.toUtf8().constData());
+    return 0;
+  }
   // Nothing is shown, so no display is needed either.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication qt(argc, argv);

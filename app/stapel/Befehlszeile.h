@@ -1,6 +1,6 @@
 #pragma once
 // The command line of the label program: batch printing into a PDF file without a window
-// (--print-pdf ...) and --help. The front end hands it every call that starts with an option
+// (--print-pdf ...), labels from a list stored into the archive (--import-liste ...) and --help. The front end hands it every call that starts with an option
 // (istBefehlszeile, app/start/Hilfeoption.h).
 namespace varnelo::app {
 

@@ -1,9 +1,26 @@
 #include "editor/model/Anwendungszustand.h"
 
 #include "platform/desktop/Installationsdatei.h"
+#include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 
 namespace varnelo::editor {
+
+Textvorgaben leseTextvorgaben(const std::string& datei) {
+  auto zahl = [&](const char* schluessel, long vorgabe) { return platform::iniLesenZahl("Default", schluessel, vorgabe, datei); };
+  Textvorgaben v;
+  v.ausrichtung = static_cast<int>(zahl("Ausrichtung", 0));
+  v.farbe = zahl("Color", 0);
+  v.schrift.name = platform::iniLesen("Default", "Font", "Arial", 32, datei);
+  v.schrift.hoehe = zahl("FontSize", -16);
+  v.schrift.gewicht = zahl("FontWeight", 400);
+  v.schrift.kursiv = static_cast<int>(zahl("FontItalic", 0));
+  v.schrift.unterstrichen = static_cast<int>(zahl("FontUnderline", 0));
+  v.schrift.durchgestrichen = static_cast<int>(zahl("FontStrikeOut", 0));
+  v.schrift.abstandUndFamilie = static_cast<int>(zahl("FontPitchAndFamily", 0));
+  v.schrift.zeichensatz = static_cast<int>(zahl("FontCharSet", 0));
+  return v;
+}
 
 std::string Anwendungszustand::markenDatei() const {
   return platform::findeOhneGrossKlein(datenVerzeichnis + "Marken.mdb");

@@ -21,6 +21,8 @@ struct Textvorgaben {
   int ausrichtung = 0;          // 0 left, 1 centred, 2 right
   bool operator==(const Textvorgaben&) const = default;
 };
+// The defaults as the settings file holds them (a missing key: Arial, 12 pt, black, left).
+Textvorgaben leseTextvorgaben(const std::string& einstellungsDatei);
 
 struct Anwendungszustand {
   std::string programmOrdner;

@@ -15,6 +15,7 @@
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Feldattribute.h"
 #include "editor/model/Feldinhalt.h"
+#include "editor/model/Schildtypsuche.h"
 #include "platform/drucker/Pdfdrucker.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
@@ -26,7 +27,6 @@
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Archiv.h"
-#include "storage/Formate.h"
 
 namespace varnelo::printing {
 namespace {
@@ -53,20 +53,14 @@ int leseStartposition(const std::string& angabe) {
 Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& daten, const std::string& computer) {
   Stapelergebnis e;
   try {
-    std::string verzeichnis, text;
-    const std::string marken = platform::findeOhneGrossKlein(daten + "Marken.mdb");
-    if (!platform::dateiExistiert(marken) || !storage::findeMarke(marken, auftrag.marke, verzeichnis, text)) {
-      e.meldung = meldung(4115, auftrag.marke);
+    const editor::Schildtypfund fund = editor::findeSchildtypDatei(daten, auftrag.marke, auftrag.schildtyp);
+    if (!fund.ok) {
+      e.meldung = fund.meldung;
       return e;
     }
-    const std::string ordner = platform::mitTrenner(platform::findeOhneGrossKlein(daten + platform::nativerOrdner(verzeichnis)));
-    const std::string katalog = platform::findeOhneGrossKlein(ordner + "Database.mdb");
-    std::string name;
-    if (!platform::dateiExistiert(katalog) || !storage::findeSchildtyp(katalog, auftrag.schildtyp, name)) {
-      e.meldung = meldung(4116, auftrag.schildtyp);
-      return e;
-    }
-    const std::string format = platform::findeOhneGrossKlein(ordner + name);
+    const std::string& marken = fund.marken;
+    const std::string& katalog = fund.katalog;
+    const std::string& format = fund.format;
     const Druckbogen bogen = leseDruckbogen(format);
     const int p = std::min(bogen.aufkleberJeBogen(), static_cast<int>(bogen.positionen.size()));
     if (p <= 0) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "editor/ansicht/CKelvoView.h"
+#include "editor/model/Datenbankpfade.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 
@@ -56,6 +57,11 @@ storage::Bogenbeschreibung bogen(const std::string& datei, int aufkleber, int fe
   b.logoH = 3;
   b.logoName = logoName;
   return b;
+}
+
+void legeTypMitArchivAn(const std::string& format, int aufkleber, int felder) {
+  storage::erstelleFormatdatenbank(bogen(format, aufkleber, felder));
+  legeArchivAn(editor::archivPfad(format), felder);
 }
 
 void legeArchivAn(const std::string& datei, int felder) {

@@ -42,6 +42,8 @@ storage::Bogenbeschreibung bogen(const std::string& datei, int aufkleber, int fe
 // Table Inhalt_Feld with Text_n/Type_n/Font_n for n = 1..felder, Aufkleber_Gruppe and
 // Aufkleber_Vorlage, in a new protected file.
 void legeArchivAn(const std::string& datei, int felder);
+// The format database of bogen(format, aufkleber, felder) with its empty archive beside it.
+void legeTypMitArchivAn(const std::string& format, int aufkleber, int felder);
 // Database.mdb of a brand: Formate rows (Name, Bezeichnung).
 void legeKatalogAn(const std::string& datei,
                    const std::vector<std::pair<std::string, std::string>>& typen);

@@ -29,7 +29,7 @@ const char* const programmThemen[] = {
     "Erste_Schritte_anzeigen.htm", "Feld_kopieren.htm", "Feld_einfuegen.htm", "Feld_leeren.htm",
     "Seite_schliessen.htm", "EditCopy.htm", "EditCut.htm", "EditPaste.htm", "Fenster_symbole.htm",
     "Fenster_überlappend.htm", "Fenster_nebeneinander.htm", "Info.htm", "Beenden.htm",
-    "DirektHilfe.htm", "ID_VIEW_TOOLBAR.htm", "ID_VIEW_STATUS_BAR.htm", "Rueckgaengig.htm",
+    "DirektHilfe.htm", "ID_VIEW_TOOLBAR.htm", "ID_VIEW_STATUS_BAR.htm", "Rueckgaengig.htm", "Schilder_aus_Liste.htm",
     // "Hilfe" buttons of the dialogs not reached by a command of their own
     "Drucken_anzahl.htm", "Schildtype.htm", "Gruppe_auswahl.htm", "Textsuche.htm",
     "Liste_bearbeiten.htm", "Text_eingabe.htm", "NeueRegisterserie.htm", "Register_change.htm",

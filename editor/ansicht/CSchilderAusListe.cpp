@@ -1,0 +1,266 @@
+#include "editor/ansicht/CSchilderAusListe.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "controls/Beschriftung.h"
+#include "controls/Dialogknoepfe.h"
+#include "editor/ansicht/Befehle.h"
+#include "editor/ansicht/CKelvoView.h"
+#include "editor/model/CKelvoDoc.h"
+#include "platform/programmtexte/Meldungen.h"
+
+namespace varnelo::editor {
+namespace {
+
+constexpr int vorschauZeilen = 8;
+
+// Where the field lies on the label, so that the user knows which one "Feld 3" is.
+QString feldlage(const FeldEintrag& f) {
+  return QStringLiteral("%1 mm von links, %2 mm von oben, %3 × %4 mm, %5")
+      .arg(f.X)
+      .arg(f.Y)
+      .arg(f.W)
+      .arg(f.H)
+      .arg(f.Senkrecht == 1 ? QStringLiteral("senkrecht") : QStringLiteral("waagerecht"));
+}
+
+}  // namespace
+
+CSchilderAusListe::CSchilderAusListe(CKelvoView& aktiv, Dokumenterzeugung neuesDokument, QWidget* eltern)
+    : QDialog(eltern), aktiv_(aktiv), neuesDokument_(std::move(neuesDokument)) {
+  setObjectName(QStringLiteral("1400"));
+  setWindowTitle(QStringLiteral("Schilder aus Liste"));
+  auto* layout = new QVBoxLayout(this);
+
+  auto* dateiZeile = new QHBoxLayout;
+  auto* dateiText = new QLabel(QStringLiteral("&Liste:"), this);
+  datei_ = new QLineEdit(this);
+  datei_->setObjectName(QStringLiteral("1401"));
+  controls::beschrifte(dateiText, datei_);
+  auto* suchen = new QPushButton(QStringLiteral("&Durchsuchen..."), this);
+  suchen->setObjectName(QStringLiteral("1402"));
+  suchen->setAutoDefault(false);
+  suchen->setAccessibleName(controls::ohneKuerzel(suchen->text()));
+  dateiZeile->addWidget(dateiText);
+  dateiZeile->addWidget(datei_, 1);
+  dateiZeile->addWidget(suchen);
+  layout->addLayout(dateiZeile);
+
+  kopfzeile_ = new QCheckBox(QStringLiteral("&Erste Zeile enthält die Spaltennamen"), this);
+  kopfzeile_->setObjectName(QStringLiteral("1403"));
+  kopfzeile_->setAccessibleName(controls::ohneKuerzel(kopfzeile_->text()));
+  layout->addWidget(kopfzeile_);
+
+  vorschau_ = controls::beschriftetesFeld<QTableWidget>(QStringLiteral("&Vorschau der ersten Zeilen:"), 1404, this, layout);
+  vorschau_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  vorschau_->setMinimumHeight(160);
+  // Tab leaves the preview as it leaves any list.
+  vorschau_->setTabKeyNavigation(false);
+  for (QAbstractButton* ecke : vorschau_->findChildren<QAbstractButton*>())
+    ecke->setAccessibleName(QStringLiteral("Alle Zellen der Vorschau auswählen"));
+
+  // One row per field of the label type, in the format's order.
+  layout->addWidget(new QLabel(QStringLiteral("Spalten den Feldern zuordnen (ohne Spalte bleibt ein Feld, wie es ist):"), this));
+  auto* flaeche = new QScrollArea(this);
+  flaeche->setWidgetResizable(true);
+  flaeche->setAccessibleName(QStringLiteral("Felder"));
+  auto* innen = new QWidget(flaeche);
+  auto* raster = new QGridLayout(innen);
+  const AufkleberEintrag& schild = aktiv_.dokument().Aufkleber[0];
+  for (int j = 0; j < schild.genutzteFelder(); ++j) {
+    auto* name = new QLabel(QStringLiteral("Feld %1").arg(j + 1), innen);
+    auto* feld = new QComboBox(innen);
+    feld->setObjectName(QString::number(1410 + j));
+    controls::beschrifte(name, feld);
+    const QString lage = feldlage(schild.Felder[static_cast<std::size_t>(j)]);
+    feld->setAccessibleDescription(lage);
+    raster->addWidget(name, j, 0);
+    raster->addWidget(feld, j, 1);
+    raster->addWidget(new QLabel(lage, innen), j, 2);
+    felder_.push_back(feld);
+    connect(feld, &QComboBox::currentIndexChanged, this, [this] { zeigeUmfang(); });
+  }
+  flaeche->setWidget(innen);
+  layout->addWidget(flaeche, 1);
+
+  start_ = controls::beschriftetesFeld<QSpinBox>(QStringLiteral("Erste Schild&position:"), 1405, this, layout);
+  // The spin box's own text field is what a screen reader meets: it carries the caption too.
+  if (auto* text = start_->findChild<QLineEdit*>()) text->setAccessibleName(start_->accessibleName());
+  const int anzahl = std::min(aktiv_.dokument().aufkleberAnzahl(), maxAufkleber);
+  start_->setRange(1, std::max(anzahl, 1));
+  // The first label without contents, where a user would start.
+  for (int i = 0; i < anzahl; ++i)
+    if (!aktiv_.dokument().Aufkleber[static_cast<std::size_t>(i)].hatInhalt()) {
+      start_->setValue(i + 1);
+      break;
+    }
+  umfang_ = new QLabel(this);
+  umfang_->setObjectName(QStringLiteral("1406"));
+  umfang_->setWordWrap(true);
+  layout->addWidget(umfang_);
+  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Schilder_aus_Liste.htm"),
+                                            controls::Zweitknopf::Abbrechen));
+
+  connect(suchen, &QPushButton::clicked, this, &CSchilderAusListe::durchsuchen);
+  connect(datei_, &QLineEdit::editingFinished, this, [this] {
+    if (!datei_->text().isEmpty()) ladeListe(datei_->text());
+  });
+  connect(kopfzeile_, &QCheckBox::toggled, this, [this] { zeigeVorschau(); });
+  connect(start_, &QSpinBox::valueChanged, this, [this] { zeigeUmfang(); });
+  zeigeVorschau();
+  resize(720, 620);
+}
+
+void CSchilderAusListe::durchsuchen() {
+  const QString gewaehlt = QFileDialog::getOpenFileName(
+      this, QStringLiteral("Liste öffnen"), datei_->text(),
+      QStringLiteral("Listen (*.ods *.xlsx *.csv *.tsv *.txt);;Alle Dateien (*)"));
+  if (!gewaehlt.isEmpty()) ladeListe(gewaehlt);
+}
+
+bool CSchilderAusListe::ladeListe(const QString& datei) {
+  datei_->setText(datei);
+  Tabelle neu;
+  QString fehler;
+  if (!leseTabelle(datei.toStdString(), neu, fehler)) {
+    tabelle_ = {};
+    geladen_ = false;
+    zeigeVorschau();
+    platform::meldungen().hinweis(fehler, platform::hinweisTitel());
+    return false;
+  }
+  const bool ersteLadung = !geladen_;
+  tabelle_ = std::move(neu);
+  geladen_ = true;
+  zeigeVorschau();
+  // Column n into field n to begin with; a later list keeps what the user assigned, as far
+  // as its columns reach.
+  for (std::size_t j = 0; j < felder_.size(); ++j) {
+    const int spalte = static_cast<int>(j) < tabelle_.spalten() && ersteLadung ? static_cast<int>(j) : felder_[j]->currentIndex() - 1;
+    felder_[j]->setCurrentIndex(spalte < tabelle_.spalten() ? spalte + 1 : 0);
+  }
+  zeigeUmfang();
+  return true;
+}
+
+void CSchilderAusListe::zeigeVorschau() {
+  const int spalten = tabelle_.spalten();
+  const bool kopf = kopfzeile_->isChecked();
+  auto spaltenname = [&](int s) {
+    const QString name = kopf ? tabelle_.zelle(0, s).simplified() : QString();
+    return name.isEmpty() ? QStringLiteral("Spalte %1").arg(s + 1) : QStringLiteral("Spalte %1: %2").arg(s + 1).arg(name);
+  };
+  vorschau_->clear();
+  vorschau_->setColumnCount(spalten);
+  QStringList kopfzeilen;
+  for (int s = 0; s < spalten; ++s) kopfzeilen << spaltenname(s);
+  vorschau_->setHorizontalHeaderLabels(kopfzeilen);
+  const std::size_t erste = kopf ? 1 : 0;
+  const std::size_t bis = std::min(tabelle_.zeilen.size(), erste + vorschauZeilen);
+  vorschau_->setRowCount(static_cast<int>(bis > erste ? bis - erste : 0));
+  QStringList zeilennamen;
+  for (std::size_t i = erste; i < bis; ++i) {
+    zeilennamen << QString::number(i + 1);
+    for (int s = 0; s < spalten; ++s)
+      vorschau_->setItem(static_cast<int>(i - erste), s, new QTableWidgetItem(tabelle_.zelle(i, s)));
+  }
+  vorschau_->setVerticalHeaderLabels(zeilennamen);
+
+  for (QComboBox* feld : felder_) {
+    const int vorher = feld->currentIndex();
+    const QSignalBlocker still(feld);
+    feld->clear();
+    feld->addItem(QStringLiteral("(keine Spalte)"));
+    for (int s = 0; s < spalten; ++s) feld->addItem(spaltenname(s));
+    feld->setCurrentIndex(vorher >= 0 && vorher <= spalten ? vorher : 0);
+  }
+  zeigeUmfang();
+}
+
+Spaltenzuordnung CSchilderAusListe::zuordnung() const {
+  Spaltenzuordnung z;
+  for (const QComboBox* feld : felder_) z.push_back(feld->currentIndex() - 1);
+  return z;
+}
+
+void CSchilderAusListe::zeigeUmfang() {
+  if (!geladen_) {
+    umfang_->setText(QStringLiteral("Wählen Sie eine Liste: eine Tabelle (.ods, .xlsx) oder eine Textliste (.csv, .tsv, .txt)."));
+    return;
+  }
+  const Spaltenzuordnung z = zuordnung();
+  const int zeilen = static_cast<int>(schildzeilen(tabelle_, z, kopfzeile_->isChecked()).size());
+  const CKelvoDoc& d = aktiv_.dokument();
+  const int anzahl = std::min(d.aufkleberAnzahl(), maxAufkleber);
+  int frei = 0;
+  for (int i = start_->value() - 1; i < anzahl; ++i) frei += istFrei(d.Aufkleber[static_cast<std::size_t>(i)], z) ? 1 : 0;
+  const int hier = std::min(zeilen, frei);
+  const int neu = zeilen - hier;
+  const int boegen = anzahl > 0 ? (neu + anzahl - 1) / anzahl : 0;
+  QString text = QStringLiteral("Aus der Liste werden %1 Schilder: %2 auf diesem Bogen").arg(zeilen).arg(hier);
+  if (boegen == 1) text += QStringLiteral(", %1 auf einem neuen Bogen").arg(neu);
+  if (boegen > 1) text += QStringLiteral(", %1 auf %2 neuen Bögen").arg(neu).arg(boegen);
+  umfang_->setText(text + u'.');
+}
+
+void CSchilderAusListe::bestaetigen() {
+  if (!geladen_) {
+    platform::hinweis(4152);
+    return;
+  }
+  const Spaltenzuordnung z = zuordnung();
+  if (std::none_of(z.begin(), z.end(), [](int s) { return s >= 0; })) {
+    platform::hinweis(4153);
+    return;
+  }
+  const std::vector<Schildzeile> zeilen = schildzeilen(tabelle_, z, kopfzeile_->isChecked());
+  if (zeilen.empty()) {
+    platform::hinweis(4151, datei_->text());
+    return;
+  }
+
+  aktiv_.editorUebernehmen();
+  CKelvoDoc& dokument = aktiv_.dokument();
+  const int ab = start_->value() - 1;
+  // The label at the first position lends its other fields (a template's texts, a year
+  // field, pictures) to the labels of the new sheets.
+  const AufkleberEintrag muster = dokument.Aufkleber[static_cast<std::size_t>(ab)];
+  gefuellt_ = {&aktiv_};
+  std::size_t weiter = fuelleDokument(dokument, ab, zeilen, 0, z, nullptr);
+  const std::string format = dokument.bogen().formatDatei;
+  const QString titel = QString::fromStdString(dokument.Aufkleber[0].FormatName);
+  while (weiter < zeilen.size()) {
+    Oeffnungsauftrag& auftrag = anwendung().auftrag;
+    auftrag.zuruecksetzen();
+    auftrag.modus = Oeffnungsmodus::Normal;
+    auftrag.anzahl = 0;
+    auftrag.formatDatei = format;
+    CKelvoView* neu = neuesDokument_ ? neuesDokument_(titel) : nullptr;
+    if (!neu || neu->dokument().aufkleberAnzahl() <= 0) break;
+    weiter = fuelleDokument(neu->dokument(), 0, zeilen, weiter, z, &muster);
+    gefuellt_.push_back(neu);
+  }
+  // One store for every sheet, each in its own transaction; an engine error is shown and
+  // ends the store, the labels stay in their windows.
+  for (CKelvoView* ansicht : gefuellt_) {
+    ansicht->fuehreBefehlAus(befehl::Neuzeichnen);
+    if (ansicht->dokument().speichernMitMeldung(false) == CKelvoDoc::Speicherausgang::Fehler) break;
+  }
+  accept();
+}
+
+}  // namespace varnelo::editor

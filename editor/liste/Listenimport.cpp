@@ -1,0 +1,160 @@
+#include "editor/liste/Listenimport.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "editor/model/CKelvoDoc.h"
+#include "editor/model/Feldinhalt.h"
+#include "editor/model/Schildtypsuche.h"
+#include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Zeichenketten.h"
+#include "storage/Archiv.h"
+#include "storage/Datenbankfehler.h"
+#include "storage/Erstellung.h"
+
+namespace varnelo::editor {
+
+Spaltenzuordnung gleicheZuordnung(int spalten, int felder) {
+  Spaltenzuordnung z(static_cast<std::size_t>(std::max(felder, 0)), -1);
+  for (int j = 0; j < felder && j < spalten; ++j) z[static_cast<std::size_t>(j)] = j;
+  return z;
+}
+
+std::optional<std::vector<std::pair<int, int>>> leseSpaltenangabe(const std::string& angabe) {
+  static const QRegularExpression paar(QStringLiteral("^\\s*(\\d{1,4})\\s*=\\s*(\\d{1,4})\\s*$"));
+  std::vector<std::pair<int, int>> paare;
+  std::set<int> felder;
+  for (const QString& teil : QString::fromStdString(angabe).split(u',')) {
+    const QRegularExpressionMatch m = paar.match(teil);
+    if (!m.hasMatch()) return std::nullopt;
+    const int spalte = m.captured(1).toInt(), feld = m.captured(2).toInt();
+    if (spalte < 1 || feld < 1 || !felder.insert(feld).second) return std::nullopt;
+    paare.emplace_back(spalte, feld);
+  }
+  return paare;
+}
+
+std::vector<Schildzeile> schildzeilen(const Tabelle& tabelle, const Spaltenzuordnung& zuordnung, bool kopfzeile) {
+  std::vector<Schildzeile> zeilen;
+  for (std::size_t i = kopfzeile ? 1 : 0; i < tabelle.zeilen.size(); ++i) {
+    Schildzeile z;
+    bool text = false;
+    for (std::size_t j = 0; j < zuordnung.size(); ++j) {
+      if (zuordnung[j] < 0) continue;
+      const QString zelle = tabelle.zelle(i, zuordnung[j]);
+      text = text || !zelle.trimmed().isEmpty();
+      z.felder.emplace_back(static_cast<int>(j), zelle.toStdString());
+    }
+    if (text) zeilen.push_back(std::move(z));
+  }
+  return zeilen;
+}
+
+void beschrifte(AufkleberEintrag& aufkleber, const Schildzeile& zeile) {
+  for (const auto& [j, text] : zeile.felder) {
+    if (j < 0 || j >= aufkleber.genutzteFelder()) continue;
+    FeldEintrag& f = aufkleber.Felder[static_cast<std::size_t>(j)];
+    if (f.Typ == FeldTyp::Bild) {
+      f.Typ = FeldTyp::Text;
+      f.BildDaten = QImage();
+      f.BildBreite = f.BildHoehe = 0;
+    }
+    f.Text = text;
+  }
+}
+
+bool istFrei(const AufkleberEintrag& aufkleber, const Spaltenzuordnung& zuordnung) {
+  for (std::size_t j = 0; j < zuordnung.size() && static_cast<int>(j) < aufkleber.genutzteFelder(); ++j)
+    if (zuordnung[j] >= 0 && !aufkleber.Felder[j].Text.empty()) return false;
+  return true;
+}
+
+std::size_t fuelleDokument(CKelvoDoc& dokument, int ab, const std::vector<Schildzeile>& zeilen, std::size_t naechste,
+                           const Spaltenzuordnung& zuordnung, const AufkleberEintrag* muster) {
+  const int anzahl = std::min(dokument.aufkleberAnzahl(), maxAufkleber);
+  for (int i = std::max(ab, 0); i < anzahl && naechste < zeilen.size(); ++i) {
+    AufkleberEintrag& a = dokument.Aufkleber[static_cast<std::size_t>(i)];
+    if (!istFrei(a, zuordnung)) continue;
+    if (muster) {
+      for (int j = 0; j < a.genutzteFelder() && j < muster->genutzteFelder(); ++j)
+        if (static_cast<std::size_t>(j) >= zuordnung.size() || zuordnung[static_cast<std::size_t>(j)] < 0)
+          a.Felder[static_cast<std::size_t>(j)] = muster->Felder[static_cast<std::size_t>(j)];
+    }
+    beschrifte(a, zeilen[naechste++]);
+  }
+  return naechste;
+}
+
+Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& daten) {
+  Listenergebnis e;
+  try {
+    const Schildtypfund fund = findeSchildtypDatei(daten, auftrag.marke, auftrag.schildtyp);
+    if (!fund.ok) {
+      e.meldung = fund.meldung;
+      return e;
+    }
+    Tabelle tabelle;
+    if (!leseTabelle(auftrag.datei, tabelle, e.meldung)) return e;
+
+    // The labels are built as a new sheet of the type is: the field boxes of the format, the
+    // text defaults of this computer's settings.
+    Anwendungszustand zustand = anwendung();
+    zustand.vorgaben = leseTextvorgaben(zustand.einstellungsDatei());
+    auto leer = std::make_unique<CKelvoDoc>();
+    Oeffnungsauftrag oeffnen;
+    oeffnen.formatDatei = fund.format;
+    leer->aufbauen(oeffnen, zustand);
+    if (leer->aufkleberAnzahl() <= 0) {
+      e.meldung = platform::zeichenkette(4150, QString::fromStdString(auftrag.schildtyp));
+      return e;
+    }
+    const AufkleberEintrag& muster = leer->Aufkleber[0];
+    const int felder = muster.genutzteFelder();
+    const int spalten = tabelle.spalten();
+
+    Spaltenzuordnung zuordnung = gleicheZuordnung(spalten, felder);
+    if (auftrag.spalten) {
+      zuordnung.assign(static_cast<std::size_t>(felder), -1);
+      for (const auto& [spalte, feld] : *auftrag.spalten) {
+        if (spalte > spalten) {
+          e.meldung = platform::zeichenkette(4148, QString::number(spalte));
+          return e;
+        }
+        if (feld > felder) {
+          e.meldung = platform::zeichenkette(4149, QString::number(feld));
+          return e;
+        }
+        zuordnung[static_cast<std::size_t>(feld - 1)] = spalte - 1;
+      }
+    }
+    const std::vector<Schildzeile> zeilen = schildzeilen(tabelle, zuordnung, auftrag.kopfzeile);
+    if (zeilen.empty()) {
+      e.meldung = platform::zeichenkette(4151, QString::fromStdString(auftrag.datei));
+      return e;
+    }
+
+    std::vector<storage::Archivzeile> archivzeilen;
+    archivzeilen.reserve(zeilen.size());
+    for (const Schildzeile& z : zeilen) {
+      AufkleberEintrag a = muster;
+      beschrifte(a, z);
+      a.alsNeuesSchild();
+      archivzeilen.push_back(archivzeile(a));
+    }
+    std::vector<storage::Archivzeile*> schreiben;
+    schreiben.reserve(archivzeilen.size());
+    for (auto& z : archivzeilen) schreiben.push_back(&z);
+    const std::string archiv = platform::findeOhneGrossKlein(leer->bogen().archivDatei);
+    if (!platform::dateiExistiert(archiv)) storage::erstelleArchivdatenbank(archiv, leer->bogen().felderJeAufkleber);
+    storage::schreibeAufkleber(archiv, schreiben);
+    e.schilder = static_cast<int>(archivzeilen.size());
+    e.ok = true;
+  } catch (const storage::Datenbankfehler& fehler) {
+    e.meldung = platform::zeichenkette(4120, QString::fromUtf8(fehler.what()));
+  }
+  return e;
+}
+
+}  // namespace varnelo::editor

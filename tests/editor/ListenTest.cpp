@@ -1,0 +1,374 @@
+// Labels from a list: real list files in every form an office keeps them, read into rows;
+// damaged files refused whole; rows taken into documents and stored with the real store; the
+// command line's import as a whole process, read back from the archive.
+#include <QProcess>
+#include <QStringList>
+#include <filesystem>
+#include <functional>
+
+#include "Listendateien.h"
+#include "Testdaten.h"
+#include "editor/liste/Listenimport.h"
+#include "editor/liste/Tabelle.h"
+#include "editor/model/CKelvoDoc.h"
+#include "editor/model/Datenbankpfade.h"
+#include "platform/kern/Ini.h"
+#include "platform/programmtexte/Zeichenketten.h"
+#include "storage/Archiv.h"
+#include "tests/support/Dateien.h"
+
+namespace varnelo::test {
+namespace {
+
+QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct Lesefall {
+  const char* name;
+  const char* datei;
+  std::function<void(const std::string&)> schreiben;
+  Zeilen erwartet;
+};
+
+std::function<void(const std::string&)> text(const char* utf8, Kodierung k) {
+  return [t = q(utf8), k](const std::string& d) { schreibeTextliste(d, t, k); };
+}
+
+class Listen : public Datenordner {};
+
+TEST_F(Listen, JedeFormDerListeGibtIhreZeilen) {
+  const std::string odsZusatz =
+      "<table:table-row table:number-rows-repeated=\"2\"><table:table-cell table:number-columns-repeated=\"2\">"
+      "<text:p>x<text:s text:c=\"2\"/>y<text:tab/>z</text:p></table:table-cell></table:table-row>"
+      "<table:table-row><table:table-cell><office:annotation><text:p>Notiz</text:p></office:annotation>"
+      "<text:p><text:span>Fett</text:span>er Text<text:line-break/>neu</text:p></table:table-cell>"
+      "<table:covered-table-cell/><table:table-cell><text:p>Ende</text:p></table:table-cell></table:table-row>";
+  const std::string xlsxBlatt =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+      "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+      "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"C1\" t=\"s\"><v>1</v></c></row>"
+      "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>Groß</t></is></c><c r=\"B3\"><v>42.5</v></c>"
+      "<c r=\"D3\" t=\"str\"><f>A3</f><v>Groß</v></c></row></sheetData></worksheet>";
+  const std::string xlsxTexte =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+      "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+      "<si><r><rPr><b/></rPr><t>Mül</t></r><r><t xml:space=\"preserve\">ler </t></r><rPh><t>ミュ</t></rPh></si>"
+      "<si><t>Straße</t></si></sst>";
+
+  const std::vector<Lesefall> faelle = {
+      {"UTF-8 mit ;", "a.csv", text("Name;Vorname\nMüller;Jürgen\nStraße;Groß\n", Kodierung::Utf8),
+       {{q("Name"), q("Vorname")}, {q("Müller"), q("Jürgen")}, {q("Straße"), q("Groß")}}},
+      {"UTF-8 mit BOM und ,", "b.csv", text("Name,Ort\r\nÄrger,Köln\r\n", Kodierung::Utf8Bom),
+       {{q("Name"), q("Ort")}, {q("Ärger"), q("Köln")}}},
+      {"UTF-16 LE mit Tab", "c.tsv", text("Name\tOrt\nÖzil\tGießen\n", Kodierung::Utf16LeBom),
+       {{q("Name"), q("Ort")}, {q("Özil"), q("Gießen")}}},
+      {"UTF-16 BE mit ;", "d.csv", text("Maß;Fuß\nÜbel;süß", Kodierung::Utf16BeBom),
+       {{q("Maß"), q("Fuß")}, {q("Übel"), q("süß")}}},
+      {"Windows-1252 mit ;", "e.csv", text("Müller;Maß;5 €\r\nWeiß;Öl;„Zitat“\r\n", Kodierung::Windows1252),
+       {{q("Müller"), q("Maß"), q("5 €")}, {q("Weiß"), q("Öl"), q("„Zitat“")}}},
+      {"Anführung mit Trenner, Anführung und Zeilenumbruch", "f.csv",
+       text("Name,Notiz\n\"Meier, Anna\",\"Sie sagt \"\"Hallo\"\"\"\n\"Zeile eins\r\nZeile zwei\",x\n", Kodierung::Utf8),
+       {{q("Name"), q("Notiz")}, {q("Meier, Anna"), q("Sie sagt \"Hallo\"")}, {q("Zeile eins\nZeile zwei"), q("x")}}},
+      // Commas inside the quotes must not make "," the separator.
+      {"Komma in Anführung bei ;", "g.csv", text("\"Schmidt, Karl\";Bonn\n\"Weber, Eva\";Ulm\n", Kodierung::Utf8),
+       {{q("Schmidt, Karl"), q("Bonn")}, {q("Weber, Eva"), q("Ulm")}}},
+      {"leere Zeilen", "h.csv", text("A;1\n\n;\nB;2\n\n", Kodierung::Utf8), {{q("A"), q("1")}, {}, {q("B"), q("2")}}},
+      {"einfache Anführung", "g2.csv", text("'Meier; Anna';Bonn\n'Weber';'Ulm'\n", Kodierung::Utf8),
+       {{q("Meier; Anna"), q("Bonn")}, {q("Weber"), q("Ulm")}}},
+      {"Apostroph ist Text", "g3.csv", text("'s-Gravenhage;d'Artagnan\nO'Brien;'t Hooft\n", Kodierung::Utf8),
+       {{q("'s-Gravenhage"), q("d'Artagnan")}, {q("O'Brien"), q("'t Hooft")}}},
+      {"eine Spalte ohne Trenner", "i.txt", text("Müller\nMeier\n", Kodierung::Utf8), {{q("Müller")}, {q("Meier")}}},
+      {"OpenDocument", "j.ods",
+       [&](const std::string& d) {
+         schreibeOds(d, odsInhalt({{q("Name"), q(""), q("Ort")}, {q("Jäger"), q("Zwei\nZeilen"), q("Hütte")}}, odsZusatz));
+       },
+       {{q("Name"), q(""), q("Ort")},
+        {q("Jäger"), q("Zwei\nZeilen"), q("Hütte")},
+        {q("x  y\tz"), q("x  y\tz")},
+        {q("x  y\tz"), q("x  y\tz")},
+        {q("Fetter Text\nneu"), q(""), q("Ende")}}},
+      {"Excel", "k.xlsx", [](const std::string& d) { schreibeXlsx(d, {{q("Name"), q(""), q("Ort")}, {q("Weiß"), q("Jörg"), q("Fürth")}}); },
+       {{q("Name"), q(""), q("Ort")}, {q("Weiß"), q("Jörg"), q("Fürth")}}},
+      {"Excel mit Textläufen, Zahl, Formel und Zeilenlücke", "l.xlsx",
+       [&](const std::string& d) { schreibeXlsxTeile(d, xlsxBlatt, xlsxTexte); },
+       {{q("Müller "), q(""), q("Straße")}, {}, {q("Groß"), q("42.5"), q(""), q("Groß")}}},
+  };
+  for (const Lesefall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string datei = pfad(f.datei);
+    f.schreiben(datei);
+    editor::Tabelle t;
+    QString fehler;
+    ASSERT_TRUE(editor::leseTabelle(datei, t, fehler)) << fehler.toStdString();
+    EXPECT_EQ(t.zeilen, f.erwartet);
+  }
+}
+
+TEST_F(Listen, EineUnvollstaendigeOderFremdeDateiGibtKeineZeile) {
+  struct Fall {
+    const char* name;
+    std::function<void(const std::string&)> schreiben;
+    int meldung;
+  };
+  const std::vector<Fall> faelle = {
+      {"Anführung bis zum Ende offen", text("Name;Ort\nMeier;\"Bonn\nMüller;Ulm\n", Kodierung::Utf8), 4141},
+      {"UTF-16 mitten im Zeichen abgeschnitten",
+       [](const std::string& d) {
+         schreibeTextliste(d, q("Name;Ort\n"), Kodierung::Utf16LeBom);
+         schreibeDatei(d, leseDatei(d) + "A");
+       },
+       4141},
+      {"Excel-Datei abgeschnitten",
+       [](const std::string& d) {
+         schreibeXlsx(d, {{q("Name")}, {q("Müller")}});
+         const std::string ganz = leseDatei(d);
+         schreibeDatei(d, ganz.substr(0, ganz.size() / 2));
+       },
+       4141},
+      {"OpenDocument mit kaputtem XML",
+       [](const std::string& d) {
+         std::string inhalt = odsInhalt({{q("Name")}, {q("Müller")}});
+         schreibeOds(d, inhalt.substr(0, inhalt.size() - 40));
+       },
+       4141},
+      {"Zip ohne Tabelle", [](const std::string& d) { schreibeZip(d, {{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", "<x/>"}}); }, 4142},
+      {"Binärdaten", [](const std::string& d) { schreibeDatei(d, std::string("\x01\x00\x02\x00", 4)); }, 4142},
+      {"fehlende Datei", [](const std::string&) {}, 4140},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string datei = pfad(std::string("kaputt_") + std::to_string(&f - faelle.data()) + ".liste");
+    f.schreiben(datei);
+    editor::Tabelle t;
+    t.zeilen = {{q("alt")}};
+    QString fehler;
+    EXPECT_FALSE(editor::leseTabelle(datei, t, fehler));
+    EXPECT_TRUE(t.zeilen.empty());
+    EXPECT_EQ(fehler, platform::zeichenkette(f.meldung, QString::fromStdString(datei)));
+  }
+}
+
+TEST_F(Listen, SpaltenangabeWieSieDieBefehlszeileNimmt) {
+  using Paare = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(editor::leseSpaltenangabe("1=1,3=2"), (Paare{{1, 1}, {3, 2}}));
+  EXPECT_EQ(editor::leseSpaltenangabe(" 2 = 5 "), (Paare{{2, 5}}));
+  for (const char* falsch : {"", "1", "1=", "=1", "0=1", "1=0", "1-1", "1=1;2=2", "1=1,2=1", "a=b", "-1=2"}) {
+    SCOPED_TRACE(falsch);
+    EXPECT_FALSE(editor::leseSpaltenangabe(falsch).has_value());
+  }
+}
+
+// A sheet of ten labels with three fields whose third is a year field on every label, as a
+// format template leaves it; labels 1 and 5 already carry names.
+class ListeInsDokument : public Datenordner {
+ protected:
+  void SetUp() override {
+    Datenordner::SetUp();
+    format_ = pfad("Zehner.mdb");
+    legeTypMitArchivAn(format_, 10, 3);
+    aktiv_ = baueDokument(format_, {});
+    for (int i = 0; i < 10; ++i) {
+      editor::FeldEintrag& jahr = aktiv_->Aufkleber[i].Felder[2];
+      jahr.Typ = editor::FeldTyp::Jahreszahl;
+      jahr.Text = "2026";
+    }
+    aktiv_->Aufkleber[0].Felder[0].Text = "Alt eins";
+    aktiv_->Aufkleber[4].Felder[0].Text = "Alt fünf";
+  }
+  std::vector<storage::GespeicherteZeile> archiv() const { return storage::leseArchivzeilen(editor::archivPfad(format_), 3); }
+
+  std::string format_;
+  std::unique_ptr<editor::CKelvoDoc> aktiv_;
+};
+
+TEST_F(ListeInsDokument, ZeilenFuellenFreiePlaetzeDannNeueBoegenUndGehenGespeichertInsArchiv) {
+  // 26 rows with a header, two columns into fields 1 and 2; one text far longer than a field.
+  Zeilen zeilen = {{q("Nachname"), q("Abteilung")}};
+  const QString lang = QString(q("Überlänge ")).repeated(30);
+  for (int n = 1; n <= 25; ++n) zeilen.push_back({n == 7 ? lang : q("Weiß %1").arg(n), q("Büro %1").arg(n)});
+  zeilen.insert(zeilen.begin() + 10, {q(""), q("")});  // an empty row in the middle
+  const std::string datei = pfad("namen.ods");
+  schreibeOds(datei, odsInhalt(zeilen));
+  editor::Tabelle t;
+  QString fehler;
+  ASSERT_TRUE(editor::leseTabelle(datei, t, fehler));
+  const editor::Spaltenzuordnung zuordnung = {0, 1, -1};
+  const std::vector<editor::Schildzeile> schild = editor::schildzeilen(t, zuordnung, true);
+  ASSERT_EQ(schild.size(), 25u);
+
+  // From position 2 on: label 1 (the first) stays, label 5 is taken.
+  const editor::AufkleberEintrag muster = aktiv_->Aufkleber[1];
+  std::size_t weiter = editor::fuelleDokument(*aktiv_, 1, schild, 0, zuordnung, nullptr);
+  EXPECT_EQ(weiter, 8u);
+  std::vector<std::unique_ptr<editor::CKelvoDoc>> neue;
+  while (weiter < schild.size()) {
+    neue.push_back(baueDokument(format_, {}));
+    weiter = editor::fuelleDokument(*neue.back(), 0, schild, weiter, zuordnung, &muster);
+  }
+  ASSERT_EQ(neue.size(), 2u);
+  EXPECT_EQ(aktiv_->Aufkleber[0].Felder[0].Text, "Alt eins");
+  EXPECT_EQ(aktiv_->Aufkleber[4].Felder[0].Text, "Alt fünf");
+  EXPECT_EQ(aktiv_->Aufkleber[1].Felder[0].Text, "Weiß 1");
+  EXPECT_EQ(aktiv_->Aufkleber[5].Felder[0].Text, "Weiß 4");
+  EXPECT_FALSE(neue[1]->Aufkleber[7].hatInhalt());
+
+  ASSERT_TRUE(aktiv_->speichern(false));
+  for (auto& d : neue) ASSERT_TRUE(d->speichern(false));
+  const std::vector<storage::GespeicherteZeile> gespeichert = archiv();
+  ASSERT_EQ(gespeichert.size(), 27u);
+  // The store writes the sheet in label order: the old labels among the new ones.
+  std::vector<std::string> erste;
+  for (const auto& z : gespeichert) erste.push_back(z.felder[0].text);
+  std::vector<std::string> erwartet = {"Alt eins", "Weiß 1", "Weiß 2", "Weiß 3", "Alt fünf"};
+  for (int n = 4; n <= 25; ++n) erwartet.push_back(n == 7 ? lang.toStdString() : "Weiß " + std::to_string(n));
+  EXPECT_EQ(erste, erwartet);
+  for (const auto& z : gespeichert) {
+    // The year field carries over to every label, the new sheets' too.
+    EXPECT_EQ(z.felder[2].text, "2026");
+    EXPECT_EQ(z.felder[2].attribute.substr(0, 2), "2;");
+  }
+  EXPECT_EQ(gespeichert[1].felder[1].text, "Büro 1");
+  EXPECT_EQ(gespeichert[26].felder[1].text, "Büro 25");
+}
+
+TEST_F(ListeInsDokument, EinPlatzMitTextInEinemZugeordnetenFeldIstBelegt) {
+  aktiv_->Aufkleber[2].Felder[1].Text = "schon da";
+  const std::vector<editor::Schildzeile> schild = {{{{0, "A"}, {1, "B"}}}};
+  EXPECT_EQ(editor::fuelleDokument(*aktiv_, 1, schild, 0, {0, 1, -1}, nullptr), 1u);
+  EXPECT_EQ(aktiv_->Aufkleber[2].Felder[1].Text, "schon da");
+  EXPECT_EQ(aktiv_->Aufkleber[2].Felder[0].Text, "");
+  EXPECT_EQ(aktiv_->Aufkleber[1].Felder[0].Text, "A");
+}
+
+// The command line's import as a user's script calls it.
+class Listenaufruf : public Datenordner {
+ protected:
+  void SetUp() override {
+    Datenordner::SetUp();
+    legeMarkenAn(pfad("Marken.mdb"), {{"Probe", "Probe\\", "Schilder zur Probe"}});
+    std::filesystem::create_directories(pfad("Probe"));
+    legeKatalogAn(pfad("Probe/Database.mdb"), {{"T4.mdb", "Probe Vierer"}, {"U4.mdb", "Probe Vergleich"}});
+    for (const char* name : {"Probe/T4.mdb", "Probe/U4.mdb"}) legeTypMitArchivAn(pfad(name), 4, 3);
+    // This computer's text defaults, which a new label takes in the program as well.
+    std::filesystem::create_directories(pfad("testpc"));
+    const std::string einstellungen = pfad("testpc/Varnelo_Server_Demo.ini");
+    platform::iniSchreiben("Default", "Font", "DejaVu Serif", einstellungen);
+    platform::iniSchreiben("Default", "FontSize", "-21", einstellungen);
+    platform::iniSchreiben("Default", "Ausrichtung", "2", einstellungen);
+    platform::iniSchreiben("Default", "Color", "255", einstellungen);
+  }
+
+  struct Lauf {
+    int code;
+    QString ausgabe, fehler;
+  };
+  Lauf starte(QStringList argumente) {
+    argumente << QStringLiteral("--data") << QString::fromStdString(verzeichnis_);
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("VARNELO_COMPUTERNAME"), QStringLiteral("testpc"));
+    p.setProcessEnvironment(umgebung);
+    p.start(QStringLiteral(VARNELO_PROGRAMM), argumente);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QString::fromUtf8(p.readAllStandardError()).trimmed()};
+  }
+  static QStringList import(const std::string& datei, const char* typ = "Probe Vierer") {
+    return {QStringLiteral("--import-liste"), QString::fromStdString(datei), QStringLiteral("--brand"), QStringLiteral("Probe"),
+            QStringLiteral("--type"), q(typ)};
+  }
+  std::vector<storage::GespeicherteZeile> archiv(const char* typ = "T4") const {
+    return storage::leseArchivzeilen(pfad(std::string("Probe/D_") + typ + ".mdb"), 3);
+  }
+  // Fifty names in a Windows-1252 list with ";" and a header, as an office exports it.
+  std::string fuenfzigNamen() {
+    QString t = q("Name;Vorname;Ort\r\n");
+    for (int n = 1; n <= 50; ++n) t += q("Müßig %1;Jörg;\"Köln; Süd\"\r\n").arg(n);
+    const std::string datei = pfad("namen.csv");
+    schreibeTextliste(datei, t, Kodierung::Windows1252);
+    return datei;
+  }
+};
+
+TEST_F(Listenaufruf, FuenfzigNamenWerdenFuenfzigSchilderWieImProgramm) {
+  const std::string datei = fuenfzigNamen();
+  const Lauf lauf = starte(import(datei) << QStringLiteral("--kopfzeile") << QStringLiteral("--spalten") << QStringLiteral("1=1,3=3"));
+  ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+  EXPECT_EQ(lauf.ausgabe, platform::zeichenkette(4143, QStringLiteral("50")));
+  const std::vector<storage::GespeicherteZeile> cli = archiv();
+  ASSERT_EQ(cli.size(), 50u);
+  EXPECT_EQ(cli[0].felder[0].text, "Müßig 1");
+  EXPECT_EQ(cli[49].felder[0].text, "Müßig 50");
+  EXPECT_EQ(cli[49].felder[1].text, "");
+  EXPECT_EQ(cli[49].felder[2].text, "Köln; Süd");
+
+  // The same list through documents of the program, with the same computer's defaults, into
+  // the other type's archive: the rows are the same.
+  editor::Anwendungszustand& app = editor::anwendung();
+  app.computerOrdner = "testpc/";
+  app.vorgaben = editor::leseTextvorgaben(app.einstellungsDatei());
+  editor::Tabelle t;
+  QString fehler;
+  ASSERT_TRUE(editor::leseTabelle(datei, t, fehler));
+  const auto schild = editor::schildzeilen(t, {0, -1, 2}, true);
+  std::size_t weiter = 0;
+  while (weiter < schild.size()) {
+    auto d = baueDokument(pfad("Probe/U4.mdb"), {});
+    const editor::AufkleberEintrag muster = d->Aufkleber[0];
+    weiter = editor::fuelleDokument(*d, 0, schild, weiter, {0, -1, 2}, &muster);
+    ASSERT_TRUE(d->speichern(false));
+  }
+  const std::vector<storage::GespeicherteZeile> programm = archiv("U4");
+  ASSERT_EQ(programm.size(), cli.size());
+  for (std::size_t i = 0; i < cli.size(); ++i) EXPECT_EQ(cli[i].felder, programm[i].felder) << "Zeile " << i;
+  EXPECT_NE(cli[0].felder[0].schrift.find("DejaVu Serif"), std::string::npos);
+}
+
+TEST_F(Listenaufruf, FehlerNennenIhrenGrundUndSpeichernNichts) {
+  const std::string gut = fuenfzigNamen();
+  const std::string kaputt = pfad("kaputt.csv");
+  schreibeTextliste(kaputt, q("Name\nMeier\n\"Müller\nSchulz\n"), Kodierung::Utf8);
+  const std::string abgeschnitten = pfad("kaputt.xlsx");
+  schreibeXlsx(abgeschnitten, {{q("Name")}, {q("Müller")}});
+  schreibeDatei(abgeschnitten, leseDatei(abgeschnitten).substr(0, 200));
+  const std::string leer = pfad("leer.csv");
+  schreibeTextliste(leer, q("Name\n\n;\n"), Kodierung::Utf8);
+  // Labels stored before stay as they are.
+  ASSERT_EQ(starte(import(gut)).code, 0);
+  const std::size_t vorher = archiv().size();
+
+  struct Fall {
+    QStringList aufruf;
+    int code;
+    QString meldung;
+  };
+  const QString pdf = QString::fromStdString(pfad("x.pdf"));
+  const std::vector<Fall> faelle = {
+      {import(gut, "Gibt es nicht"), 1, platform::zeichenkette(4116, q("Gibt es nicht"))},
+      {QStringList(import(gut)).replaceInStrings(QStringLiteral("Probe"), QStringLiteral("Fremd")), 1, platform::zeichenkette(4115, q("Fremd"))},
+      {import(gut) << QStringLiteral("--spalten") << QStringLiteral("4=1"), 1, platform::zeichenkette(4148, q("4"))},
+      {import(gut) << QStringLiteral("--spalten") << QStringLiteral("1=4"), 1, platform::zeichenkette(4149, q("4"))},
+      {import(gut) << QStringLiteral("--spalten") << QStringLiteral("1:1"), 2, platform::zeichenkette(4144, q("1:1"))},
+      {import(pfad("fehlt.csv")), 1, platform::zeichenkette(4140, QString::fromStdString(pfad("fehlt.csv")))},
+      {import(kaputt), 1, platform::zeichenkette(4141, QString::fromStdString(kaputt))},
+      {import(abgeschnitten), 1, platform::zeichenkette(4141, QString::fromStdString(abgeschnitten))},
+      {import(leer) << QStringLiteral("--kopfzeile"), 1, platform::zeichenkette(4151, QString::fromStdString(leer))},
+      {import(gut) << QStringLiteral("--start") << QStringLiteral("2"), 2, platform::zeichenkette(4146, q("--start"))},
+      {import(gut) << QStringLiteral("--print-pdf") << pdf, 2, platform::zeichenkette(4145)},
+      {{QStringLiteral("--import-liste"), QString::fromStdString(gut), QStringLiteral("--brand"), QStringLiteral("Probe")}, 2,
+       platform::zeichenkette(4113, q("--type"))},
+      {{QStringLiteral("--print-pdf"), pdf, QStringLiteral("--brand"), QStringLiteral("Probe"), QStringLiteral("--type"),
+        q("Probe Vierer"), QStringLiteral("--kopfzeile")},
+       2, platform::zeichenkette(4146, q("--kopfzeile"))},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.aufruf.join(u' ').toStdString());
+    const Lauf lauf = starte(f.aufruf);
+    EXPECT_EQ(lauf.code, f.code);
+    EXPECT_EQ(lauf.fehler, f.meldung);
+    EXPECT_TRUE(lauf.ausgabe.isEmpty());
+    EXPECT_EQ(archiv().size(), vorher);
+  }
+  EXPECT_FALSE(std::filesystem::exists(pfad("x.pdf")));
+}
+
+}  // namespace
+}  // namespace varnelo::test
