@@ -47,6 +47,7 @@ void CKelvoView::grafikEinfuegen() {
   editorSchliessen();
   FeldEintrag& feld = dokument_->Aufkleber[i].Felder[j];
   feld.Typ = FeldTyp::Bild;
+  feld.Code.clear();
   feld.Text = pfad;
   ladeBild(feld);
   gewaehlterAufkleber_ = i;
