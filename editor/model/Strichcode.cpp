@@ -104,7 +104,7 @@ Ruhezone ruhezone(Codeart art) {
   return {};
 }
 
-double kleinstesModul(Codeart art) { return istFlaechencode(art) ? 0.25 : 0.19; }
+double kleinstesModul(Codeart art) { return istFlaechencode(art) ? 0.2 : 0.19; }
 
 Codeergebnis kodiere(const Codeangabe& angabe, const std::string& text) {
   Codeergebnis ergebnis;
