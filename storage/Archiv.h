@@ -3,11 +3,18 @@
 // addressed by its row position. Per field n (index + 1) the row holds Text_n, Type_n, Font_n.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace varnelo::storage {
 
 struct Feldattribute {
+  // Written out so that the five values of the list alone still make one, as everywhere the
+  // list was built before codes.
+  Feldattribute(int typ_ = 0, int jahrKurz_ = 0, int ausrichtung_ = 0, std::string serie_ = {}, int drehung_ = 0,
+                std::string code_ = {})
+      : typ(typ_), jahrKurz(jahrKurz_), ausrichtung(ausrichtung_), serie(std::move(serie_)), drehung(drehung_),
+        code(std::move(code_)) {}
   int typ = 0;          // 0 text, 1 picture, 2 year, 3 register series
   int jahrKurz = 0;
   int ausrichtung = 0;  // 0 left, 1 centred, 2 right
