@@ -54,6 +54,7 @@ QString hilfeseiteFuerBefehl(unsigned kontext) {
       {57669, "DirektHilfe.htm"},
       {59392, "ID_VIEW_TOOLBAR.htm"},
       {59393, "ID_VIEW_STATUS_BAR.htm"},
+      {32851, "Strichcode.htm"},
   };
   const char* seite = seiten.value(kontext & 0xFFFFu, "Inhalt.htm");
   return QString::fromUtf8(seite);

@@ -64,6 +64,7 @@ bool CKelvoView::fuehreBefehlAus(int befehl) {
     case b::GruppeZuweisen: gruppeZuweisen(); return true;
     case b::GrafikLoeschen: grafikLoeschen(); return true;
     case b::StartMitFormat: formatStartUmschalten(); return true;
+    case b::Strichcode: strichcodeZuweisen(); return true;
     default: return false;
   }
 }
