@@ -95,7 +95,7 @@ const std::vector<Menueeintrag>& menue129() {
                         trenner(), e(b::GrafikEinfuegen, "&Grafik einfügen"),
                         e(b::GrafikLoeschen, "Grafik l&öschen"), trenner(),
                         e(b::Drehen180, "quer Schilder um 1&80 ° drehen"), trenner(),
-                        e(b::Strichcode, "&Strichcode...")}),
+                        e(b::Strichcode, "S&trichcode...")}),
       ansicht(true),
       extras(),
       unter("&Fenster", {e(b::Ueberlappend, "Ü&berlappend"), e(b::Nebeneinander, "&Nebeneinander"),
