@@ -336,6 +336,39 @@ TEST_F(Stapeldruck, BilddecoderErstMitDemErstenBildUndCupsNieFuerPdf) {
       << "the picture is on the page";
 }
 
+// Codes of stored labels print in the batch as in the dialog; one that cannot show its text
+// leaves its field blank, and the run names the label on the error output but succeeds.
+TEST_F(Stapeldruck, CodesDruckenUndUngueltigeWerdenGenannt) {
+  editor::CKelvoDoc& dok = *dokumente_[0];
+  dok.Aufkleber[0].Felder[1].Text = "Akte-1";
+  dok.Aufkleber[0].Felder[1].Code = "Code128";
+  dok.Aufkleber[1].Felder[1].Text = "Ordner";
+  dok.Aufkleber[1].Felder[1].Code = "EAN13";
+  dok.speichern(false, editor::anwendung());
+  const std::string pdf = pfad("codes.pdf");
+  const Lauf lauf = starte(aufruf(pdf));
+  ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+  EXPECT_TRUE(lauf.fehler.contains(QStringLiteral("Schild 2 >Ordner2 Ordner Akten<, Feld 2: ") + platform::zeichenkette(4301)))
+      << lauf.fehler.toStdString();
+  EXPECT_FALSE(lauf.fehler.contains(QStringLiteral("Schild 1 "))) << lauf.fehler.toStdString();
+  // The good code reads back from the first label's field.
+  const Graubild bild = rendere(pdf, 0, 600);
+  ASSERT_GT(bild.breite, 0);
+  const auto& a = format_.aufkleber[0];
+  const auto& f = format_.felder[1];
+  const double jeMm = 600 / 25.4;
+  QImage feld(static_cast<int>(f.w.wert() * jeMm), static_cast<int>(f.h.wert() * jeMm), QImage::Format_Grayscale8);
+  for (int y = 0; y < feld.height(); ++y)
+    for (int x = 0; x < feld.width(); ++x)
+      feld.scanLine(y)[x] = bild.punkte[static_cast<std::size_t>(static_cast<int>((a.y + f.y).wert() * jeMm) + y) * bild.breite +
+                                        static_cast<std::size_t>((a.x + f.x).wert() * jeMm) + x];
+  ASSERT_TRUE(feld.save(QString::fromStdString(pfad("feld.png"))));
+  QProcess zbar;
+  zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QString::fromStdString(pfad("feld.png"))});
+  zbar.waitForFinished(-1);
+  EXPECT_EQ(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), QStringLiteral("CODE-128:Akte-1"));
+}
+
 TEST_F(Stapeldruck, HilfeNenntDieOptionen) {
   QProcess p;
   p.start(QStringLiteral(VARNELO_PROGRAMM), {QStringLiteral("--help")});
