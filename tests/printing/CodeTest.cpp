@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -155,6 +156,36 @@ TEST_F(Codedruck, JedeArtWirdGelesenWieDerFeldtextUndLiegtImFeld) {
     EXPECT_EQ(dunkelAusserhalb(bild, box.adjusted(1, 1, -1, -1)), 0) << "the code stays in the inner box";
     EXPECT_GT(dunkelInnerhalb(bild, box), 0);
   }
+}
+
+// Every register copy of a series label carries its own register's text in its code.
+TEST_F(Codedruck, RegisterkopienTragenIhrenRegistertextImCode) {
+  std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", pfad("register.mdb"));
+  format_ = gitterFormat("Register", 3, 4);
+  format_.felder = {{2.6_mm, 3.4_mm, 40.2_mm, 28.3_mm, 0}};
+  std::filesystem::remove(datei_);
+  legeFormatAn(datei_, format_);
+  auto dok = leeresDokument(datei_);
+  editor::FeldEintrag& feld = dok->Aufkleber[0].Felder[0];
+  feld.Typ = editor::FeldTyp::Registerserie;
+  feld.Serie = "Registerserien,12-teilig";
+  feld.Text = "Aa - Bn";
+  feld.Code = "QR:M";
+  const std::vector<printing::PrintRow> zeilen = zeilenAus(*dok, 1);
+  ASSERT_EQ(zeilen[0].registerAnzahl, 12);
+  const Graubild bild = rendere(drucke(*dok, "register.pdf"), 0, 300);
+  ASSERT_GT(bild.breite, 0);
+  QStringList gelesen;
+  for (int k = 0; k < 12; ++k) {
+    const auto& a = format_.aufkleber[static_cast<std::size_t>(k)];
+    const auto& f = format_.felder[0];
+    const auto codes = dekodiere(alsBild(bild, (a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert()),
+                                 pfad("register.png"));
+    gelesen << (codes.size() == 1 ? codes[0].text : QStringLiteral("?"));
+  }
+  EXPECT_EQ(gelesen.first(), QStringLiteral("Aa - Bn"));
+  EXPECT_EQ(gelesen.last(), QStringLiteral("Waa - Zz"));
+  EXPECT_EQ(QSet<QString>(gelesen.begin(), gelesen.end()).size(), 12) << gelesen.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(Codedruck, CodeIstVektorgrafikOhneBildInDerPdf) {
