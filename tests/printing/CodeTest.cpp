@@ -21,49 +21,6 @@ namespace varnelo::test {
 using platform::operator""_mm;
 namespace {
 
-struct Gelesen {
-  QString art, text;
-};
-
-// zbarimg on a grey picture; every symbol it finds with its kind. zbar reads no DataMatrix:
-// dmtxread (dmtx-utils) reads those.
-std::vector<Gelesen> dekodiere(const QImage& bild, const std::string& datei, bool datamatrix = false) {
-  EXPECT_TRUE(bild.save(QString::fromStdString(datei)));
-  if (datamatrix) {
-    QProcess dm;
-    dm.start(QStringLiteral("dmtxread"), {QStringLiteral("--stop-after=1"), QString::fromStdString(datei)});
-    dm.waitForFinished(-1);
-    const QByteArray matrix = dm.readAllStandardOutput();
-    if (matrix.isEmpty()) return {};
-    return {{QStringLiteral("DataMatrix"), QString::fromUtf8(matrix)}};
-  }
-  QProcess p;
-  p.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QString::fromStdString(datei)});
-  p.waitForFinished(-1);
-  std::vector<Gelesen> gelesen;
-  // "QR-Code:text" per line; a text may hold line breaks of its own, not used here.
-  for (const QString& zeile : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-    const qsizetype doppelpunkt = zeile.indexOf(QLatin1Char(':'));
-    if (doppelpunkt > 0) gelesen.push_back({zeile.left(doppelpunkt), zeile.mid(doppelpunkt + 1)});
-  }
-  return gelesen;
-}
-
-QImage alsBild(const Graubild& g, double linksMm = 0, double obenMm = 0, double breiteMm = 0, double hoeheMm = 0) {
-  const double jeMm = g.dpi / 25.4;
-  const int l = static_cast<int>(linksMm * jeMm), t = static_cast<int>(obenMm * jeMm);
-  const int w = breiteMm > 0 ? static_cast<int>(breiteMm * jeMm) : g.breite;
-  const int h = hoeheMm > 0 ? static_cast<int>(hoeheMm * jeMm) : g.hoehe;
-  QImage bild(w, h, QImage::Format_Grayscale8);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const int px = l + x, py = t + y;
-      const bool drin = px >= 0 && py >= 0 && px < g.breite && py < g.hoehe;
-      bild.scanLine(y)[x] = drin ? g.punkte[static_cast<std::size_t>(py) * g.breite + px] : 255;
-    }
-  return bild;
-}
-
 // Dark pixels of the page outside the rectangle (mm).
 int dunkelAusserhalb(const Graubild& g, const QRectF& box) {
   const double jeMm = g.dpi / 25.4;
@@ -143,7 +100,7 @@ TEST_F(Codedruck, JedeArtWirdGelesenWieDerFeldtextUndLiegtImFeld) {
     ASSERT_GT(bild.breite, 0);
     // The field's box alone holds the whole readable code.
     const QRectF box = feldbox(fall.feld);
-    const auto gelesen = dekodiere(alsBild(bild, box.left(), box.top(), box.width(), box.height()), pfad("feld.png"),
+    const auto gelesen = leseCodes(ausschnitt(bild, box.left(), box.top(), box.width(), box.height()), pfad("feld.png"),
                                    QString::fromLatin1(fall.zbarArt) == QStringLiteral("DataMatrix"));
     ASSERT_EQ(gelesen.size(), 1u);
     EXPECT_EQ(gelesen[0].art, QString::fromLatin1(fall.zbarArt));
@@ -179,7 +136,7 @@ TEST_F(Codedruck, RegisterkopienTragenIhrenRegistertextImCode) {
   for (int k = 0; k < 12; ++k) {
     const auto& a = format_.aufkleber[static_cast<std::size_t>(k)];
     const auto& f = format_.felder[0];
-    const auto codes = dekodiere(alsBild(bild, (a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert()),
+    const auto codes = leseCodes(ausschnitt(bild, (a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert()),
                                  pfad("register.png"));
     gelesen << (codes.size() == 1 ? codes[0].text : QStringLiteral("?"));
   }
@@ -203,7 +160,7 @@ TEST_F(Codedruck, CodeIstVektorgrafikOhneBildInDerPdf) {
   const QRectF box = feldbox(0);
   for (int dpi : {300, 1200}) {
     const auto gelesen =
-        dekodiere(alsBild(rendere(pdf, 0, dpi), box.left(), box.top(), box.width(), box.height()), pfad("seite.png"));
+        leseCodes(ausschnitt(rendere(pdf, 0, dpi), box.left(), box.top(), box.width(), box.height()), pfad("seite.png"));
     ASSERT_EQ(gelesen.size(), 1u) << dpi;
     EXPECT_EQ(gelesen[0].text, QStringLiteral("Vektor"));
   }

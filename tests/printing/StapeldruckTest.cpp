@@ -356,17 +356,10 @@ TEST_F(Stapeldruck, CodesDruckenUndUngueltigeWerdenGenannt) {
   ASSERT_GT(bild.breite, 0);
   const auto& a = format_.aufkleber[0];
   const auto& f = format_.felder[1];
-  const double jeMm = 600 / 25.4;
-  QImage feld(static_cast<int>(f.w.wert() * jeMm), static_cast<int>(f.h.wert() * jeMm), QImage::Format_Grayscale8);
-  for (int y = 0; y < feld.height(); ++y)
-    for (int x = 0; x < feld.width(); ++x)
-      feld.scanLine(y)[x] = bild.punkte[static_cast<std::size_t>(static_cast<int>((a.y + f.y).wert() * jeMm) + y) * bild.breite +
-                                        static_cast<std::size_t>((a.x + f.x).wert() * jeMm) + x];
-  ASSERT_TRUE(feld.save(QString::fromStdString(pfad("feld.png"))));
-  QProcess zbar;
-  zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QString::fromStdString(pfad("feld.png"))});
-  zbar.waitForFinished(-1);
-  EXPECT_EQ(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), QStringLiteral("CODE-128:Akte-1"));
+  const auto codes = leseCodes(ausschnitt(bild, (a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert()), pfad("feld.png"));
+  ASSERT_EQ(codes.size(), 1u);
+  EXPECT_EQ(codes[0].art, QStringLiteral("CODE-128"));
+  EXPECT_EQ(codes[0].text, QStringLiteral("Akte-1"));
 }
 
 TEST_F(Stapeldruck, HilfeNenntDieOptionen) {
