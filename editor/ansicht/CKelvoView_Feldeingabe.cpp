@@ -68,6 +68,7 @@ void CKelvoView::oeffneEditor(int aufkleber, int feld) {
   editor_ = new CEditEx(viewport());
   editor_->setAccessibleName(QStringLiteral("Schild %1, Feld %2").arg(aufkleber + 1).arg(feld + 1));
   connect(editor_, &CEditEx::naechstesFeld, this, [this] { fuehreBefehlAus(befehl::NaechstesFeld); });
+  editor_->setzeFeldbefehl(QStringLiteral("&Strichcode..."), [this] { fuehreBefehlAus(befehl::Strichcode); });
   editor_->setzeText(f.Text);
   platziereEditor();
   editor_->selectAll();

@@ -196,6 +196,39 @@ TEST_F(Strichcode, BefehlUndKontextmenueGebenDemFeldSeinenCode) {
   EXPECT_GT(punkte(bildschirm(1), feld(1, 1), false), 2000);
 }
 
+// While the field is being edited, the edit box's own context menu offers the command below
+// the editing commands; what was typed goes into the code.
+TEST_F(Strichcode, KontextmenueDesEingabefeldsBietetDenBefehl) {
+  ansicht_->klicke(mitte(0, 1));
+  ASSERT_NE(ansicht_->editor(), nullptr);
+  ansicht_->editor()->setzeText("Ablage 3");
+  QStringList angeboten;
+  QTimer warten;
+  QObject::connect(&warten, &QTimer::timeout, [&] {
+    auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menue) return;
+    warten.stop();
+    for (QAction* a : menue->actions())
+      if (!a->isSeparator()) angeboten << a->text();
+    menue->actions().last()->trigger();
+    menue->close();
+  });
+  warten.start(5);
+  const QPoint innen(5, 5);
+  QContextMenuEvent ereignis(QContextMenuEvent::Mouse, innen, ansicht_->editor()->mapToGlobal(innen));
+  QApplication::sendEvent(ansicht_->editor()->viewport(), &ereignis);
+  ASSERT_FALSE(angeboten.isEmpty());
+  EXPECT_EQ(angeboten.last(), QStringLiteral("&Strichcode..."));
+  EXPECT_EQ(feld(0, 1).Code, "") << "the command waits until the menu and its event are done";
+  beimDialog([](editor::CStrichcode* d) {
+    waehleArt(d, 2);
+    d->bestaetigen();
+  });
+  QApplication::processEvents();
+  EXPECT_EQ(feld(0, 1).Code, "DataMatrix");
+  EXPECT_EQ(feld(0, 1).Text, "Ablage 3");
+}
+
 TEST_F(Strichcode, OhneFeldUndAnGrafikfeldernEineMeldung) {
   ansicht_->fuehreBefehlAus(b::Strichcode);
   feld(0, 1).Typ = editor::FeldTyp::Bild;
