@@ -230,7 +230,7 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
         if (!zeilen.isEmpty()) zeichneTextsatz(maler, f, zeilen, innen, s);
         return;
       }
-      if (!zeichneFeldcode(maler, f, innen) && bildschirm) zeichneCodefehler(maler, markerRahmen, s);
+      if (!zeichneFeldcode(maler, f, innen, bildschirm) && bildschirm) zeichneCodefehler(maler, markerRahmen, s);
     };
     switch (f.Typ) {
       case FeldTyp::Text:

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "editor/model/Strichcode.h"
 #include "platform/programmtexte/Zeichenketten.h"
@@ -14,25 +15,27 @@ constexpr int ungueltigerCode = 4310;  // "Code ungültig"
 
 }  // namespace
 
-QRectF codeRechteck(const Codeform& form, const QRectF& innen, int ausrichtung, bool senkrecht) {
+QRectF codeRechteck(const Codeform& form, const QRectF& innen, int ausrichtung, bool senkrecht, bool ganzePunkte) {
   // A vertical field's code is laid out in the box turned, then turned back when drawn.
   const double bw = senkrecht ? innen.height() : innen.width();
   const double bh = senkrecht ? innen.width() : innen.height();
   if (bw <= 0 || bh <= 0 || form.gesamtBreite() <= 0) return {};
-  double w = bw, h = bh;
-  if (form.flaechencode) {
-    const double modul = std::min(bw / form.gesamtBreite(), bh / form.gesamtHoehe());
-    w = modul * form.gesamtBreite();
-    h = modul * form.gesamtHoehe();
-  }
+  double modul = form.flaechencode ? std::min(bw / form.gesamtBreite(), bh / form.gesamtHoehe()) : bw / form.gesamtBreite();
+  if (ganzePunkte && modul >= 1) modul = std::floor(modul);
+  const double w = modul * form.gesamtBreite();
+  const double h = form.flaechencode ? modul * form.gesamtHoehe() : bh;
   double x = 0;
   if (ausrichtung == 1) x = (bw - w) / 2;
   else if (ausrichtung == 2) x = bw - w;
-  const double y = (bh - h) / 2;
+  double y = (bh - h) / 2;
+  if (ganzePunkte) {
+    x = std::floor(x);
+    y = std::floor(y);
+  }
   return QRectF(x, y, w, h);
 }
 
-bool zeichneFeldcode(QPainter& maler, const FeldEintrag& feld, const QRectF& innen) {
+bool zeichneFeldcode(QPainter& maler, const FeldEintrag& feld, const QRectF& innen, bool ganzePunkte) {
   const std::optional<Codeangabe> angabe = leseCodeangabe(feld.Code);
   if (!angabe) return false;
   const Codeergebnis ergebnis = kodiere(*angabe, codetext(feld));
@@ -40,7 +43,7 @@ bool zeichneFeldcode(QPainter& maler, const FeldEintrag& feld, const QRectF& inn
   const Codeform& form = *ergebnis.form;
   if (pruefeGroesse(form, angabe->art, feld).meldung) return false;
   const bool senkrecht = feld.Senkrecht == 1;
-  const QRectF lage = codeRechteck(form, innen, feld.Ausrichtung, senkrecht);
+  const QRectF lage = codeRechteck(form, innen, feld.Ausrichtung, senkrecht, ganzePunkte);
   if (lage.isEmpty()) return true;
 
   maler.save();

@@ -13,12 +13,15 @@ struct Codeform;
 
 // Where the code with its quiet zone lands in the inner box (device units): a square code is
 // centred vertically and placed horizontally by the alignment; a vertical field turns the
-// code with its text. Empty when the box is empty.
-QRectF codeRechteck(const Codeform& form, const QRectF& innen, int ausrichtung, bool senkrecht);
+// code with its text. Empty when the box is empty. With ganzePunkte (the screen) a module is a
+// whole number of device units wide, so that all modules look alike; paper keeps the exact
+// size, which its resolution renders.
+QRectF codeRechteck(const Codeform& form, const QRectF& innen, int ausrichtung, bool senkrecht,
+                    bool ganzePunkte = false);
 
 // Draws the field's code into its inner box. False when the field's text cannot be shown as
 // its code (nothing is drawn then); true for a field without text too.
-bool zeichneFeldcode(QPainter& maler, const FeldEintrag& feld, const QRectF& innen);
+bool zeichneFeldcode(QPainter& maler, const FeldEintrag& feld, const QRectF& innen, bool ganzePunkte = false);
 
 // The screen's marker of a code that cannot show its text: a crossed-out box with a caption.
 void zeichneCodefehler(QPainter& maler, const QRect& rahmen, double s);

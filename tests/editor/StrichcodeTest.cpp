@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QTimer>
 #include <memory>
 
@@ -227,6 +228,57 @@ TEST_F(Strichcode, KontextmenueDesEingabefeldsBietetDenBefehl) {
   QApplication::processEvents();
   EXPECT_EQ(feld(0, 1).Code, "DataMatrix");
   EXPECT_EQ(feld(0, 1).Text, "Ablage 3");
+}
+
+// On screen every module is the same whole number of pixels at the uneven scales a window
+// gives (modules of 3 and 4 pixels side by side look ragged), and the code reads from the
+// screen.
+TEST_F(Strichcode, BildschirmcodeHatGleicheModuleUndWirdGelesen) {
+  feld(0, 0).Text = "https://akten.example/ordner/2026-117";
+  feld(0, 0).Code = "QR:M";
+  for (double s : {3.13, 4.71, 6.37}) {
+    SCOPED_TRACE(s);
+    QImage bild(static_cast<int>(62 * s), static_cast<int>(47 * s), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+      QPainter maler(&bild);
+      maler.setBrush(Qt::white);
+      maler.setBackground(Qt::white);
+      editor::zeichneAufkleber(maler, ansicht_->dokument().Aufkleber[0], 0, 1, 1, s);
+    }
+    // The dark runs of a row inside the field's inner box.
+    const editor::FeldEintrag& f = feld(0, 0);
+    auto laeufe = [&](int y) {
+      std::vector<int> laenge;
+      bool dunkel = false;
+      for (int x = static_cast<int>((1 + f.X + 1) * s) + 1; x < static_cast<int>((1 + f.X + f.W - 1) * s) - 1; ++x) {
+        const bool d = qGray(bild.pixel(x, y)) < 128;
+        if (d != dunkel || laenge.empty()) laenge.push_back(0);
+        dunkel = d;
+        ++laenge.back();
+      }
+      return laenge;
+    };
+    int oben = -1;
+    for (int y = static_cast<int>((1 + f.Y + 1) * s) + 1; y < bild.height() && oben < 0; ++y)
+      if (laeufe(y).size() > 1) oben = y;
+    ASSERT_GE(oben, 0);
+    // The finder pattern's top edge is 7 modules wide; through its middle it reads 1:1:3:1:1.
+    const int modul = laeufe(oben)[1] / 7;
+    ASSERT_GT(modul, 0);
+    EXPECT_EQ(laeufe(oben)[1], 7 * modul);
+    const std::vector<int> mitte = laeufe(oben + 3 * modul + modul / 2);
+    ASSERT_GE(mitte.size(), 6u);
+    EXPECT_EQ(std::vector<int>(mitte.begin() + 1, mitte.begin() + 6), (std::vector<int>{modul, modul, 3 * modul, modul, modul}));
+
+    const QString datei = QString::fromStdString(pfad("schirm.png"));
+    ASSERT_TRUE(bild.save(datei));
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), datei});
+    zbar.waitForFinished(-1);
+    EXPECT_EQ(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(),
+              QStringLiteral("QR-Code:https://akten.example/ordner/2026-117"));
+  }
 }
 
 TEST_F(Strichcode, OhneFeldUndAnGrafikfeldernEineMeldung) {
