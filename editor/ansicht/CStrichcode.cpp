@@ -110,7 +110,6 @@ CStrichcode::CStrichcode(const FeldEintrag& feld, QWidget* eltern) : QDialog(elt
   fehler_ = new QLabel(this);
   fehler_->setObjectName(QStringLiteral("Codefehler"));
   fehler_->setWordWrap(true);
-  fehler_->setAccessibleName(QStringLiteral("Hinweis"));
   fehler_->setStyleSheet(QStringLiteral("color: #b00000"));
   layout->addWidget(fehler_);
   layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Strichcode.htm"),

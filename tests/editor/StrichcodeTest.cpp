@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "Testdaten.h"
@@ -21,6 +22,7 @@
 #include "editor/model/Strichcode.h"
 #include "editor/zeichnung/Aufkleberzeichnung.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {
 namespace {
@@ -141,6 +143,8 @@ TEST_F(Strichcode, JahresfeldTraegtSeinJahrImCode) {
   f.Text = "2026";
   f.JahrKurz = 1;
   editor::CStrichcode dialog(f);
+  dialog.show();
+  EXPECT_EQ(ohneKlarenNamen(&dialog), QStringList()) << "every control has a plain name";
   EXPECT_TRUE(dialog.findChild<QPlainTextEdit*>(QStringLiteral("Codetext"))->isReadOnly());
   waehleArt(&dialog, 3);
   EXPECT_EQ(editor::codetext(dialog.gewaehltesFeld()), "26");
