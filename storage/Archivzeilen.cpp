@@ -1,10 +1,9 @@
 #include "storage/Archivzeilen.h"
 
-#include "storage/Archiv.h"
-
 #include <vector>
 
 #include "platform/kern/Zahlen.h"
+#include "storage/Archiv.h"
 #include "storage/Datenbank.h"
 
 namespace varnelo::storage {
