@@ -86,7 +86,7 @@ void zeichneCodefehler(QPainter& maler, const QRect& rahmen, double s) {
   maler.drawLine(r.bottomLeft(), r.topRight());
   maler.setClipRect(rahmen, maler.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
   QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(std::max(6, static_cast<int>(s * 14 / 3 * 0.75)));
+  font.setPixelSize(std::max(9, static_cast<int>(s * 14 / 3 * 0.75)));
   font.setBold(true);
   maler.setFont(font);
   const QString text = platform::zeichenkette(ungueltigerCode);
