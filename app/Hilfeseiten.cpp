@@ -57,6 +57,7 @@ QString hilfeseiteFuerBefehl(unsigned kontext) {
       {57643, "Rueckgaengig.htm"},
       {57644, "Rueckgaengig.htm"},
       {32860, "Schilder_aus_Liste.htm"},
+      {32851, "Strichcode.htm"},
   };
   const char* seite = seiten.value(kontext & 0xFFFFu, "Inhalt.htm");
   return QString::fromUtf8(seite);

@@ -97,7 +97,8 @@ const std::vector<Menueeintrag>& menue129() {
                         e(b::Registerserien, "&Registerserien"), e(b::GruppeZuweisen, "Gruppe &zuweisen"),
                         trenner(), e(b::GrafikEinfuegen, "&Grafik einfügen"),
                         e(b::GrafikLoeschen, "Grafik l&öschen"), trenner(),
-                        e(b::Drehen180, "quer Schilder um 1&80 ° drehen")}),
+                        e(b::Drehen180, "quer Schilder um 1&80 ° drehen"), trenner(),
+                        e(b::Strichcode, "S&trichcode...")}),
       ansicht(true),
       extras(),
       unter("&Fenster", {e(b::Ueberlappend, "Ü&berlappend"), e(b::Nebeneinander, "&Nebeneinander"),
@@ -113,7 +114,7 @@ const std::vector<int>& symbolleiste128() {
       b::Ausschneiden, b::Kopieren, b::Einfuegen, 0, b::Schriftart, 0, b::AusrichtungLinks,
       b::AusrichtungZentriert, b::AusrichtungRechts, 0, b::Jahreszahl, b::Registerserien, 0,
       b::GruppeZuweisen, 0, b::Drucken, b::Vergroessern, 0, b::Info, b::Direkthilfe,
-      0, b::Rueckgaengig, b::Wiederholen};
+      0, b::Rueckgaengig, b::Wiederholen, 0, b::Strichcode};
   return knoepfe;
 }
 

@@ -191,6 +191,17 @@ void zeichne(int nummer, QPainter& p) {
       p.drawPolygon(QPolygon({QPoint(1, 6), QPoint(6, 2), QPoint(7, 9)}));
       break;
     }
+    case b::Strichcode:  // a small QR code: three finder squares and a few modules
+      p.setPen(Qt::NoPen);
+      p.setBrush(Qt::black);
+      for (QPoint ecke : {QPoint(1, 0), QPoint(10, 0), QPoint(1, 9)}) {
+        p.drawRect(ecke.x(), ecke.y(), 5, 5);
+        p.fillRect(ecke.x() + 1, ecke.y() + 1, 3, 3, Qt::white);
+        p.fillRect(ecke.x() + 2, ecke.y() + 2, 1, 1, Qt::black);
+      }
+      for (QPoint modul : {QPoint(8, 7), QPoint(10, 9), QPoint(12, 11), QPoint(9, 12), QPoint(13, 8), QPoint(7, 10)})
+        p.drawRect(modul.x(), modul.y(), 2, 2);
+      break;
     default:
       break;
   }

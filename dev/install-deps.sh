@@ -14,6 +14,7 @@ packages=(
   libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils time
+  libzint-dev zbar-tools dmtx-utils
   go-md2man file lintian desktop-file-utils appstream man-db
   libcups2-dev cups-daemon cups-client
   fonts-dejavu-core fonts-liberation

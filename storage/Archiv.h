@@ -3,20 +3,34 @@
 // addressed by its row position. Per field n (index + 1) the row holds Text_n, Type_n, Font_n.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace varnelo::storage {
 
 struct Feldattribute {
+  // Written out so that the five values of the list alone still make one, as everywhere the
+  // list was built before codes.
+  Feldattribute(int typ_ = 0, int jahrKurz_ = 0, int ausrichtung_ = 0, std::string serie_ = {}, int drehung_ = 0,
+                std::string code_ = {})
+      : typ(typ_), jahrKurz(jahrKurz_), ausrichtung(ausrichtung_), serie(std::move(serie_)), drehung(drehung_),
+        code(std::move(code_)) {}
   int typ = 0;          // 0 text, 1 picture, 2 year, 3 register series
   int jahrKurz = 0;
   int ausrichtung = 0;  // 0 left, 1 centred, 2 right
   std::string serie;
   int drehung = 0;
+  // The kind of code the field's text is shown as ("QR:M", "EAN13", ...); empty: letters.
+  std::string code;
 };
 
 // "%d;%d;%d;%s;%d; " and its reader (split at the first five semicolons). False for a text
 // that is not a valid attribute list (an empty one included): the caller keeps its values.
+// A field shown as a code is stored as kind 4 with the code's kind in the text entry,
+// "4;0;1;QR:M;0; "; a year or register-series field shown as a code carries its own kind
+// behind the five parts, and a series field its series after that:
+// "4;1;0;QR;0;2; ", "4;0;1;QR;0;3;Registerserien,12-teilig; ".
+constexpr int feldtypCode = 4;
 std::string attributlisteSchreiben(const Feldattribute& attribute);
 bool attributlisteLesen(const std::string& text, Feldattribute& aus);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/kern/Zahlen.h"
+#include "storage/Archiv.h"
 #include "storage/Datenbank.h"
 
 namespace varnelo::storage {
@@ -51,7 +52,11 @@ void erstelleInhaltFeld(Datenbank& db, int feldAnzahl) {
 }
 
 int feldtypAusAttributen(const std::string& typWert) {
-  return static_cast<int>(platform::leseGanzzahl(typWert.substr(0, typWert.find(';'))));
+  const int typ = static_cast<int>(platform::leseGanzzahl(typWert.substr(0, typWert.find(';'))));
+  if (typ != feldtypCode) return typ;
+  // A code keeps the kind of the field it shows: a year field stays a year field.
+  Feldattribute attribute;
+  return attributlisteLesen(typWert, attribute) ? attribute.typ : 0;
 }
 
 bool aktualisiereJahreszahl(const std::string& archivDatei, int position, int feldAnzahl,

@@ -20,7 +20,8 @@ int haengeVorlageAn(const std::string& vorlagenDatei, const std::string& name);
 // Aufkleber_Vorlage.
 void erstelleInhaltFeld(Datenbank& db, int feldAnzahl);
 
-// The part of a Type_n value before its first ";" read as a number: the field's kind.
+// The part of a Type_n value before its first ";" read as a number: the field's kind; for a
+// field shown as a code, the kind of the field behind the code (a year field stays 2).
 int feldtypAusAttributen(const std::string& typWert);
 constexpr int feldtypJahreszahl = 2;
 

@@ -18,6 +18,7 @@
 #include "platform/desktop/Paketinstallation.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "printing/model/Codehinweise.h"
 #include "printing/model/Stapeldruck.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
@@ -162,6 +163,8 @@ int befehlszeileAusfuehren(int argc, char** argv) {
     Fehlerausgabe::schreibe(ergebnis.meldung);
     return 1;
   }
+  // The file is written; the labels whose codes were left blank are named all the same.
+  if (!ergebnis.hinweise.empty()) Fehlerausgabe::schreibe(printing::codeHinweisMeldung(ergebnis.hinweise));
   return 0;
 }
 

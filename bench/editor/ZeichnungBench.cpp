@@ -1,5 +1,5 @@
 // Repaint of a zoomed sheet: 21 labels with 5 text fields each into an image of window size.
-// A repaint must stay well below one frame (16 ms).
+// A repaint must stay well below one frame (16 ms), with codes in the fields too.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/Benchmarkstart.h"
@@ -55,22 +55,32 @@ std::unique_ptr<varnelo::editor::CKelvoDoc> bogen() {
   return d;
 }
 
-void NeuzeichnenGezoomt(benchmark::State& state) {
-  auto d = bogen();
+void neuzeichnen(benchmark::State& state, const varnelo::editor::CKelvoDoc& d) {
   QImage fenster(1280, 800, QImage::Format_RGB32);
-  const double s = 2.0 * fenster.height() / d->bogen().hoehe;
+  const double s = 2.0 * fenster.height() / d.bogen().hoehe;
   for (auto _ : state) {
     fenster.fill(Qt::white);
     QPainter maler(&fenster);
     maler.setBrush(Qt::white);
     maler.setBackground(Qt::white);
     maler.setBackgroundMode(Qt::OpaqueMode);
-    zeichneBogen(maler, *d, s, 0, 0, 4, 1);
+    zeichneBogen(maler, d, s, 0, 0, 4, 1);
     maler.end();
     benchmark::DoNotOptimize(fenster.constBits());
   }
 }
+
+void NeuzeichnenGezoomt(benchmark::State& state) { neuzeichnen(state, *bogen()); }
 BENCHMARK(NeuzeichnenGezoomt)->Unit(benchmark::kMillisecond);
+
+// The same sheet with every label's fourth field shown as a Code 128: each repaint encodes the
+// 21 codes afresh.
+void NeuzeichnenGezoomtMitStrichcodes(benchmark::State& state) {
+  auto d = bogen();
+  for (int i = 0; i < 21; ++i) d->Aufkleber[i].Felder[3].Code = "Code128";
+  neuzeichnen(state, *d);
+}
+BENCHMARK(NeuzeichnenGezoomtMitStrichcodes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,10 +1,13 @@
 #include "editor/ansicht/CEditEx.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextOption>
+#include <memory>
 
 namespace varnelo::editor {
 
@@ -139,6 +142,18 @@ bool CEditEx::canInsertFromMimeData(const QMimeData* quelle) const { return quel
 
 void CEditEx::insertFromMimeData(const QMimeData* quelle) {
   if (quelle->hasText()) insertPlainText(gefiltert(quelle->text()));
+}
+
+void CEditEx::contextMenuEvent(QContextMenuEvent* ereignis) {
+  std::unique_ptr<QMenu> menue(createStandardContextMenu(ereignis->pos()));
+  if (!feldbefehle_.empty()) menue->addSeparator();
+  for (const auto& [text, befehl] : feldbefehle_) {
+    // The command may close this box: it runs once the menu and this event are done.
+    connect(menue->addAction(text), &QAction::triggered, this, [befehl = befehl, ziel = parentWidget()] {
+      QMetaObject::invokeMethod(ziel, befehl, Qt::QueuedConnection);
+    });
+  }
+  menue->exec(ereignis->globalPos());
 }
 
 }  // namespace varnelo::editor

@@ -6,6 +6,8 @@
 #include <QTextEdit>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace varnelo::editor {
 
@@ -24,6 +26,10 @@ class CEditEx : public QTextEdit {
   void setzeHintergrund(const QColor& farbe);
   void setzeAusrichtung(int ausrichtung);  // 0 left, 1 centred, 2 right
   void setzeFilter(Zeichenfilter filter) { filter_ = std::move(filter); }
+  // Commands of the field that the box's context menu offers below the editing ones.
+  void setzeFeldbefehl(const QString& text, std::function<void()> befehl) {
+    feldbefehle_.emplace_back(text, std::move(befehl));
+  }
 
  signals:
   void naechstesFeld();
@@ -35,11 +41,13 @@ class CEditEx : public QTextEdit {
   void keyPressEvent(QKeyEvent* ereignis) override;
   bool canInsertFromMimeData(const QMimeData* quelle) const override;
   void insertFromMimeData(const QMimeData* quelle) override;
+  void contextMenuEvent(QContextMenuEvent* ereignis) override;
 
  private:
   void setzeFarbe(QPalette::ColorRole rolle, const QColor& farbe);
   QString gefiltert(const QString& text) const;  // refused characters dropped
   Zeichenfilter filter_;
+  std::vector<std::pair<QString, std::function<void()>>> feldbefehle_;
 };
 
 }  // namespace varnelo::editor

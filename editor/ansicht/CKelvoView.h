@@ -95,6 +95,8 @@ class CKelvoView : public QAbstractScrollArea {
   // The frame that holds the view carries the document title; the view follows it.
   bool event(QEvent* ereignis) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  // The field's own commands at the pointer: the field under it is selected first.
+  void contextMenuEvent(QContextMenuEvent* ereignis) override;
 
  private:
   void zoomen();
@@ -138,6 +140,8 @@ class CKelvoView : public QAbstractScrollArea {
   bool editorHatEingabe() const;
   // What undo or redo just changed becomes the selection, and the marks follow it.
   void zeigeAenderung(const QUndoCommand* aenderung);
+  // "Strichcode": the edited or selected field shows its text as a code, or letters again.
+  void strichcodeZuweisen();
   // Watches the frame that holds the view and takes over its title when it has one.
   void folgeRahmen();
   void verbindeRollbalken(Qt::Orientation richtung);

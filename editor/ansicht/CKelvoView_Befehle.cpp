@@ -67,6 +67,7 @@ bool CKelvoView::fuehreBefehlAus(int befehl) {
     case b::StartMitFormat: formatStartUmschalten(); return true;
     case b::Rueckgaengig: verlaufSchritt(true); return true;
     case b::Wiederholen: verlaufSchritt(false); return true;
+    case b::Strichcode: strichcodeZuweisen(); return true;
     default: return false;
   }
 }

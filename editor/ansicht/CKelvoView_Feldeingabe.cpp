@@ -73,6 +73,7 @@ void CKelvoView::oeffneEditor(int aufkleber, int feld) {
   connect(editor_, &QTextEdit::undoAvailable, this, &CKelvoView::befehlsstatusGeaendert);
   connect(editor_, &QTextEdit::redoAvailable, this, &CKelvoView::befehlsstatusGeaendert);
   connect(editor_, &QTextEdit::textChanged, this, &CKelvoView::befehlsstatusGeaendert);
+  editor_->setzeFeldbefehl(QStringLiteral("&Strichcode..."), [this] { fuehreBefehlAus(befehl::Strichcode); });
   editor_->setzeText(f.Text);
   platziereEditor();
   editor_->selectAll();

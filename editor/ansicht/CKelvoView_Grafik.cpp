@@ -49,6 +49,7 @@ void CKelvoView::grafikEinfuegen() {
   Aenderungsaufnahme aufnahme(*dokument_, aenderung::GrafikEinfuegen, {{i, j}});
   FeldEintrag& feld = dokument_->Aufkleber[i].Felder[j];
   feld.Typ = FeldTyp::Bild;
+  feld.Code.clear();
   feld.Text = pfad;
   ladeBild(feld);
   aufnahme.abschliessen();

@@ -29,6 +29,9 @@ struct FeldEintrag {
   int Senkrecht = 0;    // 1: the text runs along the field's height
   std::string Serie;    // register series of a Registerserie field
   std::string Text;     // a Bild field holds the picture's full path here
+  // The kind of code the text is shown as ("QR:M", "DataMatrix", "Code128", "EAN13"); empty:
+  // the text is written in letters. Text, year and series fields can be codes.
+  std::string Code;
   platform::Schriftbeschreibung Schrift;
   long Farbe = 0;       // 0x00BBGGRR
   // The loaded picture of a Bild field; a null image means none. It frees itself when the

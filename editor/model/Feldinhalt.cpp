@@ -14,7 +14,9 @@ void uebernehmeGespeichertesFeld(FeldEintrag& f, const storage::GespeichertesFel
   f.Drehung = g.attribute.drehung;
   f.JahrKurz = g.attribute.jahrKurz;
   f.Ausrichtung = g.attribute.ausrichtung;
+  f.Code = g.attribute.code;
   if (f.Typ == FeldTyp::Bild) {
+    f.Code.clear();
     ladeBild(f);
     return;
   }

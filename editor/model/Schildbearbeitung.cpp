@@ -15,6 +15,7 @@ void bildFreigeben(FeldEintrag& feld) {
 void alsLeeresTextfeld(FeldEintrag& feld) {
   feld.Text.clear();
   feld.Typ = FeldTyp::Text;
+  feld.Code.clear();
 }
 
 // A copied picture field shows its own copy, read again from its path.
@@ -36,6 +37,7 @@ void schildLeeren(AufkleberEintrag& aufkleber, const Textvorgaben& vorgaben, int
     feld.Ausrichtung = ausrichtung;
     feld.JahrKurz = 0;
     feld.Typ = FeldTyp::Text;
+    feld.Code.clear();
     bildFreigeben(feld);
   }
 }
@@ -51,6 +53,7 @@ void schildEinfuegen(const AufkleberEintrag& quelle, AufkleberEintrag& ziel, int
 void feldEinfuegen(const FeldEintrag& quelle, FeldEintrag& ziel) {
   ziel.Text = quelle.Text;
   ziel.Serie = quelle.Serie;
+  ziel.Code = quelle.Code;
   ziel.Farbe = quelle.Farbe;
   ziel.Schrift = quelle.Schrift;
   ziel.Typ = quelle.Typ;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/zeichnung/Bildmassstab.h"
+#include "editor/zeichnung/Codezeichnung.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/zeichnung/Geraeteeinheiten.h"
 #include "editor/zeichnung/Logobilder.h"
@@ -305,9 +306,19 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
     // The markers of year and series fields fill the frame one millimetre inside the box.
     const QRect markerRahmen = eckenRechteck(s, fx + 1, fy + 1, fx + fw - 1, fy + fh - 1);
     const QString text = QString::fromStdString(f.Text);
+    // A code takes the place of the letters; a code that cannot show its text is marked on
+    // screen and leaves the field blank on paper.
+    const bool alsCode = !f.Code.empty() && f.Typ != FeldTyp::Bild;
+    auto inhalt = [&](const QString& zeilen) {
+      if (!alsCode) {
+        if (!zeilen.isEmpty()) zeichneTextsatz(maler, f, zeilen, textInnen, s, streckung);
+        return;
+      }
+      if (!zeichneFeldcode(maler, f, innen, bildschirm) && bildschirm) zeichneCodefehler(maler, markerRahmen, s);
+    };
     switch (f.Typ) {
       case FeldTyp::Text:
-        if (!text.isEmpty()) zeichneTextsatz(maler, f, text, textInnen, s, streckung);
+        inhalt(text);
         break;
       case FeldTyp::Bild:
         if (!f.BildDaten.isNull()) {
@@ -324,15 +335,14 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
         if (bildschirm)
           zeichneMarker(maler, markerRahmen, rot, Qt::BDiagPattern, platform::zeichenkette(130), "Arial",
                         static_cast<long>(s * -14 / 3));
-        QString jahr = f.JahrKurz == 1 ? text.mid(2) : text;
-        if (!jahr.isEmpty()) zeichneTextsatz(maler, f, jahr, textInnen, s, streckung);
+        inhalt(f.JahrKurz == 1 ? text.mid(2) : text);
         break;
       }
       case FeldTyp::Registerserie:
         if (bildschirm)
           zeichneMarker(maler, markerRahmen, blau, Qt::FDiagPattern, QString::fromStdString(f.Serie),
                         "Times New Roman", static_cast<long>(s * -13 / 3));
-        if (!text.isEmpty()) zeichneTextsatz(maler, f, text, textInnen, s, streckung);
+        inhalt(text);
         break;
     }
   }

@@ -28,6 +28,8 @@ struct Stapelergebnis {
   QString meldung;  // what went wrong, in the user's words
   int schilder = 0;
   int seiten = 0;
+  // Labels printed with a code field left blank because the code cannot show its text.
+  std::vector<QString> hinweise;
 };
 
 // datenVerzeichnis and computerOrdner end with "/" (the computer folder may be empty). The

@@ -249,6 +249,23 @@ TEST_F(Befehle, DirekthilfeZeigtDieSeiteDesBefehls) {
   EXPECT_EQ(varnelo::editor::anwendung().demoStart, 1);
 }
 
+// The code command is in the Format menu and on the tool bar with its status text, tool tip,
+// a name for screen readers and its own help page.
+TEST_F(Befehle, StrichcodeMitStatustextSymbolUndHilfeseite) {
+  QAction* aktion = f().aktion(b::Strichcode);
+  ASSERT_NE(aktion, nullptr);
+  EXPECT_EQ(aktion->text(), QStringLiteral("S&trichcode..."));
+  EXPECT_EQ(aktion->statusTip(), QStringLiteral("Text des markierten Feldes als QR-Code oder Strichcode darstellen"));
+  EXPECT_EQ(aktion->toolTip(), QStringLiteral("Strichcode"));
+  EXPECT_FALSE(aktion->icon().isNull());
+  QWidget* knopf = f().symbolleiste()->widgetForAction(aktion);
+  ASSERT_NE(knopf, nullptr);
+  EXPECT_EQ(knopf->accessibleName(), QStringLiteral("Strichcode"));
+  f().aktion(b::Direkthilfe)->trigger();
+  aktion->trigger();
+  EXPECT_EQ(gezeigteHilfe(), QStringLiteral("Varnelo.chm:Strichcode.htm"));
+}
+
 TEST_F(Befehle, DruckerjustierungOhneDokumentMeldet135) {
   meldungen.antworten = {false};  // the demo document's closing question
   f().mdiBereich()->closeAllSubWindows();
@@ -421,7 +438,7 @@ TEST_F(Befehle, MenueUndSymbolleisteTragenDieTexte) {
   QStringList leiste;
   for (QAction* a : f().symbolleiste()->actions()) leiste << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
   EXPECT_EQ(leiste.join(' '), QStringLiteral("669 | 32806 675 32808 32807 | 57635 57634 57637 | 32788 | 32789 32790 "
-                                             "32791 | 32793 32797 | 32799 | 32809 32801 | 57664 57669 | 57643 57644"));
+                                             "32791 | 32793 32797 | 32799 | 32809 32801 | 57664 57669 | 57643 57644 | 32851"));
 }
 
 }  // namespace

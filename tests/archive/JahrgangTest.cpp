@@ -109,6 +109,21 @@ TEST_F(Jahrgang, PlusEinsImErstenJahresfeld) {
   EXPECT_TRUE(titel_.isEmpty()) << "nothing opened without the check box";
 }
 
+// A year field shown as a code is a year field: the dialog lists its label, the update
+// changes the year the code carries and keeps the code.
+TEST_F(Jahrgang, JahresfeldAlsCodeWirdAktualisiert) {
+  const std::string c = legeTypAn("C.mdb", "Typ C", 2, 2);
+  speichere(c, {{{"Akten", "2005"}, {"4;0;1;QR:M;0; ", "4;1;0;Code128;0;2; "}}});
+  auto d = dialog();
+  d->show();
+  ASSERT_EQ(d->modell()->rowCount(), 6) << "the five of the other types and this one";
+  control<QPushButton>(*d, "1005")->click();  // mark all
+  control<QPushButton>(*d, "1")->click();
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  EXPECT_EQ(perClient(editor::archivPfad(c), "SELECT Text_1, Text_2, Type_2 FROM Inhalt_Feld;"),
+            "Akten|2006|4;1;0;Code128;0;2; \n");
+}
+
 TEST_F(Jahrgang, JahrSetzenAuchLeer) {
   auto d = dialog();
   control<QRadioButton>(*d, "1016")->click();

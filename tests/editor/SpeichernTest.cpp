@@ -84,6 +84,52 @@ TEST_F(Speichern, NeuesSchildBekommtEineZeileUndWirdDannUeberschrieben) {
   EXPECT_TRUE(meldungen_.texte.isEmpty());
 }
 
+// A field's code goes into the archive with its field and comes back with it when the label
+// is opened again; so does a year or series field shown as a code.
+TEST_F(Speichern, CodesBleibenNachSpeichernUndOeffnen) {
+  auto d = dokument("Codes.mdb");
+  editor::AufkleberEintrag& a = d->Aufkleber[0];
+  a.Felder[0].Text = "https://akten.example/17";
+  a.Felder[0].Code = "QR:H";
+  a.Felder[1].Typ = editor::FeldTyp::Jahreszahl;
+  a.Felder[1].Text = "2026";
+  a.Felder[1].JahrKurz = 1;
+  a.Felder[1].Code = "Code128";
+  a.Felder[2].Typ = editor::FeldTyp::Registerserie;
+  a.Felder[2].Serie = "Registerserien,12-teilig";
+  a.Felder[2].Text = "Aa - Bn";
+  a.Felder[2].Code = "DataMatrix";
+  d->speichern(true);
+  ASSERT_EQ(a.ArchivNummer, 0);
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Type_1"), "4;0;1;QR:H;0; ");
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Type_2"), "4;1;1;Code128;0;2; ");
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Type_3"), "4;0;1;DataMatrix;0;3;Registerserien,12-teilig; ");
+
+  auto wieder = baueDokument(pfad("Codes.mdb"), {0});
+  const editor::AufkleberEintrag& b = wieder->Aufkleber[0];
+  const struct {
+    editor::FeldTyp typ;
+    const char* code;
+    const char* text;
+    const char* serie;
+  } erwartet[] = {{editor::FeldTyp::Text, "QR:H", "https://akten.example/17", ""},
+                  {editor::FeldTyp::Jahreszahl, "Code128", "2026", ""},
+                  {editor::FeldTyp::Registerserie, "DataMatrix", "Aa - Bn", "Registerserien,12-teilig"}};
+  for (int j = 0; j < 3; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_EQ(b.Felder[j].Typ, erwartet[j].typ);
+    EXPECT_EQ(b.Felder[j].Code, erwartet[j].code);
+    EXPECT_EQ(b.Felder[j].Text, erwartet[j].text);
+    EXPECT_EQ(b.Felder[j].Serie, erwartet[j].serie);
+  }
+  EXPECT_EQ(b.Felder[1].JahrKurz, 1);
+
+  // Back to letters: the field is stored as the text field it was before.
+  wieder->Aufkleber[0].Felder[0].Code.clear();
+  wieder->speichern(true);
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Type_1"), "0;0;1;;0; ");
+}
+
 TEST_F(Speichern, DemoschilderFragenBisZumErstenJaUndNurMitFrageFlag) {
   struct Fall {
     const char* save;

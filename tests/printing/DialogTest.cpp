@@ -282,6 +282,37 @@ TEST_F(Druckdialoge, SeitenansichtImDruckerdialogZeigtDieSeitenDesDrucks) {
   EXPECT_EQ(seiten, 2) << "start 2 with a full sheet: two pages, as the print";
 }
 
+// A code that cannot show its text is named before the printer dialog; the label still
+// prints, that field blank, and a good code beside it prints as usual.
+TEST_F(Druckdialoge, UngueltigerCodeWirdVorDemDruckGenannt) {
+  auto d = dokument("Q.mdb", "Codes", 1, 2, 2);
+  d->Aufkleber[0].Felder[1].Text = "12345";
+  d->Aufkleber[0].Felder[1].Code = "EAN13";
+  d->Aufkleber[1].Felder[1].Text = "K-17";
+  d->Aufkleber[1].Felder[1].Code = "Code128";
+  printing::CDrucken dialog({d.get()});
+  const std::string pdf = pfad("codes.pdf");
+  int vorDemDrucker = -1;
+  beiDialog([&](QWidget* w) {
+    vorDemDrucker = static_cast<int>(meldungen_.texte.size());
+    waehlePdf(w);
+    speichereUnter(pdf);
+    klicke(w, "1");
+  });
+  dialog.alleMarkieren();
+  klicke(&dialog, "1");
+  ASSERT_EQ(meldungen_.texte.size(), 1);
+  EXPECT_EQ(vorDemDrucker, 1) << "told before the printer dialog";
+  EXPECT_EQ(meldungen_.texte[0],
+            platform::zeichenkette(4312).replace(QStringLiteral("%s"), QStringLiteral("Schild 1 >Codes1 12345<, Feld 2: ") +
+                                                                              platform::zeichenkette(4301)));
+  EXPECT_EQ(meldungen_.symbole.back(), platform::Meldungsdienst::Symbol::Ausrufezeichen);
+  const PdfInhalt inhalt = lesePdf(pdf);
+  ASSERT_EQ(inhalt.seiten.size(), 1u);
+  EXPECT_NE(inhalt.wort(QStringLiteral("Codes1")), nullptr) << "the label itself prints";
+  EXPECT_EQ(inhalt.wort(QStringLiteral("12345")), nullptr) << "the code's text is no text on paper";
+}
+
 TEST_F(Druckdialoge, UnlesbaresFormatUndNullAufkleberMeldenUndDieAnderenDrucken) {
   auto gut = dokument("G.mdb", "Gut", 1, 2, 1);
   auto kaputt = dokument("K.mdb", "Kaputt", 1, 2, 1);

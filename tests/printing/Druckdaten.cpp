@@ -113,4 +113,41 @@ Graubild rendere(const std::string& pdf, int seite, int dpi) {
   return bild;
 }
 
+QImage ausschnitt(const Graubild& g, double linksMm, double obenMm, double breiteMm, double hoeheMm) {
+  const double jeMm = g.dpi / 25.4;
+  const int l = static_cast<int>(linksMm * jeMm), t = static_cast<int>(obenMm * jeMm);
+  const int w = breiteMm > 0 ? static_cast<int>(breiteMm * jeMm) : g.breite;
+  const int h = hoeheMm > 0 ? static_cast<int>(hoeheMm * jeMm) : g.hoehe;
+  QImage bild(w, h, QImage::Format_Grayscale8);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int px = l + x, py = t + y;
+      const bool drin = px >= 0 && py >= 0 && px < g.breite && py < g.hoehe;
+      bild.scanLine(y)[x] = drin ? g.punkte[static_cast<std::size_t>(py) * g.breite + px] : 255;
+    }
+  return bild;
+}
+
+std::vector<GelesenerCode> leseCodes(const QImage& bild, const std::string& datei, bool datamatrix) {
+  if (!bild.save(QString::fromStdString(datei))) return {};
+  if (datamatrix) {
+    QProcess dm;
+    dm.start(QStringLiteral("dmtxread"), {QStringLiteral("--stop-after=1"), QString::fromStdString(datei)});
+    dm.waitForFinished(-1);
+    const QByteArray matrix = dm.readAllStandardOutput();
+    if (matrix.isEmpty()) return {};
+    return {{QStringLiteral("DataMatrix"), QString::fromUtf8(matrix)}};
+  }
+  QProcess p;
+  p.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QString::fromStdString(datei)});
+  p.waitForFinished(-1);
+  std::vector<GelesenerCode> gelesen;
+  // "QR-Code:text" per line; the texts of these tests hold no line breaks.
+  for (const QString& zeile : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const qsizetype doppelpunkt = zeile.indexOf(QLatin1Char(':'));
+    if (doppelpunkt > 0) gelesen.push_back({zeile.left(doppelpunkt), zeile.mid(doppelpunkt + 1)});
+  }
+  return gelesen;
+}
+
 }  // namespace varnelo::test

@@ -1,6 +1,7 @@
 #pragma once
 // Real format databases with one-decimal geometry, labels built into real documents, and
 // PDF output read back with poppler.
+#include <QImage>
 #include <QString>
 #include <memory>
 #include <string>
@@ -50,5 +51,16 @@ struct Graubild {
   int bei(double xMm, double yMm) const;
 };
 Graubild rendere(const std::string& pdf, int seite, int dpi);
+
+// The part of the page from (links, oben) of breite x hoehe mm (the whole page for 0 x 0);
+// white beyond the page's edge.
+QImage ausschnitt(const Graubild& bild, double linksMm = 0, double obenMm = 0, double breiteMm = 0, double hoeheMm = 0);
+
+// The codes a reader finds in the picture, saved as `datei` first: zbarimg ("QR-Code",
+// "CODE-128", "EAN-13", ...), or dmtxread for a DataMatrix, which zbar does not read.
+struct GelesenerCode {
+  QString art, text;
+};
+std::vector<GelesenerCode> leseCodes(const QImage& bild, const std::string& datei, bool datamatrix = false);
 
 }  // namespace varnelo::test

@@ -359,6 +359,32 @@ TEST_F(Stapeldruck, BilddecoderErstMitDemErstenBildUndCupsNieFuerPdf) {
       << "the picture is on the page";
 }
 
+// Codes of stored labels print in the batch as in the dialog; one that cannot show its text
+// leaves its field blank, and the run names the label on the error output but succeeds.
+TEST_F(Stapeldruck, CodesDruckenUndUngueltigeWerdenGenannt) {
+  editor::CKelvoDoc& dok = *dokumente_[0];
+  dok.Aufkleber[0].Felder[1].Text = "Akte-1";
+  dok.Aufkleber[0].Felder[1].Code = "Code128";
+  dok.Aufkleber[1].Felder[1].Text = "Ordner";
+  dok.Aufkleber[1].Felder[1].Code = "EAN13";
+  dok.speichern(false, editor::anwendung());
+  const std::string pdf = pfad("codes.pdf");
+  const Lauf lauf = starte(aufruf(pdf));
+  ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+  EXPECT_TRUE(lauf.fehler.contains(QStringLiteral("Schild 2 >Ordner2 Ordner Akten<, Feld 2: ") + platform::zeichenkette(4301)))
+      << lauf.fehler.toStdString();
+  EXPECT_FALSE(lauf.fehler.contains(QStringLiteral("Schild 1 "))) << lauf.fehler.toStdString();
+  // The good code reads back from the first label's field.
+  const Graubild bild = rendere(pdf, 0, 600);
+  ASSERT_GT(bild.breite, 0);
+  const auto& a = format_.aufkleber[0];
+  const auto& f = format_.felder[1];
+  const auto codes = leseCodes(ausschnitt(bild, (a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert()), pfad("feld.png"));
+  ASSERT_EQ(codes.size(), 1u);
+  EXPECT_EQ(codes[0].art, QStringLiteral("CODE-128"));
+  EXPECT_EQ(codes[0].text, QStringLiteral("Akte-1"));
+}
+
 TEST_F(Stapeldruck, HilfeNenntDieOptionen) {
   QProcess p;
   p.start(QStringLiteral(VARNELO_PROGRAMM), {QStringLiteral("--help")});

@@ -39,6 +39,38 @@ TEST(Attributliste, SchreibenUndLesen) {
   }
 }
 
+// A field shown as a code is kind 4 with the code's kind where series fields keep their
+// series; year and series fields keep their own kind behind the five parts. Lists written
+// before codes existed read exactly as before, and a list read after a code forgets it.
+TEST(Attributliste, CodesAlsArtVierUndAlteListenUnveraendert) {
+  struct Fall {
+    Feldattribute attribute;
+    const char* liste;
+  };
+  const Fall faelle[] = {
+      {{0, 0, 1, "", 0, "QR:M"}, "4;0;1;QR:M;0; "},
+      {{0, 0, 0, "", 1, "EAN13"}, "4;0;0;EAN13;1; "},
+      {{2, 1, 2, "", 0, "DataMatrix"}, "4;1;2;DataMatrix;0;2; "},
+      {{3, 0, 1, "Registerserien,12-teilig", 0, "Code128"}, "4;0;1;Code128;0;3;Registerserien,12-teilig; "},
+      {{3, 0, 1, "Registerserien,12-teilig", 0, ""}, "3;0;1;Registerserien,12-teilig;0; "},
+      {{2, 1, 0, "", 0, ""}, "2;1;0;;0; "},
+      {{0, 0, 0, "", 0, ""}, "0;0;0;;0; "},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.liste);
+    EXPECT_EQ(attributlisteSchreiben(fall.attribute), fall.liste);
+    // Read over the attributes of a code field, so that nothing of it may stay behind.
+    Feldattribute gelesen{3, 1, 2, "Alte Serie", 1, "QR:H"};
+    ASSERT_TRUE(attributlisteLesen(fall.liste, gelesen));
+    EXPECT_EQ(gelesen.typ, fall.attribute.typ);
+    EXPECT_EQ(gelesen.jahrKurz, fall.attribute.jahrKurz);
+    EXPECT_EQ(gelesen.ausrichtung, fall.attribute.ausrichtung);
+    EXPECT_EQ(gelesen.serie, fall.attribute.serie);
+    EXPECT_EQ(gelesen.drehung, fall.attribute.drehung);
+    EXPECT_EQ(gelesen.code, fall.attribute.code);
+  }
+}
+
 class ArchivTest : public Ordnertest {
  protected:
   void SetUp() override {

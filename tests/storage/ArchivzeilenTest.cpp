@@ -76,6 +76,18 @@ TEST_F(Archivzeilen, JahreszahlPlusEinsNurImErstenJahresfeld) {
             "2006|2010\nText|8\nohne Jahr|\n");
 }
 
+// A year field shown as a code is still the label's year field: the update finds it, and a
+// text field shown as a code is not one.
+TEST_F(Archivzeilen, JahreszahlAlsCodeWirdAktualisiert) {
+  const std::string datei = archiv({{"2005", "4;0;1;QR:M;0; ", "", "2010", "4;1;0;QR;0;2; "}});
+  EXPECT_TRUE(aktualisiereJahreszahl(datei, 0, 2, false, ""));
+  EXPECT_EQ(perClient(datei, "SELECT Text_1, Text_2, Type_2 FROM Inhalt_Feld ORDER BY rowid;"),
+            "2005|2011|4;1;0;QR;0;2; \n");
+  EXPECT_EQ(feldtypAusAttributen("4;1;0;QR;0;2; "), feldtypJahreszahl);
+  EXPECT_EQ(feldtypAusAttributen("4;0;1;QR:M;0; "), 0);
+  EXPECT_EQ(feldtypAusAttributen("2;0;0;;0; "), feldtypJahreszahl);
+}
+
 TEST_F(Archivzeilen, JahreszahlOhneZiffernWirdEins) {
   const std::string datei = archiv({{"neu", "2;0;0;;0; "}, {"0099", "2;0;0;;0; "}});
   aktualisiereJahreszahl(datei, 0, 2, false, "");

@@ -1,0 +1,54 @@
+// "Strichcode": the edited field (or the selected one) shows its text as a code chosen in the
+// dialog, or in letters again; and the view's context menu, which offers it at the field.
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include "editor/ansicht/Befehle.h"
+#include "editor/ansicht/CKelvoView.h"
+#include "editor/ansicht/CStrichcode.h"
+#include "platform/programmtexte/Meldungen.h"
+
+namespace varnelo::editor {
+namespace {
+
+constexpr int bitteEingabefeld = 1163;  // "Bitte wählen sie ein Eingabefeld aus !"
+constexpr int grafikOhneCode = 4313;
+
+}  // namespace
+
+void CKelvoView::strichcodeZuweisen() {
+  // What was typed is part of the text the code carries.
+  if (editor_) {
+    const int i = editierterAufkleber_, j = editiertesFeld_;
+    editorUebernehmen();
+    gewaehlterAufkleber_ = i;
+    gewaehltesFeld_ = j;
+  }
+  FeldEintrag* feld = gewaehltesFeldEintrag();
+  if (!feld) {
+    platform::hinweis(bitteEingabefeld);
+    return;
+  }
+  if (feld->Typ == FeldTyp::Bild) {
+    platform::hinweis(grafikOhneCode);
+    return;
+  }
+  CStrichcode dialog(*feld, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  feld->Code = dialog.code();
+  if (feld->Typ == FeldTyp::Text) feld->Text = dialog.text();
+  viewport()->update();
+  emit befehlsstatusGeaendert();
+}
+
+void CKelvoView::contextMenuEvent(QContextMenuEvent* ereignis) {
+  klicke(ereignis->pos());
+  if (gewaehltesFeld_ < 0) return;
+  QMenu menue(this);
+  menue.setAccessibleName(QStringLiteral("Feld"));
+  QAction* code = menue.addAction(QStringLiteral("&Strichcode..."));
+  connect(code, &QAction::triggered, this, [this] { fuehreBefehlAus(befehl::Strichcode); });
+  menue.exec(ereignis->globalPos());
+}
+
+}  // namespace varnelo::editor

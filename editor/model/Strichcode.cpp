@@ -1,0 +1,225 @@
+#include "editor/model/Strichcode.h"
+
+#include <zint.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/programmtexte/Zeichenketten.h"
+#include "platform/texte/Zeichentabelle.h"
+
+namespace varnelo::editor {
+namespace {
+
+constexpr int nurZiffern = 4301;
+constexpr int falschePruefziffer = 4302;
+constexpr int zuLang = 4303;
+constexpr int zuKlein = 4304;
+constexpr int falscheZeichen = 4305;
+constexpr int unbekannteArt = 4306;
+
+struct Symbolfreigabe {
+  void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
+};
+
+int symbologie(Codeart art) {
+  switch (art) {
+    case Codeart::QR: return BARCODE_QRCODE;
+    case Codeart::DataMatrix: return BARCODE_DATAMATRIX;
+    case Codeart::Code128: return BARCODE_CODE128;
+    case Codeart::EAN13: return BARCODE_EANX;
+  }
+  return BARCODE_QRCODE;
+}
+
+// The check digit of the first twelve digits: weights 1 and 3 alternating from the left.
+int eanPruefziffer(const std::string& ziffern) {
+  int summe = 0;
+  for (int i = 0; i < 12; ++i) summe += (ziffern[static_cast<std::size_t>(i)] - '0') * (i % 2 == 0 ? 1 : 3);
+  return (10 - summe % 10) % 10;
+}
+
+// EAN-13 takes twelve digits (the check digit is added) or thirteen with a right check
+// digit; the encoder would quietly take fewer digits as an EAN-8 or pad them with zeros.
+Codefehler pruefeEan(const std::string& text) {
+  const bool ziffern = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!ziffern || (text.size() != 12 && text.size() != 13)) return {nurZiffern, {}};
+  const int pruef = eanPruefziffer(text);
+  if (text.size() == 13 && text[12] - '0' != pruef) return {falschePruefziffer, QString::number(pruef)};
+  return {};
+}
+
+int qrStufe(char stufe) {
+  switch (stufe) {
+    case 'L': return 1;
+    case 'M': return 2;
+    case 'Q': return 3;
+    case 'H': return 4;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+std::optional<Codeangabe> leseCodeangabe(const std::string& text) {
+  if (text == "DataMatrix") return Codeangabe{Codeart::DataMatrix, 0};
+  if (text == "Code128") return Codeangabe{Codeart::Code128, 0};
+  if (text == "EAN13") return Codeangabe{Codeart::EAN13, 0};
+  if (text == "QR") return Codeangabe{Codeart::QR, 0};
+  if (text.size() == 4 && text.compare(0, 3, "QR:") == 0 && qrStufe(text[3]) != 0)
+    return Codeangabe{Codeart::QR, text[3]};
+  return std::nullopt;
+}
+
+std::string schreibeCodeangabe(const Codeangabe& angabe) {
+  switch (angabe.art) {
+    case Codeart::QR: return angabe.stufe ? std::string("QR:") + angabe.stufe : std::string("QR");
+    case Codeart::DataMatrix: return "DataMatrix";
+    case Codeart::Code128: return "Code128";
+    case Codeart::EAN13: return "EAN13";
+  }
+  return {};
+}
+
+QString codeartName(Codeart art) {
+  switch (art) {
+    case Codeart::QR: return QStringLiteral("QR-Code");
+    case Codeart::DataMatrix: return QStringLiteral("DataMatrix");
+    case Codeart::Code128: return QStringLiteral("Code 128");
+    case Codeart::EAN13: return QStringLiteral("EAN-13");
+  }
+  return {};
+}
+
+bool istFlaechencode(Codeart art) { return art == Codeart::QR || art == Codeart::DataMatrix; }
+
+Ruhezone ruhezone(Codeart art) {
+  switch (art) {
+    case Codeart::QR: return {4, 4, 4, 4};
+    case Codeart::DataMatrix: return {1, 1, 1, 1};
+    case Codeart::Code128: return {10, 10, 0, 0};
+    case Codeart::EAN13: return {11, 7, 0, 0};
+  }
+  return {};
+}
+
+double kleinstesModul(Codeart art) { return istFlaechencode(art) ? 0.2 : 0.19; }
+
+Codeergebnis kodiere(const Codeangabe& angabe, const std::string& text) {
+  Codeergebnis ergebnis;
+  if (text.empty()) return ergebnis;
+  if (angabe.art == Codeart::EAN13) {
+    ergebnis.fehler = pruefeEan(text);
+    if (ergebnis.fehler.meldung) return ergebnis;
+  }
+  std::unique_ptr<zint_symbol, Symbolfreigabe> symbol(ZBarcode_Create());
+  if (!symbol) {
+    ergebnis.fehler = {zuLang, {}};
+    return ergebnis;
+  }
+  symbol->symbology = symbologie(angabe.art);
+  symbol->input_mode = angabe.art == Codeart::EAN13 ? DATA_MODE : UNICODE_MODE;
+  // The quiet zone is laid around the shapes when drawing, so that it is the same for every
+  // kind and counts into the box.
+  symbol->output_options = BARCODE_NO_QUIET_ZONES;
+  symbol->whitespace_width = 0;
+  symbol->whitespace_height = 0;
+  symbol->border_width = 0;
+  symbol->show_hrt = 0;
+  symbol->guard_descent = 0;
+  symbol->scale = 1;
+  if (angabe.art == Codeart::QR) symbol->option_1 = qrStufe(angabe.stufe) ? qrStufe(angabe.stufe) : -1;
+  if (angabe.art == Codeart::DataMatrix) symbol->option_3 = DM_SQUARE;
+  // A check digit typed with the twelve digits was checked above; the encoder adds its own.
+  const std::string eingabe = angabe.art == Codeart::EAN13 ? text.substr(0, 12) : text;
+  const int rc = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(eingabe.data()),
+                                 static_cast<int>(eingabe.size()));
+  if (rc >= ZINT_ERROR) {
+    ergebnis.fehler = {rc == ZINT_ERROR_TOO_LONG ? zuLang : falscheZeichen, {}};
+    return ergebnis;
+  }
+  if (ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR || !symbol->vector || symbol->width <= 0) {
+    ergebnis.fehler = {falscheZeichen, {}};
+    return ergebnis;
+  }
+  const zint_vector& v = *symbol->vector;
+  Codeform form;
+  form.flaechencode = istFlaechencode(angabe.art);
+  form.ruhe = ruhezone(angabe.art);
+  // One module in the encoder's units; bar codes are laid out over a height of 1.
+  const double modul = static_cast<double>(v.width) / symbol->width;
+  const double hoch = form.flaechencode ? modul : static_cast<double>(v.height);
+  if (modul <= 0 || hoch <= 0) {
+    ergebnis.fehler = {falscheZeichen, {}};
+    return ergebnis;
+  }
+  form.breite = symbol->width;
+  form.hoehe = form.flaechencode ? v.height / modul : 1.0;
+  form.flaechen.setFillRule(Qt::WindingFill);
+  for (const zint_vector_rect* r = v.rectangles; r; r = r->next) {
+    // Rectangles in the background colour (white) are gaps the dark shapes already leave.
+    if (r->colour == 8) continue;
+    form.flaechen.addRect(QRectF(r->x / modul, r->y / hoch, r->width / modul, r->height / hoch));
+  }
+  for (const zint_vector_circle* c = v.circles; c; c = c->next) {
+    if (c->colour) continue;
+    const double d = c->diameter / modul;
+    form.flaechen.addEllipse(QPointF(c->x / modul, c->y / hoch), d / 2, d / 2);
+  }
+  for (const zint_vector_hexagon* h = v.hexagons; h; h = h->next) {
+    // A hexagon of the given diameter around its centre, point up (turned by its rotation).
+    const double radius = h->diameter / modul / 2;
+    QPolygonF ecken;
+    for (int k = 0; k < 6; ++k) {
+      const double winkel = (k * 60.0 + 90.0 + h->rotation) * M_PI / 180.0;
+      ecken << QPointF(h->x / modul + radius * std::cos(winkel), h->y / hoch - radius * std::sin(winkel));
+    }
+    form.flaechen.addPolygon(ecken);
+    form.flaechen.closeSubpath();
+  }
+  ergebnis.form = std::move(form);
+  return ergebnis;
+}
+
+double modulgroesse(const Codeform& form, double breite, double hoehe) {
+  if (breite <= 0 || hoehe <= 0 || form.gesamtBreite() <= 0) return 0;
+  if (!form.flaechencode) return breite / form.gesamtBreite();
+  return std::min(breite / form.gesamtBreite(), hoehe / form.gesamtHoehe());
+}
+
+std::string codetext(const FeldEintrag& feld) {
+  if (feld.Typ == FeldTyp::Jahreszahl && feld.JahrKurz == 1)
+    return feld.Text.size() > 2 ? feld.Text.substr(2) : std::string();
+  return feld.Text;
+}
+
+Codefehler pruefeCode(const Codeangabe& angabe, const std::string& text, const FeldEintrag& feld) {
+  const Codeergebnis ergebnis = kodiere(angabe, text);
+  if (!ergebnis.form) return ergebnis.fehler;
+  return pruefeGroesse(*ergebnis.form, angabe.art, feld);
+}
+
+Codefehler pruefeGroesse(const Codeform& form, Codeart art, const FeldEintrag& feld) {
+  // A vertical field turns its code with its text, so the code runs along the field.
+  double breite = feld.W - 2, hoehe = feld.H - 2;
+  if (feld.Senkrecht == 1) std::swap(breite, hoehe);
+  const double modul = modulgroesse(form, breite, hoehe);
+  const double kleinst = kleinstesModul(art);
+  if (modul < kleinst) return {zuKlein, QString::number(kleinst, 'f', 2).replace('.', ',')};
+  return {};
+}
+
+Codefehler pruefeFeldcode(const FeldEintrag& feld) {
+  if (feld.Code.empty() || feld.Typ == FeldTyp::Bild) return {};
+  const std::optional<Codeangabe> angabe = leseCodeangabe(feld.Code);
+  if (!angabe) return {unbekannteArt, QString::fromStdString(feld.Code)};
+  return pruefeCode(*angabe, codetext(feld), feld);
+}
+
+QString codefehlerText(const Codefehler& fehler) {
+  if (!fehler.meldung) return {};
+  return platform::setzeEin(platform::zeichenkette(fehler.meldung), QStringList{fehler.einsetzen});
+}
+
+}  // namespace varnelo::editor

@@ -1,0 +1,103 @@
+#include "editor/zeichnung/Codezeichnung.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "editor/model/Strichcode.h"
+#include "platform/programmtexte/Zeichenketten.h"
+
+namespace varnelo::editor {
+namespace {
+
+constexpr int ungueltigerCode = 4310;  // "Code ungültig"
+
+}  // namespace
+
+QRectF codeRechteck(const Codeform& form, const QRectF& innen, int ausrichtung, bool senkrecht, bool ganzePunkte) {
+  // A vertical field's code is laid out in the box turned, then turned back when drawn.
+  const double bw = senkrecht ? innen.height() : innen.width();
+  const double bh = senkrecht ? innen.width() : innen.height();
+  if (bw <= 0 || bh <= 0 || form.gesamtBreite() <= 0) return {};
+  double modul = form.flaechencode ? std::min(bw / form.gesamtBreite(), bh / form.gesamtHoehe()) : bw / form.gesamtBreite();
+  if (ganzePunkte && modul >= 1) modul = std::floor(modul);
+  const double w = modul * form.gesamtBreite();
+  const double h = form.flaechencode ? modul * form.gesamtHoehe() : bh;
+  double x = 0;
+  if (ausrichtung == 1) x = (bw - w) / 2;
+  else if (ausrichtung == 2) x = bw - w;
+  double y = (bh - h) / 2;
+  if (ganzePunkte) {
+    x = std::floor(x);
+    y = std::floor(y);
+  }
+  return QRectF(x, y, w, h);
+}
+
+bool zeichneFeldcode(QPainter& maler, const FeldEintrag& feld, const QRectF& innen, bool ganzePunkte) {
+  const std::optional<Codeangabe> angabe = leseCodeangabe(feld.Code);
+  if (!angabe) return false;
+  const Codeergebnis ergebnis = kodiere(*angabe, codetext(feld));
+  if (!ergebnis.form) return !ergebnis.fehler.meldung;
+  const Codeform& form = *ergebnis.form;
+  if (pruefeGroesse(form, angabe->art, feld).meldung) return false;
+  const bool senkrecht = feld.Senkrecht == 1;
+  const QRectF lage = codeRechteck(form, innen, feld.Ausrichtung, senkrecht, ganzePunkte);
+  if (lage.isEmpty()) return true;
+
+  maler.save();
+  // Into the box's own frame: a vertical field's code reads along the field like its text,
+  // upwards when Drehung is 0.
+  maler.translate(innen.topLeft());
+  if (senkrecht) {
+    if (feld.Drehung == 0) {
+      maler.translate(0, innen.height());
+      maler.rotate(-90);
+    } else {
+      maler.translate(innen.width(), 0);
+      maler.rotate(90);
+    }
+  }
+  // The quiet zone is the paper itself: white under the code, so that a hatch or a frame
+  // never reaches into it.
+  maler.fillRect(lage, Qt::white);
+  const double mx = lage.width() / form.gesamtBreite();
+  const double my = form.flaechencode ? mx : lage.height();
+  maler.translate(lage.left() + form.ruhe.links * mx, lage.top() + form.ruhe.oben * (form.flaechencode ? my : 0));
+  maler.scale(mx, my);
+  maler.setPen(Qt::NoPen);
+  maler.setBrush(Qt::black);
+  // Edges stay sharp: modules that meet must not leave a hair line between them.
+  maler.setRenderHint(QPainter::Antialiasing, false);
+  maler.drawPath(form.flaechen);
+  maler.restore();
+  return true;
+}
+
+void zeichneCodefehler(QPainter& maler, const QRect& rahmen, double s) {
+  maler.save();
+  const QColor rot(255, 0, 0);
+  maler.setPen(QPen(rot, std::max(1.0, s / 4)));
+  maler.setBrush(Qt::NoBrush);
+  const QRect r = rahmen.adjusted(0, 0, -1, -1);
+  maler.drawRect(r);
+  maler.drawLine(r.topLeft(), r.bottomRight());
+  maler.drawLine(r.bottomLeft(), r.topRight());
+  maler.setClipRect(rahmen, maler.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(std::max(9, static_cast<int>(s * 14 / 3 * 0.75)));
+  font.setBold(true);
+  maler.setFont(font);
+  const QString text = platform::zeichenkette(ungueltigerCode);
+  QFontMetrics metrik(font, maler.device());
+  const QRect textbox = metrik.boundingRect(text).adjusted(-2, -1, 2, 1);
+  QRect feld = textbox;
+  feld.moveCenter(rahmen.center());
+  maler.fillRect(feld, Qt::white);
+  maler.setPen(rot);
+  maler.drawText(feld, Qt::AlignCenter, text);
+  maler.restore();
+}
+
+}  // namespace varnelo::editor

@@ -1,0 +1,67 @@
+#include "printing/model/Codehinweise.h"
+
+#include <QStringList>
+#include <set>
+
+#include "editor/model/Strichcode.h"
+#include "platform/programmtexte/Zeichenketten.h"
+#include "platform/texte/Zeichentabelle.h"
+#include "register/model/Registerserie.h"
+
+namespace varnelo::printing {
+namespace {
+
+constexpr int schildFeldFehler = 4311;  // "Schild %s >%s<, Feld %s: %s"
+constexpr int codesNichtGedruckt = 4312;
+
+QString schildText(const PrintRow& zeile) {
+  QStringList texte;
+  for (const std::string& text : zeile.feldTexte)
+    if (!text.empty()) texte << QString::fromStdString(text);
+  return texte.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+std::vector<QString> codeHinweise(const PrintRow& zeile) {
+  std::vector<QString> hinweise;
+  if (!zeile.aufkleber) return hinweise;
+  const editor::AufkleberEintrag& a = *zeile.aufkleber;
+  bool hatCode = false;
+  for (int j = 0; j < a.genutzteFelder(); ++j) hatCode = hatCode || !a.Felder[j].Code.empty();
+  if (!hatCode) return hinweise;
+  // Register copies carry their own texts, so each copy's code is checked; a fault names the
+  // field once.
+  const std::vector<editor::AufkleberEintrag> kopien =
+      zeile.registerAnzahl > 1 ? registerserie::registerKopien(a) : std::vector<editor::AufkleberEintrag>{a};
+  std::set<int> gemeldet;
+  for (const editor::AufkleberEintrag& kopie : kopien)
+    for (int j = 0; j < kopie.genutzteFelder(); ++j) {
+      if (gemeldet.count(j)) continue;
+      const editor::Codefehler fehler = editor::pruefeFeldcode(kopie.Felder[j]);
+      if (!fehler.meldung) continue;
+      gemeldet.insert(j);
+      hinweise.push_back(platform::setzeEin(platform::zeichenkette(schildFeldFehler),
+                                            {QString::number(zeile.zeilenNummer), schildText(zeile),
+                                             QString::number(j + 1), editor::codefehlerText(fehler)}));
+    }
+  return hinweise;
+}
+
+std::vector<QString> codeHinweise(const std::vector<PrintRow>& zeilen) {
+  std::vector<QString> alle;
+  for (const PrintRow& zeile : zeilen) {
+    std::vector<QString> hinweise = codeHinweise(zeile);
+    alle.insert(alle.end(), hinweise.begin(), hinweise.end());
+  }
+  return alle;
+}
+
+QString codeHinweisMeldung(const std::vector<QString>& zeilen) {
+  if (zeilen.empty()) return {};
+  QStringList liste;
+  for (const QString& z : zeilen) liste << z;
+  return platform::setzeEin(platform::zeichenkette(codesNichtGedruckt), {liste.join(QLatin1Char('\n'))});
+}
+
+}  // namespace varnelo::printing
