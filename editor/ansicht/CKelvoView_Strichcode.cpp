@@ -6,6 +6,7 @@
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/ansicht/CStrichcode.h"
+#include "editor/model/Schildaenderung.h"
 #include "platform/programmtexte/Meldungen.h"
 
 namespace varnelo::editor {
@@ -35,8 +36,10 @@ void CKelvoView::strichcodeZuweisen() {
   }
   CStrichcode dialog(*feld, this);
   if (dialog.exec() != QDialog::Accepted) return;
+  Aenderungsaufnahme aufnahme(*dokument_, aenderung::Strichcode, {{gewaehlterAufkleber_, gewaehltesFeld_}});
   feld->Code = dialog.code();
   if (feld->Typ == FeldTyp::Text) feld->Text = dialog.text();
+  aufnahme.abschliessen();
   viewport()->update();
   emit befehlsstatusGeaendert();
 }

@@ -21,6 +21,7 @@
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/model/CKelvoDoc.h"
+#include "editor/model/Schildaenderung.h"
 #include "platform/programmtexte/Meldungen.h"
 
 namespace varnelo::editor {
@@ -240,7 +241,10 @@ void CSchilderAusListe::bestaetigen() {
   // field, pictures) to the labels of the new sheets.
   const AufkleberEintrag muster = dokument.Aufkleber[static_cast<std::size_t>(ab)];
   gefuellt_ = {&aktiv_};
+  // Filling the active sheet is one step of its history; the new sheets start their own.
+  Aenderungsaufnahme aufnahme(dokument, aenderung::SchilderAusListe, alleSchilder(dokument));
   std::size_t weiter = fuelleDokument(dokument, ab, zeilen, 0, z, nullptr);
+  aufnahme.abschliessen();
   const std::string format = dokument.bogen().formatDatei;
   const QString titel = QString::fromStdString(dokument.Aufkleber[0].FormatName);
   while (weiter < zeilen.size()) {

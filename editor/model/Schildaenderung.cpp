@@ -12,7 +12,7 @@ bool gleich(const FeldEintrag& a, const FeldEintrag& b) {
   return a.Typ == b.Typ && a.Drehung == b.Drehung && a.JahrKurz == b.JahrKurz && a.Ausrichtung == b.Ausrichtung &&
          a.Senkrecht == b.Senkrecht && a.Serie == b.Serie && a.Text == b.Text && a.Schrift == b.Schrift &&
          a.Farbe == b.Farbe && a.BildDaten.cacheKey() == b.BildDaten.cacheKey() && a.BildBreite == b.BildBreite &&
-         a.BildHoehe == b.BildHoehe;
+         a.BildHoehe == b.BildHoehe && a.Code == b.Code;
 }
 
 bool gleicheZeile(const Schildzustand& a, const Schildzustand& b) {

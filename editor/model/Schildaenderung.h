@@ -107,6 +107,8 @@ inline const char* const GrafikLoeschen = "Grafik löschen";
 inline const char* const Formatvorlage = "Formatvorlage";
 inline const char* const AndereFassung = "Andere Fassung";
 inline const char* const Jahreszahlenupdate = "Update Jahreszahlen";
+inline const char* const Strichcode = "Strichcode";
+inline const char* const SchilderAusListe = "Schilder aus Liste";
 }  // namespace aenderung
 
 }  // namespace varnelo::editor

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSpinBox>
+#include <QUndoStack>
 #include <QTableWidget>
 #include <QTest>
 
@@ -116,6 +117,18 @@ TEST_F(Listendialog, VorschauSpaltennamenZuordnungUndOkFuellenBogenUndNeueBoegen
   }
   for (const auto& ansicht : neue_)
     for (int i = 0; i < 9; ++i) EXPECT_GE(ansicht->dokument().Aufkleber[static_cast<std::size_t>(i)].ArchivNummer, 0);
+
+  // Filling this sheet is one step of its history: undo empties the filled labels and keeps
+  // the one typed before, redo fills them again.
+  QUndoStack& verlauf = aktiv_->dokument().verlauf();
+  ASSERT_TRUE(verlauf.canUndo());
+  EXPECT_EQ(verlauf.undoText(), q("Schilder aus Liste"));
+  verlauf.undo();
+  EXPECT_EQ(aktiv_->dokument().Aufkleber[4].Felder[0].Text, "");
+  EXPECT_EQ(aktiv_->dokument().Aufkleber[8].Felder[2].Text, "");
+  EXPECT_EQ(aktiv_->dokument().Aufkleber[0].Felder[0].Text, "Schon da");
+  verlauf.redo();
+  EXPECT_EQ(aktiv_->dokument().Aufkleber[4].Felder[0].Text, "Groß 1");
 }
 
 TEST_F(Listendialog, OhneListeOhneZuordnungUndMitKaputterListeBleibtErOffen) {

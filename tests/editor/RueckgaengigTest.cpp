@@ -1,6 +1,7 @@
 // Undo and redo in the label view: every kind of edit undone and redone on a real document,
 // the archive rows after undo and a store, and the in-place editor's own typing history.
 #include <QApplication>
+#include <QComboBox>
 #include <QFontDialog>
 #include <QImage>
 #include <QKeyEvent>
@@ -18,6 +19,7 @@
 #include "editor/ansicht/Bilddurchsuchen.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
+#include "editor/ansicht/CStrichcode.h"
 #include "editor/model/Bildladen.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
@@ -40,7 +42,7 @@ std::vector<std::string> stand(const editor::CKelvoDoc& d) {
       z << i << '/' << j << " typ " << int(f.Typ) << " text [" << f.Text << "] serie [" << f.Serie << "] ausr "
         << f.Ausrichtung << " dreh " << f.Drehung << " kurz " << f.JahrKurz << " schrift " << f.Schrift.name << ' '
         << f.Schrift.hoehe << ' ' << f.Schrift.gewicht << " farbe " << f.Farbe << " bild " << f.BildBreite << 'x'
-        << f.BildHoehe << (f.BildDaten.isNull() ? " leer" : " geladen");
+        << f.BildHoehe << (f.BildDaten.isNull() ? " leer" : " geladen") << " code [" << f.Code << "]";
       zeilen.push_back(z.str());
     }
   }
@@ -213,6 +215,24 @@ TEST_F(Rueckgaengig, JedeArtVonAenderungGehtZurueckUndWiederVor) {
          ansicht_->waehle(0, 0);
        },
        [this] { befehl(b::GrafikLoeschen); }},
+      {"Strichcode",
+       [this] {
+         feld(2, 1).Text = "A17";
+         ansicht_->waehle(2, 1);
+       },
+       [this] {
+         QTimer::singleShot(0, [] {
+           auto* dialog = qobject_cast<editor::CStrichcode*>(QApplication::activeModalWidget());
+           ASSERT_NE(dialog, nullptr);
+           dialog->findChild<QComboBox*>(QStringLiteral("Codeart"))->setCurrentIndex(3);  // Code 128
+           dialog->bestaetigen();
+           if (dialog->isVisible()) {
+             ADD_FAILURE() << "code refused: " << dialog->fehlertext().toStdString();
+             dialog->reject();
+           }
+         });
+         befehl(b::Strichcode);
+       }},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
