@@ -14,6 +14,21 @@ std::string spalte(const char* basis, int n) { return std::string(basis) + "_" +
 
 }  // namespace
 
+void erstelleInhaltFeld(Datenbank& db, int feldAnzahl) {
+  std::vector<Textspalte> spalten;
+  for (int n = 1; n <= feldAnzahl; ++n)
+    for (const char* basis : {"Text", "Type", "Font"}) spalten.push_back({spalte(basis, n), 255});
+  spalten.push_back({"Aufkleber_Gruppe", 255});
+  spalten.push_back({"Aufkleber_Vorlage", 255});
+  db.tabelleErstellen(tabelle, spalten);
+}
+
+int feldtypAusAttributen(const std::string& typWert) {
+  return static_cast<int>(platform::leseGanzzahl(typWert.substr(0, typWert.find(';'))));
+}
+
+namespace dateien {
+
 bool schreibeGruppenliste(const std::string& datei, int position, const std::string& gruppen) {
   Datenbank db(datei, Oeffnungsmodus::Exklusiv);
   Ergebnismenge m = db.abfrage(tabelle);
@@ -41,19 +56,6 @@ int haengeVorlageAn(const std::string& vorlagenDatei, const std::string& name) {
   return m.position();
 }
 
-void erstelleInhaltFeld(Datenbank& db, int feldAnzahl) {
-  std::vector<Textspalte> spalten;
-  for (int n = 1; n <= feldAnzahl; ++n)
-    for (const char* basis : {"Text", "Type", "Font"}) spalten.push_back({spalte(basis, n), 255});
-  spalten.push_back({"Aufkleber_Gruppe", 255});
-  spalten.push_back({"Aufkleber_Vorlage", 255});
-  db.tabelleErstellen(tabelle, spalten);
-}
-
-int feldtypAusAttributen(const std::string& typWert) {
-  return static_cast<int>(platform::leseGanzzahl(typWert.substr(0, typWert.find(';'))));
-}
-
 bool aktualisiereJahreszahl(const std::string& archivDatei, int position, int feldAnzahl,
                             bool setzen, const std::string& jahr) {
   Datenbank db(archivDatei, Oeffnungsmodus::GeteiltSchreiben);
@@ -71,4 +73,5 @@ bool aktualisiereJahreszahl(const std::string& archivDatei, int position, int fe
   return false;
 }
 
+}  // namespace dateien
 }  // namespace varnelo::storage
