@@ -13,6 +13,7 @@ packages=(
   libzip-dev libmspack-dev zip mscompress qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils time
+  postgresql postgresql-client libpq-dev libpqxx-dev
   go-md2man file lintian desktop-file-utils appstream man-db
   libcups2-dev cups-daemon cups-client
   fonts-dejavu-core fonts-liberation
