@@ -9,6 +9,7 @@
 
 #include "app/start/Hilfeoption.h"
 #include "editor/model/Anwendungszustand.h"
+#include "editor/model/Archivort.h"
 #include "platform/kern/Computername.h"
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/programmtexte/Meldungen.h"
@@ -94,6 +95,7 @@ int befehlszeileAusfuehren(int argc, char** argv) {
     return 1;
   }
   app.datenVerzeichnis = platform::mitTrenner(daten);
+  editor::archivortSetzen(app.datenVerzeichnis);
   // The programs beside this one are as much the program as its own file.
   for (const char* datei : {VARNELO_PROGRAMMDATEI, VARNELO_STARTDATEI}) auftrag.programme.push_back(app.programmOrdner + datei);
   if (auto name = platform::computername()) app.computerOrdner = *name + "/";
