@@ -17,6 +17,7 @@
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Stapeldruck.h"
+#include "storage/Archivumzug.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 
@@ -46,28 +47,72 @@ int falsch(const QString& meldung) {
   return 2;
 }
 
+// Each label type as it is done, so that a long move shows how far it got.
+int archivUmziehen(const std::string& daten, bool aufServer) {
+  const std::string server = editor::archivserverVon(daten);
+  if (server.empty()) {
+    Fehlerausgabe::schreibe(text(4128, daten));
+    return 1;
+  }
+  auto zeige = [&](const storage::Umzugsposten& p) {
+    QString zeile;
+    if (p.name == "register.mdb")
+      zeile = platform::zeichenkette(4126).arg(p.kopiert).arg(p.vorhanden);
+    else if (aufServer)
+      zeile = platform::zeichenkette(4125).arg(QString::fromStdString(p.name)).arg(p.kopiert).arg(p.vorlagen).arg(p.vorhanden);
+    else
+      zeile = platform::zeichenkette(4127).arg(QString::fromStdString(p.name)).arg(p.kopiert).arg(p.vorlagen);
+    std::printf("%s\n", zeile.toUtf8().constData());
+    std::fflush(stdout);
+  };
+  try {
+    if (aufServer)
+      storage::archivAufServer(daten, server, zeige);
+    else
+      storage::archivInDateien(daten, server, zeige);
+  } catch (const storage::Datenbankfehler& f) {
+    Fehlerausgabe::schreibe(text(4129, f.what()));
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int befehlszeileAusfuehren(int argc, char** argv) {
   // The help text needs neither fonts nor a platform: it is printed before either starts.
   if (fragtNachHilfe(argc, argv)) {
-    std::printf("%s\n", platform::zeichenkette(4110).toUtf8().constData());
+    std::printf("%s\n\n%s\n", platform::zeichenkette(4110).toUtf8().constData(),
+                platform::zeichenkette(4124).toUtf8().constData());
     return 0;
   }
   Fehlerausgabe ausgabe;
 
   std::map<std::string, std::string> werte;
   static const char* const mitWert[] = {"--print-pdf", "--brand", "--type", "--start", "--search", "--data"};
+  static const char* const ohneWert[] = {"--archiv-auf-server", "--archiv-in-dateien"};
+  std::string umzug;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    bool bekannt = false;
+    bool bekannt = false, schalter = false;
     for (const char* name : mitWert) bekannt = bekannt || option == name;
+    for (const char* name : ohneWert) schalter = schalter || option == name;
+    if (schalter && umzug.empty()) {
+      umzug = option;
+      continue;
+    }
     if (!bekannt) return falsch(text(4111, option));
     if (i + 1 >= argc) return falsch(text(4112, option));
     werte[option] = argv[++i];
   }
-  for (const char* pflicht : {"--print-pdf", "--brand", "--type"})
-    if (werte[pflicht].empty()) return falsch(text(4113, pflicht));
+  if (!umzug.empty()) {
+    // Only the data directory goes with a move.
+    for (const auto& [option, wert] : werte)
+      if (option != "--data") return falsch(text(4111, option));
+  } else {
+    for (const char* pflicht : {"--print-pdf", "--brand", "--type"})
+      if (werte[pflicht].empty()) return falsch(text(4113, pflicht));
+  }
 
   printing::Stapelauftrag auftrag;
   auftrag.pdfDatei = werte["--print-pdf"];
@@ -95,6 +140,7 @@ int befehlszeileAusfuehren(int argc, char** argv) {
     return 1;
   }
   app.datenVerzeichnis = platform::mitTrenner(daten);
+  if (!umzug.empty()) return archivUmziehen(app.datenVerzeichnis, umzug == "--archiv-auf-server");
   editor::archivortSetzen(app.datenVerzeichnis);
   // The programs beside this one are as much the program as its own file.
   for (const char* datei : {VARNELO_PROGRAMMDATEI, VARNELO_STARTDATEI}) auftrag.programme.push_back(app.programmOrdner + datei);
