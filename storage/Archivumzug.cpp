@@ -278,6 +278,67 @@ std::vector<std::string> leseTexte(const pqxx::field& feld) {
   return werte;
 }
 
+// Registernamen becomes the server's list; each series table of the server is written whole
+// (created when the file lacks it); tables only the file has stay, as a deleted series' do.
+Umzugsposten registerInDatei(const std::string& verbindung, const std::string& datei) {
+  Umzugsposten p;
+  p.name = "register.mdb";
+  std::vector<std::vector<std::string>> namen;
+  std::vector<long long> serverkennungen, dateikennungen;
+  std::map<std::string, std::vector<Register>> tabellen;
+  mitServer(verbindung, [&](pqxx::connection_base& c) {
+    namen.clear();
+    serverkennungen.clear();
+    tabellen.clear();
+    pqxx::read_transaction t(c);
+    for (const auto& z :
+         t.exec(sql(c, "SELECT {Name}, {Bezeichnung}, {Anzahl}, {Kennung} FROM {Registernamen} ORDER BY {Kennung}"))) {
+      namen.push_back({z[0].as<std::string>(), z[1].as<std::string>(), z[2].as<std::string>()});
+      serverkennungen.push_back(z[3].as<long long>());
+    }
+    for (const auto& z : t.exec(sql(c, "SELECT {Name} FROM {Registertabelle}"))) tabellen[z[0].as<std::string>()];
+    for (const auto& z : t.exec(sql(c, "SELECT {Tabelle}, {Von}, {Bis} FROM {Register} ORDER BY {Kennung}")))
+      tabellen[z[0].as<std::string>()].push_back({z[1].as<std::string>(), z[2].as<std::string>()});
+  });
+  Datenbank db(datei, Oeffnungsmodus::Exklusiv);
+  Transaktion t = db.transaktion();
+  ausfuehren(db.handle(), "DELETE FROM " + bezeichner("Registernamen"), datei);
+  {
+    Ergebnismenge m = db.abfrage("Registernamen");
+    for (const auto& z : namen) {
+      m.anhaengen();
+      m.letzteZeile();
+      m.schreiben({{"Name", z[0]}, {"Bezeichnung", z[1]}, {"Anzahl", z[2]}});
+      dateikennungen.push_back(m.kennung());
+    }
+  }
+  for (const auto& [tabelle, zeilen] : tabellen) {
+    if (db.hatTabelle(tabelle))
+      ausfuehren(db.handle(), "DELETE FROM " + bezeichner(tabelle), datei);
+    else
+      db.tabelleErstellen(tabelle, {{"Von", 255}, {"Bis", 255}});
+    Ergebnismenge m = db.abfrage(tabelle);
+    for (const Register& r : zeilen) {
+      m.anhaengen();
+      m.letzteZeile();
+      m.schreiben({{"Von", r.von}, {"Bis", r.bis}});
+    }
+  }
+  t.bestaetigen();
+  // As for the labels: the server's series now come from these file rows.
+  mitServer(verbindung, [&](pqxx::connection_base& c) {
+    pqxx::work w(c);
+    sperreArchiv(w, 0);
+    w.exec(sql(c, "UPDATE {Registernamen} SET {Herkunft} = NULL"));
+    w.exec_params(sql(c, "UPDATE {Registernamen} r SET {Herkunft} = u.h FROM unnest($1::bigint[], $2::bigint[]) "
+                         "AS u(k, h) WHERE r.{Kennung} = u.k"),
+                  textfeld(alsTexte(serverkennungen)), textfeld(alsTexte(dateikennungen)));
+    w.commit();
+  });
+  p.kopiert = static_cast<int>(namen.size());
+  return p;
+}
+
 }  // namespace
 
 std::vector<Umzugsposten> archivInDateien(const std::string& datenVerzeichnis, const std::string& verbindung,
@@ -345,6 +406,12 @@ std::vector<Umzugsposten> archivInDateien(const std::string& datenVerzeichnis, c
   for (const std::string& name : reihenfolge) {
     if (je) je(jeTyp[name]);
     posten.push_back(jeTyp[name]);
+  }
+  const std::string register_ = platform::findeOhneGrossKlein(ordner + "register.mdb");
+  if (platform::dateiExistiert(register_)) {
+    Umzugsposten p = registerInDatei(verbindung, register_);
+    if (je) je(p);
+    posten.push_back(p);
   }
   return posten;
 }

@@ -56,8 +56,10 @@ int archivUmziehen(const std::string& daten, bool aufServer) {
   }
   auto zeige = [&](const storage::Umzugsposten& p) {
     QString zeile;
-    if (p.name == "register.mdb")
+    if (p.name == "register.mdb" && aufServer)
       zeile = platform::zeichenkette(4126).arg(p.kopiert).arg(p.vorhanden);
+    else if (p.name == "register.mdb")
+      zeile = platform::zeichenkette(4130).arg(p.kopiert);
     else if (aufServer)
       zeile = platform::zeichenkette(4125).arg(QString::fromStdString(p.name)).arg(p.kopiert).arg(p.vorlagen).arg(p.vorhanden);
     else

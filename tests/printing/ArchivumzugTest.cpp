@@ -15,6 +15,9 @@
 #include "storage/Archivablage.h"
 #include "storage/Archiv.h"
 #include "storage/Archivzeilen.h"
+#include "storage/Datenbank.h"
+#include "storage/Passwort.h"
+#include "storage/Registerstore.h"
 #include "storage/Serververbindung.h"
 #include "tests/support/Postgresserver.h"
 
@@ -45,6 +48,16 @@ class Archivumzug : public Datenordner {
         }
         dok->speichern(false, editor::anwendung());
       }
+    // Two register series.
+    storage::Datenbank::erstellen(pfad("register.mdb"), storage::datenbankPasswort());
+    {
+      storage::Datenbank db(pfad("register.mdb"), storage::Oeffnungsmodus::GeteiltSchreiben);
+      db.tabelleErstellen("Registernamen", {{"Name", 255}, {"Bezeichnung", 255}, {"Anzahl", 255}});
+    }
+    for (const auto& [tabelle, serie] : {std::pair{"Reg_A", "A-Z, 3-teilig"}, std::pair{"Reg_B", "Monate"}}) {
+      storage::fuegeRegisterserieHinzu(pfad("register.mdb"), tabelle, serie, 3);
+      storage::erstelleRegistertabelle(pfad("register.mdb"), tabelle, 3, "_von%d", "_bis%d");
+    }
     // Row 1 of T3 goes: the positions behind it move up, in the files as on the server.
     storage::loescheGespeicherteZeile(pfad("Probe/D_T3.mdb"), 1);
   }
@@ -105,7 +118,9 @@ TEST_F(Archivumzug, AufDenServerEinmalUndGleichGelesen) {
   ASSERT_EQ(erster.code, 0) << erster.fehler.toStdString();
   EXPECT_TRUE(erster.ausgabe.contains(zeile(4125, QStringLiteral("Probe/T3.mdb"), 6, 0, 0))) << erster.ausgabe.toStdString();
   EXPECT_TRUE(erster.ausgabe.contains(zeile(4125, QStringLiteral("Probe/T2.mdb"), 3, 0, 0))) << erster.ausgabe.toStdString();
+  EXPECT_TRUE(erster.ausgabe.contains(platform::zeichenkette(4126).arg(2).arg(0))) << erster.ausgabe.toStdString();
   const Lauf zweiter = umziehen("--archiv-auf-server");
+  EXPECT_TRUE(zweiter.ausgabe.contains(platform::zeichenkette(4126).arg(0).arg(2))) << zweiter.ausgabe.toStdString();
   ASSERT_EQ(zweiter.code, 0) << zweiter.fehler.toStdString();
   EXPECT_TRUE(zweiter.ausgabe.contains(zeile(4125, QStringLiteral("Probe/T3.mdb"), 0, 0, 6))) << zweiter.ausgabe.toStdString();
 
@@ -134,6 +149,9 @@ TEST_F(Archivumzug, ZurueckInDieDateienAlsSicherung) {
   editor::archivortSetzen(verzeichnis_);
   ASSERT_TRUE(storage::loescheGespeicherteZeile(pfad("Probe/D_T3.mdb"), 0));
   ASSERT_TRUE(storage::schreibeGruppenliste(pfad("Probe/D_T2.mdb"), 0, "Neu;"));
+  ASSERT_TRUE(storage::schreibeRegister(pfad("register.mdb"), "Monate", 0, "Januar", ""));
+  ASSERT_TRUE(storage::fuegeRegisterserieHinzu(pfad("register.mdb"), "Reg_C", "Neu am Server", 2));
+  storage::erstelleRegistertabelle(pfad("register.mdb"), "Reg_C", 2, "_von%d", "_bis%d");
   const auto vomServer = liste();
 
   for (int lauf = 0; lauf < 2; ++lauf) {
@@ -149,10 +167,19 @@ TEST_F(Archivumzug, ZurueckInDieDateienAlsSicherung) {
   std::string gruppen;
   ASSERT_TRUE(storage::leseGruppenliste(pfad("Probe/D_T2.mdb"), 0, gruppen));
   EXPECT_EQ(gruppen, "Neu;");
+  std::vector<std::string> serien;
+  EXPECT_EQ(storage::listeRegisterserien(pfad("register.mdb"), serien), 3);
+  EXPECT_EQ(serien, (std::vector<std::string>{"A-Z, 3-teilig", "Monate", "Neu am Server"}));
+  std::vector<storage::Register> monate;
+  ASSERT_TRUE(storage::listeRegister(pfad("register.mdb"), "Monate", monate));
+  EXPECT_EQ(storage::registerText(monate.at(0)), "Januar");
+  ASSERT_TRUE(storage::listeRegister(pfad("register.mdb"), "Neu am Server", monate));
+  EXPECT_EQ(monate.size(), 2u);
   // And a move to the server after that copies nothing twice.
   nenneServer(verbindung_);
   const Lauf wieder = umziehen("--archiv-auf-server");
   EXPECT_TRUE(wieder.ausgabe.contains(QStringLiteral(": 0 Schilder"))) << wieder.ausgabe.toStdString();
+  EXPECT_TRUE(wieder.ausgabe.contains(platform::zeichenkette(4126).arg(0).arg(3))) << wieder.ausgabe.toStdString();
   EXPECT_FALSE(wieder.ausgabe.contains(QRegularExpression(QStringLiteral(": [1-9][0-9]* Schilder")))) << wieder.ausgabe.toStdString();
 }
 
