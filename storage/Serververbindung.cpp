@@ -137,6 +137,37 @@ void mitServer(const std::string& verbindung, const std::function<void(pqxx::con
   }
 }
 
+bool nenntPasswort(const std::string& verbindung) {
+  const auto werte = teile(verbindung);
+  const auto it = werte.find("password");
+  return it != werte.end() && !it->second.empty();
+}
+
+std::string passwortmeldung() {
+  return "Die Verbindungsangabe enthält ein Passwort. Es gehört nicht in die Einstellungen, sondern in die "
+         "Datei \".pgpass\" in Ihrem persönlichen Ordner. Bitte entfernen Sie \"password=...\" aus der Angabe.";
+}
+
+std::string pruefeArchivserver(const std::string& verbindung) {
+  if (teile(verbindung).empty()) throw Datenbankfehler(verbindungsmeldung(verbindung, ""));
+  if (nenntPasswort(verbindung))
+    throw Datenbankfehler(passwortmeldung());
+  std::string ergebnis;
+  mitServer(verbindung, [&](pqxx::connection_base& c) {
+    // Checked again even when this process has seen the schema: the test must say what is
+    // there now.
+    sichereSchema(c);
+    pqxx::read_transaction t(c);
+    const pqxx::result r = t.exec("SELECT current_user, (SELECT count(*) FROM " + serverbezeichner(c, "Archiv") +
+                                  "), (SELECT count(*) FROM " + serverbezeichner(c, "Inhalt_Feld") + ")");
+    ergebnis = "Die Verbindung zum Archivserver " + servername(verbindung) + " steht.\nAngemeldet als \"" +
+               r[0][0].as<std::string>() + "\"; das Archiv (Aufbau " + std::to_string(serverSchemaversion) +
+               ") ist eingerichtet und hält " + r[0][2].as<std::string>() + " Schilder und Vorlagen in " +
+               r[0][1].as<std::string>() + " Archiven.";
+  });
+  return ergebnis;
+}
+
 void trenneServer() {
   Pool& p = pool();
   std::lock_guard<std::mutex> g(p.sperre);

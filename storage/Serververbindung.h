@@ -28,6 +28,16 @@ std::string verbindungsmeldung(const std::string& verbindung, const std::string&
 // Every failure of the server arrives as Datenbankfehler with a German text.
 void mitServer(const std::string& verbindung, const std::function<void(pqxx::connection_base&)>& arbeit);
 
+// True when the connection string carries a password: it belongs into ~/.pgpass, never into a
+// settings file.
+bool nenntPasswort(const std::string& verbindung);
+// What the user is told then.
+std::string passwortmeldung();
+
+// "Verbindung prüfen": reachable, logged in, schema present or created now. The German
+// description of what was found; Datenbankfehler with the reason otherwise.
+std::string pruefeArchivserver(const std::string& verbindung);
+
 // Closes the kept connections (tests that stop their server; the end of the process).
 void trenneServer();
 
