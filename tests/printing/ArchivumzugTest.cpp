@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "Druckdaten.h"
@@ -181,6 +182,69 @@ TEST_F(Archivumzug, ZurueckInDieDateienAlsSicherung) {
   EXPECT_TRUE(wieder.ausgabe.contains(QStringLiteral(": 0 Schilder"))) << wieder.ausgabe.toStdString();
   EXPECT_TRUE(wieder.ausgabe.contains(platform::zeichenkette(4126).arg(0).arg(3))) << wieder.ausgabe.toStdString();
   EXPECT_FALSE(wieder.ausgabe.contains(QRegularExpression(QStringLiteral(": [1-9][0-9]* Schilder")))) << wieder.ausgabe.toStdString();
+}
+
+// 10,000 labels over 9 label types: every one on the server, the open dialog lists the same
+// rows in the same order, and the batch print of a type gives the same pages.
+TEST_F(Archivumzug, ZehntausendSchilderUeberNeunTypen) {
+  constexpr int typen = 9, schilder = 10000;
+  std::filesystem::remove(pfad("Probe/Database.mdb"));
+  std::vector<std::pair<std::string, std::string>> katalog = {{"T3.mdb", "Probe Dreier"}, {"T2.mdb", "Probe Zweier"}};
+  for (int t = 1; t <= typen; ++t) {
+    const std::string name = "G" + std::to_string(t) + ".mdb";
+    katalog.emplace_back(name, "Gitter " + std::to_string(t));
+    legeFormatAn(pfad("Probe/" + name), gitterFormat("Gitter " + std::to_string(t), 3, 5));
+    legeArchivAn(pfad("Probe/D_" + name), 3);
+    std::vector<storage::Archivzeile> zeilen;
+    for (int k = t - 1; k < schilder; k += typen) {
+      storage::Archivzeile& z = zeilen.emplace_back();
+      for (int j = 0; j < 3; ++j) {
+        storage::GespeichertesFeld f;
+        f.text = "S" + std::to_string(k) + (j == 1 ? " Müller & Co" : "") + (j == 2 ? "\r\nZeile" : "");
+        f.attribute.ausrichtung = j;
+        f.schriftliste = "DejaVu Sans;0;-16;" + std::string(j ? "400" : "700") + ";0;0;0;0; ";
+        z.felder.push_back(f);
+      }
+      if (k % 7 == 0) z.gruppen = "Steuer;";
+    }
+    std::vector<storage::Archivzeile*> auftrag;
+    for (auto& z : zeilen) auftrag.push_back(&z);
+    storage::schreibeAufkleber(pfad("Probe/D_" + name), auftrag);
+    // Deleted rows leave gaps in the identities; the positions close up.
+    storage::loescheGespeicherteZeile(pfad("Probe/D_" + name), 3);
+  }
+  legeKatalogAn(pfad("Probe/Database.mdb"), katalog);
+  auto drucke = [&](const std::string& pdf) {
+    const Lauf lauf = starte({QStringLiteral("--print-pdf"), QString::fromStdString(pfad(pdf)), QStringLiteral("--brand"),
+                              QStringLiteral("Probe"), QStringLiteral("--type"), QStringLiteral("Gitter 4"),
+                              QStringLiteral("--data"), QString::fromStdString(verzeichnis_)});
+    EXPECT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    return lesePdf(pfad(pdf));
+  };
+  const auto ausDateien = liste();
+  ASSERT_EQ(ausDateien.size(), std::size_t(9 + schilder - typen));
+  const PdfInhalt druckAusDateien = drucke("dateien.pdf");
+
+  nenneServer(verbindung_);
+  const Lauf lauf = umziehen("--archiv-auf-server");
+  ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+  EXPECT_TRUE(lauf.ausgabe.contains(zeile(4125, QStringLiteral("Probe/G1.mdb"), 1111, 0, 0))) << lauf.ausgabe.toStdString();
+  EXPECT_EQ(liste(), ausDateien);
+  const PdfInhalt druckVomServer = drucke("server.pdf");
+  ASSERT_EQ(druckVomServer.seiten.size(), druckAusDateien.seiten.size());
+  ASSERT_EQ(druckVomServer.woerter.size(), druckAusDateien.woerter.size());
+  std::size_t abweichend = 0;
+  for (std::size_t i = 0; i < druckAusDateien.woerter.size(); ++i) {
+    const PdfWort& a = druckVomServer.woerter[i];
+    const PdfWort& b = druckAusDateien.woerter[i];
+    if (a.text != b.text || a.seite != b.seite || std::abs(a.links - b.links) > 0.01 || std::abs(a.unten - b.unten) > 0.01)
+      ++abweichend;
+  }
+  EXPECT_EQ(abweichend, 0u);
+  // Groups came along.
+  std::string gruppen;
+  ASSERT_TRUE(storage::leseGruppenliste(pfad("Probe/D_G1.mdb"), 0, gruppen));
+  EXPECT_EQ(gruppen, "Steuer;");
 }
 
 TEST_F(Archivumzug, OhneServerEineMeldung) {
