@@ -1,16 +1,20 @@
 // Several workstations on one archive on a server of the tests' own, as real processes: eight
 // store while a ninth deletes rows, and a store killed with SIGKILL in the middle leaves every
-// label whole or absent.
+// label whole or absent. And a document whose server goes away while it stores.
 #include <QProcess>
 #include <QStringList>
 #include <map>
 #include <memory>
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "Testdaten.h"
+#include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
+#include "storage/Datenbankfehler.h"
 #include "storage/Serververbindung.h"
 #include "tests/support/Postgresserver.h"
 
@@ -119,6 +123,47 @@ TEST_F(ServerNebenlaeufigkeit, MitKillNeunAbgebrochenesSpeichernHinterlaesstKein
   const long generation = std::stol(generationen.begin()->substr(1));
   EXPECT_GE(generation, letzte);
   EXPECT_LE(generation, letzte + 1);
+}
+
+TEST_F(ServerNebenlaeufigkeit, ServerWegBeimSpeichernMeldetUndLaesstDasDokumentWieEsWar) {
+  storage::erstelleFormatdatenbank(bogen(format_, 3, felder));
+  editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
+  auftrag.zuruecksetzen();
+  auftrag.anzahl = 0;
+  auftrag.formatDatei = format_;
+  editor::CKelvoDoc d;
+  d.aufbauen();
+  d.Aufkleber[0].Felder[0].Text = "gespeichert";
+  d.speichern(false);
+  ASSERT_EQ(d.Aufkleber[0].ArchivNummer, 0);
+  d.Aufkleber[0].Felder[0].Text = "getippt, nicht gespeichert";
+  d.Aufkleber[1].Felder[1].Text = "neu";
+  const editor::AufkleberEintrag erstes = d.Aufkleber[0];
+
+  Postgresserver::gemeinsam().stoppen();
+  try {
+    d.speichern(false);
+    ADD_FAILURE() << "kein Fehler";
+  } catch (const storage::Datenbankfehler& f) {
+    EXPECT_THAT(f.what(), ::testing::HasSubstr("nicht erreichbar"));
+  }
+  // Nothing typed is lost and no label believes it was stored.
+  EXPECT_EQ(d.Aufkleber[0].Felder[0].Text, "getippt, nicht gespeichert");
+  EXPECT_EQ(d.Aufkleber[0].ArchivNummer, erstes.ArchivNummer);
+  EXPECT_EQ(d.Aufkleber[0].ArchivKennung, erstes.ArchivKennung);
+  EXPECT_EQ(d.Aufkleber[0].ArchivStand, erstes.ArchivStand);
+  EXPECT_EQ(d.Aufkleber[1].ArchivNummer, -1);
+  EXPECT_EQ(d.Aufkleber[1].Felder[1].Text, "neu");
+
+  Postgresserver::gemeinsam().starten();
+  ASSERT_TRUE(Postgresserver::gemeinsam().verfuegbar());
+  EXPECT_EQ(zeilen().size(), 1u) << "nothing half written";
+  // The next command connects again.
+  d.speichern(false);
+  const auto danach = zeilen();
+  ASSERT_EQ(danach.size(), 2u);
+  EXPECT_EQ(danach[0][0], "getippt, nicht gespeichert");
+  EXPECT_EQ(danach[1][1], "neu");
 }
 
 }  // namespace
