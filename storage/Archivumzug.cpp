@@ -23,20 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr const char* inhalt = "Inhalt_Feld";
 
-// Same {Name} form as the server archive: every name through the one quoting helper.
-std::string sql(pqxx::connection_base& c, const std::string& text) {
-  std::string aus;
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] != '{') {
-      aus += text[i++];
-      continue;
-    }
-    const std::size_t ende = text.find('}', i);
-    aus += serverbezeichner(c, text.substr(i + 1, ende - i - 1));
-    i = ende + 1;
-  }
-  return aus;
-}
+std::string sql(pqxx::connection_base& c, const std::string& text) { return serversql(c, text); }
 
 bool mitVorsilbe(const std::string& name, const char* vorsilbe) {
   if (name.size() < 2) return false;
@@ -269,15 +256,6 @@ std::vector<std::string> alsTexte(const std::vector<long long>& zahlen) {
   return texte;
 }
 
-std::vector<std::string> leseTexte(const pqxx::field& feld) {
-  std::vector<std::string> werte;
-  pqxx::array_parser p = feld.as_array();
-  for (auto teil = p.get_next(); teil.first != pqxx::array_parser::juncture::done; teil = p.get_next())
-    if (teil.first == pqxx::array_parser::juncture::string_value) werte.push_back(teil.second);
-    else if (teil.first == pqxx::array_parser::juncture::null_value) werte.emplace_back();
-  return werte;
-}
-
 // Registernamen becomes the server's list; each series table of the server is written whole
 // (created when the file lacks it); tables only the file has stay, as a deleted series' do.
 Umzugsposten registerInDatei(const std::string& verbindung, const std::string& datei) {
@@ -381,7 +359,7 @@ std::vector<Umzugsposten> archivInDateien(const std::string& datenVerzeichnis, c
           a.nummer);
       for (const auto& z : r) {
         serverkennungen.push_back(z[0].as<long long>());
-        zeilen.push_back({0, leseTexte(z[1]), leseTexte(z[2]), leseTexte(z[3]), z[4].as<std::string>(),
+        zeilen.push_back({0, leseTextfeld(z[1]), leseTextfeld(z[2]), leseTextfeld(z[3]), z[4].as<std::string>(),
                           z[5].as<std::string>()});
       }
     });

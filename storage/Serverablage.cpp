@@ -13,33 +13,7 @@
 namespace varnelo::storage {
 namespace {
 
-// SQL with its table and column names written as {Name}: each goes through the one quoting
-// helper. Values never enter this text; they are bound as $1, $2, ...
-std::string sql(pqxx::connection_base& c, const std::string& text) {
-  std::string aus;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] != '{') {
-      aus += text[i++];
-      continue;
-    }
-    const std::size_t ende = text.find('}', i);
-    aus += serverbezeichner(c, text.substr(i + 1, ende - i - 1));
-    i = ende + 1;
-  }
-  return aus;
-}
-
-std::vector<std::string> leseTextfeld(const pqxx::field& feld) {
-  std::vector<std::string> werte;
-  if (feld.is_null()) return werte;
-  pqxx::array_parser p = feld.as_array();
-  for (auto teil = p.get_next(); teil.first != pqxx::array_parser::juncture::done; teil = p.get_next()) {
-    if (teil.first == pqxx::array_parser::juncture::string_value) werte.push_back(teil.second);
-    else if (teil.first == pqxx::array_parser::juncture::null_value) werte.emplace_back();
-  }
-  return werte;
-}
+std::string sql(pqxx::connection_base& c, const std::string& text) { return serversql(c, text); }
 
 std::string element(const std::vector<std::string>& werte, std::size_t j) {
   return j < werte.size() ? werte[j] : std::string();
@@ -227,20 +201,6 @@ std::optional<std::pair<long long, Register>> erreicheRegister(const std::vector
 }
 
 }  // namespace
-
-std::string textfeld(const std::vector<std::string>& werte) {
-  std::string aus = "{";
-  for (std::size_t i = 0; i < werte.size(); ++i) {
-    if (i) aus += ',';
-    aus += '"';
-    for (char ch : werte[i]) {
-      if (ch == '"' || ch == '\\') aus += '\\';
-      aus += ch;
-    }
-    aus += '"';
-  }
-  return aus + "}";
-}
 
 Serverablage::Serverablage(std::string verbindung, std::string datenVerzeichnis)
     : verbindung_(std::move(verbindung)), datenVerzeichnis_(std::move(datenVerzeichnis)) {}

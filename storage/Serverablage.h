@@ -63,7 +63,4 @@ class Serverablage final : public Archivablage {
   std::string datenVerzeichnis_;
 };
 
-// Text arrays as PostgreSQL reads them from a bound value, and back.
-std::string textfeld(const std::vector<std::string>& werte);
-
 }  // namespace varnelo::storage

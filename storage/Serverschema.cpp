@@ -15,6 +15,46 @@ constexpr int sperreArchivklasse = 41002;
 
 std::string serverbezeichner(pqxx::connection_base& c, const std::string& name) { return c.quote_name(name); }
 
+std::string serversql(pqxx::connection_base& c, const std::string& text) {
+  std::string aus;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] != '{') {
+      aus += text[i++];
+      continue;
+    }
+    const std::size_t ende = text.find('}', i);
+    aus += serverbezeichner(c, text.substr(i + 1, ende - i - 1));
+    i = ende + 1;
+  }
+  return aus;
+}
+
+std::vector<std::string> leseTextfeld(const pqxx::field& feld) {
+  std::vector<std::string> werte;
+  if (feld.is_null()) return werte;
+  pqxx::array_parser p = feld.as_array();
+  for (auto teil = p.get_next(); teil.first != pqxx::array_parser::juncture::done; teil = p.get_next()) {
+    if (teil.first == pqxx::array_parser::juncture::string_value) werte.push_back(teil.second);
+    else if (teil.first == pqxx::array_parser::juncture::null_value) werte.emplace_back();
+  }
+  return werte;
+}
+
+std::string textfeld(const std::vector<std::string>& werte) {
+  std::string aus = "{";
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    if (i) aus += ',';
+    aus += '"';
+    for (char ch : werte[i]) {
+      if (ch == '"' || ch == '\\') aus += '\\';
+      aus += ch;
+    }
+    aus += '"';
+  }
+  return aus + "}";
+}
+
 void sperreArchiv(pqxx::transaction_base& t, int nummer) {
   t.exec_params("SELECT pg_advisory_xact_lock($1, $2)", sperreArchivklasse, nummer);
 }

@@ -12,8 +12,11 @@
 //   Register (Kennung, Tabelle, Von, Bis)        the register series of register.mdb
 #include <string>
 
+#include <vector>
+
 namespace pqxx {
 class connection_base;
+class field;
 class transaction_base;
 }  // namespace pqxx
 
@@ -28,9 +31,17 @@ void sichereSchema(pqxx::connection_base& c);
 // The one way a table or column name reaches SQL on the server: quoted as an identifier.
 std::string serverbezeichner(pqxx::connection_base& c, const std::string& name);
 
+// SQL whose table and column names are written as {Name}: each goes through
+// serverbezeichner. Values never enter this text; they are bound as $1, $2, ...
+std::string serversql(pqxx::connection_base& c, const std::string& text);
+
 // Serialises the writers of one archive (or of the register series: nummer 0) until the end of
 // the transaction, as the file lock does for the files: rows then appear in the order their
 // stores commit, and positions do not move under a store.
 void sperreArchiv(pqxx::transaction_base& t, int nummer);
+
+// A text array of a result (NULL elements read as empty), and one as a bound value.
+std::vector<std::string> leseTextfeld(const pqxx::field& feld);
+std::string textfeld(const std::vector<std::string>& werte);
 
 }  // namespace varnelo::storage

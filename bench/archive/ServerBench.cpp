@@ -11,7 +11,7 @@
 #include "archive/dialoge/COpen.h"
 #include "archive/model/Archivliste.h"
 #include "archive/model/Listenmodell.h"
-#include "bench/support/Archivmarke.h"
+#include "bench/support/Benchmarke.h"
 #include "bench/support/Benchmarkstart.h"
 #include "bench/support/Benchserver.h"
 #include "editor/model/Anwendungszustand.h"
@@ -25,30 +25,20 @@ using namespace varnelo;
 constexpr int typen = 20;
 constexpr int schilderJeTyp = 5000;
 
-class Marke {
+// A server that holds the whole archive, moved there once.
+class Marke : public bench::Benchmarke {
  public:
-  Marke() {
-    std::string muster = (std::filesystem::temp_directory_path() / "varnelo-server-XXXXXX").string();
-    if (!mkdtemp(muster.data())) std::abort();
-    daten_ = muster + "/";
-    bench::legeSchildtypenAn(daten_ + "Kestra/", typen, schilderJeTyp);
-    varnelo::editor::Anwendungszustand& z = varnelo::editor::anwendung();
-    z.datenVerzeichnis = daten_;
-    z.marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
-  }
-  ~Marke() { std::filesystem::remove_all(daten_); }
-  const std::string& daten() const { return daten_; }
-  // A server that holds the whole archive, moved there once.
+  Marke() : Benchmarke("varnelo-server", typen, schilderJeTyp) {}
   const std::string& server() {
     if (server_.empty()) {
       server_ = bench::benchDatenbank();
-      if (!server_.empty()) storage::archivAufServer(daten_, server_);
+      if (!server_.empty()) storage::archivAufServer(daten(), server_);
     }
     return server_;
   }
 
  private:
-  std::string daten_, server_;
+  std::string server_;
 };
 
 Marke& marke() {
