@@ -124,6 +124,14 @@ void mitServer(const std::string& verbindung, const std::function<void(pqxx::con
       // A kept connection may have outlived a restart of the server: one fresh try.
       if (ausDemPool && versuch == 0) continue;
       throw Datenbankfehler(verbindungsmeldung(verbindung, f.what()));
+    } catch (const pqxx::insufficient_privilege& f) {
+      const auto werte = teile(verbindung);
+      const std::string benutzer = werte.count("user") ? werte.at("user") : std::string();
+      throw Datenbankfehler("Der Benutzer" + (benutzer.empty() ? std::string() : " \"" + benutzer + "\"") +
+                            " darf auf dem Archivserver " + servername(verbindung) +
+                            " das Archiv nicht anlegen oder ändern.\nBitte lassen Sie ihm von Ihrer Systembetreuung "
+                            "die Datenbank übertragen (createdb -O BENUTZER) oder die nötigen Rechte geben.\n(" +
+                            f.what() + ")");
     } catch (const pqxx::sql_error& f) {
       throw Datenbankfehler(serverfehler(verbindung, f.what()));
     } catch (const pqxx::failure& f) {

@@ -1,6 +1,10 @@
 // The archive behaves the same in its files and on the server: every case runs against both
 // homes and is checked by what a fresh read (and, on the server, psql) finds afterwards.
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "TestHilfe.h"
@@ -277,6 +281,51 @@ TEST_F(Archivserver, MeldungenNennenServerUndWasZuTunIst) {
       EXPECT_THAT(f.what(), ::testing::Not(::testing::HasSubstr("geheim")));
     }
   }
+}
+
+// The password comes from the password file libpq reads; a missing or wrong one is told so,
+// with the server's name and what to do, and the password never shows.
+TEST_F(Archivserver, PasswortAusDerPasswortdatei) {
+  using varnelo::test::Postgresserver;
+  const std::string passwortdatei = pfad("pgpass");
+  setenv("PGPASSFILE", passwortdatei.c_str(), 1);
+  const std::string eigene = "passwortprobe_" + std::to_string(getpid());
+  psql(server().verbindung("postgres"),
+       "CREATE DATABASE " + eigene + " OWNER " + std::string(Postgresserver::passwortBenutzer));
+  const std::string anmeldung = " user=" + std::string(Postgresserver::passwortBenutzer);
+  const std::string richtig = "*:*:*:" + std::string(Postgresserver::passwortBenutzer) + ":" + Postgresserver::passwort;
+  struct Fall {
+    std::string zeile;  // of the password file; empty: no entry
+    std::string datenbank;
+    const char* erwartet;  // in the message; nullptr: it works
+  };
+  for (const Fall& fall :
+       {Fall{"", eigene, "Anmeldung"},
+        Fall{"*:*:*:" + std::string(Postgresserver::passwortBenutzer) + ":falsch-geraten", eigene, "Anmeldung"},
+        Fall{richtig, eigene, nullptr},
+        // Logged in, but in a database whose tables it may not create.
+        Fall{richtig, "postgres", "Rechte"}}) {
+    SCOPED_TRACE(fall.zeile + " " + fall.datenbank);
+    const std::string verbindung = "host=" + server().ordner() + " dbname=" + fall.datenbank + anmeldung;
+    schreibeDatei(passwortdatei, fall.zeile.empty() ? std::string() : fall.zeile + "\n");
+    std::filesystem::permissions(passwortdatei, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    trenneServer();
+    setzeArchivserver(ordner_, verbindung);
+    try {
+      const std::string ergebnis = pruefeArchivserver(verbindung);
+      EXPECT_EQ(fall.erwartet, nullptr) << ergebnis;
+      EXPECT_THAT(ergebnis, ::testing::HasSubstr(Postgresserver::passwortBenutzer));
+    } catch (const Datenbankfehler& f) {
+      ASSERT_NE(fall.erwartet, nullptr) << f.what();
+      EXPECT_THAT(f.what(), ::testing::HasSubstr(fall.erwartet));
+      if (std::string(fall.erwartet) == "Anmeldung") {
+        EXPECT_THAT(f.what(), ::testing::HasSubstr(".pgpass"));
+      }
+      EXPECT_THAT(f.what(), ::testing::HasSubstr(servername(verbindung)));
+      EXPECT_THAT(f.what(), ::testing::Not(::testing::HasSubstr("falsch-geraten")));
+    }
+  }
+  unsetenv("PGPASSFILE");
 }
 
 TEST_F(Archivserver, ServerWegBeimSpeichernLaesstAllesUnveraendert) {

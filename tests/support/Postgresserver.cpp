@@ -14,6 +14,13 @@ namespace {
 
 constexpr const char* benutzer = "varnelo_test";
 
+void schreibeDatei(const std::string& pfad, const std::string& inhalt) {
+  if (FILE* f = std::fopen(pfad.c_str(), "w")) {
+    std::fputs(inhalt.c_str(), f);
+    std::fclose(f);
+  }
+}
+
 // Single quotes for the shell; the folder names come from mkdtemp and the build, but a quote in
 // them must not change the command.
 std::string shell(const std::string& text) {
@@ -52,8 +59,20 @@ Postgresserver::Postgresserver() {
     grund_ = "initdb fehlgeschlagen: " + ausgabe;
     return;
   }
+  // Every role logs in through the socket without a password, but one: the login of the
+  // password tests (passwortBenutzer) must give its password.
+  schreibeDatei(ordner_ + "/daten/pg_hba.conf",
+                std::string("local all ") + passwortBenutzer + " scram-sha-256\nlocal all all trust\n");
   starten();
+  if (laeuft_ &&
+      ausfuehren(shell(programm("psql")) + " -X -q -h " + shell(ordner_) + " -U " + benutzer + " -d postgres -c " +
+                 shell(std::string("CREATE ROLE ") + passwortBenutzer + " LOGIN PASSWORD '" + passwort + "'"),
+                 &ausgabe) != 0)
+    grund_ = "Rolle für die Passwortprobe nicht angelegt: " + ausgabe;
 }
+
+const char* const Postgresserver::passwortBenutzer = "passwortprobe";
+const char* const Postgresserver::passwort = "richtig-2026";
 
 Postgresserver::~Postgresserver() {
   if (laeuft_) ausfuehren(alsServerbenutzer(shell(programm("pg_ctl")) + " -D " + shell(ordner_ + "/daten") + " -m immediate -w stop"));

@@ -24,6 +24,10 @@ class Postgresserver {
   // The connection string of a database (no password: the test server trusts its socket).
   std::string verbindung(const std::string& datenbank) const;
 
+  // The one role that must log in with its password (all others are trusted on the socket).
+  static const char* const passwortBenutzer;
+  static const char* const passwort;
+
   // Stops the server at once, as a crash or a pulled cable would, and starts it again.
   void stoppen();
   void starten();
