@@ -36,6 +36,8 @@ std::optional<Archivdaten> findeArchiv(pqxx::connection_base& c, pqxx::transacti
 }
 
 Archivdaten legeArchivAn(pqxx::connection_base& c, pqxx::transaction_base& t, const std::string& schluessel, int felder) {
+  // Most stores find their archive as it is: they only read its row.
+  if (const auto da = findeArchiv(c, t, schluessel); da && da->felder >= felder) return *da;
   const pqxx::result r = t.exec_params(
       sql(c, "INSERT INTO {Archiv} ({Datei}, {Felder}) VALUES ($1, $2) ON CONFLICT ({Datei}) DO UPDATE SET "
              "{Felder} = GREATEST({Archiv}.{Felder}, EXCLUDED.{Felder}) RETURNING {Nummer}, {Felder}"),

@@ -164,6 +164,20 @@ TEST_F(ServerNebenlaeufigkeit, ServerWegBeimSpeichernMeldetUndLaesstDasDokumentW
   ASSERT_EQ(danach.size(), 2u);
   EXPECT_EQ(danach[0][0], "getippt, nicht gespeichert");
   EXPECT_EQ(danach[1][1], "neu");
+
+  // Reopened from the server, in the other order, the labels come back as stored.
+  auftrag.zuruecksetzen();
+  auftrag.formatDatei = format_;
+  auftrag.positionen[0] = 1;
+  auftrag.positionen[1] = 0;
+  auftrag.anzahl = 2;
+  editor::CKelvoDoc wieder;
+  wieder.aufbauen();
+  EXPECT_EQ(wieder.Aufkleber[0].Felder[1].Text, "neu");
+  EXPECT_EQ(wieder.Aufkleber[0].ArchivNummer, 1);
+  EXPECT_EQ(wieder.Aufkleber[1].Felder[0].Text, "getippt, nicht gespeichert");
+  EXPECT_EQ(wieder.Aufkleber[1].ArchivKennung, d.Aufkleber[0].ArchivKennung);
+  EXPECT_EQ(wieder.Aufkleber[1].Felder[0].Schrift.name, d.Aufkleber[0].Felder[0].Schrift.name);
 }
 
 }  // namespace
