@@ -460,26 +460,31 @@ std::vector<std::vector<std::string>> Serverablage::leseInhaltspalten(const std:
     pqxx::read_transaction t(c);
     const auto archiv = findeArchiv(c, t, s);
     if (!archiv) throw Datenbankfehler("Das Archiv \"" + s + "\" gibt es auf dem Server nicht.");
-    // Field columns become array elements; the index is a number of our own, never text.
+    // Field columns become array elements, their numbers bound like every value.
     std::string auswahl;
+    std::vector<std::string> werte = {std::to_string(archiv->nummer)};  // $1, then the field numbers
     for (const std::string& name : spalten) {
       if (!auswahl.empty()) auswahl += ", ";
       const auto strich = name.rfind('_');
       const std::string basis = strich == std::string::npos ? name : name.substr(0, strich);
       const long long n = strich == std::string::npos ? 0 : platform::leseGanzzahl(name.substr(strich + 1));
       const char* feld = basis == "Text" ? "Texte" : basis == "Type" ? "Typen" : basis == "Font" ? "Schriften" : nullptr;
-      if (feld && n >= 1 && n <= archiv->felder && std::to_string(n) == name.substr(strich + 1))
-        auswahl += "COALESCE(" + sql(c, std::string("{") + feld + "}") + "[" + std::to_string(n) + "], '')";
-      else if (name == "Aufkleber_Gruppe" || name == "Aufkleber_Vorlage")
+      if (feld && n >= 1 && n <= archiv->felder && std::to_string(n) == name.substr(strich + 1)) {
+        werte.push_back(std::to_string(n));
+        auswahl += "COALESCE(" + sql(c, std::string("{") + feld + "}") + "[$" + std::to_string(werte.size()) +
+                   "::int], '')";
+      } else if (name == "Aufkleber_Gruppe" || name == "Aufkleber_Vorlage") {
         auswahl += sql(c, "{" + name + "}");
-      else if (name == "rowid")
+      } else if (name == "rowid") {
         auswahl += sql(c, "{Kennung}") + "::text";
-      else
+      } else {
         throw Datenbankfehler("Das Archiv \"" + s + "\" hat keine Spalte \"" + name + "\".");
+      }
     }
     if (auswahl.empty()) auswahl = "1";
     const pqxx::result r = t.exec_params(
-        "SELECT " + auswahl + sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1 ORDER BY {Kennung}"), archiv->nummer);
+        "SELECT " + auswahl + sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1::int ORDER BY {Kennung}"),
+        pqxx::prepare::make_dynamic_params(werte));
     zeilen.reserve(r.size());
     for (const auto& zeile : r) {
       std::vector<std::string>& z = zeilen.emplace_back();
