@@ -125,6 +125,43 @@ TEST_F(ServerNebenlaeufigkeit, MitKillNeunAbgebrochenesSpeichernHinterlaesstKein
   EXPECT_LE(generation, letzte + 1);
 }
 
+// The server goes down hard while a workstation stores sheet after sheet: what it holds after
+// the restart is one whole store, never a part of one, and the workstation goes on storing.
+TEST_F(ServerNebenlaeufigkeit, ServerAbsturzMittenImSpeichernLaesstNurGanzeSchilder) {
+  constexpr int schilder = 99;
+  storage::erstelleFormatdatenbank(bogen(format_, schilder, felder));
+  storage::archivablage(archiv_).archivAnlegen(archiv_, felder);
+  auto p = starte({"endlos", QString::fromStdString(verzeichnis_), QString::fromStdString(format_), "pc1"});
+  auto warteAuf = [&](long bis) {
+    long letzte = -1;
+    while (letzte < bis) {
+      if (!p->waitForReadyRead(60000)) return letzte;
+      while (p->canReadLine()) letzte = QString::fromUtf8(p->readLine()).section(' ', 1).trimmed().toLong();
+    }
+    return letzte;
+  };
+  const long vorher = warteAuf(5);
+  ASSERT_GE(vorher, 5);
+  Postgresserver::gemeinsam().stoppen();
+  Postgresserver::gemeinsam().starten();
+  ASSERT_TRUE(Postgresserver::gemeinsam().verfuegbar());
+  storage::trenneServer();
+  const auto alle = zeilen();
+  ASSERT_EQ(alle.size(), std::size_t(schilder));
+  std::set<std::string> generationen;
+  for (std::size_t i = 0; i < alle.size(); ++i) {
+    const std::string generation = alle[i][0].substr(0, alle[i][0].find("-S"));
+    generationen.insert(generation);
+    for (int j = 0; j < felder; ++j)
+      EXPECT_EQ(alle[i][j], generation + "-S" + std::to_string(i) + "-F" + std::to_string(j));
+  }
+  EXPECT_EQ(generationen.size(), 1u) << "a store is whole or absent";
+  // After the restart the workstation connects again and stores on.
+  EXPECT_GT(warteAuf(vorher + 3), vorher + 2);
+  p->kill();
+  ASSERT_TRUE(p->waitForFinished(10000));
+}
+
 TEST_F(ServerNebenlaeufigkeit, ServerWegBeimSpeichernMeldetUndLaesstDasDokumentWieEsWar) {
   storage::erstelleFormatdatenbank(bogen(format_, 3, felder));
   editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
