@@ -49,6 +49,7 @@
 #include "printing/dialoge/CJustierungsdrucker.h"
 #include "printing/dialoge/Seitenansicht.h"
 #include "register/dialoge/CRegister_def.h"
+#include "editor/model/Archivort.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "storage/Passwort.h"
@@ -169,6 +170,7 @@ void CKelvoApp::datenVerzeichnisBestimmen() {
     std::filesystem::create_directories(vorgabe, fehler);
     kopiereDatenbaum(platform::installierteDatenVon(app.programmOrdner), vorgabe, [] {});
   }
+  editor::archivortSetzen(app.datenVerzeichnis);
 }
 
 void CKelvoApp::computerOrdnerBestimmen() {
@@ -513,7 +515,9 @@ void CKelvoApp::standardAusrichtung() {
 
 void CKelvoApp::datenVerzeichnisDialog() {
   CDaten_Verzeichnis dialog(editor::anwendung().programmOrdner, editor::anwendung().installationsDatei(), hauptfenster_.get());
-  if (dialog.exec() == QDialog::Accepted) editor::anwendung().datenVerzeichnis = dialog.datenVerzeichnis();
+  if (dialog.exec() != QDialog::Accepted) return;
+  editor::anwendung().datenVerzeichnis = dialog.datenVerzeichnis();
+  editor::archivortSetzen(editor::anwendung().datenVerzeichnis);
 }
 
 bool CKelvoApp::chmDialog() {

@@ -188,6 +188,8 @@ Ergebnis schreibeEinenAufkleber(Datenbank& db, Ergebnismenge& m, const Archivzei
 
 }  // namespace
 
+namespace dateien {
+
 void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen) {
   if (zeilen.empty()) return;
   Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
@@ -352,14 +354,6 @@ void durchlaufeArchivzeilen(const std::string& datei, int felder,
   });
 }
 
-std::vector<GespeicherteZeile> leseArchivzeilen(const std::string& datei, int felder) {
-  std::vector<GespeicherteZeile> zeilen;
-  durchlaufeArchivzeilen(datei, felder, [&](GespeicherteZeile&& z) {
-    zeilen.push_back(std::move(z));
-    return true;
-  });
-  return zeilen;
-}
 
 
 int findeVorlage(const std::string& vorlagenDatei, const std::string& name) {
@@ -373,4 +367,5 @@ int listeVorlagen(const std::string& vorlagenDatei, std::vector<std::string>& li
   return leseSpalteSortiert(vorlagenDatei, tabelle, "Aufkleber_Vorlage", liste) ? static_cast<int>(liste.size()) : 0;
 }
 
+}  // namespace dateien
 }  // namespace varnelo::storage

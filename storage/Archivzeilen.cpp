@@ -15,6 +15,25 @@ std::string spalte(const char* basis, int n) { return std::string(basis) + "_" +
 
 }  // namespace
 
+void erstelleInhaltFeld(Datenbank& db, int feldAnzahl) {
+  std::vector<Textspalte> spalten;
+  for (int n = 1; n <= feldAnzahl; ++n)
+    for (const char* basis : {"Text", "Type", "Font"}) spalten.push_back({spalte(basis, n), 255});
+  spalten.push_back({"Aufkleber_Gruppe", 255});
+  spalten.push_back({"Aufkleber_Vorlage", 255});
+  db.tabelleErstellen(tabelle, spalten);
+}
+
+int feldtypAusAttributen(const std::string& typWert) {
+  const int typ = static_cast<int>(platform::leseGanzzahl(typWert.substr(0, typWert.find(';'))));
+  if (typ != feldtypCode) return typ;
+  // A code keeps the kind of the field it shows: a year field stays a year field.
+  Feldattribute attribute;
+  return attributlisteLesen(typWert, attribute) ? attribute.typ : 0;
+}
+
+namespace dateien {
+
 bool schreibeGruppenliste(const std::string& datei, int position, const std::string& gruppen) {
   Datenbank db(datei, Oeffnungsmodus::Exklusiv);
   Ergebnismenge m = db.abfrage(tabelle);
@@ -42,23 +61,6 @@ int haengeVorlageAn(const std::string& vorlagenDatei, const std::string& name) {
   return m.position();
 }
 
-void erstelleInhaltFeld(Datenbank& db, int feldAnzahl) {
-  std::vector<Textspalte> spalten;
-  for (int n = 1; n <= feldAnzahl; ++n)
-    for (const char* basis : {"Text", "Type", "Font"}) spalten.push_back({spalte(basis, n), 255});
-  spalten.push_back({"Aufkleber_Gruppe", 255});
-  spalten.push_back({"Aufkleber_Vorlage", 255});
-  db.tabelleErstellen(tabelle, spalten);
-}
-
-int feldtypAusAttributen(const std::string& typWert) {
-  const int typ = static_cast<int>(platform::leseGanzzahl(typWert.substr(0, typWert.find(';'))));
-  if (typ != feldtypCode) return typ;
-  // A code keeps the kind of the field it shows: a year field stays a year field.
-  Feldattribute attribute;
-  return attributlisteLesen(typWert, attribute) ? attribute.typ : 0;
-}
-
 bool aktualisiereJahreszahl(const std::string& archivDatei, int position, int feldAnzahl,
                             bool setzen, const std::string& jahr) {
   Datenbank db(archivDatei, Oeffnungsmodus::GeteiltSchreiben);
@@ -76,4 +78,5 @@ bool aktualisiereJahreszahl(const std::string& archivDatei, int position, int fe
   return false;
 }
 
+}  // namespace dateien
 }  // namespace varnelo::storage

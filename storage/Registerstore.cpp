@@ -37,6 +37,8 @@ std::string mitZahl(std::string muster, int i) {
 
 std::string registerText(const Register& r) { return r.bis.empty() ? r.von : r.von + " - " + r.bis; }
 
+namespace dateien {
+
 bool leseRegisterAnzahl(const std::string& datei, const std::string& serie, int& aus) {
   Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
   Ergebnismenge m = db.abfrage(registernamen);
@@ -127,4 +129,5 @@ bool hatRegistertabelle(const std::string& datei, const std::string& tabelle) {
   return db.hatTabelle(tabelle);
 }
 
+}  // namespace dateien
 }  // namespace varnelo::storage

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,6 +12,7 @@
 
 #include "Datenbaum.h"
 #include "Ordnerwahl.h"
+#include "editor/model/Archivort.h"
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "controls/Knopf.h"
@@ -17,6 +20,8 @@
 #include "platform/desktop/Netzlaufwerk.h"
 #include "platform/desktop/Paketinstallation.h"
 #include "platform/kern/Pfade.h"
+#include "storage/Datenbankfehler.h"
+#include "storage/Serververbindung.h"
 
 namespace varnelo::app {
 namespace {
@@ -57,6 +62,40 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   fortschritt_->setTextVisible(false);
   fortschritt_->setAccessibleName(QStringLiteral("Fortschritt des Kopierens"));
 
+  // The archive on a database server, for offices beyond a shared folder.
+  auto* serverGruppe = new QGroupBox(QStringLiteral("Archiv auf einem Datenbankserver (PostgreSQL)"), this);
+  auto* serverText = new QLabel(
+      QStringLiteral("Leer lassen, wenn das Archiv in den Dateien des Daten-Verzeichnisses bleibt. Sonst die "
+                     "Verbindung, zum Beispiel: host=akten.example port=5432 dbname=varnelo user=buero. "
+                     "Das Passwort steht nicht hier, sondern in der Datei .pgpass Ihres persönlichen Ordners."),
+      serverGruppe);
+  serverText->setWordWrap(true);
+  auto* serverName = new QLabel(QStringLiteral("&Verbindung:"), serverGruppe);
+  server_ = new QLineEdit(serverGruppe);
+  server_->setObjectName(QStringLiteral("Archivserver"));
+  server_->setPlaceholderText(QStringLiteral("host=akten.example port=5432 dbname=varnelo user=buero"));
+  serverName->setBuddy(server_);
+  server_->setAccessibleName(QStringLiteral("Verbindung zum Archivserver"));
+  auto* pruefenKnopf = new QPushButton(QStringLiteral("Verbindung prüfen"), serverGruppe);
+  pruefenKnopf->setObjectName(QStringLiteral("VerbindungPruefen"));
+  pruefenKnopf->setAccessibleName(QStringLiteral("Verbindung prüfen"));
+  pruefenKnopf->setAutoDefault(false);
+  pruefung_ = new QLabel(serverGruppe);
+  pruefung_->setObjectName(QStringLiteral("Pruefergebnis"));
+  pruefung_->setWordWrap(true);
+  pruefung_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Shown once there is a result: an empty text would be read out under the group's name.
+  pruefung_->hide();
+  auto* serverZeile = new QHBoxLayout;
+  serverZeile->addWidget(serverName);
+  serverZeile->addWidget(server_, 1);
+  serverZeile->addWidget(pruefenKnopf);
+  auto* serverLayout = new QVBoxLayout(serverGruppe);
+  serverLayout->addWidget(serverText);
+  serverLayout->addLayout(serverZeile);
+  serverLayout->addWidget(pruefung_);
+  connect(pruefenKnopf, &QPushButton::clicked, this, &CDaten_Verzeichnis::verbindungPruefen);
+
   auto* uebernehmenKnopf =
       controls::knopf(QStringLiteral("&Übernehmen"), 1, this, controls::Eingabetaste::NurVorgabeknopf);
   uebernehmenKnopf->setDefault(true);
@@ -72,6 +111,7 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   layout->addLayout(beispiele);
   layout->addLayout(ordnerZeile.zeile);
   layout->addWidget(fortschritt_);
+  layout->addWidget(serverGruppe);
   layout->addLayout(knoepfe);
 
   connect(uebernehmenKnopf, &QPushButton::clicked, this, &CDaten_Verzeichnis::uebernehmen);
@@ -80,6 +120,36 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   std::string pfad = platform::Installationsdatei(installationsDatei_).datenVerzeichnis();
   if (pfad.empty()) pfad = platform::vorgabeDatenVerzeichnisVon(programmOrdner_);
   ordner_->setText(QString::fromStdString(pfad));
+  serverBeimOeffnen_ = editor::archivserverVon(pfad);
+  server_->setText(QString::fromStdString(serverBeimOeffnen_));
+}
+
+QString CDaten_Verzeichnis::archivserver() const { return server_->text(); }
+
+void CDaten_Verzeichnis::zeigePruefung(const QString& text) {
+  pruefung_->setText(text);
+  pruefung_->show();
+}
+
+bool CDaten_Verzeichnis::serverangabeZulaessig(const std::string& verbindung) {
+  if (!storage::nenntPasswort(verbindung)) return true;
+  zeigePruefung(QString::fromStdString(storage::passwortmeldung()));
+  return false;
+}
+
+void CDaten_Verzeichnis::verbindungPruefen() {
+  const std::string verbindung = server_->text().trimmed().toStdString();
+  if (verbindung.empty()) {
+    zeigePruefung(QStringLiteral("Es ist kein Server angegeben: das Archiv bleibt in den Dateien."));
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    zeigePruefung(QString::fromStdString(storage::pruefeArchivserver(verbindung)));
+  } catch (const storage::Datenbankfehler& f) {
+    zeigePruefung(QString::fromStdString(f.what()));
+  }
+  QApplication::restoreOverrideCursor();
 }
 
 QString CDaten_Verzeichnis::gewaehlterOrdner() const { return ordner_->text(); }
@@ -97,7 +167,14 @@ void CDaten_Verzeichnis::uebernehmen() {
     if (!platform::frage(1233)) return;
     kopiereDaten(ordner);
   }
+  const std::string server = server_->text().trimmed().toStdString();
+  if (!serverangabeZulaessig(server)) return;
   platform::Installationsdatei(installationsDatei_).schreibeDatenPfad(ordner);
+  // The server belongs to the data directory: every workstation that uses it finds it there.
+  // A directory that never named one gets no file of its own for an empty entry.
+  if (server != editor::archivserverVon(ordner) &&
+      (!server.empty() || platform::dateiExistiert(editor::archivortDatei(ordner))))
+    platform::Installationsdatei(editor::archivortDatei(ordner)).schreibeArchivServer(server);
   datenVerzeichnis_ = ordner;
   accept();
 }

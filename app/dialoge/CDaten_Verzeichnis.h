@@ -1,10 +1,13 @@
 #pragma once
 // Dialog 192 "Daten-Verzeichnis": chooses the data directory, offers to copy the installed
-// data into an empty one, and stores it as [Daten] Path of the installation file.
+// data into an empty one, and stores it as [Daten] Path of the installation file. Below, the
+// archive server of the data directory ([Archiv] Server of its own inst.ini): entered, tested
+// with "Verbindung prüfen" and saved with "&Übernehmen".
 #include <QDialog>
 #include <string>
 
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
@@ -23,17 +26,24 @@ class CDaten_Verzeichnis : public QDialog {
   const std::string& datenVerzeichnis() const { return datenVerzeichnis_; }
 
   QString gewaehlterOrdner() const;
+  QString archivserver() const;
 
  private:
   void uebernehmen();
   std::string installierteDaten() const;
   void kopiereDaten(const std::string& ziel);
+  void verbindungPruefen();
+  void zeigePruefung(const QString& text);
+  bool serverangabeZulaessig(const std::string& verbindung);
 
   std::string programmOrdner_;
   std::string installationsDatei_;
   std::string datenVerzeichnis_;
   QLabel* ordner_ = nullptr;            // 1093
   QProgressBar* fortschritt_ = nullptr; // 1167
+  QLineEdit* server_ = nullptr;
+  QLabel* pruefung_ = nullptr;
+  std::string serverBeimOeffnen_;
 };
 
 }  // namespace varnelo::app

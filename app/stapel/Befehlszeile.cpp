@@ -12,6 +12,7 @@
 #include "app/start/Hilfeoption.h"
 #include "editor/liste/Listenimport.h"
 #include "editor/model/Anwendungszustand.h"
+#include "editor/model/Archivort.h"
 #include "platform/kern/Computername.h"
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/programmtexte/Meldungen.h"
@@ -20,6 +21,7 @@
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Codehinweise.h"
 #include "printing/model/Stapeldruck.h"
+#include "storage/Archivumzug.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 
@@ -49,30 +51,73 @@ int falsch(const QString& meldung) {
   return 2;
 }
 
+// Each label type as it is done, so that a long move shows how far it got.
+int archivUmziehen(const std::string& daten, bool aufServer) {
+  const std::string server = editor::archivserverVon(daten);
+  if (server.empty()) {
+    Fehlerausgabe::schreibe(text(4128, daten));
+    return 1;
+  }
+  auto zeige = [&](const storage::Umzugsposten& p) {
+    QString zeile;
+    if (p.name == "register.mdb" && aufServer)
+      zeile = platform::zeichenkette(4126).arg(p.kopiert).arg(p.vorhanden);
+    else if (p.name == "register.mdb")
+      zeile = platform::zeichenkette(4130).arg(p.kopiert);
+    else if (aufServer)
+      zeile = platform::zeichenkette(4125).arg(QString::fromStdString(p.name)).arg(p.kopiert).arg(p.vorlagen).arg(p.vorhanden);
+    else
+      zeile = platform::zeichenkette(4127).arg(QString::fromStdString(p.name)).arg(p.kopiert).arg(p.vorlagen);
+    std::printf("%s\n", zeile.toUtf8().constData());
+    std::fflush(stdout);
+  };
+  try {
+    if (aufServer)
+      storage::archivAufServer(daten, server, zeige);
+    else
+      storage::archivInDateien(daten, server, zeige);
+  } catch (const storage::Datenbankfehler& f) {
+    Fehlerausgabe::schreibe(text(4129, f.what()));
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int befehlszeileAusfuehren(int argc, char** argv) {
   // The help text needs neither fonts nor a platform: it is printed before either starts.
   if (fragtNachHilfe(argc, argv)) {
-    std::printf("%s\n", platform::zeichenkette(4110).toUtf8().constData());
+    std::printf("%s\n\n%s\n", platform::zeichenkette(4110).toUtf8().constData(),
+                platform::zeichenkette(4124).toUtf8().constData());
     return 0;
   }
   Fehlerausgabe ausgabe;
 
-  // One parser for both calls; each call takes its own options besides the shared ones.
+  // One parser for every call; each call takes its own options besides the shared ones.
   struct Option {
     const char* name;
     bool mitWert;
   };
-  static const Option optionen[] = {{"--print-pdf", true}, {"--import-liste", true}, {"--brand", true},
-                                    {"--type", true},      {"--data", true},         {"--start", true},
-                                    {"--search", true},    {"--spalten", true},      {"--kopfzeile", false}};
+  static const Option optionen[] = {{"--print-pdf", true},          {"--import-liste", true},
+                                    {"--archiv-auf-server", false}, {"--archiv-in-dateien", false},
+                                    {"--brand", true},              {"--type", true},
+                                    {"--data", true},               {"--start", true},
+                                    {"--search", true},             {"--spalten", true},
+                                    {"--kopfzeile", false}};
   std::map<std::string, std::string> werte;
+  std::string umzug;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     const Option* bekannt = nullptr;
     for (const Option& o : optionen)
       if (option == o.name) bekannt = &o;
+    if (bekannt && (option == "--archiv-auf-server" || option == "--archiv-in-dateien")) {
+      // One move per call: a second one is as unknown here as any other option.
+      if (!umzug.empty()) return falsch(text(4111, option));
+      umzug = option;
+      continue;
+    }
     if (!bekannt) return falsch(text(4111, option));
     if (!bekannt->mitWert) {
       werte[option] = "1";
@@ -82,13 +127,19 @@ int befehlszeileAusfuehren(int argc, char** argv) {
     werte[option] = argv[++i];
   }
   const bool liste = werte.count("--import-liste") > 0;
-  if (liste && werte.count("--print-pdf")) return falsch(text(4145, {}));
-  const char* const auftragsOption = liste ? "--import-liste" : "--print-pdf";
-  for (const char* pflicht : {auftragsOption, "--brand", "--type"})
-    if (werte[pflicht].empty()) return falsch(text(4113, pflicht));
-  const std::vector<std::string> nurDruck = {"--start", "--search"}, nurListe = {"--spalten", "--kopfzeile"};
-  for (const std::string& fremd : liste ? nurDruck : nurListe)
-    if (werte.count(fremd)) return falsch(text(4146, fremd));
+  if (!umzug.empty()) {
+    // Only the data directory goes with a move.
+    for (const auto& [option, wert] : werte)
+      if (option != "--data") return falsch(text(4111, option));
+  } else {
+    if (liste && werte.count("--print-pdf")) return falsch(text(4145, {}));
+    const char* const auftragsOption = liste ? "--import-liste" : "--print-pdf";
+    for (const char* pflicht : {auftragsOption, "--brand", "--type"})
+      if (werte[pflicht].empty()) return falsch(text(4113, pflicht));
+    const std::vector<std::string> nurDruck = {"--start", "--search"}, nurListe = {"--spalten", "--kopfzeile"};
+    for (const std::string& fremd : liste ? nurDruck : nurListe)
+      if (werte.count(fremd)) return falsch(text(4146, fremd));
+  }
 
   printing::Stapelauftrag auftrag;
   editor::Listenauftrag listenauftrag;
@@ -121,14 +172,16 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   if (daten.empty()) {
     daten = platform::vorgabeDatenVerzeichnisVon(app.programmOrdner);
     // A package installation whose user has no data directory yet prints from the installed
-    // data; labels are never stored there.
-    if (!liste && !platform::ordnerExistiert(daten)) daten = platform::installierteDatenVon(app.programmOrdner);
+    // data; labels are never stored there, nor an archive moved.
+    if (!liste && umzug.empty() && !platform::ordnerExistiert(daten)) daten = platform::installierteDatenVon(app.programmOrdner);
   }
   if (!platform::ordnerExistiert(daten)) {
     Fehlerausgabe::schreibe(text(4114, daten));
     return 1;
   }
   app.datenVerzeichnis = platform::mitTrenner(daten);
+  if (!umzug.empty()) return archivUmziehen(app.datenVerzeichnis, umzug == "--archiv-auf-server");
+  editor::archivortSetzen(app.datenVerzeichnis);
   // The programs beside this one are as much the program as its own file.
   for (const char* datei : {VARNELO_PROGRAMMDATEI, VARNELO_STARTDATEI}) auftrag.programme.push_back(app.programmOrdner + datei);
   if (auto name = platform::computername()) app.computerOrdner = *name + "/";

@@ -10,6 +10,7 @@
 #include "archive/model/Bedingungen.h"
 #include "editor/model/Datenbankpfade.h"
 #include "platform/kern/Pfade.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "storage/Tabellenlesen.h"
@@ -17,7 +18,6 @@
 namespace varnelo::archive {
 namespace {
 
-constexpr const char* inhalt = "Inhalt_Feld";
 // Databases read at the same time while filling a list.
 constexpr std::size_t maxLeser = 8;
 
@@ -63,16 +63,16 @@ class Typliste {
     const bool mitBedingung = art_ == Listenart::Jahrgang || filter_.modus == Filtermodus::Gruppe ||
                               filter_.modus == Filtermodus::Textsuche;
     int n;
+    storage::Archivablage& heim = storage::archivablage(archiv);
     if (mitBedingung) {
       n = felderDesFormats(format);
       if (n < 0) return;
-      if (!platform::dateiExistiert(archiv)) return;
+      if (!heim.archivVorhanden(archiv)) return;
     } else {
-      if (!platform::dateiExistiert(archiv)) return;
+      if (!heim.archivVorhanden(archiv)) return;
       n = -1;  // from the archive's columns, below
     }
-    storage::Datenbank db(archiv, storage::Oeffnungsmodus::GeteiltLesen);
-    if (n < 0) n = storage::spaltenAnzahl(db, inhalt) / 3;
+    if (n < 0) n = heim.feldspaltenAnzahl(archiv);
     n = std::clamp(n, 0, maxListentexte);
 
     std::vector<std::string> spalten;
@@ -84,7 +84,7 @@ class Typliste {
     if (filter_.modus == Filtermodus::Gruppe) spalten.push_back("Aufkleber_Gruppe");
     if (spalten.empty()) spalten.push_back("rowid");
 
-    auto datensaetze = storage::leseSpalten(db, inhalt, spalten);
+    auto datensaetze = heim.leseInhaltspalten(archiv, spalten);
     std::vector<std::string_view> texte(static_cast<std::size_t>(n));
     std::vector<std::string_view> typen(art_ == Listenart::Jahrgang ? static_cast<std::size_t>(n) : 0);
     for (std::size_t p = 0; p < datensaetze.size(); ++p) {

@@ -15,6 +15,7 @@
 #include "archive/dialoge/COpen.h"
 #include "archive/model/Listenmodell.h"
 #include "bench/support/Archivmarke.h"
+#include "bench/support/Benchmarke.h"
 #include "editor/model/Anwendungszustand.h"
 
 namespace {
@@ -24,25 +25,10 @@ using namespace varnelo;
 constexpr int typen = 20;
 constexpr int schilderJeTyp = 5000;
 
-class Marke {
- public:
-  Marke() {
-    std::string muster = (std::filesystem::temp_directory_path() / "varnelo-liste-XXXXXX").string();
-    if (!mkdtemp(muster.data())) std::abort();
-    daten_ = muster + "/";
-    bench::legeSchildtypenAn(daten_ + "Kestra/", typen, schilderJeTyp);
-    varnelo::editor::Anwendungszustand& z = varnelo::editor::anwendung();
-    z.datenVerzeichnis = daten_;
-    z.marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
-  }
-  ~Marke() { std::filesystem::remove_all(daten_); }
-
- private:
-  std::string daten_;
-};
+using Marke = bench::Benchmarke;
 
 Marke& marke() {
-  static Marke m;
+  static Marke m("varnelo-liste", typen, schilderJeTyp);
   return m;
 }
 

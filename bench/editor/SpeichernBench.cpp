@@ -1,7 +1,8 @@
 // Storing a sheet into its archive: 21 labels x 5 fields (a typical A4 sheet) and the largest
 // sheet, 99 labels x 55 fields, as the store command writes them (one open, one transaction),
 // first as new labels and then again over their rows. "Einzeln" is the cost of writing every
-// field on its own (one open and three commits per field) for comparison.
+// field on its own (one open and three commits per field) for comparison. "AufServer": the same
+// stores into an archive on a PostgreSQL server (bench/support/Benchserver.h).
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -12,7 +13,9 @@
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Feldattribute.h"
 #include "editor/model/Schriftliste.h"
+#include "bench/support/Benchserver.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "storage/Erstellung.h"
 
 namespace {
@@ -76,6 +79,32 @@ void Ueberschreiben(benchmark::State& state) {
   for (auto _ : state) bogen.dokument->speichern(false);
 }
 
+// The server home: each round stores the sheet as new labels (the archive grows by one sheet
+// per round), or over its rows.
+void NeuAufServer(benchmark::State& state) {
+  Bogen bogen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const std::string server = bench::benchDatenbank();
+  if (server.empty()) return state.SkipWithError("kein Server");
+  storage::setzeArchivserver(bogen.ordner.path().toStdString(), server);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < bogen.dokument->aufkleberAnzahl(); ++i) bogen.dokument->Aufkleber[i].alsNeuesSchild();
+    state.ResumeTiming();
+    bogen.dokument->speichern(false);
+  }
+  storage::setzeArchivserver("", "");
+}
+
+void UeberschreibenAufServer(benchmark::State& state) {
+  Bogen bogen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const std::string server = bench::benchDatenbank();
+  if (server.empty()) return state.SkipWithError("kein Server");
+  storage::setzeArchivserver(bogen.ordner.path().toStdString(), server);
+  bogen.dokument->speichern(false);
+  for (auto _ : state) bogen.dokument->speichern(false);
+  storage::setzeArchivserver("", "");
+}
+
 // The per-field way: every field opens the archive and commits its three columns one by one.
 void Einzeln(benchmark::State& state) {
   Bogen bogen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -99,6 +128,8 @@ void Einzeln(benchmark::State& state) {
 
 BENCHMARK(Neu)->Args({21, 5})->Args({99, 55})->Unit(benchmark::kMillisecond);
 BENCHMARK(Ueberschreiben)->Args({21, 5})->Args({99, 55})->Unit(benchmark::kMillisecond);
+BENCHMARK(NeuAufServer)->Args({21, 5})->Args({99, 55})->Unit(benchmark::kMillisecond);
+BENCHMARK(UeberschreibenAufServer)->Args({21, 5})->Args({99, 55})->Unit(benchmark::kMillisecond);
 // The largest sheet takes about 40 s this way: one round only.
 BENCHMARK(Einzeln)->Args({21, 5})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Einzeln)->Args({99, 55})->Unit(benchmark::kMillisecond)->Iterations(1);

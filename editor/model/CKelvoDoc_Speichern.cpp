@@ -12,6 +12,7 @@
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "storage/Erstellung.h"
 
 namespace varnelo::editor {
@@ -88,7 +89,7 @@ bool CKelvoDoc::speichern(bool frageFlag, const Anwendungszustand& zustand) {
   // A label type whose archive was never made (or was lost) gets an empty one first; a copy
   // from another system may spell the file in other letters.
   const std::string archiv = platform::findeOhneGrossKlein(bogen_.archivDatei);
-  if (!platform::dateiExistiert(archiv)) storage::erstelleArchivdatenbank(archiv, bogen_.felderJeAufkleber);
+  storage::archivablage(archiv).archivAnlegen(archiv, bogen_.felderJeAufkleber);
 
   bool alleWieImDokument = true;
   // Each round writes what it can. A label whose row someone else changed is asked about

@@ -43,4 +43,12 @@ std::string Installationsdatei::datenbankPasswort() const {
   return iniLesen("Datenbank", "Passwort", "", iniPuffer, datei_);
 }
 
+std::string Installationsdatei::archivServer() const {
+  return iniLesen("Archiv", "Server", "", iniPufferHilfe, datei_);
+}
+
+bool Installationsdatei::schreibeArchivServer(const std::string& verbindung) const {
+  return iniSchreiben("Archiv", "Server", verbindung, datei_);
+}
+
 }  // namespace varnelo::platform

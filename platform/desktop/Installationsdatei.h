@@ -6,6 +6,8 @@
 //                         "\\computer\share\..." so that every computer reads the same value
 //   [CHM]       Path      the help folder, in the same form
 //   [Datenbank] Passwort  the password of the label databases, when it is not the built-in one
+//   [Archiv]    Server    in the data directory's own "inst.ini": the libpq connection string of
+//                         the server that holds its archive (never a password); none: the files
 #include <string>
 
 namespace varnelo::platform {
@@ -40,6 +42,11 @@ class Installationsdatei {
 
   // Empty when the file sets none.
   std::string datenbankPasswort() const;
+
+  // [Archiv] Server (at most 511 characters); empty: the archive stays in the files.
+  std::string archivServer() const;
+  // An empty value brings the archive back to the files.
+  bool schreibeArchivServer(const std::string& verbindung) const;
 
  private:
   std::string datei_;

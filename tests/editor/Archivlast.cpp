@@ -5,8 +5,10 @@
 //   endlos DATEN FORMAT NAME            stores the whole sheet again and again with a new
 //                                       generation in every field; prints "gespeichert G"
 // A store that finds the file taken by a delete is tried again, as a user would.
+// With VARNELO_ARCHIVLAST_SERVER set (a connection string) the archive lives on that server.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -14,6 +16,7 @@
 
 #include "editor/model/CKelvoDoc.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
 
@@ -48,7 +51,12 @@ void speichernBisEsGeht(editor::CKelvoDoc& d) {
   }
 }
 
+void archivort(const std::string& daten) {
+  if (const char* server = std::getenv("VARNELO_ARCHIVLAST_SERVER")) storage::setzeArchivserver(daten, server);
+}
+
 void arbeitsplatz(const std::string& daten, const std::string& name) {
+  archivort(daten);
   varnelo::editor::Anwendungszustand& app = varnelo::editor::anwendung();
   app.datenVerzeichnis = daten;
   app.computerOrdner = name + "/";
@@ -73,10 +81,7 @@ int loeschen(const std::string& archiv, int anzahl) {
   while (anzahl > 0) {
     try {
       std::vector<std::string> texte;
-      {
-        storage::Datenbank db(archiv, storage::Oeffnungsmodus::GeteiltLesen);
-        texte = db.abfrage("Inhalt_Feld", true).spalteListen("Text_1");
-      }
+      for (auto& z : storage::leseArchivzeilen(archiv, 1)) texte.push_back(std::move(z.felder[0].text));
       int position = -1;
       for (std::size_t p = 0; p < texte.size(); ++p)
         if (texte[p].rfind("Opfer", 0) == 0) {
@@ -111,7 +116,10 @@ int main(int argc, char** argv) {
     arbeitsplatz(argv[2], argv[4]);
     return schreiben(argv[3], argv[4], std::stoi(argv[5]));
   }
-  if (art == "loeschen" && argc == 4) return loeschen(argv[2], std::stoi(argv[3]));
+  if (art == "loeschen" && argc == 4) {
+    archivort(std::filesystem::path(argv[2]).parent_path().string());
+    return loeschen(argv[2], std::stoi(argv[3]));
+  }
   if (art == "endlos" && argc == 5) {
     arbeitsplatz(argv[2], argv[4]);
     return endlos(argv[3]);

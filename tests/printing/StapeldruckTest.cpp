@@ -391,7 +391,8 @@ TEST_F(Stapeldruck, HilfeNenntDieOptionen) {
   ASSERT_TRUE(p.waitForFinished(30000));
   EXPECT_EQ(p.exitCode(), 0);
   const QString hilfe = QString::fromUtf8(p.readAllStandardOutput());
-  for (const char* option : {"--print-pdf", "--brand", "--type", "--start", "--search"})
+  for (const char* option : {"--print-pdf", "--brand", "--type", "--start", "--search", "--archiv-auf-server",
+                             "--archiv-in-dateien"})
     EXPECT_TRUE(hilfe.contains(QLatin1String(option))) << option;
 }
 

@@ -1,0 +1,744 @@
+#include "storage/Serverablage.h"
+
+#include <algorithm>
+#include <optional>
+#include <pqxx/pqxx>
+
+#include "platform/kern/Pfade.h"
+#include "platform/kern/Zahlen.h"
+#include "storage/Archivzeilen.h"
+#include "storage/Serverschema.h"
+#include "storage/Serververbindung.h"
+
+namespace varnelo::storage {
+namespace {
+
+std::string sql(pqxx::connection_base& c, const std::string& text) { return serversql(c, text); }
+
+std::string element(const std::vector<std::string>& werte, std::size_t j) {
+  return j < werte.size() ? werte[j] : std::string();
+}
+
+Datenbankfehler keineZeile(const std::string& datei) {
+  return Datenbankfehler("Kein aktueller Datensatz im Archiv \"" + datei + "\" auf dem Server.");
+}
+
+struct Archivdaten {
+  int nummer = 0;
+  int felder = 0;
+};
+
+std::optional<Archivdaten> findeArchiv(pqxx::connection_base& c, pqxx::transaction_base& t, const std::string& schluessel) {
+  const pqxx::result r =
+      t.exec_params(sql(c, "SELECT {Nummer}, {Felder} FROM {Archiv} WHERE {Datei} = $1"), schluessel);
+  if (r.empty()) return std::nullopt;
+  return Archivdaten{r[0][0].as<int>(), r[0][1].as<int>()};
+}
+
+Archivdaten legeArchivAn(pqxx::connection_base& c, pqxx::transaction_base& t, const std::string& schluessel, int felder) {
+  // Most stores find their archive as it is: they only read its row.
+  if (const auto da = findeArchiv(c, t, schluessel); da && da->felder >= felder) return *da;
+  const pqxx::result r = t.exec_params(
+      sql(c, "INSERT INTO {Archiv} ({Datei}, {Felder}) VALUES ($1, $2) ON CONFLICT ({Datei}) DO UPDATE SET "
+             "{Felder} = GREATEST({Archiv}.{Felder}, EXCLUDED.{Felder}) RETURNING {Nummer}, {Felder}"),
+      schluessel, std::max(felder, 0));
+  return {r[0][0].as<int>(), r[0][1].as<int>()};
+}
+
+// One row of Inhalt_Feld as a store works on it.
+struct Serverzeile {
+  long long kennung = 0;
+  std::vector<std::string> texte, typen, schriften;
+  std::string gruppe;
+};
+
+Serverzeile zeileAus(const pqxx::row& r) {
+  return {r[0].as<long long>(), leseTextfeld(r[1]), leseTextfeld(r[2]), leseTextfeld(r[3]), r[4].as<std::string>()};
+}
+
+constexpr const char* zeilenspalten = "{Kennung}, {Texte}, {Typen}, {Schriften}, {Aufkleber_Gruppe}";
+
+std::optional<Serverzeile> zeileAnPosition(pqxx::connection_base& c, pqxx::transaction_base& t, int archiv, int position,
+                                           bool zumSchreiben) {
+  if (position < 0) return std::nullopt;
+  const pqxx::result r = t.exec_params(
+      sql(c, std::string("SELECT ") + zeilenspalten +
+                 " FROM {Inhalt_Feld} WHERE {Archiv} = $1 ORDER BY {Kennung} OFFSET $2 LIMIT 1" +
+                 (zumSchreiben ? " FOR UPDATE" : "")),
+      archiv, position);
+  if (r.empty()) return std::nullopt;
+  return zeileAus(r[0]);
+}
+
+std::optional<Serverzeile> zeileDerKennung(pqxx::connection_base& c, pqxx::transaction_base& t, int archiv,
+                                           long long kennung) {
+  const pqxx::result r = t.exec_params(
+      sql(c, std::string("SELECT ") + zeilenspalten +
+                 " FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2 FOR UPDATE"),
+      archiv, kennung);
+  if (r.empty()) return std::nullopt;
+  return zeileAus(r[0]);
+}
+
+int anzahlZeilen(pqxx::connection_base& c, pqxx::transaction_base& t, int archiv) {
+  return t.exec_params(sql(c, "SELECT count(*) FROM {Inhalt_Feld} WHERE {Archiv} = $1"), archiv)[0][0].as<int>();
+}
+
+int positionVon(pqxx::connection_base& c, pqxx::transaction_base& t, int archiv, long long kennung) {
+  return t
+      .exec_params(sql(c, "SELECT count(*) FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} < $2"), archiv,
+                   kennung)[0][0]
+      .as<int>();
+}
+
+std::vector<Rohfeld> rohinhalt(const Serverzeile& z, std::size_t anzahl) {
+  std::vector<Rohfeld> roh(anzahl);
+  for (std::size_t j = 0; j < anzahl; ++j) roh[j] = {element(z.texte, j), element(z.typen, j), element(z.schriften, j)};
+  return roh;
+}
+
+void setze(std::vector<std::string>& werte, std::size_t j, const std::string& wert) {
+  if (werte.size() <= j) werte.resize(j + 1);
+  werte[j] = wert;
+}
+
+void schreibeZeile(pqxx::connection_base& c, pqxx::transaction_base& t, const Serverzeile& z) {
+  t.exec_params(sql(c, "UPDATE {Inhalt_Feld} SET {Texte} = $2::text[], {Typen} = $3::text[], {Schriften} = $4::text[] "
+                       "WHERE {Kennung} = $1"),
+                z.kennung, textfeld(z.texte), textfeld(z.typen), textfeld(z.schriften));
+}
+
+struct Ergebnis {
+  long long kennung = 0;
+  std::vector<Rohfeld> stand;
+  bool konflikt = false;
+  std::vector<Rohfeld> fremd;
+};
+
+Ergebnis schreibeEinen(pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten& archiv,
+                       const Archivzeile& z) {
+  Ergebnis e;
+  e.stand = rohfelder(z.felder);
+  const std::size_t n = e.stand.size();
+  std::optional<Serverzeile> eigene;
+  if (z.position >= 0)
+    eigene = z.kennung != 0 ? zeileDerKennung(c, t, archiv.nummer, z.kennung)
+                            : zeileAnPosition(c, t, archiv.nummer, z.position, true);
+  if (eigene && !z.stand.empty()) {
+    std::vector<Rohfeld> jetzt = rohinhalt(*eigene, n);
+    if (jetzt != z.stand) {
+      e.kennung = eigene->kennung;
+      e.konflikt = true;
+      e.fremd = std::move(jetzt);
+      return e;
+    }
+  }
+  std::vector<std::string> texte, typen, schriften;
+  for (const Rohfeld& f : e.stand) {
+    texte.push_back(f.text);
+    typen.push_back(f.attribute);
+    schriften.push_back(f.schrift);
+  }
+  if (!eigene && z.hoechstensEinmal) {
+    const pqxx::result gleich = t.exec_params(
+        sql(c, "SELECT {Kennung} FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND "
+               "{Texte}[1:$2] = $3::text[] AND {Typen}[1:$2] = $4::text[] AND {Schriften}[1:$2] = $5::text[] "
+               "ORDER BY {Kennung} LIMIT 1"),
+        archiv.nummer, static_cast<int>(n), textfeld(texte), textfeld(typen), textfeld(schriften));
+    if (!gleich.empty()) {
+      e.kennung = gleich[0][0].as<long long>();
+      return e;
+    }
+  }
+  if (eigene) {
+    for (std::size_t j = 0; j < n; ++j) {
+      setze(eigene->texte, j, texte[j]);
+      setze(eigene->typen, j, typen[j]);
+      setze(eigene->schriften, j, schriften[j]);
+    }
+    schreibeZeile(c, t, *eigene);
+    e.kennung = eigene->kennung;
+  } else {
+    // Groups given before the label had a row go in with it.
+    e.kennung = t.exec_params(sql(c, "INSERT INTO {Inhalt_Feld} ({Archiv}, {Texte}, {Typen}, {Schriften}, "
+                                     "{Aufkleber_Gruppe}) VALUES ($1, $2::text[], $3::text[], $4::text[], $5) "
+                                     "RETURNING {Kennung}"),
+                              archiv.nummer, textfeld(texte), textfeld(typen), textfeld(schriften), z.gruppen)[0][0]
+                    .as<long long>();
+  }
+  return e;
+}
+
+// The register series table of a Bezeichnung (first row of Registernamen).
+std::optional<std::string> registertabelle(pqxx::connection_base& c, pqxx::transaction_base& t, const std::string& serie) {
+  const pqxx::result r = t.exec_params(
+      sql(c, "SELECT {Name} FROM {Registernamen} WHERE {Bezeichnung} = $1 ORDER BY {Kennung} LIMIT 1"), serie);
+  if (r.empty()) return std::nullopt;
+  return r[0][0].as<std::string>();
+}
+
+// The rows of a series table; an entry whose table does not exist is an engine error, as in
+// the file.
+std::vector<std::pair<long long, Register>> registerzeilen(pqxx::connection_base& c, pqxx::transaction_base& t,
+                                                           const std::string& tabelle) {
+  const pqxx::result da =
+      t.exec_params(sql(c, "SELECT {Name} FROM {Registertabelle} WHERE lower({Name}) = lower($1)"), tabelle);
+  if (da.empty()) throw Datenbankfehler("Die Tabelle \"" + tabelle + "\" der Registerserien gibt es nicht.");
+  const pqxx::result r = t.exec_params(
+      sql(c, "SELECT {Kennung}, {Von}, {Bis} FROM {Register} WHERE {Tabelle} = $1 ORDER BY {Kennung}"),
+      da[0][0].as<std::string>());
+  std::vector<std::pair<long long, Register>> zeilen;
+  for (const auto& z : r) zeilen.push_back({z[0].as<long long>(), {z[1].as<std::string>(), z[2].as<std::string>()}});
+  return zeilen;
+}
+
+// Register r as the file reaches it: false when the end comes before r steps are done; r equal
+// to the number of rows has no current row.
+std::optional<std::pair<long long, Register>> erreicheRegister(const std::vector<std::pair<long long, Register>>& z,
+                                                               int r) {
+  if (z.empty() || r < 0) return std::nullopt;
+  if (static_cast<std::size_t>(r) > z.size()) return std::nullopt;
+  if (static_cast<std::size_t>(r) == z.size()) throw Datenbankfehler("Kein aktueller Datensatz in der Registerserie.");
+  return z[static_cast<std::size_t>(r)];
+}
+
+}  // namespace
+
+Serverablage::Serverablage(std::string verbindung, std::string datenVerzeichnis)
+    : verbindung_(std::move(verbindung)), datenVerzeichnis_(std::move(datenVerzeichnis)) {}
+
+void Serverablage::setzeDatenVerzeichnis(const std::string& ordner) {
+  std::lock_guard<std::mutex> g(sperre_);
+  datenVerzeichnis_ = ordner;
+}
+
+std::string Serverablage::schluessel(const std::string& datei) const {
+  std::string ordner;
+  {
+    std::lock_guard<std::mutex> g(sperre_);
+    ordner = datenVerzeichnis_;
+  }
+  std::string s = archivschluessel(ordner, datei);
+  if (s.empty()) throw Datenbankfehler("Die Datei \"" + datei + "\" gehört nicht zum Archiv auf dem Server.");
+  return s;
+}
+
+bool Serverablage::archivVorhanden(const std::string& datei) {
+  bool da = false;
+  const std::string s = schluessel(datei);
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::read_transaction t(c);
+    da = findeArchiv(c, t, s).has_value();
+  });
+  return da;
+}
+
+void Serverablage::archivAnlegen(const std::string& datei, int feldAnzahl) {
+  const std::string s = schluessel(datei);
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::work t(c);
+    legeArchivAn(c, t, s, feldAnzahl);
+    t.commit();
+  });
+}
+
+void Serverablage::schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen) {
+  if (zeilen.empty()) return;
+  const std::string s = schluessel(datei);
+  std::vector<Ergebnis> ergebnisse;
+  std::vector<int> positionen;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    ergebnisse.clear();
+    positionen.clear();
+    pqxx::work t(c);
+    std::size_t felder = 0;
+    for (const Archivzeile* z : zeilen) felder = std::max(felder, z->felder.size());
+    const Archivdaten archiv = legeArchivAn(c, t, s, static_cast<int>(felder));
+    sperreArchiv(t, archiv.nummer);
+    for (const Archivzeile* z : zeilen) ergebnisse.push_back(schreibeEinen(c, t, archiv, *z));
+    // Every position in one pass over the archive, once all rows are in place.
+    std::vector<long long> kennungen;
+    for (const Ergebnis& e : ergebnisse) kennungen.push_back(e.kennung);
+    std::vector<std::string> texte;
+    for (long long k : kennungen) texte.push_back(std::to_string(k));
+    const pqxx::result r = t.exec_params(
+        sql(c, "SELECT {Kennung}, p FROM (SELECT {Kennung}, row_number() OVER (ORDER BY {Kennung}) - 1 AS p FROM "
+               "{Inhalt_Feld} WHERE {Archiv} = $1) s WHERE {Kennung} = ANY($2::bigint[])"),
+        archiv.nummer, textfeld(texte));
+    std::map<long long, int> stelle;
+    for (const auto& z : r) stelle[z[0].as<long long>()] = z[1].as<int>();
+    for (long long k : kennungen) positionen.push_back(stelle.at(k));
+    t.commit();
+  });
+  // Only what is committed may show in the labels.
+  for (std::size_t i = 0; i < ergebnisse.size(); ++i) {
+    Archivzeile& z = *zeilen[i];
+    Ergebnis& e = ergebnisse[i];
+    z.position = positionen[i];
+    z.kennung = e.kennung;
+    z.konflikt = e.konflikt;
+    if (e.konflikt)
+      z.fremd = std::move(e.fremd);
+    else
+      z.stand = std::move(e.stand);
+  }
+}
+
+int Serverablage::positionDerKennung(const std::string& datei, long long kennung) {
+  if (kennung == 0) return -1;
+  const std::string s = schluessel(datei);
+  int position = -1;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::read_transaction t(c);
+    const auto archiv = findeArchiv(c, t, s);
+    if (!archiv) return;
+    const pqxx::result da = t.exec_params(
+        sql(c, "SELECT 1 FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2"), archiv->nummer, kennung);
+    if (!da.empty()) position = positionVon(c, t, archiv->nummer, kennung);
+  });
+  return position;
+}
+
+bool Serverablage::leseAufkleber(const std::string& datei, int position, int feldAnzahl, Archivzeile& aus,
+                                 std::vector<bool>& gelesen) {
+  const std::string s = schluessel(datei);
+  gelesen.assign(static_cast<std::size_t>(std::max(feldAnzahl, 0)), false);
+  std::optional<Serverzeile> zeile;
+  int felder = 0;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::read_transaction t(c);
+    const auto archiv = findeArchiv(c, t, s);
+    if (!archiv) throw Datenbankfehler("Das Archiv \"" + s + "\" gibt es auf dem Server nicht.");
+    felder = archiv->felder;
+    zeile = zeileAnPosition(c, t, archiv->nummer, position, false);
+  });
+  if (!zeile) return false;
+  aus.position = position;
+  aus.kennung = zeile->kennung;
+  aus.felder.resize(gelesen.size());
+  aus.stand = rohinhalt(*zeile, gelesen.size());
+  for (std::size_t j = 0; j < gelesen.size(); ++j) {
+    // A field the archive has no columns for stays as it is.
+    if (static_cast<int>(j) >= felder) continue;
+    GespeichertesFeld& feld = aus.felder[j];
+    attributlisteLesen(element(zeile->typen, j), feld.attribute);
+    feld.text = element(zeile->texte, j);
+    feld.schriftliste = element(zeile->schriften, j);
+    gelesen[j] = true;
+  }
+  return true;
+}
+
+int Serverablage::schreibeGespeichertesFeld(const std::string& datei, int feldIndex, int position,
+                                            const std::string& text, const Feldattribute& attribute,
+                                            const std::string& schriftliste) {
+  const std::string s = schluessel(datei);
+  int ergebnis = 0;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::work t(c);
+    const Archivdaten archiv = legeArchivAn(c, t, s, feldIndex + 1);
+    sperreArchiv(t, archiv.nummer);
+    Serverzeile z;
+    if (position == -1) {
+      z.kennung = t.exec_params(sql(c, "INSERT INTO {Inhalt_Feld} ({Archiv}) VALUES ($1) RETURNING {Kennung}"),
+                                archiv.nummer)[0][0]
+                      .as<long long>();
+    } else {
+      if (anzahlZeilen(c, t, archiv.nummer) == 0) return;
+      auto gefunden = zeileAnPosition(c, t, archiv.nummer, position, true);
+      if (!gefunden) throw keineZeile(datei);
+      z = std::move(*gefunden);
+    }
+    const auto j = static_cast<std::size_t>(feldIndex);
+    setze(z.typen, j, attributlisteSchreiben(attribute));
+    setze(z.schriften, j, schriftliste);
+    setze(z.texte, j, text);
+    schreibeZeile(c, t, z);
+    ergebnis = positionVon(c, t, archiv.nummer, z.kennung);
+    t.commit();
+  });
+  return ergebnis;
+}
+
+bool Serverablage::leseGespeichertesFeld(const std::string& datei, int position, int feldIndex,
+                                         GespeichertesFeld& aus) {
+  Archivzeile z;
+  std::vector<bool> gelesen;
+  const int felder = feldIndex + 1;
+  const std::string s = schluessel(datei);
+  bool leer = true;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::read_transaction t(c);
+    const auto archiv = findeArchiv(c, t, s);
+    leer = !archiv || anzahlZeilen(c, t, archiv->nummer) == 0;
+  });
+  if (leer) return false;
+  z.felder.resize(static_cast<std::size_t>(felder));
+  z.felder[static_cast<std::size_t>(feldIndex)].attribute = aus.attribute;
+  if (!leseAufkleber(datei, position, felder, z, gelesen)) throw keineZeile(datei);
+  if (!gelesen[static_cast<std::size_t>(feldIndex)])
+    throw Datenbankfehler("Dem Archiv \"" + s + "\" fehlt das Feld " + std::to_string(felder) + ".");
+  aus = z.felder[static_cast<std::size_t>(feldIndex)];
+  return true;
+}
+
+bool Serverablage::loescheGespeicherteZeile(const std::string& datei, int position) {
+  const std::string s = schluessel(datei);
+  bool ok = false;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::work t(c);
+    const auto archiv = findeArchiv(c, t, s);
+    if (!archiv) return;
+    sperreArchiv(t, archiv->nummer);
+    if (anzahlZeilen(c, t, archiv->nummer) == 0) return;
+    const auto z = zeileAnPosition(c, t, archiv->nummer, position, true);
+    if (!z) throw keineZeile(datei);
+    t.exec_params(sql(c, "DELETE FROM {Inhalt_Feld} WHERE {Kennung} = $1"), z->kennung);
+    t.commit();
+    ok = true;
+  });
+  return ok;
+}
+
+void Serverablage::durchlaufeArchivzeilen(const std::string& datei, int felder,
+                                          const std::function<bool(GespeicherteZeile&&)>& je) {
+  const std::string s = schluessel(datei);
+  // Blocks of rows, each its own statement: a long print run keeps neither the whole archive
+  // in memory nor a transaction open between blocks.
+  constexpr int block = 1000;
+  long long nach = 0;
+  int position = 0;
+  for (;;) {
+    std::vector<GespeicherteZeile> zeilen;
+    bool fehlt = false;
+    mitServer(verbindung_, [&](pqxx::connection_base& c) {
+      pqxx::read_transaction t(c);
+      const auto archiv = findeArchiv(c, t, s);
+      if (!archiv) {
+        fehlt = true;
+        return;
+      }
+      const pqxx::result r = t.exec_params(
+          sql(c, "SELECT {Kennung}, {Texte}[1:$3], {Typen}[1:$3], {Schriften}[1:$3] FROM {Inhalt_Feld} "
+                 "WHERE {Archiv} = $1 AND {Kennung} > $2 ORDER BY {Kennung} LIMIT $4"),
+          archiv->nummer, nach, std::max(felder, 0), block);
+      for (const auto& zeile : r) {
+        nach = zeile[0].as<long long>();
+        const auto texte = leseTextfeld(zeile[1]), typen = leseTextfeld(zeile[2]), schriften = leseTextfeld(zeile[3]);
+        GespeicherteZeile z;
+        z.position = position++;
+        for (std::size_t j = 0; j < static_cast<std::size_t>(std::max(felder, 0)); ++j)
+          z.felder.push_back({element(texte, j), element(typen, j), element(schriften, j)});
+        zeilen.push_back(std::move(z));
+      }
+    });
+    if (fehlt) return;
+    for (auto& z : zeilen)
+      if (!je(std::move(z))) return;
+    if (zeilen.size() < static_cast<std::size_t>(block)) return;
+  }
+}
+
+int Serverablage::feldspaltenAnzahl(const std::string& datei) {
+  const std::string s = schluessel(datei);
+  int felder = 0;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::read_transaction t(c);
+    const auto archiv = findeArchiv(c, t, s);
+    if (!archiv) throw Datenbankfehler("Das Archiv \"" + s + "\" gibt es auf dem Server nicht.");
+    felder = archiv->felder;
+  });
+  return felder;
+}
+
+std::vector<std::vector<std::string>> Serverablage::leseInhaltspalten(const std::string& datei,
+                                                                      const std::vector<std::string>& spalten) {
+  const std::string s = schluessel(datei);
+  std::vector<std::vector<std::string>> zeilen;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    zeilen.clear();
+    pqxx::read_transaction t(c);
+    const auto archiv = findeArchiv(c, t, s);
+    if (!archiv) throw Datenbankfehler("Das Archiv \"" + s + "\" gibt es auf dem Server nicht.");
+    // Field columns become array elements, their numbers bound like every value.
+    std::string auswahl;
+    std::vector<std::string> werte = {std::to_string(archiv->nummer)};  // $1, then the field numbers
+    for (const std::string& name : spalten) {
+      if (!auswahl.empty()) auswahl += ", ";
+      const auto strich = name.rfind('_');
+      const std::string basis = strich == std::string::npos ? name : name.substr(0, strich);
+      const long long n = strich == std::string::npos ? 0 : platform::leseGanzzahl(name.substr(strich + 1));
+      const char* feld = basis == "Text" ? "Texte" : basis == "Type" ? "Typen" : basis == "Font" ? "Schriften" : nullptr;
+      if (feld && n >= 1 && n <= archiv->felder && std::to_string(n) == name.substr(strich + 1)) {
+        werte.push_back(std::to_string(n));
+        auswahl += "COALESCE(" + sql(c, std::string("{") + feld + "}") + "[$" + std::to_string(werte.size()) +
+                   "::int], '')";
+      } else if (name == "Aufkleber_Gruppe" || name == "Aufkleber_Vorlage") {
+        auswahl += sql(c, "{" + name + "}");
+      } else if (name == "rowid") {
+        auswahl += sql(c, "{Kennung}") + "::text";
+      } else {
+        throw Datenbankfehler("Das Archiv \"" + s + "\" hat keine Spalte \"" + name + "\".");
+      }
+    }
+    if (auswahl.empty()) auswahl = "1";
+    const pqxx::result r = t.exec_params(
+        "SELECT " + auswahl + sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1::int ORDER BY {Kennung}"),
+        pqxx::prepare::make_dynamic_params(werte));
+    zeilen.reserve(r.size());
+    for (const auto& zeile : r) {
+      std::vector<std::string>& z = zeilen.emplace_back();
+      z.reserve(spalten.size());
+      for (std::size_t k = 0; k < spalten.size(); ++k) z.push_back(zeile[static_cast<int>(k)].c_str());
+    }
+  });
+  return zeilen;
+}
+
+bool Serverablage::schreibeGruppenliste(const std::string& datei, int position, const std::string& gruppen) {
+  const std::string s = schluessel(datei);
+  bool ok = false;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::work t(c);
+    const auto archiv = findeArchiv(c, t, s);
+    if (!archiv) return;
+    sperreArchiv(t, archiv->nummer);
+    if (anzahlZeilen(c, t, archiv->nummer) == 0) return;
+    const auto z = zeileAnPosition(c, t, archiv->nummer, position, true);
+    if (!z) throw keineZeile(datei);
+    t.exec_params(sql(c, "UPDATE {Inhalt_Feld} SET {Aufkleber_Gruppe} = $2 WHERE {Kennung} = $1"), z->kennung, gruppen);
+    t.commit();
+    ok = true;
+  });
+  return ok;
+}
+
+bool Serverablage::leseGruppenliste(const std::string& datei, int position, std::string& gruppen) {
+  const std::string s = schluessel(datei);
+  bool ok = false;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::read_transaction t(c);
+    const auto archiv = findeArchiv(c, t, s);
+    if (!archiv || anzahlZeilen(c, t, archiv->nummer) == 0) return;
+    const auto z = zeileAnPosition(c, t, archiv->nummer, position, false);
+    if (!z) throw keineZeile(datei);
+    gruppen = z->gruppe;
+    ok = true;
+  });
+  return ok;
+}
+
+int Serverablage::haengeVorlageAn(const std::string& vorlagenDatei, const std::string& name) {
+  const std::string s = schluessel(vorlagenDatei);
+  int position = -1;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::work t(c);
+    const Archivdaten archiv = legeArchivAn(c, t, s, 0);
+    sperreArchiv(t, archiv.nummer);
+    t.exec_params(sql(c, "INSERT INTO {Inhalt_Feld} ({Archiv}, {Aufkleber_Vorlage}) VALUES ($1, $2)"), archiv.nummer,
+                  name);
+    position = anzahlZeilen(c, t, archiv.nummer) - 1;
+    t.commit();
+  });
+  return position;
+}
+
+int Serverablage::findeVorlage(const std::string& vorlagenDatei, const std::string& name) {
+  const std::string s = schluessel(vorlagenDatei);
+  int position = -1;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::read_transaction t(c);
+    const auto archiv = findeArchiv(c, t, s);
+    if (!archiv) return;
+    const pqxx::result r = t.exec_params(
+        sql(c, "SELECT {Kennung} FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Aufkleber_Vorlage} = $2 "
+               "ORDER BY {Kennung} LIMIT 1"),
+        archiv->nummer, name);
+    if (!r.empty()) position = positionVon(c, t, archiv->nummer, r[0][0].as<long long>());
+  });
+  return position;
+}
+
+int Serverablage::listeVorlagen(const std::string& vorlagenDatei, std::vector<std::string>& liste) {
+  const std::string s = schluessel(vorlagenDatei);
+  std::vector<std::string> namen;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    namen.clear();
+    pqxx::read_transaction t(c);
+    const auto archiv = findeArchiv(c, t, s);
+    if (!archiv) return;
+    const pqxx::result r = t.exec_params(
+        sql(c, "SELECT {Aufkleber_Vorlage} FROM {Inhalt_Feld} WHERE {Archiv} = $1 ORDER BY {Kennung}"),
+        archiv->nummer);
+    for (const auto& z : r) namen.push_back(z[0].as<std::string>());
+  });
+  if (namen.empty()) return 0;
+  liste = std::move(namen);
+  return static_cast<int>(liste.size());
+}
+
+bool Serverablage::aktualisiereJahreszahl(const std::string& archivDatei, int position, int feldAnzahl, bool setzen,
+                                          const std::string& jahr) {
+  const std::string s = schluessel(archivDatei);
+  bool ok = false;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::work t(c);
+    const auto archiv = findeArchiv(c, t, s);
+    if (!archiv) return;
+    sperreArchiv(t, archiv->nummer);
+    if (anzahlZeilen(c, t, archiv->nummer) == 0) return;
+    auto z = zeileAnPosition(c, t, archiv->nummer, position, true);
+    if (!z) throw keineZeile(archivDatei);
+    for (int n = 1; n <= feldAnzahl; ++n) {
+      const auto j = static_cast<std::size_t>(n - 1);
+      if (n > archiv->felder) throw Datenbankfehler("Dem Archiv \"" + s + "\" fehlt das Feld " + std::to_string(n) + ".");
+      if (feldtypAusAttributen(element(z->typen, j)) != feldtypJahreszahl) continue;
+      const std::string neu =
+          setzen ? jahr : platform::schreibeGanzzahl(platform::leseGanzzahl(element(z->texte, j)) + 1);
+      setze(z->texte, j, neu);
+      t.exec_params(sql(c, "UPDATE {Inhalt_Feld} SET {Texte} = $2::text[] WHERE {Kennung} = $1"), z->kennung,
+                    textfeld(z->texte));
+      t.commit();
+      ok = true;
+      return;
+    }
+  });
+  return ok;
+}
+
+bool Serverablage::leseRegisterAnzahl(const std::string&, const std::string& serie, int& aus) {
+  bool ok = false;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::read_transaction t(c);
+    const pqxx::result r = t.exec_params(
+        sql(c, "SELECT {Anzahl} FROM {Registernamen} WHERE {Bezeichnung} = $1 ORDER BY {Kennung} LIMIT 1"), serie);
+    if (r.empty()) return;
+    aus = static_cast<int>(platform::leseGanzzahl(r[0][0].as<std::string>()));
+    ok = true;
+  });
+  return ok;
+}
+
+int Serverablage::listeRegisterserien(const std::string&, std::vector<std::string>& aus) {
+  std::vector<std::string> namen;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    namen.clear();
+    pqxx::read_transaction t(c);
+    for (const auto& z : t.exec(sql(c, "SELECT {Bezeichnung} FROM {Registernamen} ORDER BY {Kennung}")))
+      namen.push_back(z[0].as<std::string>());
+  });
+  if (namen.empty()) return 0;
+  aus = std::move(namen);
+  return static_cast<int>(aus.size());
+}
+
+bool Serverablage::listeRegister(const std::string&, const std::string& serie, std::vector<Register>& aus) {
+  bool ok = false;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::read_transaction t(c);
+    const auto tabelle = registertabelle(c, t, serie);
+    if (!tabelle) return;
+    const auto zeilen = registerzeilen(c, t, *tabelle);
+    if (zeilen.empty()) return;
+    std::vector<Register> liste;
+    for (const auto& z : zeilen) liste.push_back(z.second);
+    aus = std::move(liste);
+    ok = true;
+  });
+  return ok;
+}
+
+bool Serverablage::leseRegister(const std::string&, const std::string& serie, int r, Register& aus) {
+  bool ok = false;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::read_transaction t(c);
+    const auto tabelle = registertabelle(c, t, serie);
+    if (!tabelle) return;
+    const auto z = erreicheRegister(registerzeilen(c, t, *tabelle), r);
+    if (!z) return;
+    aus = z->second;
+    ok = true;
+  });
+  return ok;
+}
+
+bool Serverablage::schreibeRegister(const std::string&, const std::string& serie, int r, const std::string& von,
+                                    const std::string& bis) {
+  bool ok = false;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::work t(c);
+    sperreArchiv(t, 0);
+    const auto tabelle = registertabelle(c, t, serie);
+    if (!tabelle) return;
+    const auto z = erreicheRegister(registerzeilen(c, t, *tabelle), r);
+    if (!z) return;
+    t.exec_params(sql(c, "UPDATE {Register} SET {Von} = $2, {Bis} = $3 WHERE {Kennung} = $1"), z->first, von, bis);
+    t.commit();
+    ok = true;
+  });
+  return ok;
+}
+
+bool Serverablage::fuegeRegisterserieHinzu(const std::string&, const std::string& tabelle, const std::string& serie,
+                                           int anzahl) {
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::work t(c);
+    sperreArchiv(t, 0);
+    t.exec_params(sql(c, "INSERT INTO {Registernamen} ({Name}, {Bezeichnung}, {Anzahl}) VALUES ($1, $2, $3)"), tabelle,
+                  serie, platform::schreibeGanzzahl(anzahl));
+    t.commit();
+  });
+  return true;
+}
+
+void Serverablage::erstelleRegistertabelle(const std::string&, const std::string& tabelle, int anzahl,
+                                           const std::string& vonMuster, const std::string& bisMuster) {
+  auto mitZahl = [](std::string muster, int i) {
+    const auto stelle = muster.find("%d");
+    if (stelle != std::string::npos) muster.replace(stelle, 2, platform::schreibeGanzzahl(i));
+    return muster;
+  };
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::work t(c);
+    sperreArchiv(t, 0);
+    const pqxx::result da =
+        t.exec_params(sql(c, "SELECT 1 FROM {Registertabelle} WHERE lower({Name}) = lower($1)"), tabelle);
+    if (!da.empty()) throw Datenbankfehler("Die Tabelle \"" + tabelle + "\" gibt es bereits.");
+    t.exec_params(sql(c, "INSERT INTO {Registertabelle} ({Name}) VALUES ($1)"), tabelle);
+    std::vector<std::string> von, bis;
+    for (int i = 1; i <= anzahl; ++i) {
+      von.push_back(mitZahl(vonMuster, i));
+      bis.push_back(mitZahl(bisMuster, i));
+    }
+    t.exec_params(sql(c, "INSERT INTO {Register} ({Tabelle}, {Von}, {Bis}) SELECT $1, v, b FROM "
+                         "unnest($2::text[], $3::text[]) WITH ORDINALITY AS u(v, b, i) ORDER BY i"),
+                  tabelle, textfeld(von), textfeld(bis));
+    t.commit();
+  });
+}
+
+bool Serverablage::loescheRegisterserie(const std::string&, const std::string& serie) {
+  bool ok = false;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::work t(c);
+    sperreArchiv(t, 0);
+    const pqxx::result r = t.exec_params(
+        sql(c, "DELETE FROM {Registernamen} WHERE {Kennung} = (SELECT {Kennung} FROM {Registernamen} WHERE "
+               "{Bezeichnung} = $1 ORDER BY {Kennung} LIMIT 1)"),
+        serie);
+    t.commit();
+    ok = r.affected_rows() > 0;
+  });
+  return ok;
+}
+
+bool Serverablage::hatRegistertabelle(const std::string&, const std::string& tabelle) {
+  bool da = false;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    pqxx::read_transaction t(c);
+    da = !t.exec_params(sql(c, "SELECT 1 FROM {Registertabelle} WHERE lower({Name}) = lower($1)"), tabelle).empty();
+  });
+  return da;
+}
+
+}  // namespace varnelo::storage

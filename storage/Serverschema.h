@@ -1,0 +1,47 @@
+#pragma once
+// The tables of the archive on the server, created by the program on first use:
+//   Schemaversion (Version)                      one row: the layout below, for later migrations
+//   Archiv (Nummer, Datei, Felder)               one per archive or template database of the data
+//                                                directory, Datei as archivschluessel() names it
+//   Inhalt_Feld (Kennung, Archiv, Texte, Typen, Schriften, Aufkleber_Gruppe, Aufkleber_Vorlage,
+//                Herkunft)                       one row per label or template; Texte[n] is
+//                                                Text_n of the file, Typen[n] Type_n,
+//                                                Schriften[n] Font_n; natural order = Kennung;
+//                                                Herkunft: the file row it was copied from
+//   Registernamen (Kennung, Name, Bezeichnung, Anzahl), Registertabelle (Name),
+//   Register (Kennung, Tabelle, Von, Bis)        the register series of register.mdb
+#include <string>
+
+#include <vector>
+
+namespace pqxx {
+class connection_base;
+class field;
+class transaction_base;
+}  // namespace pqxx
+
+namespace varnelo::storage {
+
+inline constexpr int serverSchemaversion = 1;
+
+// Creates what is missing, in one transaction that other workstations wait for; refuses a
+// schema newer than this program knows.
+void sichereSchema(pqxx::connection_base& c);
+
+// The one way a table or column name reaches SQL on the server: quoted as an identifier.
+std::string serverbezeichner(pqxx::connection_base& c, const std::string& name);
+
+// SQL whose table and column names are written as {Name}: each goes through
+// serverbezeichner. Values never enter this text; they are bound as $1, $2, ...
+std::string serversql(pqxx::connection_base& c, const std::string& text);
+
+// Serialises the writers of one archive (or of the register series: nummer 0) until the end of
+// the transaction, as the file lock does for the files: rows then appear in the order their
+// stores commit, and positions do not move under a store.
+void sperreArchiv(pqxx::transaction_base& t, int nummer);
+
+// A text array of a result (NULL elements read as empty), and one as a bound value.
+std::vector<std::string> leseTextfeld(const pqxx::field& feld);
+std::string textfeld(const std::vector<std::string>& werte);
+
+}  // namespace varnelo::storage

@@ -1,0 +1,92 @@
+// The archive server in the data directory dialog: entered, tested against a real server of
+// the tests' own, saved into the data directory's inst.ini, and never with a password.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "Testordner.h"
+#include "app/dialoge/CDaten_Verzeichnis.h"
+#include "platform/kern/Ini.h"
+#include "storage/Serververbindung.h"
+#include "tests/support/Meldungsrekorder.h"
+#include "tests/support/Postgresserver.h"
+
+namespace varnelo::test {
+namespace {
+
+class ArchivserverDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    programm_ = ordner_.ordner("prog");
+    daten_ = ordner_.ordner("daten");
+    schreibeDatei(daten_ + "register.mdb", "vorhanden");
+    schreibeDatei(programm_ + "inst.ini", "[Daten]\nPath=" + daten_ + "\n");
+  }
+  void TearDown() override { storage::trenneServer(); }
+  QLineEdit* server(app::CDaten_Verzeichnis& d) { return d.findChild<QLineEdit*>("Archivserver"); }
+  QString pruefe(app::CDaten_Verzeichnis& d, const std::string& verbindung) {
+    server(d)->setText(QString::fromStdString(verbindung));
+    d.findChild<QPushButton*>("VerbindungPruefen")->click();
+    return d.findChild<QLabel*>("Pruefergebnis")->text();
+  }
+  std::string gespeichert() const {
+    return platform::iniLesen("Archiv", "Server", "", platform::iniPufferHilfe, daten_ + "inst.ini");
+  }
+  Testordner ordner_;
+  Meldungsrekorder rekorder_;
+  std::string programm_, daten_;
+};
+
+TEST_F(ArchivserverDialog, PruefenUndSpeichern) {
+  auto& testserver = Postgresserver::gemeinsam();
+  if (!testserver.verfuegbar()) GTEST_SKIP() << testserver.grund();
+  const std::string verbindung = testserver.neueDatenbank();
+  app::CDaten_Verzeichnis dialog(programm_, programm_ + "inst.ini");
+  dialog.show();
+  EXPECT_EQ(server(dialog)->text(), "");
+
+  struct Fall {
+    std::string verbindung;
+    QString erwartet;
+  };
+  for (const Fall& fall : {Fall{verbindung, "steht"}, Fall{"host=" + daten_ + "fehlt dbname=x", "nicht erreichbar"},
+                           Fall{verbindung + " password=geheim", "Passwort"}}) {
+    const QString ergebnis = pruefe(dialog, fall.verbindung);
+    EXPECT_TRUE(ergebnis.contains(fall.erwartet)) << ergebnis.toStdString();
+    EXPECT_FALSE(ergebnis.contains("geheim")) << ergebnis.toStdString();
+  }
+  // The test made the archive's tables on the server.
+  EXPECT_TRUE(pruefe(dialog, verbindung).contains("Aufbau 1"));
+
+  // With a password the entry is refused and nothing is written.
+  server(dialog)->setText(QString::fromStdString(verbindung + " password=geheim"));
+  dialog.findChild<QPushButton*>("1")->click();
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+  EXPECT_FALSE(std::filesystem::exists(daten_ + "inst.ini"));
+
+  server(dialog)->setText(QString::fromStdString(verbindung));
+  dialog.findChild<QPushButton*>("1")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(gespeichert(), verbindung);
+
+  // Opened again, the dialog shows it; emptied and saved, the archive goes back to the files.
+  app::CDaten_Verzeichnis wieder(programm_, programm_ + "inst.ini");
+  wieder.show();
+  EXPECT_EQ(server(wieder)->text().toStdString(), verbindung);
+  server(wieder)->clear();
+  wieder.findChild<QPushButton*>("1")->click();
+  EXPECT_EQ(gespeichert(), "");
+}
+
+TEST_F(ArchivserverDialog, OhneServerEntstehtKeineDatei) {
+  app::CDaten_Verzeichnis dialog(programm_, programm_ + "inst.ini");
+  dialog.show();
+  EXPECT_TRUE(pruefe(dialog, "").contains("in den Dateien"));
+  dialog.findChild<QPushButton*>("1")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_FALSE(std::filesystem::exists(daten_ + "inst.ini"));
+}
+
+}  // namespace
+}  // namespace varnelo::test

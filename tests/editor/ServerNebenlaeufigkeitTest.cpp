@@ -1,0 +1,221 @@
+// Several workstations on one archive on a server of the tests' own, as real processes: eight
+// store while a ninth deletes rows, and a store killed with SIGKILL in the middle leaves every
+// label whole or absent. And a document whose server goes away while it stores.
+#include <QProcess>
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "Testdaten.h"
+#include "editor/model/CKelvoDoc.h"
+#include "editor/model/Datenbankpfade.h"
+#include "storage/Archiv.h"
+#include "storage/Archivablage.h"
+#include "storage/Datenbankfehler.h"
+#include "storage/Serververbindung.h"
+#include "tests/support/Postgresserver.h"
+
+namespace varnelo::test {
+namespace {
+
+constexpr int felder = 4;
+
+class ServerNebenlaeufigkeit : public Datenordner {
+ protected:
+  void SetUp() override {
+    Datenordner::SetUp();
+    if (!Postgresserver::gemeinsam().verfuegbar()) GTEST_SKIP() << Postgresserver::gemeinsam().grund();
+    verbindung_ = Postgresserver::gemeinsam().neueDatenbank();
+    storage::setzeArchivserver(verzeichnis_, verbindung_);
+    format_ = pfad("Format.mdb");
+    archiv_ = editor::archivPfad(format_);
+  }
+  void TearDown() override {
+    storage::setzeArchivserver("", "");
+    storage::trenneServer();
+  }
+  std::unique_ptr<QProcess> starte(const QStringList& argumente) {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("VARNELO_ARCHIVLAST_SERVER"), QString::fromStdString(verbindung_));
+    p->setProcessEnvironment(umgebung);
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(QStringLiteral(EDITOR_ARCHIVLAST), argumente);
+    EXPECT_TRUE(p->waitForStarted());
+    return p;
+  }
+  // Every row with its field texts, in the server's row order.
+  std::vector<std::vector<std::string>> zeilen() {
+    std::vector<std::vector<std::string>> aus;
+    for (const auto& z : storage::leseArchivzeilen(archiv_, felder)) {
+      std::vector<std::string> zeile;
+      for (const auto& f : z.felder) zeile.push_back(f.text);
+      aus.push_back(zeile);
+    }
+    return aus;
+  }
+  std::string verbindung_, format_, archiv_;
+};
+
+TEST_F(ServerNebenlaeufigkeit, AchtSchreiberUndEinLoescherVerlierenUndUeberschreibenNichts) {
+  constexpr int schilder = 10, runden = 50, opfer = 200;  // 500 labels per writer
+  storage::erstelleFormatdatenbank(bogen(format_, schilder, felder));
+  storage::archivablage(archiv_).archivAnlegen(archiv_, felder);
+  {
+    std::vector<storage::Archivzeile> vorrat(opfer);
+    std::vector<storage::Archivzeile*> zeiger;
+    for (int k = 0; k < opfer; ++k) {
+      vorrat[k].felder.push_back({"Opfer " + std::to_string(k), {}, ""});
+      zeiger.push_back(&vorrat[k]);
+    }
+    storage::schreibeAufkleber(archiv_, zeiger);
+  }
+  const QString daten = QString::fromStdString(verzeichnis_);
+  std::vector<std::unique_ptr<QProcess>> prozesse;
+  prozesse.push_back(starte({"loeschen", QString::fromStdString(archiv_), QString::number(opfer)}));
+  for (int n = 1; n <= 8; ++n)
+    prozesse.push_back(
+        starte({"schreiben", daten, QString::fromStdString(format_), QStringLiteral("pc%1").arg(n), QString::number(runden)}));
+  for (auto& p : prozesse) {
+    ASSERT_TRUE(p->waitForFinished(240000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0);
+  }
+
+  std::map<std::string, int> gefunden;
+  for (const auto& zeile : zeilen()) {
+    ASSERT_EQ(zeile[0].rfind("Opfer", 0), std::string::npos) << zeile[0];
+    const std::string schild = zeile[0].substr(0, zeile[0].find("-F"));
+    for (int j = 0; j < felder; ++j)
+      EXPECT_EQ(zeile[j], schild + "-F" + std::to_string(j) + "-v2") << "a row mixes labels";
+    ++gefunden[schild];
+  }
+  EXPECT_EQ(gefunden.size(), std::size_t(8 * runden * schilder));
+  for (const auto& [schild, anzahl] : gefunden) EXPECT_EQ(anzahl, 1) << schild;
+}
+
+TEST_F(ServerNebenlaeufigkeit, MitKillNeunAbgebrochenesSpeichernHinterlaesstKeinHalbesSchild) {
+  constexpr int schilder = 6;
+  storage::erstelleFormatdatenbank(bogen(format_, schilder, felder));
+  storage::archivablage(archiv_).archivAnlegen(archiv_, felder);
+  auto p = starte({"endlos", QString::fromStdString(verzeichnis_), QString::fromStdString(format_), "pc1"});
+  long letzte = -1;
+  while (letzte < 25) {
+    ASSERT_TRUE(p->waitForReadyRead(30000));
+    while (p->canReadLine()) letzte = QString::fromUtf8(p->readLine()).section(' ', 1).trimmed().toLong();
+  }
+  p->kill();  // SIGKILL
+  ASSERT_TRUE(p->waitForFinished(10000));
+
+  const auto alle = zeilen();
+  ASSERT_EQ(alle.size(), std::size_t(schilder)) << "every label kept its one row";
+  std::set<std::string> generationen;
+  for (std::size_t i = 0; i < alle.size(); ++i) {
+    const std::string generation = alle[i][0].substr(0, alle[i][0].find("-S"));
+    generationen.insert(generation);
+    for (int j = 0; j < felder; ++j)
+      EXPECT_EQ(alle[i][j], generation + "-S" + std::to_string(i) + "-F" + std::to_string(j));
+  }
+  ASSERT_EQ(generationen.size(), 1u);
+  const long generation = std::stol(generationen.begin()->substr(1));
+  EXPECT_GE(generation, letzte);
+  EXPECT_LE(generation, letzte + 1);
+}
+
+// The server goes down hard while a workstation stores sheet after sheet: what it holds after
+// the restart is one whole store, never a part of one, and the workstation goes on storing.
+TEST_F(ServerNebenlaeufigkeit, ServerAbsturzMittenImSpeichernLaesstNurGanzeSchilder) {
+  constexpr int schilder = 99;
+  storage::erstelleFormatdatenbank(bogen(format_, schilder, felder));
+  storage::archivablage(archiv_).archivAnlegen(archiv_, felder);
+  auto p = starte({"endlos", QString::fromStdString(verzeichnis_), QString::fromStdString(format_), "pc1"});
+  auto warteAuf = [&](long bis) {
+    long letzte = -1;
+    while (letzte < bis) {
+      if (!p->waitForReadyRead(60000)) return letzte;
+      while (p->canReadLine()) letzte = QString::fromUtf8(p->readLine()).section(' ', 1).trimmed().toLong();
+    }
+    return letzte;
+  };
+  const long vorher = warteAuf(5);
+  ASSERT_GE(vorher, 5);
+  Postgresserver::gemeinsam().stoppen();
+  Postgresserver::gemeinsam().starten();
+  ASSERT_TRUE(Postgresserver::gemeinsam().verfuegbar());
+  storage::trenneServer();
+  const auto alle = zeilen();
+  ASSERT_EQ(alle.size(), std::size_t(schilder));
+  std::set<std::string> generationen;
+  for (std::size_t i = 0; i < alle.size(); ++i) {
+    const std::string generation = alle[i][0].substr(0, alle[i][0].find("-S"));
+    generationen.insert(generation);
+    for (int j = 0; j < felder; ++j)
+      EXPECT_EQ(alle[i][j], generation + "-S" + std::to_string(i) + "-F" + std::to_string(j));
+  }
+  EXPECT_EQ(generationen.size(), 1u) << "a store is whole or absent";
+  // After the restart the workstation connects again and stores on.
+  EXPECT_GT(warteAuf(vorher + 3), vorher + 2);
+  p->kill();
+  ASSERT_TRUE(p->waitForFinished(10000));
+}
+
+TEST_F(ServerNebenlaeufigkeit, ServerWegBeimSpeichernMeldetUndLaesstDasDokumentWieEsWar) {
+  storage::erstelleFormatdatenbank(bogen(format_, 3, felder));
+  editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
+  auftrag.zuruecksetzen();
+  auftrag.anzahl = 0;
+  auftrag.formatDatei = format_;
+  editor::CKelvoDoc d;
+  d.aufbauen();
+  d.Aufkleber[0].Felder[0].Text = "gespeichert";
+  d.speichern(false);
+  ASSERT_EQ(d.Aufkleber[0].ArchivNummer, 0);
+  d.Aufkleber[0].Felder[0].Text = "getippt, nicht gespeichert";
+  d.Aufkleber[1].Felder[1].Text = "neu";
+  const editor::AufkleberEintrag erstes = d.Aufkleber[0];
+
+  Postgresserver::gemeinsam().stoppen();
+  try {
+    d.speichern(false);
+    ADD_FAILURE() << "kein Fehler";
+  } catch (const storage::Datenbankfehler& f) {
+    EXPECT_THAT(f.what(), ::testing::HasSubstr("nicht erreichbar"));
+  }
+  // Nothing typed is lost and no label believes it was stored.
+  EXPECT_EQ(d.Aufkleber[0].Felder[0].Text, "getippt, nicht gespeichert");
+  EXPECT_EQ(d.Aufkleber[0].ArchivNummer, erstes.ArchivNummer);
+  EXPECT_EQ(d.Aufkleber[0].ArchivKennung, erstes.ArchivKennung);
+  EXPECT_EQ(d.Aufkleber[0].ArchivStand, erstes.ArchivStand);
+  EXPECT_EQ(d.Aufkleber[1].ArchivNummer, -1);
+  EXPECT_EQ(d.Aufkleber[1].Felder[1].Text, "neu");
+
+  Postgresserver::gemeinsam().starten();
+  ASSERT_TRUE(Postgresserver::gemeinsam().verfuegbar());
+  EXPECT_EQ(zeilen().size(), 1u) << "nothing half written";
+  // The next command connects again.
+  d.speichern(false);
+  const auto danach = zeilen();
+  ASSERT_EQ(danach.size(), 2u);
+  EXPECT_EQ(danach[0][0], "getippt, nicht gespeichert");
+  EXPECT_EQ(danach[1][1], "neu");
+
+  // Reopened from the server, in the other order, the labels come back as stored.
+  auftrag.zuruecksetzen();
+  auftrag.formatDatei = format_;
+  auftrag.positionen[0] = 1;
+  auftrag.positionen[1] = 0;
+  auftrag.anzahl = 2;
+  editor::CKelvoDoc wieder;
+  wieder.aufbauen();
+  EXPECT_EQ(wieder.Aufkleber[0].Felder[1].Text, "neu");
+  EXPECT_EQ(wieder.Aufkleber[0].ArchivNummer, 1);
+  EXPECT_EQ(wieder.Aufkleber[1].Felder[0].Text, "getippt, nicht gespeichert");
+  EXPECT_EQ(wieder.Aufkleber[1].ArchivKennung, d.Aufkleber[0].ArchivKennung);
+  EXPECT_EQ(wieder.Aufkleber[1].Felder[0].Schrift.name, d.Aufkleber[0].Felder[0].Schrift.name);
+}
+
+}  // namespace
+}  // namespace varnelo::test
