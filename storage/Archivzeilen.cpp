@@ -15,15 +15,6 @@ std::string spalte(const char* basis, int n) { return std::string(basis) + "_" +
 
 }  // namespace
 
-void erstelleInhaltFeld(Datenbank& db, int feldAnzahl) {
-  std::vector<Textspalte> spalten;
-  for (int n = 1; n <= feldAnzahl; ++n)
-    for (const char* basis : {"Text", "Type", "Font"}) spalten.push_back({spalte(basis, n), 255});
-  spalten.push_back({"Aufkleber_Gruppe", 255});
-  spalten.push_back({"Aufkleber_Vorlage", 255});
-  db.tabelleErstellen(tabelle, spalten);
-}
-
 int feldtypAusAttributen(const std::string& typWert) {
   const int typ = static_cast<int>(platform::leseGanzzahl(typWert.substr(0, typWert.find(';'))));
   if (typ != feldtypCode) return typ;

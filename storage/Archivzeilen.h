@@ -1,12 +1,10 @@
 #pragma once
 // Row operations on Inhalt_Feld of the archive dialogs: a label's group list, the template
-// rows, the first year field of a stored label, and the table of a new template database.
+// rows and the first year field of a stored label.
 // Every call opens its file for that call only; false = 0 (empty table), engine errors throw.
 #include <string>
 
 namespace varnelo::storage {
-
-class Datenbank;
 
 // Aufkleber_Gruppe of row p; the file is taken alone for both, as other writers of the row
 // must not interleave.
@@ -15,10 +13,6 @@ bool leseGruppenliste(const std::string& datei, int position, std::string& grupp
 
 // Appends a row whose Aufkleber_Vorlage is the name; returns its position.
 int haengeVorlageAn(const std::string& vorlagenDatei, const std::string& name);
-
-// Creates Inhalt_Feld with Text_n, Type_n, Font_n for n = 1..feldAnzahl, Aufkleber_Gruppe and
-// Aufkleber_Vorlage.
-void erstelleInhaltFeld(Datenbank& db, int feldAnzahl);
 
 // The part of a Type_n value before its first ";" read as a number: the field's kind; for a
 // field shown as a code, the kind of the field behind the code (a year field stays 2).

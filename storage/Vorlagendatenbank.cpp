@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/kern/Zahlen.h"
-#include "storage/Archivzeilen.h"
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Tabellenlesen.h"
@@ -63,7 +62,7 @@ void erstelleVorlagendatenbank(const std::string& vorlagenDatei, const std::stri
   inhalt.farbe = weiss;
   const int felder = static_cast<int>(inhalt.felder.size());
   erstelleFormatdatenbank(vorlagenDatei, inhalt,
-                          [felder](Datenbank& db) { erstelleInhaltFeld(db, felder); });
+                          [felder](Datenbank& db) { erstelleInhaltstabelle(db, felder); });
 }
 
 }  // namespace varnelo::storage
