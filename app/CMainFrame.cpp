@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QShortcut>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -105,6 +106,7 @@ CMainFrame::CMainFrame(QWidget* eltern) : QMainWindow(eltern) {
   // Screen readers announce the bars by these names.
   menuBar()->setAccessibleName(QStringLiteral("Menüleiste"));
   statusBar()->setAccessibleName(QStringLiteral("Statusleiste"));
+  if (auto* griff = statusBar()->findChild<QSizeGrip*>()) griff->setAccessibleName(QStringLiteral("Fenstergröße ändern"));
   connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::kindAktiviert);
 
   baueSymbolleiste();

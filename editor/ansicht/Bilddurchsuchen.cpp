@@ -34,6 +34,8 @@ Bilddurchsuchen::Bilddurchsuchen(const std::string& startOrdner, QWidget* eltern
   auswahl_ = new QFileDialog(this);
   auswahl_->setOptions(QFileDialog::DontUseNativeDialog);
   auswahl_->setWindowFlags(Qt::Widget);
+  // Inside this window its own corner grip would resize only the inner part.
+  auswahl_->setSizeGripEnabled(false);
   auswahl_->setFileMode(QFileDialog::ExistingFile);
   auswahl_->setNameFilters({QStringLiteral("Bilder (*.bmp *.jpg *.jpeg *.tif *.tiff *.pcx *.png *.gif)"),
                             QStringLiteral("Bitmap (*.bmp)"), QStringLiteral("JPEG (*.jpg)"),

@@ -36,6 +36,8 @@ CKelvoView::CKelvoView(std::unique_ptr<CKelvoDoc> dokument, QWidget* eltern)
   verbindeRollbalken(Qt::Vertical);
   setzeRollbalken();
   setAccessibleName(QStringLiteral("Schildbogen"));
+  // The area the labels are drawn on, which a screen reader reaches inside the document.
+  viewport()->setAccessibleName(QStringLiteral("Schilder des Bogens"));
   setFocusPolicy(Qt::StrongFocus);
   folgeRahmen();
   // Every edit, undo and redo: the sheet shows it and the menu names what undo would undo.

@@ -83,6 +83,8 @@ Schriftdialog::Schriftdialog(const Schriftbeschreibung& schrift, long farbe, QWi
   auswahl_ = new QFontDialog(this);
   auswahl_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   auswahl_->setWindowFlags(Qt::Widget);
+  // Inside this window its own corner grip would resize only the inner part.
+  auswahl_->setSizeGripEnabled(false);
   QFont start = zuQFont(schrift, schrift.hoehe == 0 ? -16 : schrift.hoehe);
   start.setPointSizeF(punkte(schrift.hoehe));
   // A face that is not installed (Arial on most Linux desktops) shows as the family it is

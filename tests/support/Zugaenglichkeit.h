@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSizeGrip>
 #include <QStringList>
 #include <QTest>
 #include <QTextDocument>
@@ -64,7 +65,8 @@ inline QStringList ohneKlarenNamen(QWidget* fenster) {
     const bool bedienelement = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                                (qobject_cast<QAbstractItemView*>(w) && !w->inherits("QHeaderView")) || qobject_cast<QComboBox*>(w) ||
                                qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTextEdit*>(w) ||
-                               qobject_cast<QProgressBar*>(w) || (qobject_cast<QAbstractSlider*>(w) && !w->inherits("QScrollBar"));
+                               qobject_cast<QProgressBar*>(w) || (qobject_cast<QAbstractSlider*>(w) && !w->inherits("QScrollBar")) ||
+                               qobject_cast<QSizeGrip*>(w);
     if (!bedienelement || w->isHidden()) continue;
     // A combo box's own list is named through the combo box; its line edit takes the focus
     // and is heard on its own.
