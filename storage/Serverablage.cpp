@@ -1,6 +1,7 @@
 #include "storage/Serverablage.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <pqxx/pqxx>
 
@@ -89,6 +90,28 @@ int positionVon(pqxx::connection_base& c, pqxx::transaction_base& t, int archiv,
       .exec_params(sql(c, "SELECT count(*) FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} < $2"), archiv,
                    kennung)[0][0]
       .as<int>();
+}
+
+// One write to row `position` of an archive: the archive locked, the row read for update, and
+// `schreibe` (which returns whether it wrote) committed. False when the archive is missing or
+// empty or nothing was written; a position past the end is an error.
+bool schreibeInZeile(const std::string& verbindung, const std::string& datei, const std::string& schluessel,
+                     int position,
+                     const std::function<bool(pqxx::connection_base&, pqxx::work&, const Archivdaten&, Serverzeile&)>& schreibe) {
+  bool ok = false;
+  mitServer(verbindung, [&](pqxx::connection_base& c) {
+    pqxx::work t(c);
+    const auto archiv = findeArchiv(c, t, schluessel);
+    if (!archiv) return;
+    sperreArchiv(t, archiv->nummer);
+    if (anzahlZeilen(c, t, archiv->nummer) == 0) return;
+    auto z = zeileAnPosition(c, t, archiv->nummer, position, true);
+    if (!z) throw keineZeile(datei);
+    if (!schreibe(c, t, *archiv, *z)) return;
+    t.commit();
+    ok = true;
+  });
+  return ok;
 }
 
 std::vector<Rohfeld> rohinhalt(const Serverzeile& z, std::size_t anzahl) {
@@ -383,21 +406,11 @@ bool Serverablage::leseGespeichertesFeld(const std::string& datei, int position,
 }
 
 bool Serverablage::loescheGespeicherteZeile(const std::string& datei, int position) {
-  const std::string s = schluessel(datei);
-  bool ok = false;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::work t(c);
-    const auto archiv = findeArchiv(c, t, s);
-    if (!archiv) return;
-    sperreArchiv(t, archiv->nummer);
-    if (anzahlZeilen(c, t, archiv->nummer) == 0) return;
-    const auto z = zeileAnPosition(c, t, archiv->nummer, position, true);
-    if (!z) throw keineZeile(datei);
-    t.exec_params(sql(c, "DELETE FROM {Inhalt_Feld} WHERE {Kennung} = $1"), z->kennung);
-    t.commit();
-    ok = true;
-  });
-  return ok;
+  return schreibeInZeile(verbindung_, datei, schluessel(datei), position,
+                         [](pqxx::connection_base& c, pqxx::work& t, const Archivdaten&, Serverzeile& z) {
+                           t.exec_params(sql(c, "DELETE FROM {Inhalt_Feld} WHERE {Kennung} = $1"), z.kennung);
+                           return true;
+                         });
 }
 
 void Serverablage::durchlaufeArchivzeilen(const std::string& datei, int felder,
@@ -496,21 +509,12 @@ std::vector<std::vector<std::string>> Serverablage::leseInhaltspalten(const std:
 }
 
 bool Serverablage::schreibeGruppenliste(const std::string& datei, int position, const std::string& gruppen) {
-  const std::string s = schluessel(datei);
-  bool ok = false;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::work t(c);
-    const auto archiv = findeArchiv(c, t, s);
-    if (!archiv) return;
-    sperreArchiv(t, archiv->nummer);
-    if (anzahlZeilen(c, t, archiv->nummer) == 0) return;
-    const auto z = zeileAnPosition(c, t, archiv->nummer, position, true);
-    if (!z) throw keineZeile(datei);
-    t.exec_params(sql(c, "UPDATE {Inhalt_Feld} SET {Aufkleber_Gruppe} = $2 WHERE {Kennung} = $1"), z->kennung, gruppen);
-    t.commit();
-    ok = true;
-  });
-  return ok;
+  return schreibeInZeile(verbindung_, datei, schluessel(datei), position,
+                         [&gruppen](pqxx::connection_base& c, pqxx::work& t, const Archivdaten&, Serverzeile& z) {
+                           t.exec_params(sql(c, "UPDATE {Inhalt_Feld} SET {Aufkleber_Gruppe} = $2 WHERE {Kennung} = $1"),
+                                         z.kennung, gruppen);
+                           return true;
+                         });
 }
 
 bool Serverablage::leseGruppenliste(const std::string& datei, int position, std::string& gruppen) {
@@ -580,30 +584,22 @@ int Serverablage::listeVorlagen(const std::string& vorlagenDatei, std::vector<st
 bool Serverablage::aktualisiereJahreszahl(const std::string& archivDatei, int position, int feldAnzahl, bool setzen,
                                           const std::string& jahr) {
   const std::string s = schluessel(archivDatei);
-  bool ok = false;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::work t(c);
-    const auto archiv = findeArchiv(c, t, s);
-    if (!archiv) return;
-    sperreArchiv(t, archiv->nummer);
-    if (anzahlZeilen(c, t, archiv->nummer) == 0) return;
-    auto z = zeileAnPosition(c, t, archiv->nummer, position, true);
-    if (!z) throw keineZeile(archivDatei);
-    for (int n = 1; n <= feldAnzahl; ++n) {
-      const auto j = static_cast<std::size_t>(n - 1);
-      if (n > archiv->felder) throw Datenbankfehler("Dem Archiv \"" + s + "\" fehlt das Feld " + std::to_string(n) + ".");
-      if (feldtypAusAttributen(element(z->typen, j)) != feldtypJahreszahl) continue;
-      const std::string neu =
-          setzen ? jahr : platform::schreibeGanzzahl(platform::leseGanzzahl(element(z->texte, j)) + 1);
-      setze(z->texte, j, neu);
-      t.exec_params(sql(c, "UPDATE {Inhalt_Feld} SET {Texte} = $2::text[] WHERE {Kennung} = $1"), z->kennung,
-                    textfeld(z->texte));
-      t.commit();
-      ok = true;
-      return;
-    }
-  });
-  return ok;
+  return schreibeInZeile(
+      verbindung_, archivDatei, s, position,
+      [&](pqxx::connection_base& c, pqxx::work& t, const Archivdaten& archiv, Serverzeile& z) {
+        for (int n = 1; n <= feldAnzahl; ++n) {
+          const auto j = static_cast<std::size_t>(n - 1);
+          if (n > archiv.felder) throw Datenbankfehler("Dem Archiv \"" + s + "\" fehlt das Feld " + std::to_string(n) + ".");
+          if (feldtypAusAttributen(element(z.typen, j)) != feldtypJahreszahl) continue;
+          const std::string neu =
+              setzen ? jahr : platform::schreibeGanzzahl(platform::leseGanzzahl(element(z.texte, j)) + 1);
+          setze(z.texte, j, neu);
+          t.exec_params(sql(c, "UPDATE {Inhalt_Feld} SET {Texte} = $2::text[] WHERE {Kennung} = $1"), z.kennung,
+                        textfeld(z.texte));
+          return true;
+        }
+        return false;
+      });
 }
 
 bool Serverablage::leseRegisterAnzahl(const std::string&, const std::string& serie, int& aus) {
