@@ -306,6 +306,16 @@ class Serienverwaltung : public Seriendialog {
     });
     neu_->click();
   }
+  // Changes one register of the current series through "&Ändern" and its dialog.
+  void aendereRegister(int reihe, const QString& von, const QString& bis) {
+    register_->setCurrentRow(reihe);
+    beiDialog([&](QWidget* aenderung) {
+      control<QLineEdit>(*aenderung, "1008")->setText(von);
+      control<QLineEdit>(*aenderung, "1009")->setText(bis);
+      control<QPushButton>(*aenderung, "1")->click();
+    });
+    aendern_->click();
+  }
   // Where the series live before the dialog reads them (the server tests move them there).
   virtual void vorDemDialog() {}
   std::unique_ptr<registerserie::CRegister_def> dialog_;
@@ -366,13 +376,7 @@ TEST_F(Serienverwaltung, NeueSerieAendernUndDoppelterName) {
   aendern_->click();  // no register selected
   EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(1003));
 
-  register_->setCurrentRow(1);
-  beiDialog([](QWidget* aenderung) {
-    control<QLineEdit>(*aenderung, "1008")->setText(QStringLiteral("Ma"));
-    control<QLineEdit>(*aenderung, "1009")->setText(QStringLiteral("Mz"));
-    control<QPushButton>(*aenderung, "1")->click();
-  });
-  aendern_->click();
+  aendereRegister(1, QStringLiteral("Ma"), QStringLiteral("Mz"));
   EXPECT_EQ(eintraege(register_), (QStringList{QStringLiteral("_von1 - _bis1"), QStringLiteral("Ma - Mz"),
                                                QStringLiteral("_von3 - _bis3")}));
   EXPECT_EQ(meldungen_.texte.size(), 2);
@@ -503,13 +507,7 @@ TEST_F(SerienAufDemServer, VerwaltungAendertDieSerienAufDemServer) {
   EXPECT_EQ(serien_->currentText(), QStringLiteral("Kunden"));
   EXPECT_EQ(serieAufDemServer("Kunden"), "3|_von1-_bis1,_von2-_bis2,_von3-_bis3\n");
 
-  register_->setCurrentRow(1);
-  beiDialog([](QWidget* aenderung) {
-    control<QLineEdit>(*aenderung, "1008")->setText(QStringLiteral("Ma"));
-    control<QLineEdit>(*aenderung, "1009")->setText(QStringLiteral("Mz"));
-    control<QPushButton>(*aenderung, "1")->click();
-  });
-  aendern_->click();
+  aendereRegister(1, QStringLiteral("Ma"), QStringLiteral("Mz"));
   EXPECT_EQ(serieAufDemServer("Kunden"), "3|_von1-_bis1,Ma-Mz,_von3-_bis3\n");
   EXPECT_EQ(serienInDerDatei().size(), 14u) << "register.mdb is not written";
 
