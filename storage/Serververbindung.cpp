@@ -37,9 +37,12 @@ std::map<std::string, std::string> teile(const std::string& verbindung) {
   return werte;
 }
 
-// Whether the server answers a connection made of these parts, with some of them changed.
-PGPing pingMit(std::map<std::string, std::string> werte, const std::map<std::string, std::string>& anders) {
+// Whether the server answers a connection made of these parts, with some of them changed. These
+// probes weaken TLS, so they must never carry the user's password: they name a placeholder, which
+// keeps libpq from taking the real one from ~/.pgpass or PGPASSWORD (an empty value would not).
+PGPing probe(std::map<std::string, std::string> werte, const std::map<std::string, std::string>& anders) {
   for (const auto& [name, wert] : anders) werte[name] = wert;
+  werte["password"] = "kein-passwort";
   std::vector<const char*> namen, inhalte;
   for (const auto& [name, wert] : werte) {
     namen.push_back(name.c_str());
@@ -55,31 +58,36 @@ bool verlangtTls(const std::map<std::string, std::string>& werte) {
   return it != werte.end() && (it->second == "require" || it->second == "verify-ca" || it->second == "verify-full");
 }
 
-// When the connection asks for TLS and the server does not answer it: what went wrong, found by
-// asking the server again with less (libpq's own texts depend on the user's language). Empty
-// when TLS is not the cause.
-std::string tlsMeldung(const std::map<std::string, std::string>& werte, const std::string& server) {
-  if (!verlangtTls(werte) || pingMit(werte, {}) != PQPING_NO_RESPONSE) return {};
+std::string zertifikatsmeldung(const std::string& server) {
+  return "Der Archivserver " + server + " hat sich mit einem Zertifikat ausgewiesen, das nicht geprüft werden "
+         "konnte: es ist nicht von der Stelle beglaubigt, deren Stammzertifikat die Verbindungsangabe nennt "
+         "(sslrootcert), oder es lautet auf einen anderen Servernamen.\nDie Verbindung wurde deshalb nicht "
+         "aufgebaut. Bitte prüfen Sie mit Ihrer Systembetreuung das Stammzertifikat und den Servernamen im "
+         "Eintrag [Archiv] Server der Datei \"inst.ini\".";
+}
+
+// When the connection asks for TLS and the server did not answer it (antwort: the ping with the
+// connection as given): what went wrong, found by asking the server again with less (libpq's
+// own texts depend on the user's language). Empty when TLS is not the cause.
+std::string tlsMeldung(const std::map<std::string, std::string>& werte, const std::string& server, PGPing antwort) {
+  if (!verlangtTls(werte) || antwort != PQPING_NO_RESPONSE) return {};
   const auto stamm = werte.find("sslrootcert");
   const bool pruefen = werte.at("sslmode") != "require";
   if (pruefen && stamm != werte.end() && !stamm->second.empty() && access(stamm->second.c_str(), R_OK) != 0)
     return "Die Datei mit dem Stammzertifikat \"" + stamm->second + "\", mit dem das Zertifikat des Archivservers " +
            server + " geprüft werden soll, fehlt oder ist nicht lesbar.\nBitte legen Sie sie dort ab (Ihre "
            "Systembetreuung hat sie) oder berichtigen Sie sslrootcert in [Archiv] Server der Datei \"inst.ini\".";
-  // Unencrypted, the server does not answer at all: it is out of reach, not a TLS matter.
-  if (pingMit(werte, {{"sslmode", "disable"}}) == PQPING_NO_RESPONSE) return {};
   // TLS without checking the certificate (a root certificate that cannot exist, as libpq would
-  // check against one that does): refused too, so the server offers no TLS.
-  if (pingMit(werte, {{"sslmode", "require"}, {"sslrootcert", "/dev/null/keines"}}) == PQPING_NO_RESPONSE)
-    return "Der Archivserver " + server + " bietet keine verschlüsselte Verbindung (TLS) an; die "
-           "Verbindungsangabe verlangt aber eine (sslmode=" + werte.at("sslmode") + ").\nEs wurde nichts "
-           "unverschlüsselt übertragen. Bitte lassen Sie von Ihrer Systembetreuung TLS auf dem Server "
-           "einschalten oder prüfen Sie den Eintrag [Archiv] Server in der Datei \"inst.ini\".";
-  return "Der Archivserver " + server + " hat sich mit einem Zertifikat ausgewiesen, das nicht geprüft werden "
-         "konnte: es ist nicht von der Stelle beglaubigt, deren Stammzertifikat die Verbindungsangabe nennt "
-         "(sslrootcert), oder es lautet auf einen anderen Servernamen.\nDie Verbindung wurde deshalb nicht "
-         "aufgebaut. Bitte prüfen Sie mit Ihrer Systembetreuung das Stammzertifikat und den Servernamen im "
-         "Eintrag [Archiv] Server der Datei \"inst.ini\".";
+  // check against one that does): answered, so the certificate is what failed.
+  if (probe(werte, {{"sslmode", "require"}, {"sslrootcert", "/dev/null/keines"}}) != PQPING_NO_RESPONSE)
+    return zertifikatsmeldung(server);
+  // Not even unencrypted (asked only now, of a server that took no TLS): out of reach, not a TLS
+  // matter.
+  if (probe(werte, {{"sslmode", "disable"}}) == PQPING_NO_RESPONSE) return {};
+  return "Der Archivserver " + server + " bietet keine verschlüsselte Verbindung (TLS) an; die "
+         "Verbindungsangabe verlangt aber eine (sslmode=" + werte.at("sslmode") + "), darum wurde keine "
+         "Verbindung aufgebaut.\nBitte lassen Sie von Ihrer Systembetreuung TLS auf dem Server einschalten "
+         "oder prüfen Sie den Eintrag [Archiv] Server in der Datei \"inst.ini\".";
 }
 
 std::unique_ptr<pqxx::connection> verbinde(const std::string& verbindung) {
@@ -117,8 +125,9 @@ std::string verbindungsmeldung(const std::string& verbindung, const std::string&
     return "Die Verbindungsangabe zum Archivserver ist nicht lesbar. Bitte prüfen Sie den Eintrag "
            "[Archiv] Server in der Datei \"inst.ini\" (Beispiel: host=akten.example port=5432 "
            "dbname=varnelo user=buero).";
-  if (std::string tls = tlsMeldung(werte, server); !tls.empty()) return tls;
-  switch (PQping(verbindung.c_str())) {
+  const PGPing antwort = PQping(verbindung.c_str());
+  if (std::string tls = tlsMeldung(werte, server, antwort); !tls.empty()) return tls;
+  switch (antwort) {
     case PQPING_NO_RESPONSE:
     case PQPING_NO_ATTEMPT:
       return "Der Archivserver " + server + " ist nicht erreichbar.\nBitte prüfen Sie, ob der Server "

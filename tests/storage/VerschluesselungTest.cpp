@@ -106,5 +106,30 @@ TEST_F(Verschluesselung, OhneMoeglichesTlsAbgelehntMitMeldung) {
   }
 }
 
+// Finding out why TLS failed must not hand the password to a server that asks for it in the
+// clear: the login never succeeds, though the password file holds the right password.
+TEST_F(Verschluesselung, UrsachensucheSendetKeinPasswort) {
+  Postgresserver& ohne = Postgresserver::ohneTls();
+  if (!ohne.verfuegbar()) GTEST_SKIP() << ohne.grund();
+  const std::string passwortdatei = pfad("pgpass");
+  schreibeDatei(passwortdatei, "*:*:*:" + std::string(Postgresserver::passwortBenutzer) + ":" + Postgresserver::passwort + "\n");
+  std::filesystem::permissions(passwortdatei, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  setenv("PGPASSFILE", passwortdatei.c_str(), 1);
+  setenv("PGPASSWORD", Postgresserver::passwort, 1);
+  const std::string verbindung = "host=localhost port=" + std::to_string(ohne.port()) + " dbname=postgres user=" +
+                                 Postgresserver::passwortBenutzer + " sslmode=require";
+  setzeArchivserver(ordner_, verbindung);
+  try {
+    archivablage(archiv_).archivAnlegen(archiv_, 1);
+    ADD_FAILURE() << "angenommen";
+  } catch (const Datenbankfehler& f) {
+    EXPECT_THAT(f.what(), ::testing::HasSubstr("keine verschlüsselte Verbindung"));
+  }
+  unsetenv("PGPASSFILE");
+  unsetenv("PGPASSWORD");
+  EXPECT_THAT(ohne.protokoll(), ::testing::Not(::testing::HasSubstr(
+                                    "connection authorized: user=" + std::string(Postgresserver::passwortBenutzer))));
+}
+
 }  // namespace
 }  // namespace varnelo::storage::test

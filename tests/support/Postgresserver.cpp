@@ -82,7 +82,10 @@ Postgresserver::Postgresserver(Serverzugang zugang) : zugang_(zugang) {
   // password tests (passwortBenutzer) must give its password.
   // Over TCP everyone is trusted too, but the TLS server takes no unencrypted session at all.
   std::string zugriff = std::string("local all ") + passwortBenutzer + " scram-sha-256\nlocal all all trust\n";
-  if (zugang_ == Serverzugang::Tcp) zugriff += "host all all 127.0.0.1/32 trust\n";
+  // Without TLS the password login takes the password in the clear, as a server or a man in
+  // the middle may ask for it: whether a client sends one shows in the log.
+  if (zugang_ == Serverzugang::Tcp)
+    zugriff += std::string("host all ") + passwortBenutzer + " 127.0.0.1/32 password\nhost all all 127.0.0.1/32 trust\n";
   if (zugang_ == Serverzugang::TcpMitTls) zugriff += "hostssl all all 127.0.0.1/32 trust\n";
   schreibeDatei(ordner_ + "/daten/pg_hba.conf", zugriff);
   if (zugang_ == Serverzugang::TcpMitTls && !zertifikateAnlegen()) return;
@@ -115,6 +118,7 @@ void Postgresserver::starten() {
   std::string optionen = "-k " + ordner_ + " -p " + std::to_string(port_) + " -c fsync=off -c max_connections=60";
   optionen += zugang_ == Serverzugang::Socket ? " -c listen_addresses=" : " -c listen_addresses=127.0.0.1";
   if (zugang_ == Serverzugang::TcpMitTls) optionen += " -c ssl=on";
+  if (zugang_ != Serverzugang::Socket) optionen += " -c log_connections=on";
   std::string ausgabe;
   laeuft_ = ausfuehren(alsServerbenutzer(shell(programm("pg_ctl")) + " -D " + shell(ordner_ + "/daten") + " -l " +
                                          shell(ordner_ + "/server.log") + " -o " + shell(optionen) + " -w start"),
@@ -147,6 +151,16 @@ std::string Postgresserver::abfrage(const std::string& datenbank, const std::str
                  " -c " + shell(sql),
              &ausgabe);
   return ausgabe;
+}
+
+std::string Postgresserver::protokoll() const {
+  std::string text;
+  if (FILE* f = std::fopen((ordner_ + "/server.log").c_str(), "r")) {
+    char puffer[4096];
+    while (std::size_t n = std::fread(puffer, 1, sizeof puffer, f)) text.append(puffer, n);
+    std::fclose(f);
+  }
+  return text;
 }
 
 std::string Postgresserver::neuerDatenbankname() {

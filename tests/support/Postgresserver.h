@@ -40,6 +40,9 @@ class Postgresserver {
   // ("a|b" per line), or psql's complaint.
   std::string abfrage(const std::string& datenbank, const std::string& sql) const;
 
+  // What the server wrote to its log so far (over TCP it logs every login).
+  std::string protokoll() const;
+
   int port() const { return port_; }
   // With TLS: the CA that signed the server's certificate, and one that signed nothing of it.
   const std::string& stammzertifikat() const { return stammzertifikat_; }
