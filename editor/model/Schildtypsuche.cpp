@@ -53,11 +53,9 @@ std::map<std::string, std::string> schildtypnamen(const std::string& daten) {
         namen.emplace(schildtypschluessel(ordner.empty() ? name : platform::mitTrenner(ordner) + name), bezeichnung);
     }
   }
-  const std::string demo = platform::findeOhneGrossKlein(daten + "Demostart.mdb");
-  if (platform::dateiExistiert(demo)) {
-    const std::string bogen = storage::leseBogen(demo).name;
-    if (!bogen.empty()) namen.emplace("demostart.mdb", bogen);
-  }
+  // The demo sheet bears the name of the label type it shows; it is named as the file users
+  // start it from.
+  namen.emplace("demostart.mdb", platform::zeichenkette(4131).toStdString());
   return namen;
 }
 

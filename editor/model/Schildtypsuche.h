@@ -21,9 +21,9 @@ Schildtypfund findeSchildtypDatei(const std::string& datenVerzeichnis, const std
                                   const std::string& schildtyp);
 
 // The other way round: the name the user knows for each label type of the catalogue, keyed by
-// its format file relative to the data directory in lower case with "/" ("kestra/k1685.mdb");
-// the demo sheet ("demostart.mdb") by the sheet name its document shows. Engine errors
-// (Datenbankfehler) are thrown.
+// its format file relative to the data directory in lower case with "/" ("kestra/k1685.mdb"),
+// and the demo sheet ("demostart.mdb") as "Demo-Datei". Engine errors (Datenbankfehler) are
+// thrown.
 std::map<std::string, std::string> schildtypnamen(const std::string& datenVerzeichnis);
 // The key of a relative file name in that list.
 std::string schildtypschluessel(const std::string& relativerName);

@@ -256,7 +256,8 @@ TEST_F(Archivumzug, ZeilenNennenDieSchildtypenBeimNamen) {
   legeFormatAn(pfad("Probe/T4.mdb"), gitterFormat("Probe Zweier", 2, 1));
   legeArchivAn(pfad("Probe/D_T4.mdb"), 3);
   legeArchivAn(pfad("Probe/D_Alt.mdb"), 3);
-  legeFormatAn(pfad("Demostart.mdb"), gitterFormat("Ordnerrücken zum Kennenlernen", 3, 1));
+  // The demo sheet shows a type of the catalogue and bears its name; it is not that type.
+  legeFormatAn(pfad("Demostart.mdb"), gitterFormat("Probe Dreier", 3, 1));
   legeArchivAn(pfad("D_Demostart.mdb"), 3);
   nenneServer(verbindung_);
   const Lauf hin = umziehen("--archiv-auf-server");
@@ -269,7 +270,7 @@ TEST_F(Archivumzug, ZeilenNennenDieSchildtypenBeimNamen) {
   };
   for (const Fall& fall : {Fall{QStringLiteral("Probe Dreier"), 6, 6}, Fall{QStringLiteral("Probe Zweier (Probe/T2.mdb)"), 3, 3},
                            Fall{QStringLiteral("Probe Zweier (Probe/T4.mdb)"), 0, 0}, Fall{QStringLiteral("Probe/Alt.mdb"), 0, 0},
-                           Fall{QStringLiteral("Ordnerrücken zum Kennenlernen"), 0, 0}}) {
+                           Fall{QStringLiteral("Demo-Datei"), 0, 0}}) {
     SCOPED_TRACE(fall.name.toStdString());
     EXPECT_TRUE(hin.ausgabe.contains(zeile(4125, fall.name, fall.kopiert, 0, 0) + "\n")) << hin.ausgabe.toStdString();
     EXPECT_TRUE(her.ausgabe.contains(platform::zeichenkette(4127).arg(fall.name).arg(fall.zurueck).arg(0) + "\n"))
