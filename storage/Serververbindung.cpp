@@ -38,11 +38,15 @@ std::map<std::string, std::string> teile(const std::string& verbindung) {
 }
 
 // Whether the server answers a connection made of these parts, with some of them changed. These
-// probes weaken TLS, so they must never carry the user's password: they name a placeholder, which
-// keeps libpq from taking the real one from ~/.pgpass or PGPASSWORD (an empty value would not).
+// probes weaken TLS, so they carry nothing of the user's: a placeholder password keeps libpq from
+// taking the real one from ~/.pgpass or PGPASSWORD (an empty value would not), and placeholder
+// user and database names keep the login's names off an unchecked line. A server answers a ping
+// whatever names it is given.
 PGPing probe(std::map<std::string, std::string> werte, const std::map<std::string, std::string>& anders) {
   for (const auto& [name, wert] : anders) werte[name] = wert;
   werte["password"] = "kein-passwort";
+  werte["user"] = "varnelo-pruefung";
+  werte["dbname"] = "varnelo-pruefung";
   std::vector<const char*> namen, inhalte;
   for (const auto& [name, wert] : werte) {
     namen.push_back(name.c_str());

@@ -127,8 +127,10 @@ TEST_F(Verschluesselung, UrsachensucheSendetKeinPasswort) {
   }
   unsetenv("PGPASSFILE");
   unsetenv("PGPASSWORD");
+  // Neither the password nor the login's name went over the line without TLS.
   EXPECT_THAT(ohne.protokoll(), ::testing::Not(::testing::HasSubstr(
                                     "connection authorized: user=" + std::string(Postgresserver::passwortBenutzer))));
+  EXPECT_THAT(ohne.protokoll(), ::testing::Not(::testing::HasSubstr(Postgresserver::passwortBenutzer)));
 }
 
 }  // namespace
