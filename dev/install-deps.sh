@@ -15,7 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils time
   libzint-dev zbar-tools dmtx-utils
-  postgresql postgresql-client libpq-dev libpqxx-dev
+  postgresql postgresql-client libpq-dev libpqxx-dev openssl
   go-md2man file lintian desktop-file-utils appstream man-db
   libcups2-dev cups-daemon cups-client
   fonts-dejavu-core fonts-liberation

@@ -1,6 +1,7 @@
 #include "storage/Serververbindung.h"
 
 #include <libpq-fe.h>
+#include <unistd.h>
 
 #include <map>
 #include <mutex>
@@ -34,6 +35,63 @@ std::map<std::string, std::string> teile(const std::string& verbindung) {
     if (o->val) werte[o->keyword] = o->val;
   PQconninfoFree(optionen);
   return werte;
+}
+
+// Whether the server answers a connection made of these parts, with some of them changed. These
+// probes weaken TLS, so they carry nothing of the user's: a placeholder password keeps libpq from
+// taking the real one from ~/.pgpass or PGPASSWORD (an empty value would not), and placeholder
+// user and database names keep the login's names off an unchecked line. A server answers a ping
+// whatever names it is given.
+PGPing probe(std::map<std::string, std::string> werte, const std::map<std::string, std::string>& anders) {
+  for (const auto& [name, wert] : anders) werte[name] = wert;
+  werte["password"] = "kein-passwort";
+  werte["user"] = "varnelo-pruefung";
+  werte["dbname"] = "varnelo-pruefung";
+  std::vector<const char*> namen, inhalte;
+  for (const auto& [name, wert] : werte) {
+    namen.push_back(name.c_str());
+    inhalte.push_back(wert.c_str());
+  }
+  namen.push_back(nullptr);
+  inhalte.push_back(nullptr);
+  return PQpingParams(namen.data(), inhalte.data(), 0);
+}
+
+bool verlangtTls(const std::map<std::string, std::string>& werte) {
+  const auto it = werte.find("sslmode");
+  return it != werte.end() && (it->second == "require" || it->second == "verify-ca" || it->second == "verify-full");
+}
+
+std::string zertifikatsmeldung(const std::string& server) {
+  return "Der Archivserver " + server + " hat sich mit einem Zertifikat ausgewiesen, das nicht geprüft werden "
+         "konnte: es ist nicht von der Stelle beglaubigt, deren Stammzertifikat die Verbindungsangabe nennt "
+         "(sslrootcert), oder es lautet auf einen anderen Servernamen.\nDie Verbindung wurde deshalb nicht "
+         "aufgebaut. Bitte prüfen Sie mit Ihrer Systembetreuung das Stammzertifikat und den Servernamen im "
+         "Eintrag [Archiv] Server der Datei \"inst.ini\".";
+}
+
+// When the connection asks for TLS and the server did not answer it (antwort: the ping with the
+// connection as given): what went wrong, found by asking the server again with less (libpq's
+// own texts depend on the user's language). Empty when TLS is not the cause.
+std::string tlsMeldung(const std::map<std::string, std::string>& werte, const std::string& server, PGPing antwort) {
+  if (!verlangtTls(werte) || antwort != PQPING_NO_RESPONSE) return {};
+  const auto stamm = werte.find("sslrootcert");
+  const bool pruefen = werte.at("sslmode") != "require";
+  if (pruefen && stamm != werte.end() && !stamm->second.empty() && access(stamm->second.c_str(), R_OK) != 0)
+    return "Die Datei mit dem Stammzertifikat \"" + stamm->second + "\", mit dem das Zertifikat des Archivservers " +
+           server + " geprüft werden soll, fehlt oder ist nicht lesbar.\nBitte legen Sie sie dort ab (Ihre "
+           "Systembetreuung hat sie) oder berichtigen Sie sslrootcert in [Archiv] Server der Datei \"inst.ini\".";
+  // TLS without checking the certificate (a root certificate that cannot exist, as libpq would
+  // check against one that does): answered, so the certificate is what failed.
+  if (probe(werte, {{"sslmode", "require"}, {"sslrootcert", "/dev/null/keines"}}) != PQPING_NO_RESPONSE)
+    return zertifikatsmeldung(server);
+  // Not even unencrypted (asked only now, of a server that took no TLS): out of reach, not a TLS
+  // matter.
+  if (probe(werte, {{"sslmode", "disable"}}) == PQPING_NO_RESPONSE) return {};
+  return "Der Archivserver " + server + " bietet keine verschlüsselte Verbindung (TLS) an; die "
+         "Verbindungsangabe verlangt aber eine (sslmode=" + werte.at("sslmode") + "), darum wurde keine "
+         "Verbindung aufgebaut.\nBitte lassen Sie von Ihrer Systembetreuung TLS auf dem Server einschalten "
+         "oder prüfen Sie den Eintrag [Archiv] Server in der Datei \"inst.ini\".";
 }
 
 std::unique_ptr<pqxx::connection> verbinde(const std::string& verbindung) {
@@ -71,7 +129,9 @@ std::string verbindungsmeldung(const std::string& verbindung, const std::string&
     return "Die Verbindungsangabe zum Archivserver ist nicht lesbar. Bitte prüfen Sie den Eintrag "
            "[Archiv] Server in der Datei \"inst.ini\" (Beispiel: host=akten.example port=5432 "
            "dbname=varnelo user=buero).";
-  switch (PQping(verbindung.c_str())) {
+  const PGPing antwort = PQping(verbindung.c_str());
+  if (std::string tls = tlsMeldung(werte, server, antwort); !tls.empty()) return tls;
+  switch (antwort) {
     case PQPING_NO_RESPONSE:
     case PQPING_NO_ATTEMPT:
       return "Der Archivserver " + server + " ist nicht erreichbar.\nBitte prüfen Sie, ob der Server "

@@ -13,6 +13,7 @@
 #include "editor/liste/Listenimport.h"
 #include "editor/model/Anwendungszustand.h"
 #include "editor/model/Archivort.h"
+#include "editor/model/Schildtypsuche.h"
 #include "platform/kern/Computername.h"
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/programmtexte/Meldungen.h"
@@ -58,6 +59,16 @@ int archivUmziehen(const std::string& daten, bool aufServer) {
     Fehlerausgabe::schreibe(text(4128, daten));
     return 1;
   }
+  // Label types by the names the catalogue shows; the file only where that name does not tell
+  // them apart (or the catalogue has no name for it).
+  std::map<std::string, std::string> namen;
+  std::map<std::string, int> gleichnamige;
+  auto anzeigename = [&](const std::string& datei) {
+    const auto it = namen.find(editor::schildtypschluessel(datei));
+    if (it == namen.end()) return QString::fromStdString(datei);
+    if (gleichnamige[it->second] > 1) return QString::fromStdString(it->second + " (" + datei + ")");
+    return QString::fromStdString(it->second);
+  };
   auto zeige = [&](const storage::Umzugsposten& p) {
     QString zeile;
     if (p.name == "register.mdb" && aufServer)
@@ -65,13 +76,15 @@ int archivUmziehen(const std::string& daten, bool aufServer) {
     else if (p.name == "register.mdb")
       zeile = platform::zeichenkette(4130).arg(p.kopiert);
     else if (aufServer)
-      zeile = platform::zeichenkette(4125).arg(QString::fromStdString(p.name)).arg(p.kopiert).arg(p.vorlagen).arg(p.vorhanden);
+      zeile = platform::zeichenkette(4125).arg(anzeigename(p.name)).arg(p.kopiert).arg(p.vorlagen).arg(p.vorhanden);
     else
-      zeile = platform::zeichenkette(4127).arg(QString::fromStdString(p.name)).arg(p.kopiert).arg(p.vorlagen);
+      zeile = platform::zeichenkette(4127).arg(anzeigename(p.name)).arg(p.kopiert).arg(p.vorlagen);
     std::printf("%s\n", zeile.toUtf8().constData());
     std::fflush(stdout);
   };
   try {
+    namen = editor::schildtypnamen(daten);
+    for (const auto& [datei, name] : namen) ++gleichnamige[name];
     if (aufServer)
       storage::archivAufServer(daten, server, zeige);
     else

@@ -19,7 +19,12 @@
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "storage/Archivablage.h"
+#include "storage/Archivumzug.h"
+#include "storage/Archivzeilen.h"
 #include "storage/Passwort.h"
+#include "storage/Serververbindung.h"
+#include "tests/support/Postgresserver.h"
 
 namespace varnelo::test {
 namespace {
@@ -191,6 +196,61 @@ TEST_F(Jahrgang, VorlagenWerdenNichtNeuGeladen) {
   markiere(*d, {0});
   control<QPushButton>(*d, "1")->click();
   EXPECT_EQ(offen_[0]->Aufkleber[0].Felder[1].Text, "Vorlage");
+}
+
+// The same dialog on an archive that lives on the server (the files above, moved there by the
+// real move): the list comes from the server and OK changes the rows there, the files stay.
+class JahrgangAufDemServer : public Jahrgang {
+ protected:
+  void SetUp() override {
+    Jahrgang::SetUp();
+    if (!server().verfuegbar()) GTEST_SKIP() << server().grund();
+    datenbank_ = server().neuerDatenbankname();
+    storage::archivAufServer(verzeichnis_, server().verbindung(datenbank_));
+    storage::setzeArchivserver(verzeichnis_, server().verbindung(datenbank_));
+  }
+  void TearDown() override {
+    storage::setzeArchivserver("", "");
+    storage::trenneServer();
+  }
+  static Postgresserver& server() { return Postgresserver::gemeinsam(); }
+  // Fields 1 to 3 of each stored label of the type, in the order of the rows, as psql shows them.
+  std::string aufDemServer(const std::string& typ) const {
+    return server().abfrage(datenbank_, "SELECT array_to_string(i.\"Texte\"[1:3], '|', '') FROM \"Inhalt_Feld\" i "
+                                        "JOIN \"Archiv\" a ON a.\"Nummer\" = i.\"Archiv\" WHERE a.\"Datei\" = 'kestra/d_" +
+                                            typ + ".mdb' ORDER BY i.\"Kennung\"");
+  }
+  std::string datenbank_;
+};
+
+TEST_F(JahrgangAufDemServer, ListeVomServerUndOkAendertDort) {
+  // Changed on the server only: the dialog's list shows it, so it reads from there.
+  server().abfrage(datenbank_, "UPDATE \"Inhalt_Feld\" SET \"Texte\"[1] = 'Kasse am Server' WHERE \"Texte\"[1] = 'Kasse'");
+  auto d = dialog();
+  d->show();
+  ASSERT_EQ(d->modell()->rowCount(), 5);
+  QStringList erste;
+  for (int r = 0; r < 5; ++r) erste << d->modell()->index(r, archive::spalteFormat + 1).data().toString();
+  EXPECT_EQ(erste, (QStringList{"Akten", "Kasse am Server", "Steuer", "2005", "2007"}));
+
+  control<QPushButton>(*d, "1005")->click();  // mark all
+  control<QPushButton>(*d, "1")->click();
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  EXPECT_EQ(aufDemServer("a"), "Akten|2006|2005\nohne Jahr|x|\nKasse am Server|1|\nSteuer|2006|\n");
+  EXPECT_EQ(aufDemServer("b"), "2006|B1\n2008|B2\n");
+  // The storage layer reads the same back; the files were copied, not changed.
+  EXPECT_EQ(storage::leseArchivzeilen(editor::archivPfad(b_), 2).at(1).felder.at(0).text, "2008");
+  EXPECT_EQ(perClient(editor::archivPfad(a_), "SELECT Text_2, Text_3 FROM Inhalt_Feld ORDER BY rowid;"),
+            "2005|2005\nx|\nneu|\n2005|\n");
+
+  // Set to a given year, on the labels marked in the list.
+  auto setzen = dialog();
+  control<QRadioButton>(*setzen, "1016")->click();
+  setzen->jahr()->setText(QStringLiteral("2030"));
+  markiere(*setzen, {2, 4});
+  control<QPushButton>(*setzen, "1")->click();
+  EXPECT_EQ(aufDemServer("a"), "Akten|2006|2005\nohne Jahr|x|\nKasse am Server|1|\nSteuer|2030|\n");
+  EXPECT_EQ(aufDemServer("b"), "2006|B1\n2030|B2\n");
 }
 
 }  // namespace

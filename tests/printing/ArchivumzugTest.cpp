@@ -117,13 +117,13 @@ TEST_F(Archivumzug, AufDenServerEinmalUndGleichGelesen) {
   nenneServer(verbindung_);
   const Lauf erster = umziehen("--archiv-auf-server");
   ASSERT_EQ(erster.code, 0) << erster.fehler.toStdString();
-  EXPECT_TRUE(erster.ausgabe.contains(zeile(4125, QStringLiteral("Probe/T3.mdb"), 6, 0, 0))) << erster.ausgabe.toStdString();
-  EXPECT_TRUE(erster.ausgabe.contains(zeile(4125, QStringLiteral("Probe/T2.mdb"), 3, 0, 0))) << erster.ausgabe.toStdString();
+  EXPECT_TRUE(erster.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 6, 0, 0))) << erster.ausgabe.toStdString();
+  EXPECT_TRUE(erster.ausgabe.contains(zeile(4125, QStringLiteral("Probe Zweier"), 3, 0, 0))) << erster.ausgabe.toStdString();
   EXPECT_TRUE(erster.ausgabe.contains(platform::zeichenkette(4126).arg(2).arg(0))) << erster.ausgabe.toStdString();
   const Lauf zweiter = umziehen("--archiv-auf-server");
   EXPECT_TRUE(zweiter.ausgabe.contains(platform::zeichenkette(4126).arg(0).arg(2))) << zweiter.ausgabe.toStdString();
   ASSERT_EQ(zweiter.code, 0) << zweiter.fehler.toStdString();
-  EXPECT_TRUE(zweiter.ausgabe.contains(zeile(4125, QStringLiteral("Probe/T3.mdb"), 0, 0, 6))) << zweiter.ausgabe.toStdString();
+  EXPECT_TRUE(zweiter.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 0, 0, 6))) << zweiter.ausgabe.toStdString();
 
   // The files stay as they were, and the list from the server has the same rows in the same
   // order with the same positions.
@@ -159,7 +159,7 @@ TEST_F(Archivumzug, ZurueckInDieDateienAlsSicherung) {
     const Lauf zurueck = umziehen("--archiv-in-dateien");
     ASSERT_EQ(zurueck.code, 0) << zurueck.fehler.toStdString();
     EXPECT_TRUE(zurueck.ausgabe.contains(
-        platform::zeichenkette(4127).arg(QStringLiteral("Probe/T3.mdb")).arg(5).arg(0)))
+        platform::zeichenkette(4127).arg(QStringLiteral("Probe Dreier")).arg(5).arg(0)))
         << zurueck.ausgabe.toStdString();
   }
   // Without a server the program finds the server's archive in its files.
@@ -228,7 +228,7 @@ TEST_F(Archivumzug, ZehntausendSchilderUeberNeunTypen) {
   nenneServer(verbindung_);
   const Lauf lauf = umziehen("--archiv-auf-server");
   ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
-  EXPECT_TRUE(lauf.ausgabe.contains(zeile(4125, QStringLiteral("Probe/G1.mdb"), 1111, 0, 0))) << lauf.ausgabe.toStdString();
+  EXPECT_TRUE(lauf.ausgabe.contains(zeile(4125, QStringLiteral("Gitter 1"), 1111, 0, 0))) << lauf.ausgabe.toStdString();
   EXPECT_EQ(liste(), ausDateien);
   const PdfInhalt druckVomServer = drucke("server.pdf");
   ASSERT_EQ(druckVomServer.seiten.size(), druckAusDateien.seiten.size());
@@ -245,6 +245,39 @@ TEST_F(Archivumzug, ZehntausendSchilderUeberNeunTypen) {
   std::string gruppen;
   ASSERT_TRUE(storage::leseGruppenliste(pfad("Probe/D_G1.mdb"), 0, gruppen));
   EXPECT_EQ(gruppen, "Steuer;");
+}
+
+// Each line names its label type as the catalogue shows it; the file only where the name does
+// not tell two apart or the catalogue has none.
+TEST_F(Archivumzug, ZeilenNennenDieSchildtypenBeimNamen) {
+  std::filesystem::remove(pfad("Probe/Database.mdb"));
+  legeKatalogAn(pfad("Probe/Database.mdb"),
+                {{"T3.mdb", "Probe Dreier"}, {"T2.mdb", "Probe Zweier"}, {"T4.mdb", "Probe Zweier"}});
+  legeFormatAn(pfad("Probe/T4.mdb"), gitterFormat("Probe Zweier", 2, 1));
+  legeArchivAn(pfad("Probe/D_T4.mdb"), 3);
+  legeArchivAn(pfad("Probe/D_Alt.mdb"), 3);
+  // The demo sheet shows a type of the catalogue and bears its name; it is not that type.
+  legeFormatAn(pfad("Demostart.mdb"), gitterFormat("Probe Dreier", 3, 1));
+  legeArchivAn(pfad("D_Demostart.mdb"), 3);
+  nenneServer(verbindung_);
+  const Lauf hin = umziehen("--archiv-auf-server");
+  ASSERT_EQ(hin.code, 0) << hin.fehler.toStdString();
+  const Lauf her = umziehen("--archiv-in-dateien");
+  ASSERT_EQ(her.code, 0) << her.fehler.toStdString();
+  struct Fall {
+    QString name;
+    int kopiert, zurueck;
+  };
+  for (const Fall& fall : {Fall{QStringLiteral("Probe Dreier"), 6, 6}, Fall{QStringLiteral("Probe Zweier (Probe/T2.mdb)"), 3, 3},
+                           Fall{QStringLiteral("Probe Zweier (Probe/T4.mdb)"), 0, 0}, Fall{QStringLiteral("Probe/Alt.mdb"), 0, 0},
+                           Fall{QStringLiteral("Demo-Datei"), 0, 0}}) {
+    SCOPED_TRACE(fall.name.toStdString());
+    EXPECT_TRUE(hin.ausgabe.contains(zeile(4125, fall.name, fall.kopiert, 0, 0) + "\n")) << hin.ausgabe.toStdString();
+    EXPECT_TRUE(her.ausgabe.contains(platform::zeichenkette(4127).arg(fall.name).arg(fall.zurueck).arg(0) + "\n"))
+        << her.ausgabe.toStdString();
+  }
+  EXPECT_FALSE(hin.ausgabe.contains(QStringLiteral("Probe/T3.mdb"))) << hin.ausgabe.toStdString();
+  EXPECT_FALSE(hin.ausgabe.contains(QStringLiteral("Demostart"))) << hin.ausgabe.toStdString();
 }
 
 TEST_F(Archivumzug, OhneServerEineMeldung) {

@@ -19,8 +19,12 @@
 #include "register/dialoge/Cneue_Registerserie.h"
 #include "register/model/Registerserie.h"
 #include "storage/Datenbank.h"
+#include "storage/Archivablage.h"
+#include "storage/Archivumzug.h"
 #include "storage/Registerstore.h"
+#include "storage/Serververbindung.h"
 #include "tests/support/Bedienelemente.h"
+#include "tests/support/Postgresserver.h"
 #include "tests/support/Programmordner.h"
 #include "tests/support/Zugaenglichkeit.h"
 
@@ -279,6 +283,7 @@ class Serienverwaltung : public Seriendialog {
  protected:
   void SetUp() override {
     Seriendialog::SetUp();
+    vorDemDialog();
     dialog_ = std::make_unique<registerserie::CRegister_def>();
     dialog_->show();
     serien_ = control<QComboBox>(*dialog_, "1030");
@@ -301,6 +306,18 @@ class Serienverwaltung : public Seriendialog {
     });
     neu_->click();
   }
+  // Changes one register of the current series through "&Ändern" and its dialog.
+  void aendereRegister(int reihe, const QString& von, const QString& bis) {
+    register_->setCurrentRow(reihe);
+    beiDialog([&](QWidget* aenderung) {
+      control<QLineEdit>(*aenderung, "1008")->setText(von);
+      control<QLineEdit>(*aenderung, "1009")->setText(bis);
+      control<QPushButton>(*aenderung, "1")->click();
+    });
+    aendern_->click();
+  }
+  // Where the series live before the dialog reads them (the server tests move them there).
+  virtual void vorDemDialog() {}
   std::unique_ptr<registerserie::CRegister_def> dialog_;
   QComboBox* serien_;
   QListWidget* register_;
@@ -359,13 +376,7 @@ TEST_F(Serienverwaltung, NeueSerieAendernUndDoppelterName) {
   aendern_->click();  // no register selected
   EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(1003));
 
-  register_->setCurrentRow(1);
-  beiDialog([](QWidget* aenderung) {
-    control<QLineEdit>(*aenderung, "1008")->setText(QStringLiteral("Ma"));
-    control<QLineEdit>(*aenderung, "1009")->setText(QStringLiteral("Mz"));
-    control<QPushButton>(*aenderung, "1")->click();
-  });
-  aendern_->click();
+  aendereRegister(1, QStringLiteral("Ma"), QStringLiteral("Mz"));
   EXPECT_EQ(eintraege(register_), (QStringList{QStringLiteral("_von1 - _bis1"), QStringLiteral("Ma - Mz"),
                                                QStringLiteral("_von3 - _bis3")}));
   EXPECT_EQ(meldungen_.texte.size(), 2);
@@ -432,6 +443,78 @@ TEST_F(Registeraenderung, DialogeSindFuerBildschirmleserBenannt) {
     EXPECT_EQ(listenMitTabInnen(dialog.get()).join(QStringLiteral(" | ")).toStdString(), "");
     dialog->hide();
   }
+}
+
+// ---- The register series on the archive server ----------------------------------------
+
+// The installed series moved to the server by the real move; the dialogs then show and change
+// the server's series, and register.mdb stays as it was.
+class SerienAufDemServer : public Serienverwaltung {
+ protected:
+  void vorDemDialog() override {
+    if (!server().verfuegbar()) GTEST_SKIP() << server().grund();
+    datenbank_ = server().neuerDatenbankname();
+    storage::archivAufServer(daten_, server().verbindung(datenbank_));
+    // Changed on the server only, so that what the dialogs show can only come from there.
+    server().abfrage(datenbank_, "DELETE FROM \"Registernamen\" WHERE \"Bezeichnung\" = 'Registerserien,26-50'");
+    server().abfrage(datenbank_, "UPDATE \"Register\" SET \"Von\" = 'Aa am Server' WHERE \"Kennung\" = (SELECT "
+                                 "min(r.\"Kennung\") FROM \"Register\" r JOIN \"Registernamen\" n ON lower(n.\"Name\") = "
+                                 "lower(r.\"Tabelle\") WHERE n.\"Bezeichnung\" = 'Registerserien,12-teilig')");
+    storage::setzeArchivserver(daten_, server().verbindung(datenbank_));
+  }
+  void TearDown() override {
+    Serienverwaltung::TearDown();
+    storage::setzeArchivserver("", "");
+    storage::trenneServer();
+  }
+  static Postgresserver& server() { return Postgresserver::gemeinsam(); }
+  // The series on the server with their register count and registers, as psql shows them.
+  std::string serieAufDemServer(const std::string& bezeichnung) const {
+    return server().abfrage(datenbank_, "SELECT n.\"Anzahl\", string_agg(r.\"Von\" || '-' || r.\"Bis\", ',' ORDER BY "
+                                        "r.\"Kennung\") FROM \"Registernamen\" n JOIN \"Register\" r ON lower(r.\"Tabelle\") = "
+                                        "lower(n.\"Name\") WHERE n.\"Bezeichnung\" = '" + bezeichnung + "' GROUP BY n.\"Anzahl\"");
+  }
+  std::vector<std::string> serienInDerDatei() {
+    storage::setzeArchivserver(daten_, "");
+    auto aus = serien();
+    storage::setzeArchivserver(daten_, server().verbindung(datenbank_));
+    return aus;
+  }
+  std::string datenbank_;
+};
+
+TEST_F(SerienAufDemServer, ZuweisungZeigtDieSerienDesServers) {
+  registerserie::CRegisterserien dialog("");
+  dialog.show();
+  auto* liste = control<QListWidget>(dialog, "1019");
+  ASSERT_EQ(liste->count(), 14) << "<keine> and the 13 series left on the server";
+  EXPECT_FALSE(eintraege(liste).contains(QStringLiteral("Registerserien,26-50")));
+  liste->setCurrentRow(5);
+  control<QPushButton>(dialog, "1")->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.serie(), "Registerserien,12-teilig");
+  EXPECT_EQ(dialog.text(), "Aa am Server - Bn");
+}
+
+TEST_F(SerienAufDemServer, VerwaltungAendertDieSerienAufDemServer) {
+  ASSERT_EQ(serien_->count(), 13);
+  serien_->setCurrentIndex(4);
+  ASSERT_EQ(serien_->currentText(), QStringLiteral("Registerserien,12-teilig"));
+  EXPECT_EQ(register_->item(0)->text().toStdString(), "Aa am Server - Bn");
+
+  neueSerie(QStringLiteral("Kunden"), QStringLiteral("3"));
+  ASSERT_EQ(serien_->count(), 14);
+  EXPECT_EQ(serien_->currentText(), QStringLiteral("Kunden"));
+  EXPECT_EQ(serieAufDemServer("Kunden"), "3|_von1-_bis1,_von2-_bis2,_von3-_bis3\n");
+
+  aendereRegister(1, QStringLiteral("Ma"), QStringLiteral("Mz"));
+  EXPECT_EQ(serieAufDemServer("Kunden"), "3|_von1-_bis1,Ma-Mz,_von3-_bis3\n");
+  EXPECT_EQ(serienInDerDatei().size(), 14u) << "register.mdb is not written";
+
+  loeschen_->click();
+  EXPECT_EQ(serien_->count(), 13);
+  EXPECT_EQ(server().abfrage(datenbank_, "SELECT count(*) FROM \"Registernamen\" WHERE \"Bezeichnung\" = 'Kunden'"), "0\n");
+  EXPECT_TRUE(meldungen_.texte.isEmpty());
 }
 
 }  // namespace

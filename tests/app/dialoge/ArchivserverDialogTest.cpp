@@ -88,5 +88,30 @@ TEST_F(ArchivserverDialog, OhneServerEntstehtKeineDatei) {
   EXPECT_FALSE(std::filesystem::exists(daten_ + "inst.ini"));
 }
 
+// What "Verbindung prüfen" tells about TLS: a checked certificate connects; a server without
+// TLS and a certificate from another CA are named as such, with the server.
+TEST_F(ArchivserverDialog, PruefenMitTls) {
+  auto& mit = Postgresserver::mitTls();
+  auto& ohne = Postgresserver::ohneTls();
+  if (!mit.verfuegbar()) GTEST_SKIP() << mit.grund();
+  if (!ohne.verfuegbar()) GTEST_SKIP() << ohne.grund();
+  app::CDaten_Verzeichnis dialog(programm_, programm_ + "inst.ini");
+  dialog.show();
+  struct Fall {
+    std::string verbindung;
+    QString erwartet;
+  };
+  const std::string geprueft = " sslmode=verify-full sslrootcert=";
+  for (const Fall& fall :
+       {Fall{mit.netzverbindung(mit.neuerDatenbankname()) + geprueft + mit.stammzertifikat(), "steht"},
+        Fall{ohne.netzverbindung(ohne.neuerDatenbankname()) + " sslmode=require", "keine verschlüsselte Verbindung"},
+        Fall{mit.netzverbindung(mit.neuerDatenbankname()) + geprueft + mit.fremdesStammzertifikat(),
+             "Zertifikat"}}) {
+    const QString ergebnis = pruefe(dialog, fall.verbindung);
+    EXPECT_TRUE(ergebnis.contains(fall.erwartet)) << ergebnis.toStdString();
+    EXPECT_TRUE(ergebnis.contains(QString::fromStdString(storage::servername(fall.verbindung)))) << ergebnis.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace varnelo::test
