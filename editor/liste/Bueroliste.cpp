@@ -1,5 +1,7 @@
 #include "editor/liste/Bueroliste.h"
 
+#include "editor/liste/Exceldatum.h"
+
 #include <QHash>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -238,6 +240,8 @@ bool leseOfficeOpenXml(const Zipmappe& mappe, Tabelle& aus) {
     if (!ok) return false;
   }
 
+  const Zahlformate formate = leseZahlformate(mappe.teil("xl/styles.xml"), mappe.teil("xl/workbook.xml"));
+
   Tabelle tabelle;
   QXmlStreamReader r(*inhalt);
   while (!r.atEnd()) {
@@ -259,6 +263,7 @@ bool leseOfficeOpenXml(const Zipmappe& mappe, Tabelle& aus) {
       qint64 spalte = spalteDesBezugs(r.attributes().value(QLatin1StringView("r")));
       if (spalte < 0) spalte = static_cast<qint64>(zeile.size());
       const QString art = r.attributes().value(QLatin1StringView("t")).toString();
+      const qsizetype stil = r.attributes().value(QLatin1StringView("s")).toLongLong();
       QString wert, inline_;
       while (r.readNextStartElement()) {
         if (r.name() == QLatin1StringView("v")) wert = r.readElementText();
@@ -272,8 +277,10 @@ bool leseOfficeOpenXml(const Zipmappe& mappe, Tabelle& aus) {
         text = gemeinsam[static_cast<std::size_t>(i)];
       } else if (art == QLatin1StringView("inlineStr")) {
         text = inline_;
+      } else if (art.isEmpty() || art == QLatin1StringView("n")) {
+        text = zahlAlsText(wert, formate.art(stil), formate.ab1904);  // a number, or a date shown as one
       } else {
-        text = wert;  // numbers as the file writes them, formula results, truth values
+        text = wert;  // formula results, truth values
       }
       if (text.isEmpty() || spalte >= maxSpalten) continue;
       if (static_cast<qint64>(zeile.size()) <= spalte) zeile.resize(static_cast<std::size_t>(spalte + 1));

@@ -103,6 +103,53 @@ TEST_F(Listen, JedeFormDerListeGibtIhreZeilen) {
   }
 }
 
+// A date in a workbook is a day count with a date format: the list shows it as the sheet does.
+TEST_F(Listen, ExcelDatumUndUhrzeitWieSieDasBlattZeigt) {
+  const std::string stile =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+      "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+      "<numFmts count=\"3\"><numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy;@\"/>"
+      "<numFmt numFmtId=\"165\" formatCode=\"0.00&quot; m&quot;\"/>"
+      "<numFmt numFmtId=\"166\" formatCode=\"[$-407]mmmm\\ yyyy\"/></numFmts>"
+      "<cellStyleXfs count=\"1\"><xf numFmtId=\"14\"/></cellStyleXfs>"
+      "<cellXfs count=\"7\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"22\"/><xf numFmtId=\"20\"/>"
+      "<xf numFmtId=\"164\"/><xf numFmtId=\"165\"/><xf numFmtId=\"166\"/></cellXfs></styleSheet>";
+  struct Fall {
+    const char* name;
+    std::string zelle;
+    QString erwartet;
+  };
+  const std::vector<Fall> faelle = {
+      {"Zahl ohne Format", "><v>45356</v>", q("45356")},
+      {"eingebautes Datum", " s=\"1\"><v>45356</v>", q("05.03.2024")},
+      {"Datum mit Uhrzeit", " s=\"2\"><v>45356.6041666667</v>", q("05.03.2024 14:30")},
+      {"Uhrzeit", " s=\"3\" t=\"n\"><v>0.75</v>", q("18:00")},
+      {"eigenes Datumsformat", " s=\"4\"><v>1</v>", q("01.01.1900")},
+      {"nach dem 28.02.1900", " s=\"4\"><v>61</v>", q("01.03.1900")},
+      {"eigenes Zahlformat mit Text", " s=\"5\"><v>2.5</v>", q("2.5")},
+      {"Monat und Jahr", " s=\"6\"><v>45292</v>", q("01.01.2024")},
+      {"Formel mit Datum", " s=\"1\"><f>TODAY()</f><v>45657</v>", q("31.12.2024")},
+      {"Text mit Datumsstil", " s=\"1\" t=\"s\"><v>0</v>", q("Akte 7")},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string blatt =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+        "<row r=\"1\"><c r=\"A1\"" + f.zelle + "</c></row></sheetData></worksheet>";
+    const std::string datei = pfad("datum.xlsx");
+    schreibeXlsxTeile(datei, blatt,
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                      "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>Akte 7</t></si></sst>",
+                      stile);
+    editor::Tabelle t;
+    QString fehler;
+    ASSERT_TRUE(editor::leseTabelle(datei, t, fehler)) << fehler.toStdString();
+    ASSERT_EQ(t.zeilen.size(), 1u);
+    EXPECT_EQ(t.zelle(0, 0), f.erwartet);
+  }
+}
+
 TEST_F(Listen, EineUnvollstaendigeOderFremdeDateiGibtKeineZeile) {
   struct Fall {
     const char* name;

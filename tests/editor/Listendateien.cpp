@@ -87,7 +87,8 @@ void schreibeOds(const std::string& datei, const std::string& inhaltXml) {
                       {"META-INF/manifest.xml", manifest}});
 }
 
-void schreibeXlsxTeile(const std::string& datei, const std::string& blattXml, const std::string& texteXml) {
+void schreibeXlsxTeile(const std::string& datei, const std::string& blattXml, const std::string& texteXml,
+                       const std::string& stileXml) {
   const std::string typen =
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
       "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
@@ -118,13 +119,15 @@ void schreibeXlsxTeile(const std::string& datei, const std::string& blattXml, co
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
       "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
       "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>nicht dieses Blatt</t></is></c></row></sheetData></worksheet>";
-  schreibeZip(datei, {{"[Content_Types].xml", typen},
-                      {"_rels/.rels", wurzel},
-                      {"xl/workbook.xml", mappe},
-                      {"xl/_rels/workbook.xml.rels", bezuege},
-                      {"xl/worksheets/blatt_a.xml", blattXml},
-                      {"xl/worksheets/sheet1.xml", zweites},
-                      {"xl/sharedStrings.xml", texteXml}});
+  std::vector<std::pair<std::string, std::string>> teile = {{"[Content_Types].xml", typen},
+                                                             {"_rels/.rels", wurzel},
+                                                             {"xl/workbook.xml", mappe},
+                                                             {"xl/_rels/workbook.xml.rels", bezuege},
+                                                             {"xl/worksheets/blatt_a.xml", blattXml},
+                                                             {"xl/worksheets/sheet1.xml", zweites},
+                                                             {"xl/sharedStrings.xml", texteXml}};
+  if (!stileXml.empty()) teile.emplace_back("xl/styles.xml", stileXml);
+  schreibeZip(datei, teile);
 }
 
 void schreibeXlsx(const std::string& datei, const Zeilen& zeilen) {

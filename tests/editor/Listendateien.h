@@ -25,7 +25,9 @@ void schreibeOds(const std::string& datei, const std::string& inhaltXml);
 
 // A workbook whose first sheet holds the rows, every text as a shared string.
 void schreibeXlsx(const std::string& datei, const Zeilen& zeilen);
-// The parts of a workbook with the given sheet and shared strings XML.
-void schreibeXlsxTeile(const std::string& datei, const std::string& blattXml, const std::string& texteXml);
+// The parts of a workbook with the given sheet and shared strings XML, and the styles part
+// when one is given.
+void schreibeXlsxTeile(const std::string& datei, const std::string& blattXml, const std::string& texteXml,
+                       const std::string& stileXml = {});
 
 }  // namespace varnelo::test
