@@ -144,15 +144,18 @@ bool CSchilderAusListe::ladeListe(const QString& datei) {
     platform::meldungen().hinweis(fehler, platform::hinweisTitel());
     return false;
   }
-  const bool ersteLadung = !geladen_;
   tabelle_ = std::move(neu);
   geladen_ = true;
   zeigeVorschau();
-  // Column n into field n to begin with; a later list keeps what the user assigned, as far
-  // as its columns reach.
+  // Column n into field n; a later list keeps what the user assigned, as far as its columns
+  // reach. What the dialog chose for an earlier list (an empty one, one of fewer columns) is
+  // no choice of the user's and gives way to column n again.
+  vorgabe_.resize(felder_.size(), 0);
   for (std::size_t j = 0; j < felder_.size(); ++j) {
-    const int spalte = static_cast<int>(j) < tabelle_.spalten() && ersteLadung ? static_cast<int>(j) : felder_[j]->currentIndex() - 1;
+    const bool vomBenutzer = felder_[j]->currentIndex() != vorgabe_[j];
+    const int spalte = vomBenutzer ? felder_[j]->currentIndex() - 1 : static_cast<int>(j);
     felder_[j]->setCurrentIndex(spalte < tabelle_.spalten() ? spalte + 1 : 0);
+    if (!vomBenutzer) vorgabe_[j] = felder_[j]->currentIndex();
   }
   zeigeUmfang();
   return true;

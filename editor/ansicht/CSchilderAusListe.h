@@ -57,6 +57,9 @@ class CSchilderAusListe : public QDialog {
   QCheckBox* kopfzeile_;
   QTableWidget* vorschau_;
   std::vector<QComboBox*> felder_;
+  // The choice the dialog itself made for each field at the last list: a field that still
+  // shows it was not assigned by the user.
+  std::vector<int> vorgabe_;
   QSpinBox* start_;
   QLabel* umfang_;
 };

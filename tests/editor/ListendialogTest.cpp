@@ -131,6 +131,46 @@ TEST_F(Listendialog, VorschauSpaltennamenZuordnungUndOkFuellenBogenUndNeueBoegen
   EXPECT_EQ(aktiv_->dokument().Aufkleber[4].Felder[0].Text, "Groß 1");
 }
 
+// A list picked by mistake first (an empty file, a list of fewer columns) leaves no field
+// without its column when the right list follows; what the user assigned himself stays.
+TEST_F(Listendialog, EineVorherGewaehlteListeLaesstKeinFeldOhneSpalte) {
+  const std::string leer = pfad("leer.csv"), eine = pfad("eine.csv");
+  schreibeTextliste(leer, QString(), Kodierung::Utf8);
+  schreibeTextliste(eine, q("Müller\nMeier\n"), Kodierung::Utf8);
+  struct Fall {
+    const char* name;
+    std::string vorher;
+    int keineSpalteFuer;  // the field the user sets to no column before the right list, or -1
+    editor::Spaltenzuordnung erwartet;
+  };
+  const std::vector<Fall> faelle = {
+      {"zuerst eine leere Datei", leer, -1, {0, 1, 2}},
+      {"zuerst eine Liste mit einer Spalte", eine, -1, {0, 1, 2}},
+      {"Feld 2 vom Benutzer ohne Spalte", liste_, 1, {0, -1, 2}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    editor::CSchilderAusListe dialog(*aktiv_, neueAnsicht());
+    dialog.ladeListe(QString::fromStdString(f.vorher));
+    if (f.keineSpalteFuer >= 0) control<QComboBox>(dialog, std::to_string(1410 + f.keineSpalteFuer).c_str())->setCurrentIndex(0);
+    ASSERT_TRUE(dialog.ladeListe(QString::fromStdString(liste_)));
+    EXPECT_EQ(dialog.zuordnung(), f.erwartet);
+  }
+
+  // Through OK into the archive: every column of the right list on the labels.
+  editor::CSchilderAusListe dialog(*aktiv_, neueAnsicht());
+  dialog.ladeListe(QString::fromStdString(eine));
+  ASSERT_TRUE(dialog.ladeListe(QString::fromStdString(liste_)));
+  control<QCheckBox>(dialog, "1403")->setChecked(true);
+  dialog.bestaetigen();
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  const std::vector<storage::GespeicherteZeile> gespeichert = archiv();
+  ASSERT_EQ(gespeichert.size(), 26u);
+  EXPECT_EQ(gespeichert[1].felder[0].text, "Groß 1");
+  EXPECT_EQ(gespeichert[1].felder[1].text, "Jürgen");
+  EXPECT_EQ(gespeichert[1].felder[2].text, "Köln");
+}
+
 TEST_F(Listendialog, OhneListeOhneZuordnungUndMitKaputterListeBleibtErOffen) {
   editor::CSchilderAusListe dialog(*aktiv_, neueAnsicht());
   dialog.bestaetigen();
