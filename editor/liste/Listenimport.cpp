@@ -11,8 +11,8 @@
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
-#include "storage/Erstellung.h"
 
 namespace varnelo::editor {
 
@@ -147,8 +147,15 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
     schreiben.reserve(archivzeilen.size());
     for (auto& z : archivzeilen) schreiben.push_back(&z);
     const std::string archiv = platform::findeOhneGrossKlein(leer->bogen().archivDatei);
-    if (!platform::dateiExistiert(archiv)) storage::erstelleArchivdatenbank(archiv, leer->bogen().felderJeAufkleber);
-    storage::schreibeAufkleber(archiv, schreiben);
+    // The archive where the data directory keeps it: on its server no file is made beside it.
+    // The store is one transaction, so a failure leaves none of the rows behind.
+    try {
+      storage::archivablage(archiv).archivAnlegen(archiv, leer->bogen().felderJeAufkleber);
+      storage::schreibeAufkleber(archiv, schreiben);
+    } catch (const storage::Datenbankfehler& fehler) {
+      e.meldung = platform::zeichenkette(4154, QString::fromUtf8(fehler.what()));
+      return e;
+    }
     e.schilder = static_cast<int>(archivzeilen.size());
     e.ok = true;
   } catch (const storage::Datenbankfehler& fehler) {

@@ -20,6 +20,7 @@
 #include "storage/Passwort.h"
 #include "storage/Registerstore.h"
 #include "storage/Serververbindung.h"
+#include "tests/support/Dateien.h"
 #include "tests/support/Postgresserver.h"
 
 namespace varnelo::test {
@@ -278,6 +279,39 @@ TEST_F(Archivumzug, ZeilenNennenDieSchildtypenBeimNamen) {
   }
   EXPECT_FALSE(hin.ausgabe.contains(QStringLiteral("Probe/T3.mdb"))) << hin.ausgabe.toStdString();
   EXPECT_FALSE(hin.ausgabe.contains(QStringLiteral("Demostart"))) << hin.ausgabe.toStdString();
+}
+
+// The list import of the command line into a data directory whose archive is on the server:
+// the rows go to the server and no archive file appears beside it; with the server gone the
+// import says that nothing was stored, and nothing is.
+TEST_F(Archivumzug, ListeAufDenServerUndOhneServer) {
+  nenneServer(verbindung_);
+  std::filesystem::remove(pfad("Probe/D_T2.mdb"));
+  const std::string liste = pfad("namen.csv");
+  schreibeDatei(liste, "Meier;M\xC3\xBCnchen;Akten\nSchulz;K\xC3\xB6ln;Steuer\n");
+  const QStringList import = {QStringLiteral("--import-liste"), QString::fromStdString(liste), QStringLiteral("--brand"),
+                              QStringLiteral("Probe"), QStringLiteral("--type"), QStringLiteral("Probe Zweier"),
+                              QStringLiteral("--data"), QString::fromStdString(verzeichnis_)};
+  const Lauf lauf = starte(import);
+  ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+  EXPECT_FALSE(std::filesystem::exists(pfad("Probe/D_T2.mdb")));
+  storage::setzeArchivserver(verzeichnis_, verbindung_);
+  auto texte = [&] {
+    std::vector<std::string> t;
+    for (const auto& z : storage::leseArchivzeilen(pfad("Probe/D_T2.mdb"), 3)) t.push_back(z.felder.at(0).text + "/" + z.felder.at(1).text);
+    return t;
+  };
+  const std::vector<std::string> gespeichert = {"Meier/M\xC3\xBCnchen", "Schulz/K\xC3\xB6ln"};
+  EXPECT_EQ(texte(), gespeichert);
+
+  Postgresserver::gemeinsam().stoppen();
+  const Lauf ohne = starte(import);
+  Postgresserver::gemeinsam().starten();
+  EXPECT_EQ(ohne.code, 1);
+  EXPECT_TRUE(ohne.fehler.startsWith(platform::zeichenkette(4154, QString()))) << ohne.fehler.toStdString();
+  EXPECT_FALSE(std::filesystem::exists(pfad("Probe/D_T2.mdb")));
+  storage::trenneServer();
+  EXPECT_EQ(texte(), gespeichert);
 }
 
 TEST_F(Archivumzug, OhneServerEineMeldung) {
