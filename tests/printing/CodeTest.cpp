@@ -60,11 +60,11 @@ class Codedruck : public Datenordner {
     return QRectF((a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert());
   }
 
-  std::string drucke(const editor::CKelvoDoc& dok, const std::string& name) {
+  std::string drucke(const editor::CKelvoDoc& dok, const std::string& name, const printing::Justierung& justierung = {}) {
     const std::string pdf = pfad(name);
     QPrinter drucker(QPrinter::HighResolution);
     richteDruckerEin(drucker, *platform::findeDrucker(platform::pdfDruckerName), QString::fromStdString(pdf));
-    EXPECT_TRUE(druckeGruppe(drucker, bildeGruppen(zeilenAus(dok, 1))[0], printing::leseDruckbogen(datei_), 1, {}));
+    EXPECT_TRUE(druckeGruppe(drucker, bildeGruppen(zeilenAus(dok, 1))[0], printing::leseDruckbogen(datei_), 1, justierung));
     return pdf;
   }
 
@@ -112,6 +112,41 @@ TEST_F(Codedruck, JedeArtWirdGelesenWieDerFeldtextUndLiegtImFeld) {
       EXPECT_EQ(gelesen[0].text, erwartet);
     EXPECT_EQ(dunkelAusserhalb(bild, box.adjusted(1, 1, -1, -1)), 0) << "the code stays in the inner box";
     EXPECT_GT(dunkelInnerhalb(bild, box), 0);
+  }
+}
+
+// A printer's scale correction scales a code with its box about the sheet's origin: it stays
+// readable and inside the scaled box.
+TEST_F(Codedruck, MitMassstabskorrekturBleibtDerCodeLesbarInSeinerBox) {
+  struct Massstabsfall {
+    const char* code;
+    const char* text;
+    const char* zbarArt;
+    double x, y;
+  };
+  const Massstabsfall faelle[] = {
+      {"QR:M", "https://akten.example/ordner/2026-117", "QR-Code", 0.92, 1.08},
+      {"QR:M", "https://akten.example/ordner/2026-117", "QR-Code", 1.08, 0.92},
+      {"Code128", "AZ-2026-117", "CODE-128", 0.92, 1.08},
+      {"EAN13", "4006381333931", "EAN-13", 1.08, 0.92},
+  };
+  for (const Massstabsfall& fall : faelle) {
+    SCOPED_TRACE(std::string(fall.code) + " " + std::to_string(fall.x) + " x " + std::to_string(fall.y));
+    auto dok = leeresDokument(datei_);
+    beschrifte(*dok, 0, 0, fall.text);
+    dok->Aufkleber[0].Felder[0].Code = fall.code;
+    printing::Justierung justierung;
+    justierung.massstabX = fall.x;
+    justierung.massstabY = fall.y;
+    const Graubild bild = rendere(drucke(*dok, "skaliert.pdf", justierung), 0, 600);
+    ASSERT_GT(bild.breite, 0);
+    const QRectF b = feldbox(0);
+    const QRectF box(b.left() * fall.x, b.top() * fall.y, b.width() * fall.x, b.height() * fall.y);
+    const auto gelesen = leseCodes(ausschnitt(bild, box.left(), box.top(), box.width(), box.height()), pfad("feld.png"), false);
+    ASSERT_EQ(gelesen.size(), 1u);
+    EXPECT_EQ(gelesen[0].art, QString::fromLatin1(fall.zbarArt));
+    EXPECT_EQ(gelesen[0].text, QString::fromUtf8(fall.text));
+    EXPECT_EQ(dunkelAusserhalb(bild, box.adjusted(1, 1, -1, -1)), 0) << "the code stays in the scaled box";
   }
 }
 
