@@ -12,6 +12,7 @@
 #include "Testdaten.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
+#include "editor/model/Schildaenderung.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
@@ -215,6 +216,48 @@ TEST_F(ServerNebenlaeufigkeit, ServerWegBeimSpeichernMeldetUndLaesstDasDokumentW
   EXPECT_EQ(wieder.Aufkleber[1].Felder[0].Text, "getippt, nicht gespeichert");
   EXPECT_EQ(wieder.Aufkleber[1].ArchivKennung, d.Aufkleber[0].ArchivKennung);
   EXPECT_EQ(wieder.Aufkleber[1].Felder[0].Schrift.name, d.Aufkleber[0].Felder[0].Schrift.name);
+}
+
+// Undo across stores on the server: each store writes the state the history has reached into
+// the label's one row, a code given to a field and taken back included.
+TEST_F(ServerNebenlaeufigkeit, RueckgaengigUeberSpeichernHinwegSchreibtInDieselbeZeile) {
+  storage::erstelleFormatdatenbank(bogen(format_, 3, felder));
+  editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
+  auftrag.zuruecksetzen();
+  auftrag.anzahl = 0;
+  auftrag.formatDatei = format_;
+  editor::CKelvoDoc d;
+  d.aufbauen();
+  auto aendere = [&](const char* name, const std::function<void(editor::FeldEintrag&)>& was) {
+    editor::Aenderungsaufnahme aufnahme(d, name, {{0, 0}});
+    was(d.Aufkleber[0].Felder[0]);
+    aufnahme.abschliessen();
+    d.speichern(false);
+  };
+  aendere(editor::aenderung::Texteingabe, [](editor::FeldEintrag& f) { f.Text = "Akte 1"; });
+  aendere(editor::aenderung::Strichcode, [](editor::FeldEintrag& f) { f.Code = "QR:M"; });
+  aendere(editor::aenderung::Texteingabe, [](editor::FeldEintrag& f) { f.Text = "Akte 2"; });
+
+  auto zeile = [&] {
+    const auto alle = storage::leseArchivzeilen(archiv_, felder);
+    EXPECT_EQ(alle.size(), 1u) << "one row, never a copy";
+    if (alle.empty()) return std::string();
+    // The code's kind stands in the field's attribute list.
+    const std::string& attribute = alle[0].felder[0].attribute;
+    return alle[0].felder[0].text + "|" + (attribute.find(";QR:M;") != std::string::npos ? "QR:M" : "");
+  };
+  EXPECT_EQ(zeile(), "Akte 2|QR:M");
+  struct Schritt {
+    bool rueckgaengig;
+    const char* danach;
+  };
+  const Schritt schritte[] = {{true, "Akte 1|QR:M"}, {true, "Akte 1|"}, {false, "Akte 1|QR:M"}, {false, "Akte 2|QR:M"}};
+  for (const Schritt& s : schritte) {
+    SCOPED_TRACE(s.danach);
+    if (s.rueckgaengig) d.verlauf().undo(); else d.verlauf().redo();
+    d.speichern(false);
+    EXPECT_EQ(zeile(), s.danach);
+  }
 }
 
 }  // namespace
