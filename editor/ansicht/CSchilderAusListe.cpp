@@ -262,10 +262,13 @@ void CSchilderAusListe::bestaetigen() {
     gefuellt_.push_back(neu);
   }
   // One store for every sheet, each in its own transaction; an engine error is shown and
-  // ends the store, the labels stay in their windows.
-  for (CKelvoView* ansicht : gefuellt_) {
-    ansicht->fuehreBefehlAus(befehl::Neuzeichnen);
-    if (ansicht->dokument().speichernMitMeldung(false) == CKelvoDoc::Speicherausgang::Fehler) break;
+  // ends the store, the labels stay in their windows. The user learns which sheets are left
+  // to store, and that running the list again would make every label twice.
+  for (CKelvoView* ansicht : gefuellt_) ansicht->fuehreBefehlAus(befehl::Neuzeichnen);
+  for (std::size_t n = 0; n < gefuellt_.size(); ++n) {
+    if (gefuellt_[n]->dokument().speichernMitMeldung(false) != CKelvoDoc::Speicherausgang::Fehler) continue;
+    platform::hinweis(4155, QString::number(gefuellt_.size() - n));
+    break;
   }
   accept();
 }

@@ -171,6 +171,23 @@ TEST_F(Listendialog, EineVorherGewaehlteListeLaesstKeinFeldOhneSpalte) {
   EXPECT_EQ(gespeichert[1].felder[2].text, "Köln");
 }
 
+// When the archive cannot take the labels, the sheets stay open, and the user is told how
+// many are left to store and not to run the list again (that would make every label twice).
+TEST_F(Listendialog, ArchivNimmtNichtsDannBleibenDieBoegenUndDerBenutzerWeissWarum) {
+  schreibeDatei(editor::archivPfad(format_), "kein Archiv");
+  editor::CSchilderAusListe dialog(*aktiv_, neueAnsicht());
+  ASSERT_TRUE(dialog.ladeListe(QString::fromStdString(liste_)));
+  control<QCheckBox>(dialog, "1403")->setChecked(true);
+  dialog.bestaetigen();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  ASSERT_EQ(neue_.size(), 2u);
+  EXPECT_EQ(aktiv_->dokument().Aufkleber[1].Felder[0].Text, "Groß 1");
+  EXPECT_EQ(neue_[1]->dokument().Aufkleber[5].Felder[0].Text, "Groß 25");
+  EXPECT_EQ(neue_[1]->dokument().Aufkleber[5].ArchivNummer, -1);
+  EXPECT_EQ(meldungen_.fehlerTexte.size(), 1) << "the archive's error, once";
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(4155, QStringLiteral("3"))});
+}
+
 TEST_F(Listendialog, OhneListeOhneZuordnungUndMitKaputterListeBleibtErOffen) {
   editor::CSchilderAusListe dialog(*aktiv_, neueAnsicht());
   dialog.bestaetigen();
