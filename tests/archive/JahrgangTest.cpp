@@ -253,5 +253,22 @@ TEST_F(JahrgangAufDemServer, ListeVomServerUndOkAendertDort) {
   EXPECT_EQ(aufDemServer("b"), "2006|B1\n2030|B2\n");
 }
 
+// A year field shown as a code, on the server: listed, its year updated, its code kept.
+TEST_F(JahrgangAufDemServer, JahresfeldAlsCodeWirdDortAktualisiert) {
+  const std::string c = legeTypAn("C.mdb", "Typ C", 2, 2);
+  speichere(c, {{{"Akten", "2005"}, {"4;0;1;QR:M;0; ", "4;1;0;Code128;0;2; "}}});
+  storage::archivAufServer(verzeichnis_, server().verbindung(datenbank_));  // the new type moves too
+  auto d = dialog();
+  d->show();
+  ASSERT_EQ(d->modell()->rowCount(), 6) << "the five of the other types and this one";
+  control<QPushButton>(*d, "1005")->click();  // mark all
+  control<QPushButton>(*d, "1")->click();
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  EXPECT_EQ(aufDemServer("c"), "Akten|2006\n");
+  EXPECT_EQ(server().abfrage(datenbank_, "SELECT i.\"Typen\"[2] FROM \"Inhalt_Feld\" i JOIN \"Archiv\" a ON a.\"Nummer\" = "
+                                         "i.\"Archiv\" WHERE a.\"Datei\" = 'kestra/d_c.mdb'"),
+            "4;1;0;Code128;0;2; \n");
+}
+
 }  // namespace
 }  // namespace varnelo::test
