@@ -226,6 +226,11 @@ void CSchilderAusListe::bestaetigen() {
     platform::hinweis(4152);
     return;
   }
+  // An empty file has no column to assign: what is wrong is the list, not the assignment.
+  if (tabelle_.spalten() == 0) {
+    platform::hinweis(4151, datei_->text());
+    return;
+  }
   const Spaltenzuordnung z = zuordnung();
   if (std::none_of(z.begin(), z.end(), [](int s) { return s >= 0; })) {
     platform::hinweis(4153);

@@ -188,6 +188,17 @@ TEST_F(Listendialog, ArchivNimmtNichtsDannBleibenDieBoegenUndDerBenutzerWeissWar
   EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(4155, QStringLiteral("3"))});
 }
 
+// A file without a single cell is an empty list, whatever the assignment shows.
+TEST_F(Listendialog, LeereDateiNenntDieLeereListe) {
+  const std::string leer = pfad("leer.csv");
+  schreibeTextliste(leer, QString(), Kodierung::Utf8);
+  editor::CSchilderAusListe dialog(*aktiv_, neueAnsicht());
+  ASSERT_TRUE(dialog.ladeListe(QString::fromStdString(leer)));
+  dialog.bestaetigen();
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(4151, QString::fromStdString(leer))});
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
 TEST_F(Listendialog, OhneListeOhneZuordnungUndMitKaputterListeBleibtErOffen) {
   editor::CSchilderAusListe dialog(*aktiv_, neueAnsicht());
   dialog.bestaetigen();
