@@ -77,6 +77,21 @@ class Jahrgang : public Archivmarke {
       d.liste()->selectionModel()->select(d.modell()->index(r, archive::spalteFormat),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
+  // A third type whose one label has its year field shown as a code.
+  std::string legeCodeJahrgangAn() {
+    const std::string c = legeTypAn("C.mdb", "Typ C", 2, 2);
+    speichere(c, {{{"Akten", "2005"}, {"4;0;1;QR:M;0; ", "4;1;0;Code128;0;2; "}}});
+    return c;
+  }
+  // The dialog lists the five labels with a year field and that one; all of them plus one.
+  void aktualisiereAlleSechs() {
+    auto d = dialog();
+    d->show();
+    ASSERT_EQ(d->modell()->rowCount(), 6) << "the five of the other types and this one";
+    control<QPushButton>(*d, "1005")->click();  // mark all
+    control<QPushButton>(*d, "1")->click();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+  }
   std::string a_, b_;
   QStringList titel_;
   std::vector<std::unique_ptr<editor::CKelvoDoc>> geoeffnet_, offen_;
@@ -117,14 +132,8 @@ TEST_F(Jahrgang, PlusEinsImErstenJahresfeld) {
 // A year field shown as a code is a year field: the dialog lists its label, the update
 // changes the year the code carries and keeps the code.
 TEST_F(Jahrgang, JahresfeldAlsCodeWirdAktualisiert) {
-  const std::string c = legeTypAn("C.mdb", "Typ C", 2, 2);
-  speichere(c, {{{"Akten", "2005"}, {"4;0;1;QR:M;0; ", "4;1;0;Code128;0;2; "}}});
-  auto d = dialog();
-  d->show();
-  ASSERT_EQ(d->modell()->rowCount(), 6) << "the five of the other types and this one";
-  control<QPushButton>(*d, "1005")->click();  // mark all
-  control<QPushButton>(*d, "1")->click();
-  EXPECT_EQ(d->result(), QDialog::Accepted);
+  const std::string c = legeCodeJahrgangAn();
+  aktualisiereAlleSechs();
   EXPECT_EQ(perClient(editor::archivPfad(c), "SELECT Text_1, Text_2, Type_2 FROM Inhalt_Feld;"),
             "Akten|2006|4;1;0;Code128;0;2; \n");
 }
@@ -255,15 +264,9 @@ TEST_F(JahrgangAufDemServer, ListeVomServerUndOkAendertDort) {
 
 // A year field shown as a code, on the server: listed, its year updated, its code kept.
 TEST_F(JahrgangAufDemServer, JahresfeldAlsCodeWirdDortAktualisiert) {
-  const std::string c = legeTypAn("C.mdb", "Typ C", 2, 2);
-  speichere(c, {{{"Akten", "2005"}, {"4;0;1;QR:M;0; ", "4;1;0;Code128;0;2; "}}});
+  legeCodeJahrgangAn();
   storage::archivAufServer(verzeichnis_, server().verbindung(datenbank_));  // the new type moves too
-  auto d = dialog();
-  d->show();
-  ASSERT_EQ(d->modell()->rowCount(), 6) << "the five of the other types and this one";
-  control<QPushButton>(*d, "1005")->click();  // mark all
-  control<QPushButton>(*d, "1")->click();
-  EXPECT_EQ(d->result(), QDialog::Accepted);
+  aktualisiereAlleSechs();
   EXPECT_EQ(aufDemServer("c"), "Akten|2006\n");
   EXPECT_EQ(server().abfrage(datenbank_, "SELECT i.\"Typen\"[2] FROM \"Inhalt_Feld\" i JOIN \"Archiv\" a ON a.\"Nummer\" = "
                                          "i.\"Archiv\" WHERE a.\"Datei\" = 'kestra/d_c.mdb'"),

@@ -58,6 +58,15 @@ class ServerNebenlaeufigkeit : public Datenordner {
     }
     return aus;
   }
+  // A new sheet of the test's format: three labels of `felder` fields.
+  void baueNeuenBogen(editor::CKelvoDoc& d) {
+    storage::erstelleFormatdatenbank(bogen(format_, 3, felder));
+    editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
+    auftrag.zuruecksetzen();
+    auftrag.anzahl = 0;
+    auftrag.formatDatei = format_;
+    d.aufbauen();
+  }
   std::string verbindung_, format_, archiv_;
 };
 
@@ -164,13 +173,9 @@ TEST_F(ServerNebenlaeufigkeit, ServerAbsturzMittenImSpeichernLaesstNurGanzeSchil
 }
 
 TEST_F(ServerNebenlaeufigkeit, ServerWegBeimSpeichernMeldetUndLaesstDasDokumentWieEsWar) {
-  storage::erstelleFormatdatenbank(bogen(format_, 3, felder));
-  editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
-  auftrag.zuruecksetzen();
-  auftrag.anzahl = 0;
-  auftrag.formatDatei = format_;
   editor::CKelvoDoc d;
-  d.aufbauen();
+  baueNeuenBogen(d);
+  editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
   d.Aufkleber[0].Felder[0].Text = "gespeichert";
   d.speichern(false);
   ASSERT_EQ(d.Aufkleber[0].ArchivNummer, 0);
@@ -221,13 +226,8 @@ TEST_F(ServerNebenlaeufigkeit, ServerWegBeimSpeichernMeldetUndLaesstDasDokumentW
 // Undo across stores on the server: each store writes the state the history has reached into
 // the label's one row, a code given to a field and taken back included.
 TEST_F(ServerNebenlaeufigkeit, RueckgaengigUeberSpeichernHinwegSchreibtInDieselbeZeile) {
-  storage::erstelleFormatdatenbank(bogen(format_, 3, felder));
-  editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
-  auftrag.zuruecksetzen();
-  auftrag.anzahl = 0;
-  auftrag.formatDatei = format_;
   editor::CKelvoDoc d;
-  d.aufbauen();
+  baueNeuenBogen(d);
   auto aendere = [&](const char* name, const std::function<void(editor::FeldEintrag&)>& was) {
     editor::Aenderungsaufnahme aufnahme(d, name, {{0, 0}});
     was(d.Aufkleber[0].Felder[0]);
