@@ -11,6 +11,10 @@ namespace {
 // (an ODS sheet ends with a million of them) are only counted, never made.
 constexpr qint64 maxZeilen = 1048576;
 constexpr qint64 maxSpalten = 16384;
+// The cells a list may hold in all, empty ones within a row included: a full-height sheet of
+// eight columns. A few repeated cells in a small file could otherwise claim the whole sheet
+// and gigabytes of memory; such a file is no list.
+constexpr qint64 maxZellen = 8 * maxZeilen;
 
 const QString tabelleNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
 const QString textNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
@@ -30,17 +34,27 @@ qint64 wiederholung(const QXmlStreamReader& r, QLatin1StringView attribut) {
 struct Zeilensammler {
   Tabelle& tabelle;
   qint64 leereZeilen = 0;
+  qint64 zellen = 0;
+  bool zuGross = false;
 
-  void zeile(std::vector<QString>&& zellen, qint64 mal) {
-    while (!zellen.empty() && zellen.back().isEmpty()) zellen.pop_back();
-    if (zellen.empty()) {
+  void zeile(std::vector<QString>&& inhalt, qint64 mal) {
+    while (!inhalt.empty() && inhalt.back().isEmpty()) inhalt.pop_back();
+    if (inhalt.empty()) {
       leereZeilen += mal;
       return;
     }
     const auto platz = [&] { return maxZeilen - static_cast<qint64>(tabelle.zeilen.size()); };
     tabelle.zeilen.resize(tabelle.zeilen.size() + static_cast<std::size_t>(std::min(leereZeilen, platz())));
     leereZeilen = 0;
-    for (qint64 i = 0; i < mal && platz() > 0; ++i) tabelle.zeilen.push_back(zellen);
+    const qint64 breite = static_cast<qint64>(inhalt.size());
+    for (qint64 i = 0; i < mal && platz() > 0; ++i) {
+      if (zellen + breite > maxZellen) {
+        zuGross = true;
+        return;
+      }
+      zellen += breite;
+      tabelle.zeilen.push_back(inhalt);
+    }
   }
 };
 
@@ -219,6 +233,7 @@ bool leseOpenDocument(const Zipmappe& mappe, Tabelle& aus) {
     // The first sheet is the list; the others are read only as far as the XML must be checked.
     if (gelesen) r.skipCurrentElement(); else leseOdsZeilen(r, sammler);
     gelesen = true;
+    if (sammler.zuGross) return false;
   }
   if (r.hasError()) return false;
   aus = std::move(tabelle);
@@ -239,6 +254,7 @@ bool leseOfficeOpenXml(const Zipmappe& mappe, Tabelle& aus) {
   }
 
   Tabelle tabelle;
+  qint64 zellen = 0;
   QXmlStreamReader r(*inhalt);
   while (!r.atEnd()) {
     if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1StringView("row")) continue;
@@ -276,7 +292,11 @@ bool leseOfficeOpenXml(const Zipmappe& mappe, Tabelle& aus) {
         text = wert;  // numbers as the file writes them, formula results, truth values
       }
       if (text.isEmpty() || spalte >= maxSpalten) continue;
-      if (static_cast<qint64>(zeile.size()) <= spalte) zeile.resize(static_cast<std::size_t>(spalte + 1));
+      if (static_cast<qint64>(zeile.size()) <= spalte) {
+        zellen += spalte + 1 - static_cast<qint64>(zeile.size());
+        if (zellen > maxZellen) return false;
+        zeile.resize(static_cast<std::size_t>(spalte + 1));
+      }
       zeile[static_cast<std::size_t>(spalte)] = std::move(text);
     }
   }
