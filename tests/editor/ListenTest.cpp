@@ -146,6 +146,8 @@ TEST_F(Listen, EineUnvollstaendigeOderFremdeDateiGibtKeineZeile) {
          schreibeXlsxTeile(d, blatt + "</sheetData></worksheet>", "<sst/>");
        },
        4141},
+      {"OpenDocument als Zip-Bombe: rund 80 Kilobyte packen 80 MB Leerraum",
+       [](const std::string& d) { schreibeOds(d, odsInhalt({{q("Name")}}, std::string(80u << 20, ' '))); }, 4141},
       {"Zip ohne Tabelle", [](const std::string& d) { schreibeZip(d, {{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", "<x/>"}}); }, 4142},
       {"Binärdaten", [](const std::string& d) { schreibeDatei(d, std::string("\x01\x00\x02\x00", 4)); }, 4142},
       {"fehlende Datei", [](const std::string&) {}, 4140},
