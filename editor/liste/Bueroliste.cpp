@@ -71,8 +71,18 @@ void zelleAnfuegen(std::vector<QString>& zellen, qint64& leere, QString&& text, 
 
 // --- OpenDocument ---------------------------------------------------------------------
 
+// Spans in spans and groups of rows in groups go a few levels deep in any sheet an office
+// writes; a file nesting them thousands deep is damaged and would overflow the stack.
+constexpr int tiefsteVerschachtelung = 100;
+bool zuTief(QXmlStreamReader& r, int tiefe) {
+  if (tiefe <= tiefsteVerschachtelung) return false;
+  r.raiseError(QStringLiteral("nested too deep"));
+  return true;
+}
+
 // The text of a paragraph and what it contains, up to its end.
-void leseAbsatz(QXmlStreamReader& r, QString& aus) {
+void leseAbsatz(QXmlStreamReader& r, QString& aus, int tiefe = 1) {
+  if (zuTief(r, tiefe)) return;
   while (!r.atEnd()) {
     const QXmlStreamReader::TokenType art = r.readNext();
     if (art == QXmlStreamReader::EndElement) return;
@@ -93,7 +103,7 @@ void leseAbsatz(QXmlStreamReader& r, QString& aus) {
       } else if (ist(r, officeNs, QLatin1StringView("annotation")) || ist(r, textNs, QLatin1StringView("note"))) {
         r.skipCurrentElement();  // a comment is not the cell's text
       } else {
-        leseAbsatz(r, aus);  // spans, links: their text counts
+        leseAbsatz(r, aus, tiefe + 1);  // spans, links: their text counts
       }
     }
   }
@@ -114,7 +124,8 @@ QString leseOdsZelle(QXmlStreamReader& r) {
   return text;
 }
 
-void leseOdsZeilen(QXmlStreamReader& r, Zeilensammler& sammler) {
+void leseOdsZeilen(QXmlStreamReader& r, Zeilensammler& sammler, int tiefe = 1) {
+  if (zuTief(r, tiefe)) return;
   while (r.readNextStartElement()) {
     if (ist(r, tabelleNs, QLatin1StringView("table-row"))) {
       const qint64 zeilen = wiederholung(r, QLatin1StringView("number-rows-repeated"));
@@ -131,7 +142,7 @@ void leseOdsZeilen(QXmlStreamReader& r, Zeilensammler& sammler) {
       sammler.zeile(std::move(zellen), zeilen);
     } else if (ist(r, tabelleNs, QLatin1StringView("table-header-rows")) || ist(r, tabelleNs, QLatin1StringView("table-rows")) ||
                ist(r, tabelleNs, QLatin1StringView("table-row-group"))) {
-      leseOdsZeilen(r, sammler);
+      leseOdsZeilen(r, sammler, tiefe + 1);
     } else {
       r.skipCurrentElement();
     }

@@ -148,6 +148,24 @@ TEST_F(Listen, EineUnvollstaendigeOderFremdeDateiGibtKeineZeile) {
        4141},
       {"OpenDocument als Zip-Bombe: rund 80 Kilobyte packen 80 MB Leerraum",
        [](const std::string& d) { schreibeOds(d, odsInhalt({{q("Name")}}, std::string(80u << 20, ' '))); }, 4141},
+      {"OpenDocument mit Textteilen in Textteilen, eine Million Ebenen tief",
+       [](const std::string& d) {
+         const std::size_t tiefe = 1000000;
+         std::string zelle = "<table:table-row><table:table-cell><text:p>";
+         for (std::size_t i = 0; i < tiefe; ++i) zelle += "<text:span>";
+         for (std::size_t i = 0; i < tiefe; ++i) zelle += "</text:span>";
+         schreibeOds(d, odsInhalt({{q("Name")}}, zelle + "</text:p></table:table-cell></table:table-row>"));
+       },
+       4141},
+      {"OpenDocument mit Zeilengruppen in Zeilengruppen, eine Million Ebenen tief",
+       [](const std::string& d) {
+         const std::size_t tiefe = 1000000;
+         std::string gruppen;
+         for (std::size_t i = 0; i < tiefe; ++i) gruppen += "<table:table-row-group>";
+         for (std::size_t i = 0; i < tiefe; ++i) gruppen += "</table:table-row-group>";
+         schreibeOds(d, odsInhalt({{q("Name")}}, gruppen));
+       },
+       4141},
       {"Zip ohne Tabelle", [](const std::string& d) { schreibeZip(d, {{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", "<x/>"}}); }, 4142},
       {"Binärdaten", [](const std::string& d) { schreibeDatei(d, std::string("\x01\x00\x02\x00", 4)); }, 4142},
       {"fehlende Datei", [](const std::string&) {}, 4140},
