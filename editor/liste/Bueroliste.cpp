@@ -33,6 +33,10 @@ qint64 wiederholung(const QXmlStreamReader& r, QLatin1StringView attribut) {
 // Rows as they are found, empty ones only counted until something follows them.
 struct Zeilensammler {
   Tabelle& tabelle;
+  // Runs of blanks an OpenDocument file writes as one element: together never more than the
+  // file has bytes, as in any file an office writes. Without that bound, a few megabytes of
+  // such elements would make gigabytes of text.
+  qint64 leerzeichenRest = 0;
   qint64 leereZeilen = 0;
   qint64 zellen = 0;
   bool zuGross = false;
@@ -81,7 +85,7 @@ bool zuTief(QXmlStreamReader& r, int tiefe) {
 }
 
 // The text of a paragraph and what it contains, up to its end.
-void leseAbsatz(QXmlStreamReader& r, QString& aus, int tiefe = 1) {
+void leseAbsatz(QXmlStreamReader& r, QString& aus, qint64& leerzeichenRest, int tiefe = 1) {
   if (zuTief(r, tiefe)) return;
   while (!r.atEnd()) {
     const QXmlStreamReader::TokenType art = r.readNext();
@@ -92,7 +96,13 @@ void leseAbsatz(QXmlStreamReader& r, QString& aus, int tiefe = 1) {
       if (ist(r, textNs, QLatin1StringView("s"))) {
         bool ok = false;
         const int n = r.attributes().value(textNs, QLatin1StringView("c")).toInt(&ok);
-        aus += QString(ok && n > 0 ? std::min(n, 1000) : 1, u' ');
+        const int leer = ok && n > 0 ? std::min(n, 1000) : 1;
+        leerzeichenRest -= leer;
+        if (leerzeichenRest < 0) {
+          r.raiseError(QStringLiteral("too many blanks"));
+          return;
+        }
+        aus += QString(leer, u' ');
         r.skipCurrentElement();
       } else if (ist(r, textNs, QLatin1StringView("tab"))) {
         aus += u'\t';
@@ -103,20 +113,20 @@ void leseAbsatz(QXmlStreamReader& r, QString& aus, int tiefe = 1) {
       } else if (ist(r, officeNs, QLatin1StringView("annotation")) || ist(r, textNs, QLatin1StringView("note"))) {
         r.skipCurrentElement();  // a comment is not the cell's text
       } else {
-        leseAbsatz(r, aus, tiefe + 1);  // spans, links: their text counts
+        leseAbsatz(r, aus, leerzeichenRest, tiefe + 1);  // spans, links: their text counts
       }
     }
   }
 }
 
-QString leseOdsZelle(QXmlStreamReader& r) {
+QString leseOdsZelle(QXmlStreamReader& r, qint64& leerzeichenRest) {
   QString text;
   bool erster = true;
   while (r.readNextStartElement()) {
     if (ist(r, textNs, QLatin1StringView("p")) || ist(r, textNs, QLatin1StringView("h"))) {
       if (!erster) text += u'\n';
       erster = false;
-      leseAbsatz(r, text);
+      leseAbsatz(r, text, leerzeichenRest);
     } else {
       r.skipCurrentElement();
     }
@@ -134,7 +144,7 @@ void leseOdsZeilen(QXmlStreamReader& r, Zeilensammler& sammler, int tiefe = 1) {
       while (r.readNextStartElement()) {
         if (ist(r, tabelleNs, QLatin1StringView("table-cell")) || ist(r, tabelleNs, QLatin1StringView("covered-table-cell"))) {
           const qint64 spalten = wiederholung(r, QLatin1StringView("number-columns-repeated"));
-          zelleAnfuegen(zellen, leere, leseOdsZelle(r), spalten);
+          zelleAnfuegen(zellen, leere, leseOdsZelle(r, sammler.leerzeichenRest), spalten);
         } else {
           r.skipCurrentElement();
         }
@@ -236,7 +246,7 @@ bool leseOpenDocument(const Zipmappe& mappe, Tabelle& aus) {
   const std::optional<QByteArray> inhalt = mappe.teil("content.xml");
   if (!inhalt) return false;
   Tabelle tabelle;
-  Zeilensammler sammler{tabelle};
+  Zeilensammler sammler{tabelle, inhalt->size()};
   QXmlStreamReader r(*inhalt);
   bool gelesen = false;
   while (!r.atEnd()) {

@@ -166,6 +166,13 @@ TEST_F(Listen, EineUnvollstaendigeOderFremdeDateiGibtKeineZeile) {
          schreibeOds(d, odsInhalt({{q("Name")}}, gruppen));
        },
        4141},
+      {"OpenDocument mit mehr Leerzeichen als die Datei Zeichen hat",
+       [](const std::string& d) {
+         std::string zelle = "<table:table-row><table:table-cell><text:p>";
+         for (int i = 0; i < 1000; ++i) zelle += "<text:s text:c=\"1000\"/>";
+         schreibeOds(d, odsInhalt({{q("Name")}}, zelle + "</text:p></table:table-cell></table:table-row>"));
+       },
+       4141},
       {"Zip ohne Tabelle", [](const std::string& d) { schreibeZip(d, {{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", "<x/>"}}); }, 4142},
       {"Binärdaten", [](const std::string& d) { schreibeDatei(d, std::string("\x01\x00\x02\x00", 4)); }, 4142},
       {"fehlende Datei", [](const std::string&) {}, 4140},
