@@ -13,6 +13,10 @@ namespace {
 // (an ODS sheet ends with a million of them) are only counted, never made.
 constexpr qint64 maxZeilen = 1048576;
 constexpr qint64 maxSpalten = 16384;
+// The cells a list may hold in all, empty ones within a row included: a full-height sheet of
+// eight columns. A few repeated cells in a small file could otherwise claim the whole sheet
+// and gigabytes of memory; such a file is no list.
+constexpr qint64 maxZellen = 8 * maxZeilen;
 
 const QString tabelleNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
 const QString textNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
@@ -31,18 +35,32 @@ qint64 wiederholung(const QXmlStreamReader& r, QLatin1StringView attribut) {
 // Rows as they are found, empty ones only counted until something follows them.
 struct Zeilensammler {
   Tabelle& tabelle;
+  // Runs of blanks an OpenDocument file writes as one element: together never more than the
+  // file has bytes, as in any file an office writes. Without that bound, a few megabytes of
+  // such elements would make gigabytes of text.
+  qint64 leerzeichenRest = 0;
   qint64 leereZeilen = 0;
+  qint64 zellen = 0;
+  bool zuGross = false;
 
-  void zeile(std::vector<QString>&& zellen, qint64 mal) {
-    while (!zellen.empty() && zellen.back().isEmpty()) zellen.pop_back();
-    if (zellen.empty()) {
+  void zeile(std::vector<QString>&& inhalt, qint64 mal) {
+    while (!inhalt.empty() && inhalt.back().isEmpty()) inhalt.pop_back();
+    if (inhalt.empty()) {
       leereZeilen += mal;
       return;
     }
     const auto platz = [&] { return maxZeilen - static_cast<qint64>(tabelle.zeilen.size()); };
     tabelle.zeilen.resize(tabelle.zeilen.size() + static_cast<std::size_t>(std::min(leereZeilen, platz())));
     leereZeilen = 0;
-    for (qint64 i = 0; i < mal && platz() > 0; ++i) tabelle.zeilen.push_back(zellen);
+    const qint64 breite = static_cast<qint64>(inhalt.size());
+    for (qint64 i = 0; i < mal && platz() > 0; ++i) {
+      if (zellen + breite > maxZellen) {
+        zuGross = true;
+        return;
+      }
+      zellen += breite;
+      tabelle.zeilen.push_back(inhalt);
+    }
   }
 };
 
@@ -59,8 +77,18 @@ void zelleAnfuegen(std::vector<QString>& zellen, qint64& leere, QString&& text, 
 
 // --- OpenDocument ---------------------------------------------------------------------
 
+// Spans in spans and groups of rows in groups go a few levels deep in any sheet an office
+// writes; a file nesting them thousands deep is damaged and would overflow the stack.
+constexpr int tiefsteVerschachtelung = 100;
+bool zuTief(QXmlStreamReader& r, int tiefe) {
+  if (tiefe <= tiefsteVerschachtelung) return false;
+  r.raiseError(QStringLiteral("nested too deep"));
+  return true;
+}
+
 // The text of a paragraph and what it contains, up to its end.
-void leseAbsatz(QXmlStreamReader& r, QString& aus) {
+void leseAbsatz(QXmlStreamReader& r, QString& aus, qint64& leerzeichenRest, int tiefe = 1) {
+  if (zuTief(r, tiefe)) return;
   while (!r.atEnd()) {
     const QXmlStreamReader::TokenType art = r.readNext();
     if (art == QXmlStreamReader::EndElement) return;
@@ -70,7 +98,13 @@ void leseAbsatz(QXmlStreamReader& r, QString& aus) {
       if (ist(r, textNs, QLatin1StringView("s"))) {
         bool ok = false;
         const int n = r.attributes().value(textNs, QLatin1StringView("c")).toInt(&ok);
-        aus += QString(ok && n > 0 ? std::min(n, 1000) : 1, u' ');
+        const int leer = ok && n > 0 ? std::min(n, 1000) : 1;
+        leerzeichenRest -= leer;
+        if (leerzeichenRest < 0) {
+          r.raiseError(QStringLiteral("too many blanks"));
+          return;
+        }
+        aus += QString(leer, u' ');
         r.skipCurrentElement();
       } else if (ist(r, textNs, QLatin1StringView("tab"))) {
         aus += u'\t';
@@ -81,20 +115,20 @@ void leseAbsatz(QXmlStreamReader& r, QString& aus) {
       } else if (ist(r, officeNs, QLatin1StringView("annotation")) || ist(r, textNs, QLatin1StringView("note"))) {
         r.skipCurrentElement();  // a comment is not the cell's text
       } else {
-        leseAbsatz(r, aus);  // spans, links: their text counts
+        leseAbsatz(r, aus, leerzeichenRest, tiefe + 1);  // spans, links: their text counts
       }
     }
   }
 }
 
-QString leseOdsZelle(QXmlStreamReader& r) {
+QString leseOdsZelle(QXmlStreamReader& r, qint64& leerzeichenRest) {
   QString text;
   bool erster = true;
   while (r.readNextStartElement()) {
     if (ist(r, textNs, QLatin1StringView("p")) || ist(r, textNs, QLatin1StringView("h"))) {
       if (!erster) text += u'\n';
       erster = false;
-      leseAbsatz(r, text);
+      leseAbsatz(r, text, leerzeichenRest);
     } else {
       r.skipCurrentElement();
     }
@@ -102,7 +136,8 @@ QString leseOdsZelle(QXmlStreamReader& r) {
   return text;
 }
 
-void leseOdsZeilen(QXmlStreamReader& r, Zeilensammler& sammler) {
+void leseOdsZeilen(QXmlStreamReader& r, Zeilensammler& sammler, int tiefe = 1) {
+  if (zuTief(r, tiefe)) return;
   while (r.readNextStartElement()) {
     if (ist(r, tabelleNs, QLatin1StringView("table-row"))) {
       const qint64 zeilen = wiederholung(r, QLatin1StringView("number-rows-repeated"));
@@ -111,7 +146,7 @@ void leseOdsZeilen(QXmlStreamReader& r, Zeilensammler& sammler) {
       while (r.readNextStartElement()) {
         if (ist(r, tabelleNs, QLatin1StringView("table-cell")) || ist(r, tabelleNs, QLatin1StringView("covered-table-cell"))) {
           const qint64 spalten = wiederholung(r, QLatin1StringView("number-columns-repeated"));
-          zelleAnfuegen(zellen, leere, leseOdsZelle(r), spalten);
+          zelleAnfuegen(zellen, leere, leseOdsZelle(r, sammler.leerzeichenRest), spalten);
         } else {
           r.skipCurrentElement();
         }
@@ -119,7 +154,7 @@ void leseOdsZeilen(QXmlStreamReader& r, Zeilensammler& sammler) {
       sammler.zeile(std::move(zellen), zeilen);
     } else if (ist(r, tabelleNs, QLatin1StringView("table-header-rows")) || ist(r, tabelleNs, QLatin1StringView("table-rows")) ||
                ist(r, tabelleNs, QLatin1StringView("table-row-group"))) {
-      leseOdsZeilen(r, sammler);
+      leseOdsZeilen(r, sammler, tiefe + 1);
     } else {
       r.skipCurrentElement();
     }
@@ -213,7 +248,7 @@ bool leseOpenDocument(const Zipmappe& mappe, Tabelle& aus) {
   const std::optional<QByteArray> inhalt = mappe.teil("content.xml");
   if (!inhalt) return false;
   Tabelle tabelle;
-  Zeilensammler sammler{tabelle};
+  Zeilensammler sammler{tabelle, inhalt->size()};
   QXmlStreamReader r(*inhalt);
   bool gelesen = false;
   while (!r.atEnd()) {
@@ -221,6 +256,7 @@ bool leseOpenDocument(const Zipmappe& mappe, Tabelle& aus) {
     // The first sheet is the list; the others are read only as far as the XML must be checked.
     if (gelesen) r.skipCurrentElement(); else leseOdsZeilen(r, sammler);
     gelesen = true;
+    if (sammler.zuGross) return false;
   }
   if (r.hasError()) return false;
   aus = std::move(tabelle);
@@ -243,6 +279,7 @@ bool leseOfficeOpenXml(const Zipmappe& mappe, Tabelle& aus) {
   const Zahlformate formate = leseZahlformate(mappe.teil("xl/styles.xml"), mappe.teil("xl/workbook.xml"));
 
   Tabelle tabelle;
+  qint64 zellen = 0;
   QXmlStreamReader r(*inhalt);
   while (!r.atEnd()) {
     if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1StringView("row")) continue;
@@ -283,7 +320,11 @@ bool leseOfficeOpenXml(const Zipmappe& mappe, Tabelle& aus) {
         text = wert;  // formula results, truth values
       }
       if (text.isEmpty() || spalte >= maxSpalten) continue;
-      if (static_cast<qint64>(zeile.size()) <= spalte) zeile.resize(static_cast<std::size_t>(spalte + 1));
+      if (static_cast<qint64>(zeile.size()) <= spalte) {
+        zellen += spalte + 1 - static_cast<qint64>(zeile.size());
+        if (zellen > maxZellen) return false;
+        zeile.resize(static_cast<std::size_t>(spalte + 1));
+      }
       zeile[static_cast<std::size_t>(spalte)] = std::move(text);
     }
   }

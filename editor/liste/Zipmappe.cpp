@@ -3,6 +3,10 @@
 namespace varnelo::editor {
 namespace {
 constexpr zip_uint64_t groessterTeil = 512u * 1024u * 1024u;
+// Office XML packs some ten to fifty times; a large part packed far tighter than that is a
+// zip bomb, whose few hundred kilobytes would take gigabytes to unpack and read.
+constexpr zip_uint64_t grosserTeil = 64u * 1024u * 1024u;
+constexpr zip_uint64_t groessteVerdichtung = 200;
 }
 
 Zipmappe::Zipmappe(const std::string& datei) {
@@ -21,6 +25,8 @@ std::optional<QByteArray> Zipmappe::teil(const char* name) const {
   zip_stat_t info;
   zip_stat_init(&info);
   if (zip_stat(zip_, name, 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE) || info.size > groessterTeil)
+    return std::nullopt;
+  if (info.size > grosserTeil && (!(info.valid & ZIP_STAT_COMP_SIZE) || info.size / groessteVerdichtung > info.comp_size))
     return std::nullopt;
   zip_file_t* datei = zip_fopen(zip_, name, 0);
   if (!datei) return std::nullopt;

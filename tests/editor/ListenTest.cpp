@@ -177,6 +177,49 @@ TEST_F(Listen, EineUnvollstaendigeOderFremdeDateiGibtKeineZeile) {
          schreibeOds(d, inhalt.substr(0, inhalt.size() - 40));
        },
        4141},
+      // A few bytes that would fill more cells than a full-height sheet of eight columns: the
+      // reader must refuse them before they take hundreds of megabytes.
+      {"OpenDocument: eine Zelle über ganze Zeilen und viele Zeilen wiederholt",
+       [](const std::string& d) {
+         schreibeOds(d, odsInhalt({{q("Name")}}, "<table:table-row table:number-rows-repeated=\"600\">"
+                                                 "<table:table-cell table:number-columns-repeated=\"16384\">"
+                                                 "<text:p>x</text:p></table:table-cell></table:table-row>"));
+       },
+       4141},
+      {"Excel: viele Zeilen mit einer Zelle in der letzten Spalte",
+       [](const std::string& d) {
+         std::string blatt = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+         for (int i = 1; i <= 600; ++i) blatt += "<row><c r=\"XFD" + std::to_string(i) + "\"><v>1</v></c></row>";
+         schreibeXlsxTeile(d, blatt + "</sheetData></worksheet>", "<sst/>");
+       },
+       4141},
+      {"OpenDocument als Zip-Bombe: rund 80 Kilobyte packen 80 MB Leerraum",
+       [](const std::string& d) { schreibeOds(d, odsInhalt({{q("Name")}}, std::string(80u << 20, ' '))); }, 4141},
+      {"OpenDocument mit Textteilen in Textteilen, eine Million Ebenen tief",
+       [](const std::string& d) {
+         const std::size_t tiefe = 1000000;
+         std::string zelle = "<table:table-row><table:table-cell><text:p>";
+         for (std::size_t i = 0; i < tiefe; ++i) zelle += "<text:span>";
+         for (std::size_t i = 0; i < tiefe; ++i) zelle += "</text:span>";
+         schreibeOds(d, odsInhalt({{q("Name")}}, zelle + "</text:p></table:table-cell></table:table-row>"));
+       },
+       4141},
+      {"OpenDocument mit Zeilengruppen in Zeilengruppen, eine Million Ebenen tief",
+       [](const std::string& d) {
+         const std::size_t tiefe = 1000000;
+         std::string gruppen;
+         for (std::size_t i = 0; i < tiefe; ++i) gruppen += "<table:table-row-group>";
+         for (std::size_t i = 0; i < tiefe; ++i) gruppen += "</table:table-row-group>";
+         schreibeOds(d, odsInhalt({{q("Name")}}, gruppen));
+       },
+       4141},
+      {"OpenDocument mit mehr Leerzeichen als die Datei Zeichen hat",
+       [](const std::string& d) {
+         std::string zelle = "<table:table-row><table:table-cell><text:p>";
+         for (int i = 0; i < 1000; ++i) zelle += "<text:s text:c=\"1000\"/>";
+         schreibeOds(d, odsInhalt({{q("Name")}}, zelle + "</text:p></table:table-cell></table:table-row>"));
+       },
+       4141},
       {"Zip ohne Tabelle", [](const std::string& d) { schreibeZip(d, {{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", "<x/>"}}); }, 4142},
       {"Binärdaten", [](const std::string& d) { schreibeDatei(d, std::string("\x01\x00\x02\x00", 4)); }, 4142},
       {"fehlende Datei", [](const std::string&) {}, 4140},
