@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "Archivlastpruefung.h"
 #include "Testdaten.h"
 #include "editor/model/Datenbankpfade.h"
 #include "storage/Archiv.h"
@@ -73,14 +74,7 @@ TEST_F(Nebenlaeufigkeit, GleichzeitigesSpeichernUndLoeschenUeberschreibtNieFremd
 
   // Every label of every round is there once, in a row of its own, with all its fields in
   // their last version; the victims are all gone.
-  std::map<std::string, int> gefunden;
-  for (const auto& zeile : zeilen()) {
-    ASSERT_EQ(zeile[0].rfind("Opfer", 0), std::string::npos) << zeile[0];
-    const std::string schild = zeile[0].substr(0, zeile[0].find("-F"));
-    for (int j = 0; j < felder; ++j)
-      EXPECT_EQ(zeile[j], schild + "-F" + std::to_string(j) + "-v2") << "a row mixes labels";
-    ++gefunden[schild];
-  }
+  const std::map<std::string, int> gefunden = schilderDerSchreiber(zeilen(), felder);
   EXPECT_EQ(gefunden.size(), std::size_t(namen.size() * runden * schilder));
   for (const auto& [schild, anzahl] : gefunden) EXPECT_EQ(anzahl, 1) << schild;
 }
@@ -90,23 +84,14 @@ TEST_F(Nebenlaeufigkeit, AbgebrochenesSpeichernVerliertNichtsUndHinterlaesstKein
   legeArchivAn(archiv_, felder);
   auto p = starte({"endlos", QString::fromStdString(verzeichnis_), QString::fromStdString(format_), "pc1"});
   // Kill it at different moments of its stores: after a few generations each time.
-  long letzte = -1;
-  while (letzte < 25) {
-    ASSERT_TRUE(p->waitForReadyRead(30000));
-    while (p->canReadLine()) letzte = QString::fromUtf8(p->readLine()).section(' ', 1).trimmed().toLong();
-  }
+  const long letzte = warteAufGeneration(*p, 25, 30000);
+  ASSERT_GE(letzte, 25);
   p->kill();
   ASSERT_TRUE(p->waitForFinished(10000));
 
   const auto alle = zeilen();
   ASSERT_EQ(alle.size(), std::size_t(schilder)) << "every label kept its one row";
-  std::set<std::string> generationen;
-  for (std::size_t i = 0; i < alle.size(); ++i) {
-    const std::string generation = alle[i][0].substr(0, alle[i][0].find("-S"));
-    generationen.insert(generation);
-    for (int j = 0; j < felder; ++j)
-      EXPECT_EQ(alle[i][j], generation + "-S" + std::to_string(i) + "-F" + std::to_string(j));
-  }
+  const std::set<std::string> generationen = generationenDesBogens(alle, felder);
   // One store is one transaction: the sheet is all of one generation, the last one reported
   // or the one after it.
   ASSERT_EQ(generationen.size(), 1u);

@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include "Archivlastpruefung.h"
 #include "Testdaten.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
@@ -95,14 +96,7 @@ TEST_F(ServerNebenlaeufigkeit, AchtSchreiberUndEinLoescherVerlierenUndUeberschre
     EXPECT_EQ(p->exitCode(), 0);
   }
 
-  std::map<std::string, int> gefunden;
-  for (const auto& zeile : zeilen()) {
-    ASSERT_EQ(zeile[0].rfind("Opfer", 0), std::string::npos) << zeile[0];
-    const std::string schild = zeile[0].substr(0, zeile[0].find("-F"));
-    for (int j = 0; j < felder; ++j)
-      EXPECT_EQ(zeile[j], schild + "-F" + std::to_string(j) + "-v2") << "a row mixes labels";
-    ++gefunden[schild];
-  }
+  const std::map<std::string, int> gefunden = schilderDerSchreiber(zeilen(), felder);
   EXPECT_EQ(gefunden.size(), std::size_t(8 * runden * schilder));
   for (const auto& [schild, anzahl] : gefunden) EXPECT_EQ(anzahl, 1) << schild;
 }
@@ -112,23 +106,14 @@ TEST_F(ServerNebenlaeufigkeit, MitKillNeunAbgebrochenesSpeichernHinterlaesstKein
   storage::erstelleFormatdatenbank(bogen(format_, schilder, felder));
   storage::archivablage(archiv_).archivAnlegen(archiv_, felder);
   auto p = starte({"endlos", QString::fromStdString(verzeichnis_), QString::fromStdString(format_), "pc1"});
-  long letzte = -1;
-  while (letzte < 25) {
-    ASSERT_TRUE(p->waitForReadyRead(30000));
-    while (p->canReadLine()) letzte = QString::fromUtf8(p->readLine()).section(' ', 1).trimmed().toLong();
-  }
+  const long letzte = warteAufGeneration(*p, 25, 30000);
+  ASSERT_GE(letzte, 25);
   p->kill();  // SIGKILL
   ASSERT_TRUE(p->waitForFinished(10000));
 
   const auto alle = zeilen();
   ASSERT_EQ(alle.size(), std::size_t(schilder)) << "every label kept its one row";
-  std::set<std::string> generationen;
-  for (std::size_t i = 0; i < alle.size(); ++i) {
-    const std::string generation = alle[i][0].substr(0, alle[i][0].find("-S"));
-    generationen.insert(generation);
-    for (int j = 0; j < felder; ++j)
-      EXPECT_EQ(alle[i][j], generation + "-S" + std::to_string(i) + "-F" + std::to_string(j));
-  }
+  const std::set<std::string> generationen = generationenDesBogens(alle, felder);
   ASSERT_EQ(generationen.size(), 1u);
   const long generation = std::stol(generationen.begin()->substr(1));
   EXPECT_GE(generation, letzte);
@@ -142,14 +127,7 @@ TEST_F(ServerNebenlaeufigkeit, ServerAbsturzMittenImSpeichernLaesstNurGanzeSchil
   storage::erstelleFormatdatenbank(bogen(format_, schilder, felder));
   storage::archivablage(archiv_).archivAnlegen(archiv_, felder);
   auto p = starte({"endlos", QString::fromStdString(verzeichnis_), QString::fromStdString(format_), "pc1"});
-  auto warteAuf = [&](long bis) {
-    long letzte = -1;
-    while (letzte < bis) {
-      if (!p->waitForReadyRead(60000)) return letzte;
-      while (p->canReadLine()) letzte = QString::fromUtf8(p->readLine()).section(' ', 1).trimmed().toLong();
-    }
-    return letzte;
-  };
+  auto warteAuf = [&](long bis) { return warteAufGeneration(*p, bis, 60000); };
   const long vorher = warteAuf(5);
   ASSERT_GE(vorher, 5);
   Postgresserver::gemeinsam().stoppen();
@@ -158,13 +136,7 @@ TEST_F(ServerNebenlaeufigkeit, ServerAbsturzMittenImSpeichernLaesstNurGanzeSchil
   storage::trenneServer();
   const auto alle = zeilen();
   ASSERT_EQ(alle.size(), std::size_t(schilder));
-  std::set<std::string> generationen;
-  for (std::size_t i = 0; i < alle.size(); ++i) {
-    const std::string generation = alle[i][0].substr(0, alle[i][0].find("-S"));
-    generationen.insert(generation);
-    for (int j = 0; j < felder; ++j)
-      EXPECT_EQ(alle[i][j], generation + "-S" + std::to_string(i) + "-F" + std::to_string(j));
-  }
+  const std::set<std::string> generationen = generationenDesBogens(alle, felder);
   EXPECT_EQ(generationen.size(), 1u) << "a store is whole or absent";
   // After the restart the workstation connects again and stores on.
   EXPECT_GT(warteAuf(vorher + 3), vorher + 2);
