@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <future>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,22 @@ class Fehlerausgabe : public platform::Meldungsdienst {
   void fehler(const QString& text, const QString&) override { schreibe(text); }
   static void schreibe(const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
 };
+
+// Standard error carries the German messages of this program alone: Qt's own notes (a missing
+// runtime folder, a font it substitutes) are in English and say nothing the user can act on.
+// Its critical and fatal messages still go out.
+void qtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text) {
+  if (art == QtCriticalMsg || art == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+// The server's notes (NOTICE: a table that exists already) are neither sent nor printed;
+// its warnings and errors still are.
+void ohneServerhinweise() {
+  QByteArray optionen = qgetenv("PGOPTIONS");
+  if (optionen.contains("client_min_messages")) return;
+  if (!optionen.isEmpty()) optionen += ' ';
+  qputenv("PGOPTIONS", optionen + "-c client_min_messages=warning");
+}
 
 QString text(int nummer, const std::string& einsetzen) {
   return platform::zeichenkette(nummer, QString::fromStdString(einsetzen));
@@ -96,9 +113,7 @@ int archivUmziehen(const std::string& daten, bool aufServer) {
   return 0;
 }
 
-}  // namespace
-
-int befehlszeileAusfuehren(int argc, char** argv) {
+int ausfuehren(int argc, char** argv) {
   // The help text needs neither fonts nor a platform: it is printed before either starts.
   if (fragtNachHilfe(argc, argv)) {
     std::printf("%s\n\n%s\n", platform::zeichenkette(4110).toUtf8().constData(),
@@ -106,6 +121,8 @@ int befehlszeileAusfuehren(int argc, char** argv) {
     return 0;
   }
   Fehlerausgabe ausgabe;
+  qInstallMessageHandler(qtMeldung);
+  ohneServerhinweise();
 
   // One parser for every call; each call takes its own options besides the shared ones.
   struct Option {
@@ -213,6 +230,9 @@ int befehlszeileAusfuehren(int argc, char** argv) {
       Fehlerausgabe::schreibe(ergebnis.meldung);
       return 1;
     }
+    // Which encoding a text list was read in; damaged bytes are a problem worth naming.
+    if (ergebnis.ersetzt) Fehlerausgabe::schreibe(ergebnis.kodierung);
+    else if (!ergebnis.kodierung.isEmpty()) std::printf("%s\n", ergebnis.kodierung.toUtf8().constData());
     const QString gespeichert = ergebnis.schilder == 1 ? platform::zeichenkette(4147)
                                                        : platform::zeichenkette(4143, QString::number(ergebnis.schilder));
     std::printf("%s\n", gespeichert.toUtf8().constData());
@@ -232,6 +252,19 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   // The file is written; the labels whose codes were left blank are named all the same.
   if (!ergebnis.hinweise.empty()) Fehlerausgabe::schreibe(printing::codeHinweisMeldung(ergebnis.hinweise));
   return 0;
+}
+
+}  // namespace
+
+int befehlszeileAusfuehren(int argc, char** argv) {
+  // A list or an archive larger than the memory ends with a message, never with an abort; what
+  // was begun is rolled back or removed as the objects go.
+  try {
+    return ausfuehren(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "%s\n", platform::zeichenkette(4180).toUtf8().constData());
+    return 1;
+  }
 }
 
 }  // namespace varnelo::app
