@@ -582,6 +582,12 @@ TEST_F(Listenaufruf, FehlerNennenIhrenGrundUndSpeichernNichts) {
   schreibeDatei(abgeschnitten, leseDatei(abgeschnitten).substr(0, 200));
   const std::string leer = pfad("leer.csv");
   schreibeTextliste(leer, q("Name\n\n;\n"), Kodierung::Utf8);
+  // Files that are no lists: none of them is read, none makes the import wait.
+  const std::string fifo = pfad("fifo.csv");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string riesig = pfad("riesig.csv");
+  schreibeDatei(riesig, "Name\n");
+  std::filesystem::resize_file(riesig, std::uintmax_t{1} << 31);
   // Labels stored before stay as they are.
   ASSERT_EQ(starte(import(gut)).code, 0);
   const std::size_t vorher = archiv().size();
@@ -602,6 +608,9 @@ TEST_F(Listenaufruf, FehlerNennenIhrenGrundUndSpeichernNichts) {
       {import(kaputt), 1, platform::zeichenkette(4141, QString::fromStdString(kaputt))},
       {import(abgeschnitten), 1, platform::zeichenkette(4141, QString::fromStdString(abgeschnitten))},
       {import(leer) << QStringLiteral("--kopfzeile"), 1, platform::zeichenkette(4151, QString::fromStdString(leer))},
+      {import("/dev/zero"), 1, platform::zeichenkette(4173, q("/dev/zero"))},
+      {import(fifo), 1, platform::zeichenkette(4173, QString::fromStdString(fifo))},
+      {import(riesig), 1, platform::setzeEin(platform::zeichenkette(4171), {QString::fromStdString(riesig), q("256")})},
       {import(gut) << QStringLiteral("--start") << QStringLiteral("2"), 2, platform::zeichenkette(4146, q("--start"))},
       {import(gut) << QStringLiteral("--print-pdf") << pdf, 2, platform::zeichenkette(4145)},
       {{QStringLiteral("--import-liste"), QString::fromStdString(gut), QStringLiteral("--brand"), QStringLiteral("Probe")}, 2,
@@ -619,6 +628,48 @@ TEST_F(Listenaufruf, FehlerNennenIhrenGrundUndSpeichernNichts) {
     EXPECT_EQ(archiv().size(), vorher);
   }
   EXPECT_FALSE(std::filesystem::exists(pfad("x.pdf")));
+}
+
+// A UTF-8 list with a damaged byte is stored as UTF-8, and the run names the row; a list read
+// as Windows-1252 says so.
+TEST_F(Listenaufruf, KodierungWirdGenanntUndUmlauteBleiben) {
+  const std::string datei = pfad("kaputt8.csv");
+  schreibeDatei(datei, "Name;Ort\nM\xc3\xbcller;K\xc3\xb6ln\nJ\xf6rg;G\xc3\xbc" "tersloh\n");
+  const Lauf lauf = starte(import(datei) << QStringLiteral("--kopfzeile"));
+  ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+  EXPECT_EQ(lauf.ausgabe, platform::zeichenkette(4143, QStringLiteral("2")));
+  EXPECT_EQ(lauf.fehler, platform::zeichenkette(4177, platform::zeichenkette(4178, q("3"))));
+  const std::vector<storage::GespeicherteZeile> gespeichert = archiv();
+  ASSERT_EQ(gespeichert.size(), 2u);
+  EXPECT_EQ(gespeichert[0].felder[0].text, "Müller");
+  EXPECT_EQ(gespeichert[0].felder[1].text, "Köln");
+  EXPECT_EQ(gespeichert[1].felder[0].text, "J\xef\xbf\xbdrg");
+}
+
+// Out of memory is a message with nothing stored, never an abort: the import under a limit of
+// its address space that its list cannot be read within.
+TEST_F(Listenaufruf, ZuWenigSpeicherIstEineMeldung) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+#endif
+  std::string liste;
+  for (int i = 0; i < 100000; ++i)
+    for (int k = 0; k < 8; ++k) liste += "Spalte " + std::to_string(k) + " Zeile " + std::to_string(i) + (k < 7 ? ";" : "\n");
+  const std::string datei = pfad("viel.csv");
+  schreibeDatei(datei, liste);
+  QStringList aufruf = import(datei);
+  aufruf.prepend(QStringLiteral(VARNELO_PROGRAMM));
+  aufruf.prepend(QStringLiteral("--as=%1").arg(250 << 20));
+  aufruf << QStringLiteral("--data") << QString::fromStdString(verzeichnis_);
+  QProcess p;
+  p.start(QStringLiteral("prlimit"), aufruf);
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 1);
+  const QString fehler = QString::fromUtf8(p.readAllStandardError()).trimmed();
+  EXPECT_TRUE(fehler == platform::zeichenkette(4174, QString::fromStdString(datei)) || fehler == platform::zeichenkette(4180))
+      << fehler.toStdString();
+  EXPECT_TRUE(archiv().empty());
 }
 
 }  // namespace
