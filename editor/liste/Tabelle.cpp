@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <new>
+#include <vector>
 
 #include "editor/liste/Bueroliste.h"
 #include "editor/liste/Listengrenzen.h"
@@ -55,29 +56,26 @@ std::optional<QByteArray> leseDatei(const std::string& datei, int& meldung) {
     return std::nullopt;
   }
   QByteArray bytes;
+  bytes.reserve(static_cast<qsizetype>(st.st_size) + 1);
   bool ok = true;
   // The size is not taken on trust: a file that grows while it is read stops at the limit too.
-  constexpr qint64 stueck = 1 << 20;
+  std::vector<char> stueck(1 << 16);
   for (;;) {
-    if (bytes.size() > Listengrenzen::groessteDatei) {
+    const ssize_t n = ::read(d, stueck.data(), stueck.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n < 0) {
+        meldung = 4140;
+        ok = false;
+      }
+      break;
+    }
+    if (bytes.size() + n > Listengrenzen::groessteDatei) {
       meldung = 4171;
       ok = false;
       break;
     }
-    const qsizetype alt = bytes.size();
-    bytes.resize(alt + stueck);
-    const ssize_t n = ::read(d, bytes.data() + alt, stueck);
-    if (n < 0 && errno == EINTR) {
-      bytes.resize(alt);
-      continue;
-    }
-    bytes.resize(alt + std::max<ssize_t>(n, 0));
-    if (n == 0) break;
-    if (n < 0) {
-      meldung = 4140;
-      ok = false;
-      break;
-    }
+    bytes.append(stueck.data(), static_cast<qsizetype>(n));
   }
   ::close(d);
   if (!ok) return std::nullopt;
