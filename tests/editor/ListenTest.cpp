@@ -628,6 +628,17 @@ TEST_F(Listenaufruf, FehlerNennenIhrenGrundUndSpeichernNichts) {
     EXPECT_EQ(archiv().size(), vorher);
   }
   EXPECT_FALSE(std::filesystem::exists(pfad("x.pdf")));
+
+  // A FIFO in the place of the archive is named, and nothing waits for it.
+  const std::string archivDatei = pfad("Probe/D_T4.mdb"), gesichert = leseDatei(archivDatei);
+  std::filesystem::remove(archivDatei);
+  ASSERT_EQ(mkfifo(archivDatei.c_str(), 0600), 0);
+  const Lauf fifoArchiv = starte(import(gut));
+  EXPECT_EQ(fifoArchiv.code, 1);
+  EXPECT_EQ(fifoArchiv.fehler, platform::zeichenkette(4154, QString::fromStdString("\"" + archivDatei + "\" ist keine Datei.")));
+  std::filesystem::remove(archivDatei);
+  schreibeDatei(archivDatei, gesichert);
+  EXPECT_EQ(archiv().size(), vorher);
 }
 
 // A UTF-8 list with a damaged byte is stored as UTF-8, and the run names the row; a list read
