@@ -51,15 +51,6 @@ void qtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text) {
   if (art == QtCriticalMsg || art == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toUtf8().constData());
 }
 
-// The server's notes (NOTICE: a table that exists already) are neither sent nor printed;
-// its warnings and errors still are.
-void ohneServerhinweise() {
-  QByteArray optionen = qgetenv("PGOPTIONS");
-  if (optionen.contains("client_min_messages")) return;
-  if (!optionen.isEmpty()) optionen += ' ';
-  qputenv("PGOPTIONS", optionen + "-c client_min_messages=warning");
-}
-
 QString text(int nummer, const std::string& einsetzen) {
   return platform::zeichenkette(nummer, QString::fromStdString(einsetzen));
 }
@@ -122,7 +113,6 @@ int ausfuehren(int argc, char** argv) {
   }
   Fehlerausgabe ausgabe;
   qInstallMessageHandler(qtMeldung);
-  ohneServerhinweise();
 
   // One parser for every call; each call takes its own options besides the shared ones.
   struct Option {
