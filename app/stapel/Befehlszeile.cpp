@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <future>
 #include <map>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -104,7 +103,9 @@ int archivUmziehen(const std::string& daten, bool aufServer) {
   return 0;
 }
 
-int ausfuehren(int argc, char** argv) {
+}  // namespace
+
+int befehlszeileAusfuehren(int argc, char** argv) {
   // The help text needs neither fonts nor a platform: it is printed before either starts.
   if (fragtNachHilfe(argc, argv)) {
     std::printf("%s\n\n%s\n", platform::zeichenkette(4110).toUtf8().constData(),
@@ -242,19 +243,6 @@ int ausfuehren(int argc, char** argv) {
   // The file is written; the labels whose codes were left blank are named all the same.
   if (!ergebnis.hinweise.empty()) Fehlerausgabe::schreibe(printing::codeHinweisMeldung(ergebnis.hinweise));
   return 0;
-}
-
-}  // namespace
-
-int befehlszeileAusfuehren(int argc, char** argv) {
-  // A list or an archive larger than the memory ends with a message, never with an abort; what
-  // was begun is rolled back or removed as the objects go.
-  try {
-    return ausfuehren(argc, argv);
-  } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "%s\n", platform::zeichenkette(4180).toUtf8().constData());
-    return 1;
-  }
 }
 
 }  // namespace varnelo::app
