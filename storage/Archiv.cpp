@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -320,7 +321,9 @@ bool loescheGespeicherteZeile(const std::string& datei, int position) {
 
 void durchlaufeArchivzeilen(const std::string& datei, int felder,
                             const std::function<bool(GespeicherteZeile&&)>& je) {
-  if (!platform::dateiExistiert(datei)) return;
+  // No file: no labels. Something else in its place (a FIFO, a folder) is named when opened.
+  std::error_code keine;
+  if (!std::filesystem::exists(datei, keine)) return;
   Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
   // Each column the archive has is read; one it lacks reads as the empty text, so that a row
   // prints what it holds.

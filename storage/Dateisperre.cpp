@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/kern/Dateioeffnung.h"
 #include "storage/Datenbank.h"
 
 namespace varnelo::storage {
@@ -50,18 +51,15 @@ bool setzeLock(int datei, short art) {
 int sperreSetzen(const std::string& pfad, Oeffnungsmodus modus) {
   const bool exklusiv = modus == Oeffnungsmodus::Exklusiv;
   // A write lock needs a descriptor open for writing.
-  int datei = open(pfad.c_str(), (exklusiv ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  // Only a regular file: a FIFO in the place of a database would make the open wait forever.
+  const int datei = platform::oeffneGewoehnlicheDatei(pfad, exklusiv ? O_RDWR : O_RDONLY);
   if (datei < 0) {
     const int fehler = errno;
     if (fehler == ENOENT || fehler == ENOTDIR)
       throw Datenbankfehler("Die Datei \"" + pfad + "\" wurde nicht gefunden.");
+    if (fehler == EINVAL) throw Datenbankfehler("\"" + pfad + "\" ist keine Datei.");
     throw Datenbankfehler("Die Datei \"" + pfad + "\" kann nicht geöffnet werden: " +
                           std::strerror(fehler));
-  }
-  struct stat st {};
-  if (fstat(datei, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(datei);
-    throw Datenbankfehler("\"" + pfad + "\" ist keine Datei.");
   }
   // Registered before locking: a failed lock still has to close without harming others.
   {

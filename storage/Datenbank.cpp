@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/kern/Dateioeffnung.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Anweisung.h"
 #include "storage/Dateisperre.h"
@@ -67,25 +68,44 @@ Datenbank::Datenbank(const std::string& pfad, Oeffnungsmodus modus, const std::s
                             "\" ist keine Datenbank (sie ist leer oder abgeschnitten).");
     geschuetzt_ = std::memcmp(kopf, klartextKopf, sizeof kopf) != 0;
 
-    // Without SQLITE_OPEN_CREATE a file that vanished meanwhile is an error, never a new file.
-    const int flags = nurLesen() ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    if (sqlite3_open_v2(pfad_.c_str(), &db_, flags, nullptr) != SQLITE_OK)
+    Salz salz;
+    std::memcpy(salz.data(), kopf, salz.size());
+    if (nurLesen() && !verbinde(SQLITE_OPEN_READONLY, passwort, salz)) {
+      // A store that was killed mid-commit left its rollback journal behind ("hot"); a reader
+      // cannot roll it back, and until someone does, every read fails. So the reader does it,
+      // through a connection that may write, and reads on.
+      sqlite3_close_v2(db_);
+      db_ = nullptr;
+      if (!verbinde(SQLITE_OPEN_READWRITE, passwort, salz))
+        throw Datenbankfehler("Die Datenbank \"" + pfad_ +
+                              "\" wurde bei einem Abbruch mitten im Speichern zurückgelassen und kann ohne "
+                              "Schreibrecht nicht wiederhergestellt werden. Öffnen Sie sie einmal als ein "
+                              "Benutzer, der sie ändern darf.");
+      sqlite3_close_v2(db_);
+      db_ = nullptr;
+      if (!verbinde(SQLITE_OPEN_READONLY, passwort, salz)) wirfEnginefehler(db_, pfad_);
+    } else if (!nurLesen() && !verbinde(SQLITE_OPEN_READWRITE, passwort, salz)) {
       wirfEnginefehler(db_, pfad_);
-    // A protected file opened without a password fails at the first read below.
-    if (geschuetzt_ && !passwort.empty()) {
-      Salz salz;
-      std::memcpy(salz.data(), kopf, salz.size());
-      setzeSchluessel(db_, passwort, salz, pfad_);
     }
-    registriereSortierung(db_);
-    // Writers of other workstations hold SQLite's lock for the length of one commit.
-    sqlite3_busy_timeout(db_, 5000);
-    // Reading the schema proves the key and that the file is a database at all.
-    ausfuehren(db_, "SELECT count(*) FROM sqlite_master", pfad_);
   } catch (...) {
     schliessen();
     throw;
   }
+}
+
+bool Datenbank::verbinde(int flags, const std::string& passwort, const Salz& salz) {
+  // Without SQLITE_OPEN_CREATE a file that vanished meanwhile is an error, never a new file.
+  if (sqlite3_open_v2(pfad_.c_str(), &db_, flags, nullptr) != SQLITE_OK) wirfEnginefehler(db_, pfad_);
+  // A protected file opened without a password fails at the first read below.
+  if (geschuetzt_ && !passwort.empty()) setzeSchluessel(db_, passwort, salz, pfad_);
+  registriereSortierung(db_);
+  // Writers of other workstations hold SQLite's lock for the length of one commit.
+  sqlite3_busy_timeout(db_, 5000);
+  // Reading the schema proves the key and that the file is a database at all; with a hot
+  // journal it is also the read that rolls the journal back.
+  if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  if (sqlite3_extended_errcode(db_) == SQLITE_READONLY_ROLLBACK) return false;
+  wirfEnginefehler(db_, pfad_);
 }
 
 Datenbank::~Datenbank() { schliessen(); }
@@ -163,10 +183,10 @@ void Transaktion::bestaetigen() {
 
 std::future<void> leiteSchluesselVorab(const std::string& pfad, const std::string& passwort) {
   unsigned char kopf[16];
-  std::FILE* datei = passwort.empty() ? nullptr : std::fopen(pfad.c_str(), "rb");
-  if (!datei) return {};
-  const bool gelesen = std::fread(kopf, 1, sizeof kopf, datei) == sizeof kopf;
-  std::fclose(datei);
+  const int datei = passwort.empty() ? -1 : platform::oeffneGewoehnlicheDatei(pfad, O_RDONLY);
+  if (datei < 0) return {};
+  const bool gelesen = pread(datei, kopf, sizeof kopf, 0) == static_cast<ssize_t>(sizeof kopf);
+  close(datei);
   if (!gelesen || std::memcmp(kopf, klartextKopf, sizeof kopf) == 0) return {};
   Salz salz;
   std::memcpy(salz.data(), kopf, salz.size());

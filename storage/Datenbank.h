@@ -13,6 +13,7 @@
 
 #include "storage/Anweisung.h"
 #include "storage/Datenbankfehler.h"
+#include "storage/Schluessel.h"
 
 struct sqlite3;
 
@@ -134,6 +135,9 @@ class Datenbank {
  private:
   friend void passwortSetzen(const std::string&, const std::string&, const std::string&);
   void schliessen();
+  // Opens the engine's connection and reads the schema once; false when the read needs a
+  // journal rolled back that this connection may not write. Throws on any other error.
+  bool verbinde(int flags, const std::string& passwort, const Salz& salz);
   std::string pfad_;
   Oeffnungsmodus modus_;
   int sperrDatei_ = -1;

@@ -43,6 +43,13 @@ class Fehlerausgabe : public platform::Meldungsdienst {
   static void schreibe(const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
 };
 
+// Standard error carries the German messages of this program alone: Qt's own notes (a missing
+// runtime folder, a font it substitutes) are in English and say nothing the user can act on.
+// Its critical and fatal messages still go out.
+void qtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text) {
+  if (art == QtCriticalMsg || art == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
 QString text(int nummer, const std::string& einsetzen) {
   return platform::zeichenkette(nummer, QString::fromStdString(einsetzen));
 }
@@ -106,6 +113,7 @@ int befehlszeileAusfuehren(int argc, char** argv) {
     return 0;
   }
   Fehlerausgabe ausgabe;
+  qInstallMessageHandler(qtMeldung);
 
   // One parser for every call; each call takes its own options besides the shared ones.
   struct Option {
@@ -213,6 +221,9 @@ int befehlszeileAusfuehren(int argc, char** argv) {
       Fehlerausgabe::schreibe(ergebnis.meldung);
       return 1;
     }
+    // Which encoding a text list was read in; damaged bytes are a problem worth naming.
+    if (ergebnis.ersetzt) Fehlerausgabe::schreibe(ergebnis.kodierung);
+    else if (!ergebnis.kodierung.isEmpty()) std::printf("%s\n", ergebnis.kodierung.toUtf8().constData());
     const QString gespeichert = ergebnis.schilder == 1 ? platform::zeichenkette(4147)
                                                        : platform::zeichenkette(4143, QString::number(ergebnis.schilder));
     std::printf("%s\n", gespeichert.toUtf8().constData());

@@ -73,6 +73,11 @@ CSchilderAusListe::CSchilderAusListe(CKelvoView& aktiv, Dokumenterzeugung neuesD
   vorschau_->setTabKeyNavigation(false);
   for (QAbstractButton* ecke : vorschau_->findChildren<QAbstractButton*>())
     ecke->setAccessibleName(QStringLiteral("Alle Zellen der Vorschau auswählen"));
+  kodierung_ = new QLabel(this);
+  kodierung_->setObjectName(QStringLiteral("1407"));
+  kodierung_->setWordWrap(true);
+  kodierung_->setTextFormat(Qt::PlainText);
+  layout->addWidget(kodierung_);
 
   // One row per field of the label type, in the format's order.
   layout->addWidget(new QLabel(QStringLiteral("Spalten den Feldern zuordnen (ohne Spalte bleibt ein Feld, wie es ist):"), this));
@@ -183,6 +188,8 @@ void CSchilderAusListe::zeigeVorschau() {
       vorschau_->setItem(static_cast<int>(i - erste), s, new QTableWidgetItem(tabelle_.zelle(i, s)));
   }
   vorschau_->setVerticalHeaderLabels(zeilennamen);
+  kodierung_->setText(kodierungshinweis(tabelle_));
+  kodierung_->setVisible(!kodierung_->text().isEmpty());
 
   for (QComboBox* feld : felder_) {
     const int vorher = feld->currentIndex();

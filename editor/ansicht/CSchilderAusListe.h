@@ -56,6 +56,7 @@ class CSchilderAusListe : public QDialog {
   QLineEdit* datei_;
   QCheckBox* kopfzeile_;
   QTableWidget* vorschau_;
+  QLabel* kodierung_;  // the encoding a text list was read in
   std::vector<QComboBox*> felder_;
   // The choice the dialog itself made for each field at the last list: a field that still
   // shows it was not assigned by the user.

@@ -1,6 +1,7 @@
 #include "editor/liste/Bueroliste.h"
 
 #include "editor/liste/Exceldatum.h"
+#include "editor/liste/Listengrenzen.h"
 
 #include <QHash>
 #include <QXmlStreamReader>
@@ -9,14 +10,11 @@
 namespace varnelo::editor {
 namespace {
 
-// The largest sheet the office programs themselves allow; repeated empty rows and columns
-// (an ODS sheet ends with a million of them) are only counted, never made.
-constexpr qint64 maxZeilen = 1048576;
-constexpr qint64 maxSpalten = 16384;
-// The cells a list may hold in all, empty ones within a row included: a full-height sheet of
-// eight columns. A few repeated cells in a small file could otherwise claim the whole sheet
-// and gigabytes of memory; such a file is no list.
-constexpr qint64 maxZellen = 8 * maxZeilen;
+// Repeated empty rows and columns (an ODS sheet ends with a million of them) are only counted,
+// never made; repeated ones with text count as the rows and cells they make.
+constexpr qint64 maxZeilen = Listengrenzen::meisteZeilen;
+constexpr qint64 maxSpalten = Listengrenzen::meisteSpalten;
+constexpr qint64 maxZellen = Listengrenzen::meisteZellen;
 
 const QString tabelleNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
 const QString textNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
@@ -41,7 +39,6 @@ struct Zeilensammler {
   qint64 leerzeichenRest = 0;
   qint64 leereZeilen = 0;
   qint64 zellen = 0;
-  bool zuGross = false;
 
   void zeile(std::vector<QString>&& inhalt, qint64 mal) {
     while (!inhalt.empty() && inhalt.back().isEmpty()) inhalt.pop_back();
@@ -49,18 +46,15 @@ struct Zeilensammler {
       leereZeilen += mal;
       return;
     }
-    const auto platz = [&] { return maxZeilen - static_cast<qint64>(tabelle.zeilen.size()); };
-    tabelle.zeilen.resize(tabelle.zeilen.size() + static_cast<std::size_t>(std::min(leereZeilen, platz())));
-    leereZeilen = 0;
+    // Checked before anything is made: a few bytes may claim a million rows.
+    const qint64 vorher = static_cast<qint64>(tabelle.zeilen.size()) + leereZeilen;
+    if (mal > maxZeilen - vorher) throw Grenzueberschreitung{Grenzueberschreitung::Zeilen};
     const qint64 breite = static_cast<qint64>(inhalt.size());
-    for (qint64 i = 0; i < mal && platz() > 0; ++i) {
-      if (zellen + breite > maxZellen) {
-        zuGross = true;
-        return;
-      }
-      zellen += breite;
-      tabelle.zeilen.push_back(inhalt);
-    }
+    if (breite > 0 && mal > (maxZellen - zellen) / breite) throw Grenzueberschreitung{Grenzueberschreitung::Zellen};
+    tabelle.zeilen.resize(static_cast<std::size_t>(vorher));
+    leereZeilen = 0;
+    zellen += breite * mal;
+    for (qint64 i = 0; i < mal; ++i) tabelle.zeilen.push_back(inhalt);
   }
 };
 
@@ -191,8 +185,10 @@ std::vector<QString> leseGemeinsameTexte(const QByteArray& xml, bool& ok) {
   std::vector<QString> texte;
   QXmlStreamReader r(xml);
   while (!r.atEnd()) {
-    if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1StringView("si"))
-      texte.push_back(leseOoxmlText(r));
+    if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1StringView("si")) continue;
+    // Each text is one cell at least: more of them than cells make no list.
+    if (static_cast<qint64>(texte.size()) >= maxZellen) throw Grenzueberschreitung{Grenzueberschreitung::Zellen};
+    texte.push_back(leseOoxmlText(r));
   }
   ok = !r.hasError();
   return texte;
@@ -256,7 +252,6 @@ bool leseOpenDocument(const Zipmappe& mappe, Tabelle& aus) {
     // The first sheet is the list; the others are read only as far as the XML must be checked.
     if (gelesen) r.skipCurrentElement(); else leseOdsZeilen(r, sammler);
     gelesen = true;
-    if (sammler.zuGross) return false;
   }
   if (r.hasError()) return false;
   aus = std::move(tabelle);
@@ -286,12 +281,11 @@ bool leseOfficeOpenXml(const Zipmappe& mappe, Tabelle& aus) {
     bool ok = false;
     qint64 nummer = r.attributes().value(QLatin1StringView("r")).toLongLong(&ok);
     if (!ok || nummer < 1) nummer = static_cast<qint64>(tabelle.zeilen.size()) + 1;
-    if (nummer > maxZeilen) {
-      r.skipCurrentElement();
-      continue;
-    }
-    if (static_cast<qint64>(tabelle.zeilen.size()) < nummer) tabelle.zeilen.resize(static_cast<std::size_t>(nummer));
-    std::vector<QString>& zeile = tabelle.zeilen[static_cast<std::size_t>(nummer - 1)];
+    // A row beyond the limit is refused once a cell of it holds text; empty ones say nothing.
+    const bool jenseits = nummer > maxZeilen;
+    std::vector<QString> leer;
+    if (!jenseits && static_cast<qint64>(tabelle.zeilen.size()) < nummer) tabelle.zeilen.resize(static_cast<std::size_t>(nummer));
+    std::vector<QString>& zeile = jenseits ? leer : tabelle.zeilen[static_cast<std::size_t>(nummer - 1)];
     while (r.readNextStartElement()) {
       if (r.name() != QLatin1StringView("c")) {
         r.skipCurrentElement();
@@ -320,9 +314,10 @@ bool leseOfficeOpenXml(const Zipmappe& mappe, Tabelle& aus) {
         text = wert;  // formula results, truth values
       }
       if (text.isEmpty() || spalte >= maxSpalten) continue;
+      if (jenseits) throw Grenzueberschreitung{Grenzueberschreitung::Zeilen};
       if (static_cast<qint64>(zeile.size()) <= spalte) {
         zellen += spalte + 1 - static_cast<qint64>(zeile.size());
-        if (zellen > maxZellen) return false;
+        if (zellen > maxZellen) throw Grenzueberschreitung{Grenzueberschreitung::Zellen};
         zeile.resize(static_cast<std::size_t>(spalte + 1));
       }
       zeile[static_cast<std::size_t>(spalte)] = std::move(text);

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <set>
 
 #include "editor/model/CKelvoDoc.h"
@@ -97,6 +98,8 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
     }
     Tabelle tabelle;
     if (!leseTabelle(auftrag.datei, tabelle, e.meldung)) return e;
+    if (tabelle.nichtNurAscii || !tabelle.ersetzteZeilen.empty()) e.kodierung = kodierungshinweis(tabelle);
+    e.ersetzt = !tabelle.ersetzteZeilen.empty();
 
     // The labels are built as a new sheet of the type is: the field boxes of the format, the
     // text defaults of this computer's settings.
@@ -160,6 +163,10 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
     e.ok = true;
   } catch (const storage::Datenbankfehler& fehler) {
     e.meldung = platform::zeichenkette(4120, QString::fromUtf8(fehler.what()));
+  } catch (const std::bad_alloc&) {
+    // The store is one transaction: whatever ran out, nothing of the list is in the archive.
+    e = {};
+    e.meldung = platform::zeichenkette(4180);
   }
   return e;
 }

@@ -58,10 +58,15 @@ struct Listenergebnis {
   bool ok = false;
   QString meldung;
   int schilder = 0;
+  // Of a text list beyond ASCII: the encoding taken (kodierungshinweis), and whether some of
+  // its rows held damaged bytes.
+  QString kodierung;
+  bool ersetzt = false;
 };
 // Reads the whole list before anything is written: a file that cannot be read whole, an
 // unknown column or field stores nothing. All labels go into the archive in one transaction.
 // datenVerzeichnis ends with "/"; the fields take the text defaults of the settings file.
+// Running out of memory is a message too, with nothing stored.
 Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& datenVerzeichnis);
 
 }  // namespace varnelo::editor

@@ -3,8 +3,12 @@
 #include <csv.h>
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
+
+#include "editor/liste/Listengrenzen.h"
 
 
 namespace varnelo::editor {
@@ -62,18 +66,45 @@ Durchsicht durchsieh(const QString& text, QChar trenner, QChar anfuehrung, std::
 struct Leser {
   Tabelle* tabelle;
   std::vector<QString> zeile;
+  // Set by the parser's callbacks, which must not throw through the C library; the caller
+  // looks after each piece it hands over.
+  std::optional<Grenzueberschreitung> grenze;
 };
+
+// A line break inside a cell is one, however the file ends its lines: "\r\n" becomes "\n" in one
+// pass (a replace per break would copy the rest of the cell each time).
+void einheitlicheZeilenumbrueche(QString& text) {
+  const qsizetype erstes = text.indexOf(u'\r');
+  if (erstes < 0) return;
+  QChar* z = text.data();
+  qsizetype aus = erstes;
+  for (qsizetype i = erstes; i < text.size(); ++i) {
+    if (z[i] == u'\r' && i + 1 < text.size() && z[i + 1] == u'\n') continue;
+    z[aus++] = z[i];
+  }
+  text.truncate(aus);
+}
 
 void zelleFertig(void* daten, std::size_t laenge, void* leser) {
   auto* l = static_cast<Leser*>(leser);
+  if (l->grenze) return;
   QString text = QString::fromUtf8(static_cast<const char*>(daten), static_cast<qsizetype>(laenge));
-  // A line break inside a cell is one, however the file ends its lines.
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  einheitlicheZeilenumbrueche(text);
+  if (text.size() > Listengrenzen::laengsteZelle) {
+    l->grenze = Grenzueberschreitung{Grenzueberschreitung::Zelle, static_cast<qint64>(l->tabelle->zeilen.size()) + 1,
+                                     static_cast<qint64>(l->zeile.size()) + 1};
+    return;
+  }
   l->zeile.push_back(std::move(text));
 }
 
 void zeileFertig(int, void* leser) {
   auto* l = static_cast<Leser*>(leser);
+  if (l->grenze) return;
+  if (static_cast<qint64>(l->tabelle->zeilen.size()) >= Listengrenzen::meisteZeilen) {
+    l->grenze = Grenzueberschreitung{Grenzueberschreitung::Zeilen};
+    return;
+  }
   l->tabelle->zeilen.push_back(std::move(l->zeile));
   l->zeile.clear();
 }
@@ -83,23 +114,38 @@ int istLeerzeichen(unsigned char c) { return c == ' '; }
 
 }  // namespace
 
-std::optional<QString> entschluessleText(const QByteArray& bytes) {
+std::optional<Klartext> entschluessleText(const QByteArray& bytes) {
   const QByteArrayView b(bytes);
-  if (b.startsWith("\xEF\xBB\xBF")) return entschluessle(QStringDecoder(QStringConverter::Utf8), b.sliced(3));
+  auto mit = [](std::optional<QString> text, const char* kodierung) -> std::optional<Klartext> {
+    if (!text) return std::nullopt;
+    return Klartext{std::move(*text), QString::fromLatin1(kodierung), false};
+  };
+  if (b.startsWith("\xEF\xBB\xBF")) return mit(entschluessle(QStringDecoder(QStringConverter::Utf8), b.sliced(3)), "UTF-8");
   if (b.startsWith("\xFF\xFE")) {
     if (b.size() % 2 != 0) return std::nullopt;
-    return entschluessle(QStringDecoder(QStringConverter::Utf16LE), b.sliced(2));
+    return mit(entschluessle(QStringDecoder(QStringConverter::Utf16LE), b.sliced(2)), "UTF-16");
   }
   if (b.startsWith("\xFE\xFF")) {
     if (b.size() % 2 != 0) return std::nullopt;
-    return entschluessle(QStringDecoder(QStringConverter::Utf16BE), b.sliced(2));
+    return mit(entschluessle(QStringDecoder(QStringConverter::Utf16BE), b.sliced(2)), "UTF-16");
   }
   // Text that is valid UTF-8 is taken as such; anything else is the Windows code page in
-  // which spreadsheet programs on office desktops write their lists.
-  if (auto utf8 = entschluessle(QStringDecoder(QStringConverter::Utf8), b)) return utf8;
+  // which spreadsheet programs on office desktops write their lists, unless the text holds
+  // more valid UTF-8 characters beyond ASCII than bytes that are none: then it is UTF-8 with
+  // a few damaged bytes, which read as U+FFFD, and every umlaut around them stays right.
+  QStringDecoder utf8(QStringConverter::Utf8);
+  QString text = utf8.decode(b);
+  if (!utf8.hasError()) return Klartext{std::move(text), QStringLiteral("UTF-8"), false};
+  qsizetype ersetzt = 0, echt = 0;
+  for (const QChar c : std::as_const(text)) {
+    if (c == QChar::ReplacementCharacter) ++ersetzt;
+    else if (c.unicode() >= 0x80) ++echt;
+  }
+  if (echt > ersetzt) return Klartext{std::move(text), QStringLiteral("UTF-8"), true};
+  text.clear();
   QStringDecoder windows("windows-1252");
-  if (!windows.isValid()) return QString::fromLatin1(bytes);
-  return windows.decode(b);
+  if (!windows.isValid()) return Klartext{QString::fromLatin1(bytes), QStringLiteral("ISO-8859-1"), false};
+  return Klartext{windows.decode(b), QStringLiteral("Windows-1252"), false};
 }
 
 Textformat erkenneTextformat(const QString& text) {
@@ -141,12 +187,22 @@ bool leseTextliste(const QString& text, const Textformat& format, Tabelle& aus) 
   csv_set_quote(&parser, static_cast<unsigned char>(format.anfuehrung));
   csv_set_space_func(&parser, istLeerzeichen);
   Tabelle tabelle;
-  Leser leser{&tabelle, {}};
+  Leser leser{&tabelle, {}, std::nullopt};
   const QByteArray utf8 = text.toUtf8();
-  const std::size_t gelesen = csv_parse(&parser, utf8.constData(), static_cast<std::size_t>(utf8.size()), zelleFertig,
-                                        zeileFertig, &leser);
-  if (gelesen != static_cast<std::size_t>(utf8.size()) || csv_fini(&parser, zelleFertig, zeileFertig, &leser) != 0)
-    return false;
+  // In pieces, so that a limit stops the reading at once: a cell whose bytes so far can only
+  // make more characters than a cell may hold (at most three bytes make one), or a row too many.
+  constexpr std::size_t stueck = 64 * 1024;
+  const std::size_t gesamt = static_cast<std::size_t>(utf8.size());
+  for (std::size_t ab = 0; ab < gesamt; ab += stueck) {
+    const std::size_t n = std::min(stueck, gesamt - ab);
+    if (csv_parse(&parser, utf8.constData() + ab, n, zelleFertig, zeileFertig, &leser) != n) return false;
+    if (!leser.grenze && parser.entry_pos > 3 * static_cast<std::size_t>(Listengrenzen::laengsteZelle))
+      leser.grenze = Grenzueberschreitung{Grenzueberschreitung::Zelle, static_cast<qint64>(tabelle.zeilen.size()) + 1,
+                                          static_cast<qint64>(leser.zeile.size()) + 1};
+    if (leser.grenze) throw *leser.grenze;
+  }
+  if (csv_fini(&parser, zelleFertig, zeileFertig, &leser) != 0) return false;
+  if (leser.grenze) throw *leser.grenze;
   aus = std::move(tabelle);
   return true;
 }

@@ -1,17 +1,28 @@
 #include "editor/liste/Zipmappe.h"
 
+#include "editor/liste/Listengrenzen.h"
+
 namespace varnelo::editor {
 namespace {
-constexpr zip_uint64_t groessterTeil = 512u * 1024u * 1024u;
-// Office XML packs some ten to fifty times; a large part packed far tighter than that is a
-// zip bomb, whose few hundred kilobytes would take gigabytes to unpack and read.
-constexpr zip_uint64_t grosserTeil = 64u * 1024u * 1024u;
-constexpr zip_uint64_t groessteVerdichtung = 200;
+constexpr zip_uint64_t groessterTeil = Listengrenzen::groessterTeil;
+constexpr zip_uint64_t grosserTeil = Listengrenzen::grosserTeil;
+constexpr zip_uint64_t groessteVerdichtung = Listengrenzen::groessteVerdichtung;
 }
 
 Zipmappe::Zipmappe(const std::string& datei) {
   int fehler = 0;
   zip_ = zip_open(datei.c_str(), ZIP_RDONLY, &fehler);
+}
+
+Zipmappe::Zipmappe(QByteArray inhalt) : inhalt_(std::move(inhalt)) {
+  zip_error_t fehler;
+  zip_error_init(&fehler);
+  zip_source_t* quelle = zip_source_buffer_create(inhalt_.constData(), static_cast<zip_uint64_t>(inhalt_.size()), 0, &fehler);
+  if (quelle) {
+    zip_ = zip_open_from_source(quelle, ZIP_RDONLY, &fehler);
+    if (!zip_) zip_source_free(quelle);
+  }
+  zip_error_fini(&fehler);
 }
 
 Zipmappe::~Zipmappe() {

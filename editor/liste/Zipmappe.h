@@ -11,6 +11,8 @@ namespace varnelo::editor {
 class Zipmappe {
  public:
   explicit Zipmappe(const std::string& datei);
+  // The zip as the bytes of a file already read; the parts are read from them.
+  explicit Zipmappe(QByteArray inhalt);
   ~Zipmappe();
   Zipmappe(const Zipmappe&) = delete;
   Zipmappe& operator=(const Zipmappe&) = delete;
@@ -22,6 +24,7 @@ class Zipmappe {
   std::optional<QByteArray> teil(const char* name) const;
 
  private:
+  QByteArray inhalt_;
   zip_t* zip_ = nullptr;
 };
 

@@ -10,7 +10,11 @@ namespace varnelo::editor {
 
 void uebernehmeGespeichertesFeld(FeldEintrag& f, const storage::GespeichertesFeld& g) {
   f.Text = g.text;
-  f.Typ = static_cast<FeldTyp>(g.attribute.typ);
+  // A kind this program does not know (a damaged attribute list) is shown and printed as text,
+  // as a list it cannot read at all is.
+  const int typ = g.attribute.typ;
+  f.Typ = typ >= static_cast<int>(FeldTyp::Text) && typ <= static_cast<int>(FeldTyp::Registerserie) ? static_cast<FeldTyp>(typ)
+                                                                                                     : FeldTyp::Text;
   f.Drehung = g.attribute.drehung;
   f.JahrKurz = g.attribute.jahrKurz;
   f.Ausrichtung = g.attribute.ausrichtung;

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Dateioeffnung.h"
 #include "Pfade.h"
 #include "Zahlen.h"
 
@@ -34,7 +36,17 @@ bool laden(CSimpleIniA& ini, const std::string& pfad) {
   // Kept as loaded, so that a key given twice reads as its first occurrence, as the Windows
   // profile functions read it (SimpleIni would otherwise keep the last one).
   ini.SetMultiKey(true);
-  return ini.LoadFile(pfad.c_str()) >= 0;
+  // Only a regular file is read: a FIFO in its place would wait for a writer without end.
+  const int datei = oeffneGewoehnlicheDatei(pfad, O_RDONLY);
+  if (datei < 0) return false;
+  std::FILE* strom = ::fdopen(datei, "rb");
+  if (!strom) {
+    ::close(datei);
+    return false;
+  }
+  const bool ok = ini.LoadFile(strom) >= 0;
+  std::fclose(strom);
+  return ok;
 }
 
 }  // namespace

@@ -14,11 +14,18 @@ namespace {
 constexpr int schildFeldFehler = 4311;  // "Schild %s >%s<, Feld %s: %s"
 constexpr int codesNichtGedruckt = 4312;
 
+// The label's text as the message quotes it: enough to find the label (its number comes with
+// it), never a whole page of text; bytes that are no UTF-8 show as U+FFFD.
 QString schildText(const PrintRow& zeile) {
+  constexpr qsizetype hoechstens = 60;
   QStringList texte;
   for (const std::string& text : zeile.feldTexte)
     if (!text.empty()) texte << QString::fromStdString(text);
-  return texte.join(QLatin1Char(' '));
+  QString text = texte.join(QLatin1Char(' '));
+  if (text.size() <= hoechstens) return text;
+  qsizetype bis = hoechstens - 1;
+  if (text[bis].isLowSurrogate()) --bis;  // never half a character
+  return text.left(bis) + QChar(0x2026);
 }
 
 }  // namespace

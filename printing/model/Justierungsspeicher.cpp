@@ -1,11 +1,15 @@
 #include "printing/model/Justierungsspeicher.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
+#include "platform/kern/Dateioeffnung.h"
 #include "printing/model/Massstabsspeicher.h"
 
 namespace varnelo::printing {
@@ -78,8 +82,14 @@ std::string Justierungsspeicher::gekuerzterName(const std::string& name) {
 
 void Justierungsspeicher::laden(const std::string& datei) {
   eintraege_.clear();
-  QFile f(QString::fromStdString(datei));
-  if (!f.open(QIODevice::ReadOnly)) return;
+  // Only a regular file: a FIFO in its place would make every print wait for a writer.
+  const int d = platform::oeffneGewoehnlicheDatei(datei, O_RDONLY);
+  if (d < 0) return;
+  QFile f;
+  if (!f.open(d, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(d);
+    return;
+  }
   const QByteArray inhalt = f.readAll();
   if (inhalt.size() < 2) return;
   const int versprochen = leseU16(inhalt.constData());

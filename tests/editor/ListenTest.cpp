@@ -1,6 +1,8 @@
 // Labels from a list: real list files in every form an office keeps them, read into rows;
 // damaged files refused whole; rows taken into documents and stored with the real store; the
 // command line's import as a whole process, read back from the archive.
+#include <sys/stat.h>
+
 #include <QProcess>
 #include <QStringList>
 #include <filesystem>
@@ -8,12 +10,14 @@
 
 #include "Listendateien.h"
 #include "Testdaten.h"
+#include "editor/liste/Listengrenzen.h"
 #include "editor/liste/Listenimport.h"
 #include "editor/liste/Tabelle.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "platform/kern/Ini.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "platform/texte/Zeichentabelle.h"
 #include "storage/Archiv.h"
 #include "tests/support/Dateien.h"
 
@@ -177,22 +181,6 @@ TEST_F(Listen, EineUnvollstaendigeOderFremdeDateiGibtKeineZeile) {
          schreibeOds(d, inhalt.substr(0, inhalt.size() - 40));
        },
        4141},
-      // A few bytes that would fill more cells than a full-height sheet of eight columns: the
-      // reader must refuse them before they take hundreds of megabytes.
-      {"OpenDocument: eine Zelle über ganze Zeilen und viele Zeilen wiederholt",
-       [](const std::string& d) {
-         schreibeOds(d, odsInhalt({{q("Name")}}, "<table:table-row table:number-rows-repeated=\"600\">"
-                                                 "<table:table-cell table:number-columns-repeated=\"16384\">"
-                                                 "<text:p>x</text:p></table:table-cell></table:table-row>"));
-       },
-       4141},
-      {"Excel: viele Zeilen mit einer Zelle in der letzten Spalte",
-       [](const std::string& d) {
-         std::string blatt = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
-         for (int i = 1; i <= 600; ++i) blatt += "<row><c r=\"XFD" + std::to_string(i) + "\"><v>1</v></c></row>";
-         schreibeXlsxTeile(d, blatt + "</sheetData></worksheet>", "<sst/>");
-       },
-       4141},
       {"OpenDocument als Zip-Bombe: rund 80 Kilobyte packen 80 MB Leerraum",
        [](const std::string& d) { schreibeOds(d, odsInhalt({{q("Name")}}, std::string(80u << 20, ' '))); }, 4141},
       {"OpenDocument mit Textteilen in Textteilen, eine Million Ebenen tief",
@@ -234,6 +222,179 @@ TEST_F(Listen, EineUnvollstaendigeOderFremdeDateiGibtKeineZeile) {
     EXPECT_FALSE(editor::leseTabelle(datei, t, fehler));
     EXPECT_TRUE(t.zeilen.empty());
     EXPECT_EQ(fehler, platform::zeichenkette(f.meldung, QString::fromStdString(datei)));
+  }
+}
+
+// Whatever a list claims or is, the reader keeps to its limits, stops at the first one it
+// meets, and says which one it was. Files that are no files are refused without a wait.
+TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
+  using editor::Listengrenzen;
+  auto meldung = [](int nummer, const std::string& datei, QStringList werte) {
+    werte.prepend(QString::fromStdString(datei));
+    return platform::setzeEin(platform::zeichenkette(nummer), werte);
+  };
+  const QString zeilen = QStringLiteral("1.000.000"), zellen = QStringLiteral("8.388.608"), zeichen = QStringLiteral("4.000");
+  const std::string langeZelle(4001, 'x');
+  struct Fall {
+    const char* name;
+    std::function<std::string(const std::string&)> schreiben;  // the file to read
+    int meldung;
+    QStringList werte;
+  };
+  const std::vector<Fall> faelle = {
+      {"/dev/zero", [](const std::string&) { return std::string("/dev/zero"); }, 4173, {}},
+      {"FIFO ohne Schreiber",
+       [](const std::string& d) {
+         EXPECT_EQ(mkfifo(d.c_str(), 0600), 0);
+         return d;
+       },
+       4173, {}},
+      {"Ordner", [](const std::string& d) { std::filesystem::create_directory(d); return d; }, 4173, {}},
+      // Sparse: one byte more than the limit, without writing a quarter of a gigabyte.
+      {"größer als die Grenze",
+       [](const std::string& d) {
+         schreibeDatei(d, "Name;Ort\n");
+         std::filesystem::resize_file(d, static_cast<std::uintmax_t>(Listengrenzen::groessteDatei) + 1);
+         return d;
+       },
+       4171, {QStringLiteral("256")}},
+      {"OpenDocument: eine Zeile 1.048.576-mal wiederholt",
+       [](const std::string& d) {
+         schreibeOds(d, odsInhalt({}, "<table:table-row table:number-rows-repeated=\"1048576\"><table:table-cell>"
+                                      "<text:p>x</text:p></table:table-cell></table:table-row>"));
+         return d;
+       },
+       4170, {zeilen}},
+      {"OpenDocument: eine Zeile mehr als die Grenze nach einer Million leerer",
+       [](const std::string& d) {
+         schreibeOds(d, odsInhalt({{q("Name")}}, "<table:table-row table:number-rows-repeated=\"999999\"/>"
+                                                 "<table:table-row><table:table-cell><text:p>x</text:p></table:table-cell></table:table-row>"));
+         return d;
+       },
+       4170, {zeilen}},
+      // A few bytes that would fill more cells than a full-height sheet of eight columns, again
+      // and again through the file: the reader stops at the first row beyond the limit.
+      {"OpenDocument: eine Zelle über ganze Zeilen und viele Zeilen wiederholt",
+       [](const std::string& d) {
+         std::string wiederholt;
+         for (int i = 0; i < 2000; ++i)
+           wiederholt += "<table:table-row table:number-rows-repeated=\"600\">"
+                         "<table:table-cell table:number-columns-repeated=\"16384\">"
+                         "<text:p>x</text:p></table:table-cell></table:table-row>";
+         schreibeOds(d, odsInhalt({{q("Name")}}, wiederholt));
+         return d;
+       },
+       4175, {zellen}},
+      {"Excel: viele Zeilen mit einer Zelle in der letzten Spalte",
+       [](const std::string& d) {
+         std::string blatt = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+         for (int i = 1; i <= 600; ++i) blatt += "<row><c r=\"XFD" + std::to_string(i) + "\"><v>1</v></c></row>";
+         schreibeXlsxTeile(d, blatt + "</sheetData></worksheet>", "<sst/>");
+         return d;
+       },
+       4175, {zellen}},
+      {"Excel: Text in Zeile 1.000.001",
+       [](const std::string& d) {
+         schreibeXlsxTeile(d,
+                           "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                           "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1000001\"><c r=\"A1000001\"><v>2</v></c></row>"
+                           "</sheetData></worksheet>",
+                           "<sst/>");
+         return d;
+       },
+       4170, {zeilen}},
+      {"Textliste: 1.000.001 Zeilen",
+       [](const std::string& d) {
+         std::string text;
+         for (int i = 0; i <= 1000000; ++i) text += "a\n";
+         schreibeDatei(d, text);
+         return d;
+       },
+       4170, {zeilen}},
+      {"Textliste: Zelle in Anführung mit Zeilenumbrüchen, 4.001 Zeichen",
+       [&](const std::string& d) {
+         std::string zelle;
+         for (int i = 0; i < 800; ++i) zelle += "abcd\r\n";
+         schreibeDatei(d, "Name;Notiz\nMeier;\"" + zelle + std::string(801, 'y') + "\"\n");
+         return d;
+       },
+       4172, {QStringLiteral("2"), QStringLiteral("2"), zeichen}},
+      {"Textliste: eine Zelle von 20 MB",
+       [](const std::string& d) {
+         std::string text = "a;b;\"";
+         text.append(20u << 20, 'z');
+         schreibeDatei(d, text + "\"\n");
+         return d;
+       },
+       4172, {QStringLiteral("1"), QStringLiteral("3"), zeichen}},
+      {"OpenDocument: Zelle mit 4.001 Zeichen",
+       [&](const std::string& d) {
+         schreibeOds(d, odsInhalt({{q("Name")}, {q("Meier")}, {QString::fromStdString(langeZelle)}}));
+         return d;
+       },
+       4172, {QStringLiteral("3"), QStringLiteral("1"), zeichen}},
+      {"Excel: Zelle mit 4.001 Zeichen",
+       [&](const std::string& d) {
+         schreibeXlsx(d, {{q("Name"), q("Ort")}, {q("Meier"), QString::fromStdString(langeZelle)}});
+         return d;
+       },
+       4172, {QStringLiteral("2"), QStringLiteral("2"), zeichen}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string datei = f.schreiben(pfad(std::string("grenze_") + std::to_string(&f - faelle.data()) + ".liste"));
+    editor::Tabelle t;
+    t.zeilen = {{q("alt")}};
+    QString fehler;
+    EXPECT_FALSE(editor::leseTabelle(datei, t, fehler));
+    EXPECT_TRUE(t.zeilen.empty());
+    EXPECT_EQ(fehler, meldung(f.meldung, datei, f.werte));
+  }
+
+  // At the limits themselves a list is read whole.
+  std::string text = "Name;Notiz\n";
+  for (int i = 1; i < Listengrenzen::meisteZeilen - 1; ++i) text += "a\n";
+  text += "b;\"" + std::string(3999, 'x') + "\r\n\"\n";
+  schreibeDatei(pfad("grenze.csv"), text);
+  editor::Tabelle t;
+  QString fehler;
+  ASSERT_TRUE(editor::leseTabelle(pfad("grenze.csv"), t, fehler)) << fehler.toStdString();
+  ASSERT_EQ(static_cast<qint64>(t.zeilen.size()), Listengrenzen::meisteZeilen);
+  EXPECT_EQ(t.zeilen.back()[1].size(), Listengrenzen::laengsteZelle);
+}
+
+// A text list tells which encoding it was read in; UTF-8 with a damaged byte stays UTF-8, and
+// the rows that held such bytes are named.
+TEST_F(Listen, KodierungWirdGenanntUndBleibtBeiEinzelnenFalschenBytes) {
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    Zeilen erwartet;
+    QString hinweis;
+  };
+  const QString ersatz(QChar::ReplacementCharacter);
+  const std::vector<Fall> faelle = {
+      {"UTF-8 mit einem falschen Byte", "Name;Ort\nM\xc3\xbcller;K\xc3\xb6ln\nJ\xf6rg;G\xc3\xbc" "tersloh\n",
+       {{q("Name"), q("Ort")}, {q("Müller"), q("Köln")}, {q("J") + ersatz + q("rg"), q("Gütersloh")}},
+       platform::zeichenkette(4177, platform::zeichenkette(4178, q("3")))},
+      {"UTF-8 mit falschen Bytes in zwei Zeilen",
+       "\xc3\x84rger;\xff\n\xc3\x9f\xc3\x9f\xc3\x9f;\xc3\xa4\n;\xfe\n",
+       {{q("Ärger"), ersatz}, {q("ßßß"), q("ä")}, {q(""), ersatz}},
+       platform::zeichenkette(4177, platform::zeichenkette(4179, q("1, 3")))},
+      {"Windows-1252", "Name;Ort\nM\xfcller;K\xf6ln\n", {{q("Name"), q("Ort")}, {q("Müller"), q("Köln")}},
+       platform::zeichenkette(4176, q("Windows-1252"))},
+      {"UTF-8", "Name;Ort\nM\xc3\xbcller;K\xc3\xb6ln\n", {{q("Name"), q("Ort")}, {q("Müller"), q("Köln")}},
+       platform::zeichenkette(4176, q("UTF-8"))},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string datei = pfad("kodierung.csv");
+    schreibeDatei(datei, f.bytes);
+    editor::Tabelle t;
+    QString fehler;
+    ASSERT_TRUE(editor::leseTabelle(datei, t, fehler)) << fehler.toStdString();
+    EXPECT_EQ(t.zeilen, f.erwartet);
+    EXPECT_EQ(editor::kodierungshinweis(t), f.hinweis);
   }
 }
 
@@ -382,7 +543,7 @@ TEST_F(Listenaufruf, FuenfzigNamenWerdenFuenfzigSchilderWieImProgramm) {
   const std::string datei = fuenfzigNamen();
   const Lauf lauf = starte(import(datei) << QStringLiteral("--kopfzeile") << QStringLiteral("--spalten") << QStringLiteral("1=1,3=3"));
   ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
-  EXPECT_EQ(lauf.ausgabe, platform::zeichenkette(4143, QStringLiteral("50")));
+  EXPECT_EQ(lauf.ausgabe, platform::zeichenkette(4176, q("Windows-1252")) + u'\n' + platform::zeichenkette(4143, QStringLiteral("50")));
   const std::vector<storage::GespeicherteZeile> cli = archiv();
   ASSERT_EQ(cli.size(), 50u);
   EXPECT_EQ(cli[0].felder[0].text, "Müßig 1");
@@ -421,6 +582,12 @@ TEST_F(Listenaufruf, FehlerNennenIhrenGrundUndSpeichernNichts) {
   schreibeDatei(abgeschnitten, leseDatei(abgeschnitten).substr(0, 200));
   const std::string leer = pfad("leer.csv");
   schreibeTextliste(leer, q("Name\n\n;\n"), Kodierung::Utf8);
+  // Files that are no lists: none of them is read, none makes the import wait.
+  const std::string fifo = pfad("fifo.csv");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string riesig = pfad("riesig.csv");
+  schreibeDatei(riesig, "Name\n");
+  std::filesystem::resize_file(riesig, std::uintmax_t{1} << 31);
   // Labels stored before stay as they are.
   ASSERT_EQ(starte(import(gut)).code, 0);
   const std::size_t vorher = archiv().size();
@@ -441,6 +608,9 @@ TEST_F(Listenaufruf, FehlerNennenIhrenGrundUndSpeichernNichts) {
       {import(kaputt), 1, platform::zeichenkette(4141, QString::fromStdString(kaputt))},
       {import(abgeschnitten), 1, platform::zeichenkette(4141, QString::fromStdString(abgeschnitten))},
       {import(leer) << QStringLiteral("--kopfzeile"), 1, platform::zeichenkette(4151, QString::fromStdString(leer))},
+      {import("/dev/zero"), 1, platform::zeichenkette(4173, q("/dev/zero"))},
+      {import(fifo), 1, platform::zeichenkette(4173, QString::fromStdString(fifo))},
+      {import(riesig), 1, platform::setzeEin(platform::zeichenkette(4171), {QString::fromStdString(riesig), q("256")})},
       {import(gut) << QStringLiteral("--start") << QStringLiteral("2"), 2, platform::zeichenkette(4146, q("--start"))},
       {import(gut) << QStringLiteral("--print-pdf") << pdf, 2, platform::zeichenkette(4145)},
       {{QStringLiteral("--import-liste"), QString::fromStdString(gut), QStringLiteral("--brand"), QStringLiteral("Probe")}, 2,
@@ -458,6 +628,59 @@ TEST_F(Listenaufruf, FehlerNennenIhrenGrundUndSpeichernNichts) {
     EXPECT_EQ(archiv().size(), vorher);
   }
   EXPECT_FALSE(std::filesystem::exists(pfad("x.pdf")));
+
+  // A FIFO in the place of the archive is named, and nothing waits for it.
+  const std::string archivDatei = pfad("Probe/D_T4.mdb"), gesichert = leseDatei(archivDatei);
+  std::filesystem::remove(archivDatei);
+  ASSERT_EQ(mkfifo(archivDatei.c_str(), 0600), 0);
+  const Lauf fifoArchiv = starte(import(gut));
+  EXPECT_EQ(fifoArchiv.code, 1);
+  EXPECT_EQ(fifoArchiv.fehler, platform::zeichenkette(4154, QString::fromStdString("\"" + archivDatei + "\" ist keine Datei.")));
+  std::filesystem::remove(archivDatei);
+  schreibeDatei(archivDatei, gesichert);
+  EXPECT_EQ(archiv().size(), vorher);
+}
+
+// A UTF-8 list with a damaged byte is stored as UTF-8, and the run names the row; a list read
+// as Windows-1252 says so.
+TEST_F(Listenaufruf, KodierungWirdGenanntUndUmlauteBleiben) {
+  const std::string datei = pfad("kaputt8.csv");
+  schreibeDatei(datei, "Name;Ort\nM\xc3\xbcller;K\xc3\xb6ln\nJ\xf6rg;G\xc3\xbc" "tersloh\n");
+  const Lauf lauf = starte(import(datei) << QStringLiteral("--kopfzeile"));
+  ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+  EXPECT_EQ(lauf.ausgabe, platform::zeichenkette(4143, QStringLiteral("2")));
+  EXPECT_EQ(lauf.fehler, platform::zeichenkette(4177, platform::zeichenkette(4178, q("3"))));
+  const std::vector<storage::GespeicherteZeile> gespeichert = archiv();
+  ASSERT_EQ(gespeichert.size(), 2u);
+  EXPECT_EQ(gespeichert[0].felder[0].text, "Müller");
+  EXPECT_EQ(gespeichert[0].felder[1].text, "Köln");
+  EXPECT_EQ(gespeichert[1].felder[0].text, "J\xef\xbf\xbdrg");
+}
+
+// Out of memory is a message with nothing stored, never an abort: the import under a limit of
+// its address space that its list cannot be read within.
+TEST_F(Listenaufruf, ZuWenigSpeicherIstEineMeldung) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
+#endif
+  std::string liste;
+  for (int i = 0; i < 100000; ++i)
+    for (int k = 0; k < 8; ++k) liste += "Spalte " + std::to_string(k) + " Zeile " + std::to_string(i) + (k < 7 ? ";" : "\n");
+  const std::string datei = pfad("viel.csv");
+  schreibeDatei(datei, liste);
+  QStringList aufruf = import(datei);
+  aufruf.prepend(QStringLiteral(VARNELO_PROGRAMM));
+  aufruf.prepend(QStringLiteral("--as=%1").arg(250 << 20));
+  aufruf << QStringLiteral("--data") << QString::fromStdString(verzeichnis_);
+  QProcess p;
+  p.start(QStringLiteral("prlimit"), aufruf);
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 1);
+  const QString fehler = QString::fromUtf8(p.readAllStandardError()).trimmed();
+  EXPECT_TRUE(fehler == platform::zeichenkette(4174, QString::fromStdString(datei)) || fehler == platform::zeichenkette(4180))
+      << fehler.toStdString();
+  EXPECT_TRUE(archiv().empty());
 }
 
 }  // namespace

@@ -199,6 +199,36 @@ TEST_F(Listendialog, LeereDateiNenntDieLeereListe) {
   EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 
+// The preview says which encoding a text list was read in, and names the rows whose damaged
+// bytes it shows as U+FFFD; a sheet has no encoding to tell.
+TEST_F(Listendialog, VorschauNenntDieKodierung) {
+  editor::CSchilderAusListe dialog(*aktiv_, neueAnsicht());
+  dialog.show();
+  auto* kodierung = control<QLabel>(dialog, "1407");
+  EXPECT_FALSE(kodierung->isVisible());
+  struct Fall {
+    const char* name;
+    std::string bytes;
+    QString hinweis;
+  };
+  const std::vector<Fall> faelle = {
+      {"Windows-1252", "Name;Ort\nM\xfcller;K\xf6ln\n", platform::zeichenkette(4176, q("Windows-1252"))},
+      {"UTF-8 mit einem falschen Byte", "Name;Ort\nM\xc3\xbcller;K\xc3\xb6ln\nJ\xf6rg;Ulm\n",
+       platform::zeichenkette(4177, platform::zeichenkette(4178, q("3")))},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string datei = pfad("kodierung.csv");
+    schreibeDatei(datei, f.bytes);
+    ASSERT_TRUE(dialog.ladeListe(QString::fromStdString(datei)));
+    EXPECT_TRUE(kodierung->isVisible());
+    EXPECT_EQ(kodierung->text(), f.hinweis);
+    EXPECT_EQ(control<QTableWidget>(dialog, "1404")->item(1, 0)->text(), q("Müller"));
+  }
+  ASSERT_TRUE(dialog.ladeListe(QString::fromStdString(liste_)));
+  EXPECT_FALSE(kodierung->isVisible());
+}
+
 TEST_F(Listendialog, OhneListeOhneZuordnungUndMitKaputterListeBleibtErOffen) {
   editor::CSchilderAusListe dialog(*aktiv_, neueAnsicht());
   dialog.bestaetigen();

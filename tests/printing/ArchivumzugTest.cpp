@@ -2,6 +2,7 @@
 // program: what it reports per label type, that a second run copies nothing, and that the
 // open dialog's list and the batch print read the same from the server as from the files.
 #include <QProcess>
+#include <pqxx/pqxx>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -121,10 +122,22 @@ TEST_F(Archivumzug, AufDenServerEinmalUndGleichGelesen) {
   EXPECT_TRUE(erster.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 6, 0, 0))) << erster.ausgabe.toStdString();
   EXPECT_TRUE(erster.ausgabe.contains(zeile(4125, QStringLiteral("Probe Zweier"), 3, 0, 0))) << erster.ausgabe.toStdString();
   EXPECT_TRUE(erster.ausgabe.contains(platform::zeichenkette(4126).arg(2).arg(0))) << erster.ausgabe.toStdString();
+  {
+    // A server whose schema an older program made: the move completes it, and the server notes
+    // that each existing table is skipped.
+    pqxx::connection c(verbindung_);
+    pqxx::work w(c);
+    w.exec("DELETE FROM \"Schemaversion\"");
+    w.commit();
+  }
   const Lauf zweiter = umziehen("--archiv-auf-server");
   EXPECT_TRUE(zweiter.ausgabe.contains(platform::zeichenkette(4126).arg(0).arg(2))) << zweiter.ausgabe.toStdString();
   ASSERT_EQ(zweiter.code, 0) << zweiter.fehler.toStdString();
   EXPECT_TRUE(zweiter.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 0, 0, 6))) << zweiter.ausgabe.toStdString();
+  // Nothing but the lines above: neither the server's notes (tables that exist already) nor
+  // Qt's reach the user.
+  EXPECT_TRUE(erster.fehler.isEmpty()) << erster.fehler.toStdString();
+  EXPECT_TRUE(zweiter.fehler.isEmpty()) << zweiter.fehler.toStdString();
 
   // The files stay as they were, and the list from the server has the same rows in the same
   // order with the same positions.

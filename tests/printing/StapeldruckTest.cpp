@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <QImage>
+#include <QStringDecoder>
 #include <algorithm>
 #include <filesystem>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "Druckdaten.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "platform/texte/Zeichentabelle.h"
 #include "printing/model/Druckausgabe.h"
 #include "printing/model/Justierungsspeicher.h"
 #include "printing/model/Massstabsspeicher.h"
@@ -383,6 +385,100 @@ TEST_F(Stapeldruck, CodesDruckenUndUngueltigeWerdenGenannt) {
   ASSERT_EQ(codes.size(), 1u);
   EXPECT_EQ(codes[0].art, QStringLiteral("CODE-128"));
   EXPECT_EQ(codes[0].text, QStringLiteral("Akte-1"));
+}
+
+// A stored field whose kind this program does not know prints as text, as a damaged
+// attribute list does, instead of leaving its field blank without a word.
+TEST_F(Stapeldruck, UnbekannteFeldartDrucktAlsText) {
+  for (const char* typ : {"99;0;0;;0; ", "-1;0;0;;0; ", "5;0;0;;0; "}) {
+    SCOPED_TRACE(typ);
+    {
+      storage::Datenbank db(pfad("Probe/D_T3.mdb"), storage::Oeffnungsmodus::GeteiltSchreiben);
+      storage::Ergebnismenge m = db.abfrage("Inhalt_Feld");
+      m.ersteZeile();
+      m.schreiben({{"Type_2", typ}, {"Text_2", "Unbekannt"}});
+    }
+    const std::string pdf = pfad("unbekannt.pdf");
+    const Lauf lauf = starte(aufruf(pdf));
+    ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    EXPECT_TRUE(lauf.fehler.isEmpty()) << lauf.fehler.toStdString();
+    const PdfInhalt inhalt = lesePdf(pdf);
+    EXPECT_NE(inhalt.wort(QStringLiteral("Unbekannt")), nullptr);
+    EXPECT_NE(inhalt.wort(QStringLiteral("Ordner1")), nullptr);
+  }
+}
+
+// Nothing the batch print reads makes it wait: a FIFO in the place of a settings file is no
+// settings file (the print goes on without it), and one in the place of the archive is named.
+TEST_F(Stapeldruck, FifoStattDateiLaesstNichtWarten) {
+  // A program folder of its own, so that its inst.ini can be a FIFO.
+  const std::string programm = pfad("Programm/");
+  std::filesystem::create_directories(programm);
+  const std::filesystem::path gebaut = std::filesystem::path(VARNELO_PROGRAMM).parent_path();
+  for (const char* datei : {"Varnelo_Server_Demo", "Varnelo_Server_Demo_Stapeldruck"})
+    std::filesystem::copy_file(gebaut / datei, programm + datei);
+  const std::string computer = pfad("testpc/");
+  std::filesystem::create_directories(computer);
+  struct Fall {
+    const char* name;
+    std::string fifo;
+    int code;
+    QString meldung;  // contained in the error output
+  };
+  const std::string archiv = pfad("Probe/D_T3.mdb");
+  const std::vector<Fall> faelle = {
+      {"inst.ini des Programmordners", programm + "inst.ini", 0, {}},
+      {"drgbskal.ini", computer + "drgbskal.ini", 0, {}},
+      {"drgb.lib", computer + "drgb.lib", 0, {}},
+      {"Archiv", archiv, 1, QString::fromStdString("\"" + archiv + "\" ist keine Datei.")},
+  };
+  const std::string gesichert = test::leseDatei(archiv);
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    std::filesystem::remove(f.fifo);
+    ASSERT_EQ(mkfifo(f.fifo.c_str(), 0600), 0);
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("VARNELO_COMPUTERNAME"), QStringLiteral("testpc"));
+    p.setProcessEnvironment(umgebung);
+    p.start(QString::fromStdString(programm + "Varnelo_Server_Demo"), aufruf(pfad("fifo.pdf")));
+    ASSERT_TRUE(p.waitForFinished(30000)) << "waits on the FIFO";
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), f.code) << fehler.toStdString();
+    if (f.meldung.isEmpty()) EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    else EXPECT_TRUE(fehler.contains(f.meldung)) << fehler.toStdString() << f.meldung.toStdString();
+    std::filesystem::remove(f.fifo);
+    if (f.fifo == archiv) test::schreibeDatei(archiv, gesichert);
+  }
+}
+
+// The error output holds this program's German messages alone, each readable: a label text
+// of ten thousand characters is quoted short with its label number, bytes that are no UTF-8
+// show as U+FFFD, and Qt's English note on a missing runtime folder is left out.
+TEST_F(Stapeldruck, MeldungenSindKurzLesbarUndDeutsch) {
+  editor::CKelvoDoc& dok = *dokumente_[0];
+  dok.Aufkleber[1].Felder[0].Text = "Ablage \xff\xfe " + std::string(10000, 'x');
+  dok.Aufkleber[1].Felder[1].Text = "Ordner";
+  dok.Aufkleber[1].Felder[1].Code = "EAN13";
+  dok.speichern(false, editor::anwendung());
+  QProcess p;
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(QStringLiteral("VARNELO_COMPUTERNAME"), QStringLiteral("testpc"));
+  umgebung.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+  p.setProcessEnvironment(umgebung);
+  p.start(QStringLiteral(VARNELO_PROGRAMM), aufruf(pfad("kurz.pdf")));
+  ASSERT_TRUE(p.waitForFinished(30000));
+  ASSERT_EQ(p.exitCode(), 0);
+  const QByteArray roh = p.readAllStandardError();
+  QStringDecoder utf8(QStringConverter::Utf8);
+  const QString fehler = utf8.decode(roh);
+  EXPECT_FALSE(utf8.hasError()) << "only UTF-8 on the error output";
+  const QStringList zeilen = fehler.trimmed().split(u'\n');
+  ASSERT_EQ(zeilen.size(), 2) << fehler.toStdString();
+  EXPECT_EQ(zeilen[0], platform::setzeEin(platform::zeichenkette(4312), {QString()}).trimmed());
+  EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("Schild 2 >Ablage \uFFFD\uFFFD xxx"))) << zeilen[1].toStdString();
+  EXPECT_LT(zeilen[1].size(), 200);
+  EXPECT_TRUE(zeilen[1].endsWith(QStringLiteral("…<, Feld 2: ") + platform::zeichenkette(4301))) << zeilen[1].toStdString();
 }
 
 TEST_F(Stapeldruck, HilfeNenntDieOptionen) {
