@@ -9,6 +9,7 @@
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Rueckfragen.h"
+#include "editor/model/Schildaenderung.h"
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
@@ -176,7 +177,7 @@ TEST_F(Speichern, FehlendesArchivWirdMitDenSpaltenDesSchildtypsAngelegt) {
   EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Aufkleber_Vorlage"), "");
 }
 
-TEST_F(Speichern, SchliessenFragtNurBeiNieGespeichertenInhalten) {
+TEST_F(Speichern, SchliessenFragtBeiNieGespeichertenUndBeiGeaendertenInhalten) {
   auto d = dokument("Format.mdb");
   EXPECT_TRUE(d->schliessenFragen());
   EXPECT_TRUE(meldungen_.texte.isEmpty()) << "nothing typed: no question";
@@ -193,11 +194,22 @@ TEST_F(Speichern, SchliessenFragtNurBeiNieGespeichertenInhalten) {
   EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 1);
   EXPECT_EQ(d->Aufkleber[0].ArchivNummer, 0);
 
-  // Stored once and changed afterwards: no question.
+  // Stored, then nothing changed: no question. Stored and changed afterwards (a step of the
+  // history): the same question, and Yes writes the change into the label's row.
   meldungen_.texte.clear();
-  d->Aufkleber[0].Felder[0].Text = "Ordner neu";
   EXPECT_TRUE(d->schliessenFragen());
   EXPECT_TRUE(meldungen_.texte.isEmpty());
+  {
+    editor::Aenderungsaufnahme aufnahme(*d, editor::aenderung::Texteingabe, {{0, 0}});
+    d->Aufkleber[0].Felder[0].Text = "Ordner neu";
+    aufnahme.abschliessen();
+  }
+  meldungen_.antworten = {true};
+  EXPECT_TRUE(d->schliessenFragen());
+  ASSERT_EQ(meldungen_.texte.size(), 1);
+  EXPECT_EQ(meldungen_.texte[0], text(1187));
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Text_1"), "Ordner neu");
+  EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 1);
 }
 
 TEST_F(Speichern, DemodokumentFragtBeimSchliessenEinmalBisZumErstenJa) {
@@ -357,7 +369,7 @@ TEST_F(Speichern, GruppenEinesNeuenSchildesKommenMitDerErstenSpeicherung) {
 
 // The demo sheet opens the same demo labels on every start and stores into the archive of
 // the matching Kestra type: the untouched label goes in once, whatever is answered later; a
-// changed one gets a row of its own once and is overwritten from then on.
+// changed one gets a row of its own once and is overwritten from then on (within its run).
 class Demospeichern : public Speichern {
  protected:
   void SetUp() override {
@@ -389,7 +401,9 @@ TEST_F(Demospeichern, UnveraendertesDemoschildKommtNurEinmalInsArchiv) {
     d->speichern(true);
     EXPECT_TRUE(d->schliessenFragen());
     EXPECT_EQ(texte(), Texte{"Rechnungen"}) << "start " << lauf;
-    EXPECT_EQ(d->Aufkleber[0].ArchivNummer, 0) << "the sheet knows its row";
+    // Only the run that made the row owns it; later runs leave the label unstored, so that the
+    // row of an earlier run is never taken over.
+    EXPECT_EQ(d->Aufkleber[0].ArchivNummer, lauf == 0 ? 0 : -1);
   }
   // Changed on a later start: a row of its own, once, overwritten by every later store.
   auto d = start();
