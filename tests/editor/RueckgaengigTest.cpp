@@ -487,5 +487,40 @@ TEST_F(Rueckgaengig, ImOffenenEditorGehtDasGetippteZuerst) {
   EXPECT_EQ(feld(2, 0).Ausrichtung, vorgabe);
 }
 
+// Ctrl+Z takes back the typing, a second one the sheet's last step and closes the editor;
+// Ctrl+Y twice brings back both, the typing too, whether the field was empty or held a text.
+TEST_F(Rueckgaengig, ImEditorZweimalZurueckUndZweimalVorBringtAuchDasGetippteWieder) {
+  struct Fall {
+    const char* name;
+    int schild;           // the label the editor is opened on
+    std::string vorher;   // what the field held
+  };
+  const Fall faelle[] = {{"leeres Feld", 1, ""}, {"Feld mit Text", 0, "alt"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    baueAnsicht();
+    schreibe(0, 0, QStringLiteral("alt"));
+    ansicht_->klicke(mitte(f.schild, 0));
+    editor::CEditEx* editor = ansicht_->editor();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "neu");
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->toPlainText(), QString::fromStdString(f.vorher));
+    befehl(b::Rueckgaengig);
+    EXPECT_EQ(ansicht_->editor(), nullptr);
+    EXPECT_EQ(feld(0, 0).Text, "") << "the sheet's last step undone";
+    EXPECT_EQ(feld(1, 0).Text, "");
+    EXPECT_EQ(menue(b::Wiederholen), QStringLiteral("&Wiederholen: Texteingabe\tStrg+Y"));
+    befehl(b::Wiederholen);
+    EXPECT_EQ(feld(0, 0).Text, "alt");
+    befehl(b::Wiederholen);
+    EXPECT_EQ(feld(f.schild, 0).Text, "neu") << "the typing is back";
+    EXPECT_FALSE(moeglich(b::Wiederholen));
+    befehl(b::Rueckgaengig);
+    EXPECT_EQ(feld(f.schild, 0).Text, f.vorher);
+  }
+}
+
 }  // namespace
 }  // namespace varnelo::test
