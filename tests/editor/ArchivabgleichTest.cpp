@@ -2,13 +2,10 @@
 // both homes of the archive (its files, and a server of the tests' own): the demo sheet over
 // several starts, undo after a store of a paste, of a list and down to an empty sheet, a row
 // another workstation changed meanwhile, and the question on closing after each kind of change.
-#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
-#include <QFontDialog>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -21,7 +18,6 @@
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Schildaenderung.h"
-#include "platform/gui/Schriftdialog.h"
 #include "platform/kern/Ini.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
@@ -273,19 +269,6 @@ TEST_P(Archivabgleich, FremdGeaenderteZurueckgenommeneZeileNurNachRueckfrage) {
   }
 }
 
-// Picks a font in the font dialog once it is open.
-void waehleSchrift() {
-  QTimer::singleShot(0, [] {
-    auto* dialog = qobject_cast<platform::Schriftdialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    QFont font(QStringLiteral("DejaVu Serif"));
-    font.setPointSize(20);
-    font.setBold(true);
-    dialog->schriftauswahl()->setCurrentFont(font);
-    dialog->accept();
-  });
-}
-
 // A stored label changed by any kind of edit, with the editor open or closed: closing asks
 // "Möchten Sie die Schilder abspeichern ?"; Yes writes what the window shows into the label's
 // own row, No closes and leaves the row as it was.
@@ -317,7 +300,7 @@ TEST_P(Archivabgleich, SchliessenNachJederArtVonAenderungFragt) {
        true, 0, &R::attribute, "0;0;2;;0; "},
       {"Schriftart", [this] {
          ansicht_->waehle(0, 0);
-         waehleSchrift();
+         waehleSchriftImDialog("DejaVu Serif", 20);
          befehl(b::Schriftart);
        },
        true, 0, &R::schrift, ""},

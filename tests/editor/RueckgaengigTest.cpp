@@ -91,20 +91,6 @@ class Rueckgaengig : public Datenordner {
   std::unique_ptr<editor::CKelvoView> ansicht_;
 };
 
-// Picks the font dialog's choice once it is open.
-void waehleSchrift(const char* name, int punkte) {
-  QTimer::singleShot(0, [name, punkte] {
-    auto* dialog = qobject_cast<platform::Schriftdialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    QFont font(QString::fromUtf8(name));
-    font.setPointSize(punkte);
-    font.setBold(true);
-    dialog->schriftauswahl()->setCurrentFont(font);
-    dialog->accept();
-  });
-}
-
-
 TEST_F(Rueckgaengig, JedeArtVonAenderungGehtZurueckUndWiederVor) {
   std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", pfad("register.mdb"));
   const std::string bild = bilddatei("logo.bmp");
@@ -123,12 +109,12 @@ TEST_F(Rueckgaengig, JedeArtVonAenderungGehtZurueckUndWiederVor) {
       {"Ausrichtung", [this] { ansicht_->klicke(mitte(2, 0)); }, [this] { befehl(b::AusrichtungLinks); }},
       {"Schriftart", [this] { ansicht_->waehle(-1, -1); },
        [this] {
-         waehleSchrift("DejaVu Serif", 20);
+         waehleSchriftImDialog("DejaVu Serif", 20);
          befehl(b::Schriftart);
        }},
       {"Schriftart", [this] { ansicht_->waehle(3, 2); },
        [this] {
-         waehleSchrift("DejaVu Sans Mono", 14);
+         waehleSchriftImDialog("DejaVu Sans Mono", 14);
          befehl(b::Schriftart);
        }},
       {"Jahreszahl-Feld",
