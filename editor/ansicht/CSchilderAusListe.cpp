@@ -77,7 +77,7 @@ CSchilderAusListe::CSchilderAusListe(CKelvoView& aktiv, Dokumenterzeugung neuesD
     ecke->setAccessibleName(QStringLiteral("Alle Zellen der Vorschau auswählen"));
 
   // One row per field of the label type, in the format's order.
-  layout->addWidget(new QLabel(QStringLiteral("Spalten den Feldern zuordnen (ohne Spalte bleibt ein Feld, wie es ist):"), this));
+  layout->addWidget(new QLabel(QStringLiteral("Spalten den Feldern zuordnen (ein Feld ohne Spalte kommt auf jedes Schild, wie es das Schild der ersten Position zeigt):"), this));
   auto* flaeche = new QScrollArea(this);
   flaeche->setWidgetResizable(true);
   flaeche->setAccessibleName(QStringLiteral("Felder"));
