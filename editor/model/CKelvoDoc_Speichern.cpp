@@ -3,6 +3,7 @@
 // label whole or not at all.
 #include <QString>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "editor/model/CKelvoDoc.h"
@@ -14,6 +15,7 @@
 #include "platform/kern/Pfade.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
+#include "storage/Datenbankfehler.h"
 #include "storage/Erstellung.h"
 
 namespace varnelo::editor {
@@ -184,11 +186,18 @@ bool CKelvoDoc::speichern(bool frageFlag, const Anwendungszustand& zustand) {
   const std::string archiv = platform::findeOhneGrossKlein(bogen_.archivDatei);
   storage::archivablage(archiv).archivAnlegen(archiv, bogen_.felderJeAufkleber);
 
-  // Rows undone go first, so that the positions the writes report are those after them.
+  // Rows undone go first, so that the positions the writes report are those after them. Should
+  // that fail (the archive held by another workstation for a moment), the labels are written
+  // all the same, the rows wait for the next store, and the user learns of the error.
   bool alleWieImDokument = true;
-  if (entfernen && !entferneZurueckgenommene(archiv)) {
-    alleWieImDokument = false;
-    liegengelassen = true;
+  std::optional<storage::Datenbankfehler> entfernfehler;
+  try {
+    if (entfernen && !entferneZurueckgenommene(archiv)) {
+      alleWieImDokument = false;
+      liegengelassen = true;
+    }
+  } catch (const storage::Datenbankfehler& fehler) {
+    entfernfehler = fehler;
   }
 
   // Each round writes what it can. A label whose row someone else changed is asked about
@@ -245,6 +254,7 @@ bool CKelvoDoc::speichern(bool frageFlag, const Anwendungszustand& zustand) {
     schilder = std::move(nochmal);
     zeilen = std::move(nochmalZeilen);
   }
+  if (entfernfehler) throw *entfernfehler;
   if (!liegengelassen) verlauf_.setClean();
   return alleWieImDokument;
 }

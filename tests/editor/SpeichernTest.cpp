@@ -14,6 +14,7 @@
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
+#include "storage/Datenbank.h"
 #include "storage/Archivzeilen.h"
 #include "tests/support/Dateien.h"
 
@@ -349,6 +350,35 @@ TEST_F(Speichern, SchliessenNachKonfliktSchliesstNurWennDieEigeneFassungGespeich
   erstes->Aufkleber[0].Felder[0].Text = "hier";
   EXPECT_TRUE(erstes->schliessenFragen());
   EXPECT_EQ(zelle(archiv(*erstes), "Inhalt_Feld", 0, "Text_1"), "hier");
+}
+
+// A row undo took back cannot go while another workstation holds the archive for a moment:
+// the store writes the labels all the same, names the error, and removes the row next time.
+TEST_F(Speichern, ZurueckgenommeneZeileBeiBelegtemArchivBeimNaechstenSpeichern) {
+  auto d = dokument("Format.mdb");
+  auto tippe = [&](int schild, const char* text) {
+    editor::Aenderungsaufnahme aufnahme(*d, editor::aenderung::Texteingabe, {{schild, 0}});
+    d->Aufkleber[schild].Felder[0].Text = text;
+    aufnahme.abschliessen();
+  };
+  tippe(0, "eins");
+  tippe(1, "zwei");
+  ASSERT_TRUE(d->speichern(true));
+  ASSERT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 2);
+  d->verlauf().undo();  // "zwei" taken back
+  tippe(0, "eins neu");
+  {
+    storage::Datenbank anderswo(archiv(*d), storage::Oeffnungsmodus::GeteiltLesen);
+    EXPECT_EQ(d->speichernMitMeldung(true), editor::CKelvoDoc::Speicherausgang::Fehler);
+  }
+  EXPECT_EQ(meldungen_.fehlerTexte.size(), 1);
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Text_1"), "eins neu") << "the labels are written";
+  EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 2);
+  EXPECT_TRUE(d->hatUngespeicherteAenderungen());
+  EXPECT_TRUE(d->speichern(true));
+  EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 1);
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Text_1"), "eins neu");
+  EXPECT_FALSE(d->hatUngespeicherteAenderungen());
 }
 
 // Groups given to a label before its first store go into its row with it.
