@@ -148,6 +148,7 @@ struct Ergebnis {
   std::vector<Rohfeld> stand;
   bool konflikt = false;
   std::vector<Rohfeld> fremd;
+  bool schonDa = false;
 };
 
 Ergebnis schreibeEinenAufkleber(Datenbank& db, Ergebnismenge& m, const Archivzeile& z) {
@@ -167,6 +168,7 @@ Ergebnis schreibeEinenAufkleber(Datenbank& db, Ergebnismenge& m, const Archivzei
   if (!eigeneZeile && z.hoechstensEinmal && findeGleicheZeile(db, m, e.stand)) {
     e.position = m.position();
     e.kennung = m.kennung();
+    e.schonDa = true;
     return e;
   }
   std::vector<std::pair<std::string, std::string>> werte;
@@ -217,12 +219,53 @@ void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeil
     z.position = e.position;
     z.kennung = e.kennung;
     z.konflikt = e.konflikt;
+    z.schonDa = e.schonDa;
     if (e.konflikt)
       z.fremd = std::move(e.fremd);
     else
       z.stand = std::move(e.stand);
   }
   if (fehler) throw *fehler;
+}
+
+void entferneZeilen(const std::string& datei, std::vector<Archivzeile*>& zeilen) {
+  auto entfernt = [](Archivzeile& z) {
+    z.position = -1;
+    z.kennung = 0;
+    z.konflikt = false;
+  };
+  if (zeilen.empty()) return;
+  if (!platform::dateiExistiert(datei)) {
+    for (Archivzeile* z : zeilen) entfernt(*z);
+    return;
+  }
+  // Deleting shifts the positions behind the row: nobody else may hold the file meanwhile.
+  Datenbank db(datei, Oeffnungsmodus::Exklusiv);
+  Transaktion t = db.transaktion();
+  Ergebnismenge m = db.abfrage(tabelle);
+  std::vector<std::optional<std::vector<Rohfeld>>> fremd(zeilen.size());
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const Archivzeile& z = *zeilen[i];
+    if (z.kennung == 0 || !m.geheZuKennung(z.kennung)) continue;
+    std::vector<Rohfeld> jetzt = rohinhalt(m.zeileLesen(), z.stand.size());
+    if (jetzt != z.stand) fremd[i] = std::move(jetzt);
+    else m.loeschen();
+  }
+  // The positions of the rows kept, once every deletion is done.
+  std::vector<int> positionen(zeilen.size(), -1);
+  for (std::size_t i = 0; i < zeilen.size(); ++i)
+    if (fremd[i] && m.geheZuKennung(zeilen[i]->kennung)) positionen[i] = m.position();
+  t.bestaetigen();
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    Archivzeile& z = *zeilen[i];
+    if (!fremd[i]) {
+      entfernt(z);
+      continue;
+    }
+    z.position = positionen[i];
+    z.konflikt = true;
+    z.fremd = std::move(*fremd[i]);
+  }
 }
 
 int positionDerKennung(const std::string& datei, long long kennung) {

@@ -74,6 +74,9 @@ struct Archivzeile {
   // A label that may have been stored before as it is (the untouched demo label): when some
   // row holds exactly these fields, that row becomes the label's own and nothing is written.
   bool hoechstensEinmal = false;
+  // Set by a store when such a row was found: nothing was written, and the row is not the
+  // label's (it may be a label of an earlier run that someone kept).
+  bool schonDa = false;
   // Set by a store that found the label's row changed by someone else: nothing was written,
   // `fremd` holds what the row holds now, and position and identity name that row.
   bool konflikt = false;
@@ -89,6 +92,12 @@ struct Archivzeile {
 // engine error the labels before the failing one stay written (and updated), the failing one
 // and those after it are untouched, and the error is thrown.
 void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen);
+
+// Removes the rows of these identities in one open and one transaction, each only while it
+// still holds its `stand`: a row someone else changed meanwhile is kept and marked `konflikt`
+// with `fremd` and its position, as a store marks it. A removed row, and one that is gone
+// already, ends with position -1 and identity 0.
+void entferneZeilen(const std::string& datei, std::vector<Archivzeile*>& zeilen);
 
 // Where the row with this identity stands now (other workstations may have deleted rows in
 // front of it); -1 when it is gone or the archive is missing.

@@ -23,6 +23,9 @@ class Dateien final : public Archivablage {
   void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen) override {
     dateien::schreibeAufkleber(datei, zeilen);
   }
+  void entferneZeilen(const std::string& datei, std::vector<Archivzeile*>& zeilen) override {
+    dateien::entferneZeilen(datei, zeilen);
+  }
   int positionDerKennung(const std::string& datei, long long kennung) override {
     return dateien::positionDerKennung(datei, kennung);
   }
@@ -168,6 +171,9 @@ Archivablage& archivablage(const std::string& datei) {
 // The public operations, each in the home of its file.
 void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen) {
   archivablage(datei).schreibeAufkleber(datei, zeilen);
+}
+void entferneZeilen(const std::string& datei, std::vector<Archivzeile*>& zeilen) {
+  archivablage(datei).entferneZeilen(datei, zeilen);
 }
 int positionDerKennung(const std::string& datei, long long kennung) {
   return archivablage(datei).positionDerKennung(datei, kennung);

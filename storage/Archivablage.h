@@ -22,6 +22,7 @@ class Archivablage {
   // Makes sure the archive exists for labels of that many fields (a file is created).
   virtual void archivAnlegen(const std::string& datei, int feldAnzahl) = 0;
   virtual void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen) = 0;
+  virtual void entferneZeilen(const std::string& datei, std::vector<Archivzeile*>& zeilen) = 0;
   virtual int positionDerKennung(const std::string& datei, long long kennung) = 0;
   virtual bool leseAufkleber(const std::string& datei, int position, int feldAnzahl, Archivzeile& aus,
                              std::vector<bool>& gelesen) = 0;

@@ -10,6 +10,7 @@
 namespace varnelo::storage::dateien {
 
 void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen);
+void entferneZeilen(const std::string& datei, std::vector<Archivzeile*>& zeilen);
 int positionDerKennung(const std::string& datei, long long kennung);
 bool leseAufkleber(const std::string& datei, int position, int feldAnzahl, Archivzeile& aus,
                    std::vector<bool>& gelesen);

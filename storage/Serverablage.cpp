@@ -136,6 +136,7 @@ struct Ergebnis {
   std::vector<Rohfeld> stand;
   bool konflikt = false;
   std::vector<Rohfeld> fremd;
+  bool schonDa = false;
 };
 
 Ergebnis schreibeEinen(pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten& archiv,
@@ -170,6 +171,7 @@ Ergebnis schreibeEinen(pqxx::connection_base& c, pqxx::transaction_base& t, cons
         archiv.nummer, static_cast<int>(n), textfeld(texte), textfeld(typen), textfeld(schriften));
     if (!gleich.empty()) {
       e.kennung = gleich[0][0].as<long long>();
+      e.schonDa = true;
       return e;
     }
   }
@@ -300,10 +302,52 @@ void Serverablage::schreibeAufkleber(const std::string& datei, std::vector<Archi
     z.position = positionen[i];
     z.kennung = e.kennung;
     z.konflikt = e.konflikt;
+    z.schonDa = e.schonDa;
     if (e.konflikt)
       z.fremd = std::move(e.fremd);
     else
       z.stand = std::move(e.stand);
+  }
+}
+
+void Serverablage::entferneZeilen(const std::string& datei, std::vector<Archivzeile*>& zeilen) {
+  if (zeilen.empty()) return;
+  const std::string s = schluessel(datei);
+  std::vector<std::optional<std::vector<Rohfeld>>> fremd;
+  std::vector<int> positionen;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    fremd.assign(zeilen.size(), std::nullopt);
+    positionen.assign(zeilen.size(), -1);
+    pqxx::work t(c);
+    const auto archiv = findeArchiv(c, t, s);
+    if (!archiv) return;
+    sperreArchiv(t, archiv->nummer);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+      const Archivzeile& z = *zeilen[i];
+      if (z.kennung == 0) continue;
+      const auto jetzt = zeileDerKennung(c, t, archiv->nummer, z.kennung);
+      if (!jetzt) continue;
+      std::vector<Rohfeld> inhalt = rohinhalt(*jetzt, z.stand.size());
+      if (inhalt != z.stand) {
+        fremd[i] = std::move(inhalt);
+        continue;
+      }
+      t.exec_params(sql(c, "DELETE FROM {Inhalt_Feld} WHERE {Kennung} = $1"), z.kennung);
+    }
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+      if (fremd[i]) positionen[i] = positionVon(c, t, archiv->nummer, zeilen[i]->kennung);
+    t.commit();
+  });
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    Archivzeile& z = *zeilen[i];
+    z.konflikt = fremd[i].has_value();
+    if (!z.konflikt) {
+      z.position = -1;
+      z.kennung = 0;
+      continue;
+    }
+    z.position = positionen[i];
+    z.fremd = std::move(*fremd[i]);
   }
 }
 

@@ -1,7 +1,7 @@
 // Undo and redo in the label view. While the in-place editor is open its own history of
 // typing comes first, as in any text field; the document's history takes over once the editor
-// holds nothing beyond its field's text (that text is then dropped with the editor, nothing is
-// lost).
+// holds nothing beyond its field's text. Typing the editor has undone stays within reach of
+// redo.
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
@@ -37,8 +37,18 @@ void CKelvoView::verlaufSchritt(bool zurueck) {
     return;
   }
   if (!verlaufKann(zurueck)) return;
-  editorSchliessen();
   QUndoStack& verlauf = dokument_->verlauf();
+  if (zurueck && editor_ && editor_->document()->isRedoAvailable()) {
+    // Typing undone in the editor would be lost with it: it becomes a step of the sheet,
+    // undone at once, so that redo brings it back after the sheet's own step.
+    while (editor_->document()->isRedoAvailable()) editor_->redo();
+    Aenderungsaufnahme aufnahme(*dokument_, aenderung::Texteingabe, {{editierterAufkleber_, editiertesFeld_}});
+    dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_].Text = editor_->text();
+    const bool getippt = aufnahme.abschliessen();
+    editorSchliessen();
+    if (getippt) verlauf.undo();
+  }
+  editorSchliessen();
   if (zurueck) verlauf.undo();
   else verlauf.redo();
   // The step just undone stands at the index, the one just redone right before it.

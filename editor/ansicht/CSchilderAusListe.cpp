@@ -14,7 +14,9 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QKeyEvent>
 #include <algorithm>
+#include <memory>
 
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
@@ -80,7 +82,7 @@ CSchilderAusListe::CSchilderAusListe(CKelvoView& aktiv, Dokumenterzeugung neuesD
   layout->addWidget(kodierung_);
 
   // One row per field of the label type, in the format's order.
-  layout->addWidget(new QLabel(QStringLiteral("Spalten den Feldern zuordnen (ohne Spalte bleibt ein Feld, wie es ist):"), this));
+  layout->addWidget(new QLabel(QStringLiteral("Spalten den Feldern zuordnen (ein Feld ohne Spalte kommt auf jedes Schild, wie es das Schild der ersten Position zeigt):"), this));
   auto* flaeche = new QScrollArea(this);
   flaeche->setWidgetResizable(true);
   flaeche->setAccessibleName(QStringLiteral("Felder"));
@@ -98,7 +100,10 @@ CSchilderAusListe::CSchilderAusListe(CKelvoView& aktiv, Dokumenterzeugung neuesD
     raster->addWidget(feld, j, 1);
     raster->addWidget(new QLabel(lage, innen), j, 2);
     felder_.push_back(feld);
-    connect(feld, &QComboBox::currentIndexChanged, this, [this] { zeigeUmfang(); });
+    connect(feld, &QComboBox::currentIndexChanged, this, [this] {
+      schlageStartVor();
+      zeigeUmfang();
+    });
   }
   flaeche->setWidget(innen);
   layout->addWidget(flaeche, 1);
@@ -108,12 +113,7 @@ CSchilderAusListe::CSchilderAusListe(CKelvoView& aktiv, Dokumenterzeugung neuesD
   if (auto* text = start_->findChild<QLineEdit*>()) text->setAccessibleName(start_->accessibleName());
   const int anzahl = std::min(aktiv_.dokument().aufkleberAnzahl(), maxAufkleber);
   start_->setRange(1, std::max(anzahl, 1));
-  // The first label without contents, where a user would start.
-  for (int i = 0; i < anzahl; ++i)
-    if (!aktiv_.dokument().Aufkleber[static_cast<std::size_t>(i)].hatInhalt()) {
-      start_->setValue(i + 1);
-      break;
-    }
+  schlageStartVor();
   umfang_ = new QLabel(this);
   umfang_->setObjectName(QStringLiteral("1406"));
   umfang_->setWordWrap(true);
@@ -122,13 +122,45 @@ CSchilderAusListe::CSchilderAusListe(CKelvoView& aktiv, Dokumenterzeugung neuesD
                                             controls::Zweitknopf::Abbrechen));
 
   connect(suchen, &QPushButton::clicked, this, &CSchilderAusListe::durchsuchen);
+  // Leaving the field loads what was typed there, once per name.
   connect(datei_, &QLineEdit::editingFinished, this, [this] {
-    if (!datei_->text().isEmpty()) ladeListe(datei_->text());
+    if (!datei_->text().isEmpty() && datei_->text() != versuchteDatei_) ladeListe(datei_->text());
   });
+  datei_->installEventFilter(this);
   connect(kopfzeile_, &QCheckBox::toggled, this, [this] { zeigeVorschau(); });
-  connect(start_, &QSpinBox::valueChanged, this, [this] { zeigeUmfang(); });
+  connect(start_, &QSpinBox::valueChanged, this, [this] {
+    if (!startVorschlag_) startVomBenutzer_ = true;
+    zeigeUmfang();
+  });
   zeigeVorschau();
   resize(720, 620);
+}
+
+bool CSchilderAusListe::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == datei_ && ereignis->type() == QEvent::KeyPress) {
+    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+      if (!datei_->text().isEmpty()) ladeListe(datei_->text());
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objekt, ereignis);
+}
+
+void CSchilderAusListe::schlageStartVor() {
+  if (startVomBenutzer_) return;
+  const CKelvoDoc& d = aktiv_.dokument();
+  const int anzahl = std::min(d.aufkleberAnzahl(), maxAufkleber);
+  // Before a list is read every field counts as assigned: the first label without contents.
+  Spaltenzuordnung z = zuordnung();
+  if (!geladen_) z.assign(felder_.size(), 0);
+  for (int i = 0; i < anzahl; ++i)
+    if (istFrei(d.Aufkleber[static_cast<std::size_t>(i)], z)) {
+      startVorschlag_ = true;
+      start_->setValue(i + 1);
+      startVorschlag_ = false;
+      return;
+    }
 }
 
 void CSchilderAusListe::durchsuchen() {
@@ -140,6 +172,7 @@ void CSchilderAusListe::durchsuchen() {
 
 bool CSchilderAusListe::ladeListe(const QString& datei) {
   datei_->setText(datei);
+  versuchteDatei_ = datei;
   Tabelle neu;
   QString fehler;
   if (!leseTabelle(datei.toStdString(), neu, fehler)) {
@@ -162,6 +195,7 @@ bool CSchilderAusListe::ladeListe(const QString& datei) {
     felder_[j]->setCurrentIndex(spalte < tabelle_.spalten() ? spalte + 1 : 0);
     if (!vomBenutzer) vorgabe_[j] = felder_[j]->currentIndex();
   }
+  schlageStartVor();
   zeigeUmfang();
   return true;
 }
@@ -253,13 +287,14 @@ void CSchilderAusListe::bestaetigen() {
   CKelvoDoc& dokument = aktiv_.dokument();
   const int ab = start_->value() - 1;
   // The label at the first position lends its other fields (a template's texts, a year
-  // field, pictures) to the labels of the new sheets.
+  // field, pictures) to every label the list fills, on this sheet and on the new ones.
   const AufkleberEintrag muster = dokument.Aufkleber[static_cast<std::size_t>(ab)];
   gefuellt_ = {&aktiv_};
-  // Filling the active sheet is one step of its history; the new sheets start their own.
-  Aenderungsaufnahme aufnahme(dokument, aenderung::SchilderAusListe, alleSchilder(dokument));
-  std::size_t weiter = fuelleDokument(dokument, ab, zeilen, 0, z, nullptr);
-  aufnahme.abschliessen();
+  // Filling a sheet is one step of that sheet's history: undo there takes back its labels
+  // only, and the step's name says so when the list took more than one sheet.
+  std::vector<std::unique_ptr<Aenderungsaufnahme>> aufnahmen;
+  aufnahmen.push_back(std::make_unique<Aenderungsaufnahme>(dokument, aenderung::SchilderAusListe, alleSchilder(dokument)));
+  std::size_t weiter = fuelleDokument(dokument, ab, zeilen, 0, z, &muster);
   const std::string format = dokument.bogen().formatDatei;
   const QString titel = QString::fromStdString(dokument.Aufkleber[0].FormatName);
   while (weiter < zeilen.size()) {
@@ -270,8 +305,19 @@ void CSchilderAusListe::bestaetigen() {
     auftrag.formatDatei = format;
     CKelvoView* neu = neuesDokument_ ? neuesDokument_(titel) : nullptr;
     if (!neu || neu->dokument().aufkleberAnzahl() <= 0) break;
-    weiter = fuelleDokument(neu->dokument(), 0, zeilen, weiter, z, &muster);
+    CKelvoDoc& neuesDokument = neu->dokument();
+    aufnahmen.push_back(
+        std::make_unique<Aenderungsaufnahme>(neuesDokument, aenderung::SchilderAusListe, alleSchilder(neuesDokument)));
+    weiter = fuelleDokument(neuesDokument, 0, zeilen, weiter, z, &muster);
     gefuellt_.push_back(neu);
+  }
+  for (std::size_t n = 0; n < aufnahmen.size(); ++n) {
+    if (aufnahmen.size() > 1)
+      aufnahmen[n]->benenne(QStringLiteral("%1, nur dieser Bogen (%2 von %3)")
+                                .arg(QString::fromUtf8(aenderung::SchilderAusListe))
+                                .arg(n + 1)
+                                .arg(aufnahmen.size()));
+    aufnahmen[n]->abschliessen();
   }
   // One store for every sheet, each in its own transaction; an engine error is shown and
   // ends the store, the labels stay in their windows. The user learns which sheets are left

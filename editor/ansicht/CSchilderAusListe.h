@@ -46,11 +46,19 @@ class CSchilderAusListe : public QDialog {
   void durchsuchen();
   void zeigeVorschau();
   void zeigeUmfang();
+  // Proposes the first free label for the assignment shown, while the user has not picked a
+  // position himself.
+  void schlageStartVor();
+  // Return in the list's field loads the list there; it never accepts the dialog.
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   CKelvoView& aktiv_;
   Dokumenterzeugung neuesDokument_;
   Tabelle tabelle_;
   bool geladen_ = false;
+  QString versuchteDatei_;  // the last file name a load was tried with
+  bool startVomBenutzer_ = false;
+  bool startVorschlag_ = false;  // the dialog is setting the position itself
   std::vector<CKelvoView*> gefuellt_;
 
   QLineEdit* datei_;

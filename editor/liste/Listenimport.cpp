@@ -80,7 +80,8 @@ std::size_t fuelleDokument(CKelvoDoc& dokument, int ab, const std::vector<Schild
     if (!istFrei(a, zuordnung)) continue;
     if (muster) {
       for (int j = 0; j < a.genutzteFelder() && j < muster->genutzteFelder(); ++j)
-        if (static_cast<std::size_t>(j) >= zuordnung.size() || zuordnung[static_cast<std::size_t>(j)] < 0)
+        if ((static_cast<std::size_t>(j) >= zuordnung.size() || zuordnung[static_cast<std::size_t>(j)] < 0) &&
+            a.Felder[static_cast<std::size_t>(j)].Text.empty())
           a.Felder[static_cast<std::size_t>(j)] = muster->Felder[static_cast<std::size_t>(j)];
     }
     beschrifte(a, zeilen[naechste++]);

@@ -42,8 +42,9 @@ void beschrifte(AufkleberEintrag& aufkleber, const Schildzeile& zeile);
 bool istFrei(const AufkleberEintrag& aufkleber, const Spaltenzuordnung& zuordnung);
 
 // Fills the free labels of the document from label `ab` (0-based) on with the rows from
-// `naechste` on and returns the first row left over. Labels of a new sheet (`neuerBogen`)
-// take the fields without a column from `muster` first.
+// `naechste` on and returns the first row left over. With a `muster`, every label filled takes
+// its fields without a column from it, unless the label holds a text of its own there: what
+// the first label shows beside the list's columns comes onto every label.
 std::size_t fuelleDokument(CKelvoDoc& dokument, int ab, const std::vector<Schildzeile>& zeilen, std::size_t naechste,
                            const Spaltenzuordnung& zuordnung, const AufkleberEintrag* muster);
 

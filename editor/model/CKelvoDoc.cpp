@@ -1,6 +1,7 @@
 #include "editor/model/CKelvoDoc.h"
 
 #include <QString>
+#include <algorithm>
 
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Rueckfragen.h"
@@ -17,6 +18,7 @@ void CKelvoDoc::leeren() {
   bogen_.breite = bogen_.hoehe = 0;
   bogen_.aufkleberAnzahl = bogen_.felderJeAufkleber = 0;
   demoAusgang_.clear();
+  eigeneZeilen_.clear();
   // A document built anew (opened from the archive, a new sheet) has no history yet.
   verlauf_.clear();
 }
@@ -30,21 +32,37 @@ CKelvoDoc::Speicherausgang CKelvoDoc::speichernMitMeldung(bool frageFlag) {
   }
 }
 
+void CKelvoDoc::zeileZurueckgenommen(long long kennung) {
+  const auto eigene = eigeneZeilen_.find(kennung);
+  if (eigene != eigeneZeilen_.end()) eigene->second.zurueckgenommen = true;
+}
+
+bool CKelvoDoc::etwasZuSpeichern() const {
+  const int anzahl = std::min(aufkleberAnzahl(), maxAufkleber);
+  for (int i = 0; i < anzahl; ++i)
+    if (Aufkleber[i].hatInhalt()) return true;
+  for (const auto& [kennung, zeile] : eigeneZeilen_)
+    if (zeile.zurueckgenommen) return true;
+  return false;
+}
+
 bool CKelvoDoc::schliessenFragen() {
   const int anzahl = aufkleberAnzahl();
   if (anzahl <= 0) return true;
   bool neueInhalte = false;
   for (int i = 0; i < anzahl && i < maxAufkleber; ++i)
     if (Aufkleber[i].ArchivNummer == -1 && Aufkleber[i].hatInhalt()) neueInhalte = true;
-  if (!neueInhalte) return true;
 
   if (istDemoDatei(Aufkleber[0].FormatDatei)) {
     // One question for the whole sheet; after Yes (or once the user agreed before) the store
     // asks nothing more.
-    if (!demoFrage(true, anwendung())) return true;
-  } else if (!rueckfragen().vorDemSchliessenSpeichern()) {
-    return true;
+    if (!neueInhalte || !demoFrage(true, anwendung())) return true;
+    return speichernMitMeldung(true) == Speicherausgang::Gespeichert;
   }
+  // A stored label changed afterwards is typed work as much as a new one.
+  const bool geaendert = hatUngespeicherteAenderungen() && etwasZuSpeichern();
+  if (!neueInhalte && !geaendert) return true;
+  if (!rueckfragen().vorDemSchliessenSpeichern()) return true;
   return speichernMitMeldung(true) == Speicherausgang::Gespeichert;
 }
 

@@ -4,6 +4,7 @@
 // the label type. Documents are big (99 x 55 fields): create them on the heap.
 #include <QUndoStack>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,17 @@ class CKelvoDoc {
 
   // The document's history of edits (undo and redo). A build starts it empty; storing keeps
   // it, so that undo after a store changes the document and the next store writes the undone
-  // state into the same rows.
+  // state into the same rows. A store that took every label as the document holds it marks
+  // the history clean.
   QUndoStack& verlauf() { return verlauf_; }
   const QUndoStack& verlauf() const { return verlauf_; }
+  // Something changed since the last store that went in whole (or since the build).
+  bool hatUngespeicherteAenderungen() const { return !verlauf_.isClean(); }
+
+  // Undo took the label's row `kennung` away (the label holds another row now, or no text).
+  // A row this document made itself for the state undone is removed by the next store,
+  // unless a label holds it with text again by then.
+  void zeileZurueckgenommen(long long kennung);
 
   const std::string& titel() const { return titel_; }
   void setzeTitel(std::string titel) { titel_ = std::move(titel); }
@@ -74,16 +83,30 @@ class CKelvoDoc {
   Speicherausgang speichernMitMeldung(bool frageFlag);
 
   // The question on closing. Asks whether to store when a label with text has never been
-  // stored, and stores on Yes. True when the document may close; false when storing failed
+  // stored, or when anything changed since the last store (the demo sheet asks only about
+  // labels never stored, once), and stores on Yes. True when the document may close; false when storing failed
   // or did not take every label as the document holds it, so that nothing the user typed is
   // lost with the window (and another version taken in stays in view).
   bool schliessenFragen();
 
  private:
   void leeren();
+  enum class Konfliktausgang {
+    Nochmal,         // write the label again over the other version
+    Uebernommen,     // the label shows the other version now
+    Liegengelassen,  // the label stays unstored for now
+  };
   // The label's row holds another version than this document last saw there: asks what to
-  // do and does it. True when the label is to be written again over that version.
-  bool konfliktLoesen(int schild, storage::Archivzeile& zeile);
+  // do and does it.
+  Konfliktausgang konfliktLoesen(int schild, storage::Archivzeile& zeile);
+  // Removes the rows of this document's own that undo took away and no label holds with
+  // text. False when the user kept one for now (another workstation changed it meanwhile).
+  bool entferneZurueckgenommene(const std::string& archiv);
+  // After a write: remembers a row the write made for the label, and what its own rows hold.
+  void merkeEigeneZeile(int schild, int vorherNummer, long long vorherKennung);
+  // Whether closing without a store could lose anything: a label with text, or a row of the
+  // document's own waiting to be removed.
+  bool etwasZuSpeichern() const;
   // A label of the demo sheet exactly as the sheet was opened with it.
   bool unveraendertesDemoschild(int schild, const storage::Archivzeile& zeile) const;
 
@@ -93,6 +116,14 @@ class CKelvoDoc {
   // The demo sheet's labels as it was opened, as their rows would hold them (empty for every
   // other sheet). An untouched demo label is stored once; every later start finds that row.
   std::vector<std::vector<storage::Rohfeld>> demoAusgang_;
+  // The rows this document made itself (by identity): for which label, what they hold as it
+  // last wrote them, and whether undo took them away since.
+  struct EigeneZeile {
+    int schild = 0;
+    std::vector<storage::Rohfeld> stand;
+    bool zurueckgenommen = false;
+  };
+  std::map<long long, EigeneZeile> eigeneZeilen_;
 };
 
 }  // namespace varnelo::editor

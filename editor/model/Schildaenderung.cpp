@@ -73,7 +73,17 @@ void Schildaenderung::setze(const std::vector<Schildzustand>& ziel, std::vector<
   if (vorgaben) dokument_.bogen().vorgaben = *vorgaben;
 }
 
-void Schildaenderung::undo() { setze(vorher_, nachher_, vorgabenVorher_); }
+void Schildaenderung::undo() {
+  std::vector<long long> zeilen;
+  for (const Schildzustand& z : nachher_) zeilen.push_back(dokument_.Aufkleber[z.ausschnitt.schild].ArchivKennung);
+  setze(vorher_, nachher_, vorgabenVorher_);
+  // A row the label loses by the undo (to the state redo would bring back, or with its text)
+  // belongs to the state undone.
+  for (std::size_t n = 0; n < nachher_.size(); ++n) {
+    const AufkleberEintrag& a = dokument_.Aufkleber[nachher_[n].ausschnitt.schild];
+    if (zeilen[n] != 0 && (a.ArchivKennung != zeilen[n] || !a.hatInhalt())) dokument_.zeileZurueckgenommen(zeilen[n]);
+  }
+}
 
 void Schildaenderung::redo() {
   if (erstesRedo_) {

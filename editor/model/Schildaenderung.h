@@ -75,6 +75,8 @@ class Aenderungsaufnahme {
   // store that is part of the same command, so that the row the store gives a new label is
   // not part of the change.
   bool abschliessen();
+  // The name the step is to have in the history, when it is known only after the edit.
+  void benenne(const QString& name) { name_ = name; }
 
  private:
   std::vector<Schildzustand> aufnehmen() const;

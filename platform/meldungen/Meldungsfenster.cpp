@@ -70,7 +70,12 @@ int Meldungsfenster::auswahl(const QString& text, const QString& titel, const QS
     const bool letzter = i + 1 == knoepfe.size();
     liste << box->addButton(knoepfe[i], letzter ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
   }
-  if (!liste.isEmpty()) box->setEscapeButton(liste.constLast());
+  // Return, like Escape, takes the button that changes nothing: a key pressed in passing
+  // must not throw anyone's work away.
+  if (!liste.isEmpty()) {
+    box->setEscapeButton(liste.constLast());
+    box->setDefaultButton(liste.constLast());
+  }
   box->exec();
   const qsizetype gewaehlt = liste.indexOf(qobject_cast<QPushButton*>(box->clickedButton()));
   return gewaehlt < 0 ? static_cast<int>(knoepfe.size()) - 1 : static_cast<int>(gewaehlt);

@@ -26,7 +26,7 @@ class Meldungsdienst {
   virtual bool frageMit(const QString& text, const QString& titel, Symbol) { return frage(text, titel); }
 
   // A question whose buttons name what each answer does; the index of the chosen button.
-  // The last button is the one that changes nothing (Escape, closing the box). A service
+  // The last button is the one that changes nothing (Return, Escape, closing the box). A service
   // without buttons of its own answers it as a Yes/No question: Yes the first, No the second.
   virtual int auswahl(const QString& text, const QString& titel, const QStringList& knoepfe) {
     (void)knoepfe;

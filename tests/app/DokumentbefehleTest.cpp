@@ -12,9 +12,14 @@
 #include <fstream>
 #include <optional>
 #include <algorithm>
+#include <functional>
+#include <QTest>
 
 #include "Programmtest.h"
+#include "editor/model/Anwendungszustand.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "editor/ansicht/Befehle.h"
+#include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "storage/Datenbank.h"
 
@@ -236,6 +241,74 @@ TEST_F(Befehle, GruppeEinesNieGespeichertenSchildesKommtMitDemSpeichern) {
   EXPECT_EQ(m.lesen("Text_1"), "Personalakten");
   EXPECT_EQ(m.lesen("Aufkleber_Gruppe"), "Abteilung A;");
   meldungen.antworten = {false, false, false};
+}
+
+// A label stored and then changed (typed and taken over, or still in the open editor) is
+// asked about on every way out: "Seite schließen", the window's close box and "Beenden".
+// Yes writes the change into the label's row; nothing is asked once it is stored.
+TEST_F(Befehle, GespeichertesUndGeaendertesSchildFragtAufJedemWegHinaus) {
+  const std::string format = f().aktiveAnsicht()->dokument().bogen().formatDatei;
+  const std::string archiv = f().aktiveAnsicht()->dokument().bogen().archivDatei;
+  struct Weg {
+    const char* name;
+    std::function<void(app::CMainFrame&)> schliessen;
+  };
+  const Weg wege[] = {
+      {"Seite schließen", [](app::CMainFrame& fenster) { fenster.befehl(b::SeiteSchliessen); }},
+      {"Schließknopf des Fensters", [](app::CMainFrame& fenster) { fenster.close(); }},
+      {"Beenden", [](app::CMainFrame& fenster) { fenster.befehl(b::Beenden); }},
+  };
+  int nummer = 0;
+  for (const Weg& weg : wege) {
+    for (const bool editorOffen : {false, true}) {
+      SCOPED_TRACE(std::string(weg.name) + (editorOffen ? ", Editor offen" : ", Editor zu"));
+      if (!f().isVisible()) {
+        ASSERT_TRUE(app.starten());
+      }
+      // Only the sheet of this case is open.
+      meldungen.antworten = {false, false, false};
+      while (dokumente() > 0) f().befehl(b::SeiteSchliessen);
+      QApplication::processEvents();
+      editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
+      auftrag.zuruecksetzen();
+      auftrag.anzahl = 0;
+      auftrag.formatDatei = format;
+      editor::CKelvoView* ansicht = app.neuesDokument(QStringLiteral("Aktenbogen"));
+      ASSERT_EQ(dokumente(), 1);
+      const std::string akte = "Akte " + std::to_string(++nummer);
+      ansicht->fuehreBefehlAus(b::NaechstesFeld);
+      ASSERT_NE(ansicht->editor(), nullptr);
+      const int j = ansicht->editiertesFeld();
+      QTest::keyClicks(ansicht->editor(), QString::fromStdString(akte));
+      f().befehl(b::Speichern);
+      ASSERT_EQ(ansicht->editor(), nullptr);
+
+      meldungen.texte.clear();
+      meldungen.antworten = {true};
+      ansicht->fuehreBefehlAus(b::NaechstesFeld);
+      ASSERT_NE(ansicht->editor(), nullptr);
+      const int k = ansicht->editiertesFeld();
+      ansicht->editor()->selectAll();
+      const std::string geaendert = "neu " + std::to_string(nummer);
+      QTest::keyClicks(ansicht->editor(), QString::fromStdString(geaendert));
+      if (!editorOffen) ansicht->fuehreBefehlAus(b::NaechstesFeld);
+      weg.schliessen(f());
+      QApplication::processEvents();
+      EXPECT_EQ(meldungen.texte, QStringList{platform::zeichenkette(1187)});
+      EXPECT_EQ(dokumente(), 0);
+
+      int zeilen = 0;
+      storage::Datenbank db(archiv, storage::Oeffnungsmodus::GeteiltLesen);
+      storage::Ergebnismenge m = db.abfrage("Inhalt_Feld", true);
+      for (m.ersteZeile(); !m.amEnde(); m.naechsteZeile()) {
+        const std::string neu = m.lesen("Text_" + std::to_string(k + 1));
+        if (m.lesen("Text_" + std::to_string(j + 1)) != akte && neu != geaendert) continue;
+        ++zeilen;
+        EXPECT_EQ(neu, geaendert);
+      }
+      EXPECT_EQ(zeilen, 1) << "the label's own row, no copy";
+    }
+  }
 }
 
 // A store on closing that fails with an engine error: the archive locked by another open,

@@ -326,15 +326,7 @@ TEST_F(Bearbeiten, DrehenNurSenkrechteFelder) {
 }
 
 TEST_F(Bearbeiten, SchriftOhneAuswahlAnAllenFeldernUndAlsVorgabe) {
-  QTimer::singleShot(0, [] {
-    auto* dialog = qobject_cast<platform::Schriftdialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    QFont font(QStringLiteral("DejaVu Serif"));
-    font.setPointSize(20);
-    font.setBold(true);
-    dialog->schriftauswahl()->setCurrentFont(font);
-    dialog->accept();
-  });
+  waehleSchriftImDialog("DejaVu Serif", 20);
   befehl(b::Schriftart);
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 3; ++j) {

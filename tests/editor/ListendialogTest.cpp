@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QUndoStack>
 #include <QTableWidget>
@@ -118,11 +119,13 @@ TEST_F(Listendialog, VorschauSpaltennamenZuordnungUndOkFuellenBogenUndNeueBoegen
   for (const auto& ansicht : neue_)
     for (int i = 0; i < 9; ++i) EXPECT_GE(ansicht->dokument().Aufkleber[static_cast<std::size_t>(i)].ArchivNummer, 0);
 
-  // Filling this sheet is one step of its history: undo empties the filled labels and keeps
-  // the one typed before, redo fills them again.
+  // Filling a sheet is one step of its own history, named for what it covers: undo empties
+  // the filled labels and keeps the one typed before, redo fills them again.
   QUndoStack& verlauf = aktiv_->dokument().verlauf();
   ASSERT_TRUE(verlauf.canUndo());
-  EXPECT_EQ(verlauf.undoText(), q("Schilder aus Liste"));
+  EXPECT_EQ(verlauf.undoText(), q("Schilder aus Liste, nur dieser Bogen (1 von 3)"));
+  EXPECT_EQ(neue_[1]->dokument().verlauf().undoText(), q("Schilder aus Liste, nur dieser Bogen (3 von 3)"));
+  EXPECT_FALSE(aktiv_->dokument().hatUngespeicherteAenderungen()) << "every sheet is stored";
   verlauf.undo();
   EXPECT_EQ(aktiv_->dokument().Aufkleber[4].Felder[0].Text, "");
   EXPECT_EQ(aktiv_->dokument().Aufkleber[8].Felder[2].Text, "");
@@ -186,6 +189,64 @@ TEST_F(Listendialog, ArchivNimmtNichtsDannBleibenDieBoegenUndDerBenutzerWeissWar
   EXPECT_EQ(neue_[1]->dokument().Aufkleber[5].ArchivNummer, -1);
   EXPECT_EQ(meldungen_.fehlerTexte.size(), 1) << "the archive's error, once";
   EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(4155, QStringLiteral("3"))});
+}
+
+// Return in the list's field is how a user confirms a typed name: it loads and shows the
+// list, and only OK makes labels of it.
+TEST_F(Listendialog, ReturnImListenfeldLaedtDieListeUndNimmtNichtsAn) {
+  editor::CSchilderAusListe dialog(*aktiv_, neueAnsicht());
+  dialog.show();
+  auto* datei = control<QLineEdit>(dialog, "1401");
+  datei->setFocus();
+  QTest::keyClicks(datei, QString::fromStdString(liste_));
+  QTest::keyClick(datei, Qt::Key_Return);
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(control<QTableWidget>(dialog, "1404")->rowCount(), 8) << "the list is shown";
+  EXPECT_TRUE(control<QLabel>(dialog, "1406")->text().startsWith(q("Aus der Liste werden 26 Schilder")));
+  QTest::keyClick(datei, Qt::Key_Enter);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(neue_.empty());
+  EXPECT_TRUE(archiv().empty());
+  EXPECT_TRUE(meldungen_.texte.isEmpty()) << meldungen_.texte.join(u'|').toStdString();
+}
+
+// A field without a column comes onto every label as the first label shows it (here a year
+// field), on this sheet and on the new ones; a label's own text there stays. The list starts
+// at the first label free for the assignment shown.
+TEST_F(Listendialog, FeldOhneSpalteKommtAufJedesSchild) {
+  editor::CKelvoDoc& d = aktiv_->dokument();
+  d.Aufkleber[0].Felder[0].Text.clear();
+  d.Aufkleber[0].Felder[1].Typ = editor::FeldTyp::Jahreszahl;
+  d.Aufkleber[0].Felder[1].Text = "2027";
+  d.Aufkleber[3].Felder[1].Text = "eigen";
+  Zeilen zeilen;
+  for (int n = 1; n <= 12; ++n) zeilen.push_back({q("Akte %1").arg(n), q("Köln")});
+  const std::string liste = pfad("akten.xlsx");
+  schreibeXlsx(liste, zeilen);
+
+  editor::CSchilderAusListe dialog(*aktiv_, neueAnsicht());
+  auto* start = control<QSpinBox>(dialog, "1405");
+  EXPECT_EQ(start->value(), 2) << "before a list: the first label without contents";
+  ASSERT_TRUE(dialog.ladeListe(QString::fromStdString(liste)));
+  control<QComboBox>(dialog, "1411")->setCurrentIndex(0);
+  control<QComboBox>(dialog, "1412")->setCurrentIndex(2);
+  ASSERT_EQ(dialog.zuordnung(), (editor::Spaltenzuordnung{0, -1, 1}));
+  EXPECT_EQ(start->value(), 1) << "label 1 is free for this assignment";
+  dialog.bestaetigen();
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  ASSERT_EQ(neue_.size(), 1u);
+
+  const std::vector<storage::GespeicherteZeile> gespeichert = archiv();
+  ASSERT_EQ(gespeichert.size(), 12u);
+  for (std::size_t n = 0; n < gespeichert.size(); ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(gespeichert[n].felder[0].text, "Akte " + std::to_string(n + 1));
+    EXPECT_EQ(gespeichert[n].felder[1].text, n == 3 ? "eigen" : "2027");
+    EXPECT_EQ(gespeichert[n].felder[2].text, "Köln");
+  }
+  EXPECT_EQ(neue_[0]->dokument().Aufkleber[1].Felder[1].Typ, editor::FeldTyp::Jahreszahl);
+  EXPECT_EQ(d.Aufkleber[5].Felder[1].Typ, editor::FeldTyp::Jahreszahl);
 }
 
 // A file without a single cell is an empty list, whatever the assignment shows.

@@ -91,20 +91,6 @@ class Rueckgaengig : public Datenordner {
   std::unique_ptr<editor::CKelvoView> ansicht_;
 };
 
-// Picks the font dialog's choice once it is open.
-void waehleSchrift(const char* name, int punkte) {
-  QTimer::singleShot(0, [name, punkte] {
-    auto* dialog = qobject_cast<platform::Schriftdialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    QFont font(QString::fromUtf8(name));
-    font.setPointSize(punkte);
-    font.setBold(true);
-    dialog->schriftauswahl()->setCurrentFont(font);
-    dialog->accept();
-  });
-}
-
-
 TEST_F(Rueckgaengig, JedeArtVonAenderungGehtZurueckUndWiederVor) {
   std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", pfad("register.mdb"));
   const std::string bild = bilddatei("logo.bmp");
@@ -123,12 +109,12 @@ TEST_F(Rueckgaengig, JedeArtVonAenderungGehtZurueckUndWiederVor) {
       {"Ausrichtung", [this] { ansicht_->klicke(mitte(2, 0)); }, [this] { befehl(b::AusrichtungLinks); }},
       {"Schriftart", [this] { ansicht_->waehle(-1, -1); },
        [this] {
-         waehleSchrift("DejaVu Serif", 20);
+         waehleSchriftImDialog("DejaVu Serif", 20);
          befehl(b::Schriftart);
        }},
       {"Schriftart", [this] { ansicht_->waehle(3, 2); },
        [this] {
-         waehleSchrift("DejaVu Sans Mono", 14);
+         waehleSchriftImDialog("DejaVu Sans Mono", 14);
          befehl(b::Schriftart);
        }},
       {"Jahreszahl-Feld",
@@ -485,6 +471,41 @@ TEST_F(Rueckgaengig, ImOffenenEditorGehtDasGetippteZuerst) {
   EXPECT_EQ(menue(b::Rueckgaengig), QStringLiteral("Rü&ckgängig: Ausrichtung\tStrg+Z"));
   befehl(b::Rueckgaengig);
   EXPECT_EQ(feld(2, 0).Ausrichtung, vorgabe);
+}
+
+// Ctrl+Z takes back the typing, a second one the sheet's last step and closes the editor;
+// Ctrl+Y twice brings back both, the typing too, whether the field was empty or held a text.
+TEST_F(Rueckgaengig, ImEditorZweimalZurueckUndZweimalVorBringtAuchDasGetippteWieder) {
+  struct Fall {
+    const char* name;
+    int schild;           // the label the editor is opened on
+    std::string vorher;   // what the field held
+  };
+  const Fall faelle[] = {{"leeres Feld", 1, ""}, {"Feld mit Text", 0, "alt"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    baueAnsicht();
+    schreibe(0, 0, QStringLiteral("alt"));
+    ansicht_->klicke(mitte(f.schild, 0));
+    editor::CEditEx* editor = ansicht_->editor();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "neu");
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->toPlainText(), QString::fromStdString(f.vorher));
+    befehl(b::Rueckgaengig);
+    EXPECT_EQ(ansicht_->editor(), nullptr);
+    EXPECT_EQ(feld(0, 0).Text, "") << "the sheet's last step undone";
+    EXPECT_EQ(feld(1, 0).Text, "");
+    EXPECT_EQ(menue(b::Wiederholen), QStringLiteral("&Wiederholen: Texteingabe\tStrg+Y"));
+    befehl(b::Wiederholen);
+    EXPECT_EQ(feld(0, 0).Text, "alt");
+    befehl(b::Wiederholen);
+    EXPECT_EQ(feld(f.schild, 0).Text, "neu") << "the typing is back";
+    EXPECT_FALSE(moeglich(b::Wiederholen));
+    befehl(b::Rueckgaengig);
+    EXPECT_EQ(feld(f.schild, 0).Text, f.vorher);
+  }
 }
 
 }  // namespace

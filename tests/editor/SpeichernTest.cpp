@@ -9,10 +9,12 @@
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Rueckfragen.h"
+#include "editor/model/Schildaenderung.h"
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
+#include "storage/Datenbank.h"
 #include "storage/Archivzeilen.h"
 #include "tests/support/Dateien.h"
 
@@ -176,7 +178,7 @@ TEST_F(Speichern, FehlendesArchivWirdMitDenSpaltenDesSchildtypsAngelegt) {
   EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Aufkleber_Vorlage"), "");
 }
 
-TEST_F(Speichern, SchliessenFragtNurBeiNieGespeichertenInhalten) {
+TEST_F(Speichern, SchliessenFragtBeiNieGespeichertenUndBeiGeaendertenInhalten) {
   auto d = dokument("Format.mdb");
   EXPECT_TRUE(d->schliessenFragen());
   EXPECT_TRUE(meldungen_.texte.isEmpty()) << "nothing typed: no question";
@@ -193,11 +195,22 @@ TEST_F(Speichern, SchliessenFragtNurBeiNieGespeichertenInhalten) {
   EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 1);
   EXPECT_EQ(d->Aufkleber[0].ArchivNummer, 0);
 
-  // Stored once and changed afterwards: no question.
+  // Stored, then nothing changed: no question. Stored and changed afterwards (a step of the
+  // history): the same question, and Yes writes the change into the label's row.
   meldungen_.texte.clear();
-  d->Aufkleber[0].Felder[0].Text = "Ordner neu";
   EXPECT_TRUE(d->schliessenFragen());
   EXPECT_TRUE(meldungen_.texte.isEmpty());
+  {
+    editor::Aenderungsaufnahme aufnahme(*d, editor::aenderung::Texteingabe, {{0, 0}});
+    d->Aufkleber[0].Felder[0].Text = "Ordner neu";
+    aufnahme.abschliessen();
+  }
+  meldungen_.antworten = {true};
+  EXPECT_TRUE(d->schliessenFragen());
+  ASSERT_EQ(meldungen_.texte.size(), 1);
+  EXPECT_EQ(meldungen_.texte[0], text(1187));
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Text_1"), "Ordner neu");
+  EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 1);
 }
 
 TEST_F(Speichern, DemodokumentFragtBeimSchliessenEinmalBisZumErstenJa) {
@@ -339,6 +352,35 @@ TEST_F(Speichern, SchliessenNachKonfliktSchliesstNurWennDieEigeneFassungGespeich
   EXPECT_EQ(zelle(archiv(*erstes), "Inhalt_Feld", 0, "Text_1"), "hier");
 }
 
+// A row undo took back cannot go while another workstation holds the archive for a moment:
+// the store writes the labels all the same, names the error, and removes the row next time.
+TEST_F(Speichern, ZurueckgenommeneZeileBeiBelegtemArchivBeimNaechstenSpeichern) {
+  auto d = dokument("Format.mdb");
+  auto tippe = [&](int schild, const char* text) {
+    editor::Aenderungsaufnahme aufnahme(*d, editor::aenderung::Texteingabe, {{schild, 0}});
+    d->Aufkleber[schild].Felder[0].Text = text;
+    aufnahme.abschliessen();
+  };
+  tippe(0, "eins");
+  tippe(1, "zwei");
+  ASSERT_TRUE(d->speichern(true));
+  ASSERT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 2);
+  d->verlauf().undo();  // "zwei" taken back
+  tippe(0, "eins neu");
+  {
+    storage::Datenbank anderswo(archiv(*d), storage::Oeffnungsmodus::GeteiltLesen);
+    EXPECT_EQ(d->speichernMitMeldung(true), editor::CKelvoDoc::Speicherausgang::Fehler);
+  }
+  EXPECT_EQ(meldungen_.fehlerTexte.size(), 1);
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Text_1"), "eins neu") << "the labels are written";
+  EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 2);
+  EXPECT_TRUE(d->hatUngespeicherteAenderungen());
+  EXPECT_TRUE(d->speichern(true));
+  EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 1);
+  EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Text_1"), "eins neu");
+  EXPECT_FALSE(d->hatUngespeicherteAenderungen());
+}
+
 // Groups given to a label before its first store go into its row with it.
 TEST_F(Speichern, GruppenEinesNeuenSchildesKommenMitDerErstenSpeicherung) {
   auto d = dokument("Format.mdb");
@@ -357,7 +399,7 @@ TEST_F(Speichern, GruppenEinesNeuenSchildesKommenMitDerErstenSpeicherung) {
 
 // The demo sheet opens the same demo labels on every start and stores into the archive of
 // the matching Kestra type: the untouched label goes in once, whatever is answered later; a
-// changed one gets a row of its own once and is overwritten from then on.
+// changed one gets a row of its own once and is overwritten from then on (within its run).
 class Demospeichern : public Speichern {
  protected:
   void SetUp() override {
@@ -389,7 +431,9 @@ TEST_F(Demospeichern, UnveraendertesDemoschildKommtNurEinmalInsArchiv) {
     d->speichern(true);
     EXPECT_TRUE(d->schliessenFragen());
     EXPECT_EQ(texte(), Texte{"Rechnungen"}) << "start " << lauf;
-    EXPECT_EQ(d->Aufkleber[0].ArchivNummer, 0) << "the sheet knows its row";
+    // Only the run that made the row owns it; later runs leave the label unstored, so that the
+    // row of an earlier run is never taken over.
+    EXPECT_EQ(d->Aufkleber[0].ArchivNummer, lauf == 0 ? 0 : -1);
   }
   // Changed on a later start: a row of its own, once, overwritten by every later store.
   auto d = start();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QFontDialog>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/model/Datenbankpfade.h"
+#include "platform/gui/Schriftdialog.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 
@@ -187,6 +189,18 @@ void waehleSerieImDialog(int zeile) {
     ASSERT_NE(dialog, nullptr);
     dialog->findChild<QListWidget*>(QStringLiteral("1019"))->setCurrentRow(zeile);
     dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+  });
+}
+
+void waehleSchriftImDialog(const char* name, int punkte) {
+  QTimer::singleShot(0, [name, punkte] {
+    auto* dialog = qobject_cast<platform::Schriftdialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    QFont font(QString::fromUtf8(name));
+    font.setPointSize(punkte);
+    font.setBold(true);
+    dialog->schriftauswahl()->setCurrentFont(font);
+    dialog->accept();
   });
 }
 

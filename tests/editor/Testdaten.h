@@ -77,6 +77,8 @@ QPoint schildrand(const editor::CKelvoView& ansicht, int aufkleber);
 void tippe(QWidget* ziel, const QString& text);
 // Picks row `zeile` of the register series dialog once it is open, and OK.
 void waehleSerieImDialog(int zeile);
+// Picks the font (bold, in points) in the font dialog once it is open, and OK.
+void waehleSchriftImDialog(const char* name, int punkte);
 
 int zeilenAnzahl(const std::string& datei, const std::string& tabelle);
 std::string zelle(const std::string& datei, const std::string& tabelle, int position,

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -70,6 +71,17 @@ TEST(Meldungsfenster, NachrichtenErscheinenAlsMeldungsfenster) {
   EXPECT_EQ(knopf, 1);
   g = beantworte({}, [&] { knopf = platform::meldungen().auswahl(QStringLiteral("Geändert"), titel, knoepfe); });
   EXPECT_EQ(knopf, 2) << "Escape changes nothing";
+
+  // Return as well: the default button is the one that changes nothing, never "Überschreiben".
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->defaultButton(), nullptr);
+    EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Abbrechen"));
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  knopf = platform::meldungen().auswahl(QStringLiteral("Geändert"), titel, knoepfe);
+  EXPECT_EQ(knopf, 2) << "Return changes nothing";
 }
 
 }  // namespace
