@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <optional>
 #include <QPushButton>
+#include <QLocale>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -427,6 +428,45 @@ TEST_F(Druckdialoge, JustierungSpeichertUndZeigtMitEinerStelle) {
   klicke(&drucker, "1104");
   EXPECT_TRUE(justierdialog);
   EXPECT_FALSE(drucker.isVisible()) << "closes after the calibration dialog";
+}
+
+// A German user types the decimal comma: in every masked field of the calibration dialog it is
+// the decimal point, shown as the point the fields are filled with, and a two-digit negative
+// offset goes in whole. What OK stores is what was typed.
+TEST_F(Druckdialoge, KommaUndVorzeichenInAbstaendenUndMassstaeben) {
+  const platform::Druckerangabe pdf = *platform::findeDrucker(platform::pdfDruckerName);
+  const std::string store = printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, editor::anwendung().computerOrdner);
+  struct Fall {
+    const char* feld;
+    const char* getippt;
+    const char* gezeigt;
+  };
+  const Fall faelle[] = {
+      {"101", "1,5", "1.5"},    {"102", "-12,5", "-12.5"}, {"105", "150,7", "150.7"},
+      {"103", "99,5", "99.5"},  {"106", "249,0", "249.0"}, {"104", "100,4", "100.4"},
+  };
+  const QLocale vorher;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  {
+    printing::CDruckerjustierung dialog(pdf, false, {});
+    for (const Fall& f : faelle) {
+      auto* feld = control<QLineEdit>(&dialog, f.feld);
+      feld->clear();
+      QTest::keyClicks(feld, QString::fromLatin1(f.getippt));
+      EXPECT_EQ(feld->text(), QString::fromLatin1(f.gezeigt)) << f.feld;
+    }
+    klicke(&dialog, "1");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  }
+  QLocale::setDefault(vorher);
+  const printing::Justierung j = printing::ladeJustierung(store, platform::pdfDruckerName);
+  EXPECT_NEAR(j.seitenabstand.wert(), 1.5, 1e-6) << "1,5 is 1.5 mm, not 15";
+  EXPECT_NEAR(j.hoehenabstand.wert(), -12.5, 1e-6);
+  EXPECT_NEAR(j.massstabX, 0.995, 1e-9);
+  EXPECT_NEAR(j.massstabY, 1.004, 1e-9);
+  printing::CDruckerjustierung wieder(pdf, false, {});
+  EXPECT_EQ(control<QLineEdit>(&wieder, "101")->text(), QStringLiteral("1.5"));
+  EXPECT_EQ(control<QLineEdit>(&wieder, "102")->text(), QStringLiteral("-12.5"));
 }
 
 // The scale fields of the calibration dialog: 100.0 at first, worked out from a measured
