@@ -25,6 +25,7 @@
 #include "printing/dialoge/CDruckerjustierung.h"
 #include "printing/dialoge/CDrucken.h"
 #include "printing/dialoge/Druckerauswahl.h"
+#include "printing/dialoge/CDruckerdialog.h"
 #include "printing/dialoge/CJustierungsdrucker.h"
 #include "printing/model/Justierungsspeicher.h"
 #include "printing/model/Massstabsspeicher.h"
@@ -519,6 +520,17 @@ TEST_F(Druckdialoge, MassstabGemessenGespeichertUndWiederGezeigt) {
   EXPECT_NEAR(j.massstabX, 0.995, 1e-12);
   EXPECT_NEAR(j.massstabY, 1.004, 1e-12);
   EXPECT_TRUE(leseDatei(ini).find("99.5") != std::string::npos) << leseDatei(ini);
+  // Both printer dialogs say the scales in force beside the offsets.
+  const QString mitMassstab = QStringLiteral("Seitenabstand:0.0\nHöhenabstand:0.0\nMaßstab waagerecht:99.5 %\nMaßstab senkrecht:100.4 %");
+  {
+    printing::CJustierungsdrucker drucker({});
+    EXPECT_EQ(control<QLabel>(&drucker, "1035")->text(), mitMassstab);
+    printing::PrintGroup gruppe;
+    gruppe.zeilen.resize(1);
+    printing::Druckbogen bogen;
+    printing::CDruckerdialog druckerdialog(gruppe, bogen, 1);
+    EXPECT_EQ(control<QLabel>(&druckerdialog, "1035")->text(), mitMassstab);
+  }
 
   const storage::Formatinhalt f = gitterFormat("Kontrolle", 3, 1);
   legeFormatAn(pfad("K.mdb"), f);
