@@ -191,7 +191,27 @@ double modulgroesse(const Codeform& form, double breite, double hoehe) {
 std::string codetext(const FeldEintrag& feld) {
   if (feld.Typ == FeldTyp::Jahreszahl && feld.JahrKurz == 1)
     return feld.Text.size() > 2 ? feld.Text.substr(2) : std::string();
-  return feld.Text;
+  // One line-break form in the code: a text from a list (LF) and the same text typed (CR LF)
+  // must give the same code, which a reader hands on as it is.
+  std::string text;
+  text.reserve(feld.Text.size());
+  for (std::size_t i = 0; i < feld.Text.size(); ++i) {
+    const char c = feld.Text[i];
+    if (c == '\r') {
+      text += '\n';
+      if (i + 1 < feld.Text.size() && feld.Text[i + 1] == '\n') ++i;
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+double modulImFeld(const Codeform& form, const FeldEintrag& feld) {
+  // A vertical field turns its code with its text, so the code runs along the field.
+  double breite = feld.W - 2, hoehe = feld.H - 2;
+  if (feld.Senkrecht == 1) std::swap(breite, hoehe);
+  return modulgroesse(form, breite, hoehe);
 }
 
 Codefehler pruefeCode(const Codeangabe& angabe, const std::string& text, const FeldEintrag& feld) {
@@ -201,10 +221,7 @@ Codefehler pruefeCode(const Codeangabe& angabe, const std::string& text, const F
 }
 
 Codefehler pruefeGroesse(const Codeform& form, Codeart art, const FeldEintrag& feld) {
-  // A vertical field turns its code with its text, so the code runs along the field.
-  double breite = feld.W - 2, hoehe = feld.H - 2;
-  if (feld.Senkrecht == 1) std::swap(breite, hoehe);
-  const double modul = modulgroesse(form, breite, hoehe);
+  const double modul = modulImFeld(form, feld);
   const double kleinst = kleinstesModul(art);
   if (modul < kleinst) return {zuKlein, QString::number(kleinst, 'f', 2).replace('.', ',')};
   return {};

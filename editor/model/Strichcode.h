@@ -66,8 +66,15 @@ double kleinstesModul(Codeart art);
 // box turned first), 0 when it does not fit at all.
 double modulgroesse(const Codeform& form, double breite, double hoehe);
 
+// The module size in mm the code gets in the field's box (whole-mm field size less the 1 mm
+// border on each side).
+double modulImFeld(const Codeform& form, const FeldEintrag& feld);
+// Below this module size in mm a phone's camera may not read a code from paper, though a
+// scanner still does.
+inline constexpr double telefonModul = 0.33;
+
 // The text a field's code carries: what the field shows in letters (a short year without
-// its century).
+// its century), every line break as LF.
 std::string codetext(const FeldEintrag& feld);
 
 // The fault of the field's code in its box (whole-mm field size less the 1 mm border on

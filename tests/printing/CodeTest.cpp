@@ -223,9 +223,9 @@ TEST_F(Codedruck, UngueltigerCodeLaesstSeinFeldLeerUndWirdGenannt) {
     const Graubild bild = rendere(drucke(*dok, "leer.pdf"), 0, 150);
     EXPECT_EQ(dunkelInnerhalb(bild, feldbox(0)), 0) << "nothing printed in the field";
     EXPECT_GT(dunkelInnerhalb(bild, feldbox(1)), 0) << "the other field prints";
-    const std::vector<QString> hinweise = printing::codeHinweise(zeilenAus(*dok, 1));
+    const std::vector<QString> hinweise = printing::codeHinweise(printing::bildeGruppen(zeilenAus(*dok, 1))[0], 1, 2);
     ASSERT_EQ(hinweise.size(), 1u);
-    EXPECT_TRUE(hinweise[0].startsWith(QStringLiteral("Schild 1 >"))) << hinweise[0].toStdString();
+    EXPECT_TRUE(hinweise[0].startsWith(QStringLiteral("Bogen 1, Schild 1 >"))) << hinweise[0].toStdString();
     EXPECT_TRUE(hinweise[0].contains(QStringLiteral("Feld 1:")));
     EXPECT_TRUE(hinweise[0].contains(editor::codefehlerText(editor::pruefeFeldcode(dok->Aufkleber[0].Felder[0]))));
     EXPECT_EQ(editor::pruefeFeldcode(dok->Aufkleber[0].Felder[0]).meldung, fall.meldung);

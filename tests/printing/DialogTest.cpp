@@ -284,8 +284,9 @@ TEST_F(Druckdialoge, SeitenansichtImDruckerdialogZeigtDieSeitenDesDrucks) {
   EXPECT_EQ(seiten, 2) << "start 2 with a full sheet: two pages, as the print";
 }
 
-// A code that cannot show its text is named before the printer dialog; the label still
-// prints, that field blank, and a good code beside it prints as usual.
+// A code that cannot show its text is named by the sheet and position it prints at when OK
+// in the printer dialog knows the start; "Nein" goes back to the dialog, "Ja" prints the
+// label, that field blank, and a good code beside it as usual.
 TEST_F(Druckdialoge, UngueltigerCodeWirdVorDemDruckGenannt) {
   auto d = dokument("Q.mdb", "Codes", 1, 2, 2);
   d->Aufkleber[0].Felder[1].Text = "12345";
@@ -294,23 +295,29 @@ TEST_F(Druckdialoge, UngueltigerCodeWirdVorDemDruckGenannt) {
   d->Aufkleber[1].Felder[1].Code = "Code128";
   printing::CDrucken dialog({d.get()});
   const std::string pdf = pfad("codes.pdf");
-  int vorDemDrucker = -1;
+  bool blieb = false;
   beiDialog([&](QWidget* w) {
-    vorDemDrucker = static_cast<int>(meldungen_.texte.size());
     waehlePdf(w);
+    control<QLineEdit>(w, "1008")->setText(QStringLiteral("2"));
+    meldungen_.antworten = {false, true};
+    klicke(w, "1");
+    blieb = w->isVisible();
     speichereUnter(pdf);
     klicke(w, "1");
   });
   dialog.alleMarkieren();
   klicke(&dialog, "1");
-  ASSERT_EQ(meldungen_.texte.size(), 1);
-  EXPECT_EQ(vorDemDrucker, 1) << "told before the printer dialog";
+  EXPECT_TRUE(blieb) << "Nein keeps the printer dialog open";
+  ASSERT_EQ(meldungen_.texte.size(), 3) << "asked twice, then told that start 2 needs a second sheet";
+  EXPECT_EQ(meldungen_.texte[1], meldungen_.texte[0]);
+  EXPECT_EQ(meldungen_.texte[2], platform::zeichenkette(1169));
   EXPECT_EQ(meldungen_.texte[0],
-            platform::zeichenkette(4312).replace(QStringLiteral("%s"), QStringLiteral("Schild 1 >Codes1 12345<, Feld 2: ") +
-                                                                              platform::zeichenkette(4301)));
-  EXPECT_EQ(meldungen_.symbole.back(), platform::Meldungsdienst::Symbol::Ausrufezeichen);
+            platform::zeichenkette(4312).replace(QStringLiteral("%s"), QStringLiteral("Bogen 1, Schild 2 >Codes1 12345<, Feld 2: ") +
+                                                                              platform::zeichenkette(4301)) +
+                QStringLiteral("\n\n") + platform::zeichenkette(4315));
+  EXPECT_EQ(meldungen_.symbole[0], platform::Meldungsdienst::Symbol::Ausrufezeichen);
   const PdfInhalt inhalt = lesePdf(pdf);
-  ASSERT_EQ(inhalt.seiten.size(), 1u);
+  ASSERT_EQ(inhalt.seiten.size(), 2u) << "from position 2 the second label takes a second sheet";
   EXPECT_NE(inhalt.wort(QStringLiteral("Codes1")), nullptr) << "the label itself prints";
   EXPECT_EQ(inhalt.wort(QStringLiteral("12345")), nullptr) << "the code's text is no text on paper";
 }
@@ -334,7 +341,9 @@ TEST_F(Druckdialoge, UnlesbaresFormatUndNullAufkleberMeldenUndDieAnderenDrucken)
   dialog.alleMarkieren();
   klicke(&dialog, "1");
   EXPECT_EQ(druckerdialoge, 1) << "the readable type still gets its dialog";
-  ASSERT_EQ(meldungen_.texte.size(), 2);
+  ASSERT_EQ(meldungen_.texte.size(), 3) << "asked twice, then told that start 2 needs a second sheet";
+  EXPECT_EQ(meldungen_.texte[1], meldungen_.texte[0]);
+  EXPECT_EQ(meldungen_.texte[2], platform::zeichenkette(1169));
   EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(4102, QString::fromStdString(pfad("fehlt.mdb"))));
   EXPECT_EQ(meldungen_.texte[1], platform::zeichenkette(4101, QStringLiteral("Leer")));
 }
