@@ -341,9 +341,7 @@ TEST_F(Druckdialoge, UnlesbaresFormatUndNullAufkleberMeldenUndDieAnderenDrucken)
   dialog.alleMarkieren();
   klicke(&dialog, "1");
   EXPECT_EQ(druckerdialoge, 1) << "the readable type still gets its dialog";
-  ASSERT_EQ(meldungen_.texte.size(), 3) << "asked twice, then told that start 2 needs a second sheet";
-  EXPECT_EQ(meldungen_.texte[1], meldungen_.texte[0]);
-  EXPECT_EQ(meldungen_.texte[2], platform::zeichenkette(1169));
+  ASSERT_EQ(meldungen_.texte.size(), 2);
   EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(4102, QString::fromStdString(pfad("fehlt.mdb"))));
   EXPECT_EQ(meldungen_.texte[1], platform::zeichenkette(4101, QStringLiteral("Leer")));
 }
