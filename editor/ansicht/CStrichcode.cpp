@@ -99,6 +99,8 @@ CStrichcode::CStrichcode(const FeldEintrag& feld, QWidget* eltern) : QDialog(elt
   setObjectName(QStringLiteral("Strichcode"));
   setWindowTitle(QStringLiteral("Strichcode"));
   auto* layout = new QVBoxLayout(this);
+  // A warning that appears grows the dialog instead of covering the preview.
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
   auto* form = new QFormLayout;
 
   art_ = new QComboBox(this);
