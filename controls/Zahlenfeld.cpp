@@ -70,8 +70,9 @@ void Zahlenfeld::keyPressEvent(QKeyEvent* e) {
     QLineEdit::keyPressEvent(e);  // Backspace, arrows, selection and clipboard commands
     return;
   }
-  // A refused character is swallowed without a sound.
-  if (auto neu = maske_.tippe(eingabe(), zeichen[0])) uebernimm(*neu);
+  // A refused character is swallowed without a sound; so is one the field's length has no room
+  // for (a sign in front of a four-digit year), which would otherwise cut off the last digit.
+  if (auto neu = maske_.tippe(eingabe(), zeichen[0]); neu && neu->text.size() <= maxLength()) uebernimm(*neu);
   e->accept();
 }
 

@@ -64,6 +64,15 @@ void Zahlenmaske::setzeMaske(const QString& maske) {
   praefix_ = ende >= 0 ? maske.left(ende + 1) : QString();
   negativ_ = true;
   trenneGruppe(zeichen_);
+  // A German user types a comma where the mask has its point: without grouping the other of
+  // the two characters can only mean the decimal point, and is shown as the mask's point.
+  zweiterPunkt_ = QChar();
+  if (nachkomma_ > 0 && gruppenGroesse_ == 0) zweiterPunkt_ = zeichen_.punkt == u'.' ? QChar(u',') : QChar(u'.');
+}
+
+QString Zahlenmaske::mitPunkt(QString text) const {
+  if (!zweiterPunkt_.isNull()) text.replace(zweiterPunkt_, zeichen_.punkt);
+  return text;
 }
 
 int Zahlenmaske::praefixLaenge(const QString& text) const {
@@ -71,7 +80,7 @@ int Zahlenmaske::praefixLaenge(const QString& text) const {
 }
 
 QString Zahlenmaske::zahlText(const QString& text) const {
-  QString zahl = text.mid(praefixLaenge(text));
+  QString zahl = mitPunkt(text.mid(praefixLaenge(text)));
   if (gruppenGroesse_ > 0 || zahl.contains(zeichen_.gruppe)) zahl.remove(zeichen_.gruppe);
   return zahl;
 }
@@ -91,14 +100,13 @@ bool Zahlenmaske::passt(const QString& text) const {
     if (!istZiffer(c)) return false;
     ++(punkt ? nachkomma : ganz);
   }
-  // The sign takes the place of a whole digit.
-  const bool vorzeichen = !zahl.isEmpty() && zahl[0] == zeichen_.minus && negativ_;
-  return ganz + (vorzeichen ? 1 : 0) <= ganz_ && nachkomma <= nachkomma_;
+  // The sign is no digit: "##.#" takes -12.5. A field that must stay shorter limits its length.
+  return ganz <= ganz_ && nachkomma <= nachkomma_;
 }
 
 std::optional<QString> Zahlenmaske::bereinige(const QString& text) const {
   const int p = praefixLaenge(text);
-  QString zahl = text.mid(p);
+  QString zahl = mitPunkt(text.mid(p));
   zahl.remove(zeichen_.gruppe);
   zahl.remove(QRegularExpression(QStringLiteral("\\s")));
   QString ergebnis = text.left(p) + zahl;
@@ -145,6 +153,7 @@ Eingabe Zahlenmaske::fertig(QString text, int caret) const {
 }
 
 std::optional<Eingabe> Zahlenmaske::tippe(const Eingabe& vorher, QChar c) const {
+  if (!zweiterPunkt_.isNull() && c == zweiterPunkt_) c = zeichen_.punkt;
   const bool zulaessig = (c == zeichen_.minus && negativ_) || (c == zeichen_.punkt && nachkomma_ > 0) || istZiffer(c);
   if (!zulaessig) return std::nullopt;
   if (vorher.laenge <= 0) return tippeAmCaret(vorher, c);
@@ -162,12 +171,11 @@ std::optional<Eingabe> Zahlenmaske::tippe(const Eingabe& vorher, QChar c) const 
 std::optional<Eingabe> Zahlenmaske::tippeAmCaret(const Eingabe& vorher, QChar c) const {
   QString t = vorher.text;
   const int p = praefixLaenge(t);
-  const int caret = std::max(vorher.anfang, p);
+  int caret = std::max(vorher.anfang, p);
   const bool vorzeichen = t.size() > p && t[p] == zeichen_.minus;
   const int punkt = static_cast<int>(t.indexOf(zeichen_.punkt, p));
   const int ganzEnde = punkt < 0 ? static_cast<int>(t.size()) : punkt;
-  // The whole part with its sign: the sign counts as one of the whole digits.
-  const int ganzBelegt = zaehleZiffern(t, p, ganzEnde) + (vorzeichen ? 1 : 0);
+  const int ganzBelegt = zaehleZiffern(t, p, ganzEnde);
 
   if (c == zeichen_.minus) {
     if (vorzeichen) {
@@ -176,10 +184,12 @@ std::optional<Eingabe> Zahlenmaske::tippeAmCaret(const Eingabe& vorher, QChar c)
       t.remove(p, 1);
       return Eingabe{t, caret - 1, 0};
     }
-    if (ganzBelegt >= ganz_) return std::nullopt;  // no room left for the sign
     t.insert(p, c);
     return caret == p ? fertig(t, p + 1) : Eingabe{t, caret + 1, 0};
   }
+
+  // Nothing stands in front of the sign: a digit typed there goes behind it.
+  if (vorzeichen && caret == p) caret = p + 1;
 
   if (c == zeichen_.punkt) {
     if (punkt < 0) {

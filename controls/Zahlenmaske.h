@@ -57,6 +57,8 @@ class Zahlenmaske {
 
  private:
   int praefixLaenge(const QString& text) const;
+  // The text with the second decimal separator (a comma beside the mask's point) as the point.
+  QString mitPunkt(QString text) const;
   // One typed character at the caret of a text without selection.
   std::optional<Eingabe> tippeAmCaret(const Eingabe& vorher, QChar zeichen) const;
   QString gruppiere(const QString& text, int& caret) const;
@@ -68,6 +70,7 @@ class Zahlenmaske {
   int gruppenGroesse_ = 0;
   QString praefix_;
   bool negativ_ = false;
+  QChar zweiterPunkt_;  // also read as the decimal point; null when the mask has none or groups
 };
 
 }  // namespace varnelo::controls

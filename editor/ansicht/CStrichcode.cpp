@@ -1,6 +1,8 @@
 #include "editor/ansicht/CStrichcode.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
+#include <functional>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPainter>
@@ -12,6 +14,7 @@
 #include "editor/zeichnung/Codezeichnung.h"
 #include "platform/meldungsdienst/Meldungsdienst.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::editor {
 
@@ -65,12 +68,39 @@ QString alsEingabe(const std::string& text) {
   return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+constexpr int kleineModule = 4314;
+
+// Return in the text presses OK, as in every other field of a dialog; Shift+Return still
+// breaks the line of a code that carries several.
+class EingabeBestaetigt : public QObject {
+ public:
+  EingabeBestaetigt(QObject* eltern, std::function<void()> ok) : QObject(eltern), ok_(std::move(ok)) {}
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::KeyPress) {
+      const auto* taste = static_cast<QKeyEvent*>(ereignis);
+      if ((taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) &&
+          !(taste->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        ok_();
+        return true;
+      }
+    }
+    return QObject::eventFilter(objekt, ereignis);
+  }
+
+ private:
+  std::function<void()> ok_;
+};
+
 }  // namespace
 
 CStrichcode::CStrichcode(const FeldEintrag& feld, QWidget* eltern) : QDialog(eltern), feld_(feld) {
   setObjectName(QStringLiteral("Strichcode"));
   setWindowTitle(QStringLiteral("Strichcode"));
   auto* layout = new QVBoxLayout(this);
+  // A warning that appears grows the dialog instead of covering the preview.
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
   auto* form = new QFormLayout;
 
   art_ = new QComboBox(this);
@@ -98,6 +128,8 @@ CStrichcode::CStrichcode(const FeldEintrag& feld, QWidget* eltern) : QDialog(elt
   eingabe_->setTabChangesFocus(true);
   eingabe_->setFixedHeight(eingabe_->fontMetrics().lineSpacing() * 3 + 12);
   eingabe_->setPlainText(alsEingabe(feld.Text));
+  eingabe_->setAccessibleDescription(QStringLiteral("Eingabe drückt OK, Umschalt+Eingabe beginnt eine neue Zeile"));
+  eingabe_->installEventFilter(new EingabeBestaetigt(eingabe_, [this] { bestaetigen(); }));
   // A year field carries its year, a series field its register: their texts come from there.
   eingabe_->setReadOnly(feld.Typ != FeldTyp::Text);
   auto* eingabeText = new QLabel(QStringLiteral("&Text:"), this);
@@ -112,6 +144,10 @@ CStrichcode::CStrichcode(const FeldEintrag& feld, QWidget* eltern) : QDialog(elt
   fehler_->setWordWrap(true);
   fehler_->setStyleSheet(QStringLiteral("color: #b00000"));
   layout->addWidget(fehler_);
+  warnung_ = new QLabel(this);
+  warnung_->setObjectName(QStringLiteral("Codewarnung"));
+  warnung_->setWordWrap(true);
+  layout->addWidget(warnung_);
   layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Strichcode.htm"),
                                             controls::Zweitknopf::Abbrechen));
 
@@ -153,7 +189,19 @@ void CStrichcode::aktualisieren() {
   stufe_->setEnabled(art_->currentIndex() == 1);
   const QString fehler = fehlertext();
   fehler_->setText(fehler);
+  warnung_->setText(fehler.isEmpty() ? warnungstext() : QString());
   vorschau_->zeige(gewaehltesFeld(), fehler.isEmpty());
+}
+
+QString CStrichcode::warnungstext() const {
+  const FeldEintrag feld = gewaehltesFeld();
+  const std::optional<Codeangabe> angabe = leseCodeangabe(feld.Code);
+  if (!angabe) return {};
+  const Codeergebnis ergebnis = kodiere(*angabe, codetext(feld));
+  if (!ergebnis.form) return {};
+  const double modul = modulImFeld(*ergebnis.form, feld);
+  if (modul >= telefonModul) return {};
+  return platform::zeichenkette(kleineModule, QString::number(modul, 'f', 2).replace(u'.', u','));
 }
 
 void CStrichcode::bestaetigen() {

@@ -33,6 +33,8 @@ class CStrichcode : public QDialog {
   FeldEintrag gewaehltesFeld() const;
   // Why the current choice cannot be taken; empty when it can.
   QString fehlertext() const;
+  // Said of a choice that can be taken: modules too small for a phone to read; empty if not.
+  QString warnungstext() const;
 
  private:
   void aktualisieren();
@@ -44,6 +46,7 @@ class CStrichcode : public QDialog {
   QPlainTextEdit* eingabe_;
   Codevorschau* vorschau_;
   QLabel* fehler_;
+  QLabel* warnung_;
   std::string code_, text_;
 };
 

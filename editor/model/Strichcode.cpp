@@ -126,7 +126,10 @@ Codeergebnis kodiere(const Codeangabe& angabe, const std::string& text) {
   symbol->whitespace_width = 0;
   symbol->whitespace_height = 0;
   symbol->border_width = 0;
-  symbol->show_hrt = 0;
+  // An EAN-13 carries its digits underneath, which a reader of the label and a cashier's
+  // scanner user expect; libzint lays them out.
+  const bool mitSchrift = angabe.art == Codeart::EAN13;
+  symbol->show_hrt = mitSchrift ? 1 : 0;
   symbol->guard_descent = 0;
   symbol->scale = 1;
   if (angabe.art == Codeart::QR) symbol->option_1 = qrStufe(angabe.stufe) ? qrStufe(angabe.stufe) : -1;
@@ -147,9 +150,26 @@ Codeergebnis kodiere(const Codeangabe& angabe, const std::string& text) {
   Codeform form;
   form.flaechencode = istFlaechencode(angabe.art);
   form.ruhe = ruhezone(angabe.art);
+  // With its text the symbol keeps room left of the bars for the first digit: the bars' own
+  // extent gives the module and the symbol's left edge.
+  double links = 0, rechts = v.width, fuss = v.height;
+  if (mitSchrift) {
+    links = v.width;
+    rechts = 0;
+    fuss = 0;
+    for (const zint_vector_rect* r = v.rectangles; r; r = r->next) {
+      if (r->colour == 8) continue;
+      links = std::min<double>(links, r->x);
+      rechts = std::max<double>(rechts, r->x + r->width);
+    }
+    // The foot of the ordinary bars: the shortest dark bar's.
+    fuss = v.height;
+    for (const zint_vector_rect* r = v.rectangles; r; r = r->next)
+      if (r->colour != 8) fuss = std::min<double>(fuss, r->y + r->height);
+  }
   // One module in the encoder's units; bar codes are laid out over a height of 1.
-  const double modul = static_cast<double>(v.width) / symbol->width;
-  const double hoch = form.flaechencode ? modul : static_cast<double>(v.height);
+  const double modul = (rechts - links) / symbol->width;
+  const double hoch = form.flaechencode ? modul : fuss;
   if (modul <= 0 || hoch <= 0) {
     ergebnis.fehler = {falscheZeichen, {}};
     return ergebnis;
@@ -160,7 +180,17 @@ Codeergebnis kodiere(const Codeangabe& angabe, const std::string& text) {
   for (const zint_vector_rect* r = v.rectangles; r; r = r->next) {
     // Rectangles in the background colour (white) are gaps the dark shapes already leave.
     if (r->colour == 8) continue;
-    form.flaechen.addRect(QRectF(r->x / modul, r->y / hoch, r->width / modul, r->height / hoch));
+    const double x = (r->x - links) / modul;
+    const double unten = std::min<double>(r->y + r->height, fuss);
+    form.flaechen.addRect(QRectF(x, r->y / hoch, r->width / modul, (unten - r->y) / hoch));
+    if (r->y + r->height > fuss)
+      form.unterlaengen.addRect(QRectF(x, 0, r->width / modul, (r->y + r->height - fuss) / modul));
+  }
+  if (mitSchrift) {
+    for (const zint_vector_string* t = v.strings; t; t = t->next)
+      form.schrift.push_back({QString::fromUtf8(reinterpret_cast<const char*>(t->text), t->length), (t->x - links) / modul,
+                              (t->y - fuss) / modul, t->fsize / modul, t->halign});
+    form.schriftHoehe = (v.height - fuss) / modul;
   }
   for (const zint_vector_circle* c = v.circles; c; c = c->next) {
     if (c->colour) continue;
@@ -191,7 +221,27 @@ double modulgroesse(const Codeform& form, double breite, double hoehe) {
 std::string codetext(const FeldEintrag& feld) {
   if (feld.Typ == FeldTyp::Jahreszahl && feld.JahrKurz == 1)
     return feld.Text.size() > 2 ? feld.Text.substr(2) : std::string();
-  return feld.Text;
+  // One line-break form in the code: a text from a list (LF) and the same text typed (CR LF)
+  // must give the same code, which a reader hands on as it is.
+  std::string text;
+  text.reserve(feld.Text.size());
+  for (std::size_t i = 0; i < feld.Text.size(); ++i) {
+    const char c = feld.Text[i];
+    if (c == '\r') {
+      text += '\n';
+      if (i + 1 < feld.Text.size() && feld.Text[i + 1] == '\n') ++i;
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+double modulImFeld(const Codeform& form, const FeldEintrag& feld) {
+  // A vertical field turns its code with its text, so the code runs along the field.
+  double breite = feld.W - 2, hoehe = feld.H - 2;
+  if (feld.Senkrecht == 1) std::swap(breite, hoehe);
+  return modulgroesse(form, breite, hoehe);
 }
 
 Codefehler pruefeCode(const Codeangabe& angabe, const std::string& text, const FeldEintrag& feld) {
@@ -201,10 +251,7 @@ Codefehler pruefeCode(const Codeangabe& angabe, const std::string& text, const F
 }
 
 Codefehler pruefeGroesse(const Codeform& form, Codeart art, const FeldEintrag& feld) {
-  // A vertical field turns its code with its text, so the code runs along the field.
-  double breite = feld.W - 2, hoehe = feld.H - 2;
-  if (feld.Senkrecht == 1) std::swap(breite, hoehe);
-  const double modul = modulgroesse(form, breite, hoehe);
+  const double modul = modulImFeld(form, feld);
   const double kleinst = kleinstesModul(art);
   if (modul < kleinst) return {zuKlein, QString::number(kleinst, 'f', 2).replace('.', ',')};
   return {};

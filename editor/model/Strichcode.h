@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/model/Aufkleber.h"
 
@@ -35,11 +36,27 @@ Ruhezone ruhezone(Codeart art);
 
 // The encoded code: its dark shapes in modules, (0,0) being the symbol's top-left corner
 // without its quiet zone. Bar codes have a height of 1 (the shapes span the bar height).
+// A line of the human-readable text under a bar code (the digits of an EAN-13), in modules
+// from the symbol's left edge and from the foot of its bars.
+struct Codeschrift {
+  QString text;
+  double x = 0;         // where the text is anchored along the code
+  double grundlinie = 0;  // its base line below the bars' foot
+  double groesse = 0;   // font size
+  int ausrichtung = 0;  // at x: 0 its middle, 1 its start, 2 its end
+};
+
 struct Codeform {
   QPainterPath flaechen;
   double breite = 0, hoehe = 0;  // modules
   Ruhezone ruhe;
   bool flaechencode = false;
+  // Bar codes with their text: the guard bars' parts that reach below the other bars' foot
+  // (in modules both ways, from that foot), the text lines, and the room they take below the
+  // bars (modules). The bars then fill the box's height less that room.
+  QPainterPath unterlaengen;
+  std::vector<Codeschrift> schrift;
+  double schriftHoehe = 0;
   // Width and height including the quiet zone.
   double gesamtBreite() const { return breite + ruhe.links + ruhe.rechts; }
   double gesamtHoehe() const { return hoehe + ruhe.oben + ruhe.unten; }
@@ -66,8 +83,15 @@ double kleinstesModul(Codeart art);
 // box turned first), 0 when it does not fit at all.
 double modulgroesse(const Codeform& form, double breite, double hoehe);
 
+// The module size in mm the code gets in the field's box (whole-mm field size less the 1 mm
+// border on each side).
+double modulImFeld(const Codeform& form, const FeldEintrag& feld);
+// Below this module size in mm a phone's camera may not read a code from paper, though a
+// scanner still does.
+inline constexpr double telefonModul = 0.33;
+
 // The text a field's code carries: what the field shows in letters (a short year without
-// its century).
+// its century), every line break as LF.
 std::string codetext(const FeldEintrag& feld);
 
 // The fault of the field's code in its box (whole-mm field size less the 1 mm border on

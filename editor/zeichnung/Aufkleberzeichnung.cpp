@@ -92,18 +92,28 @@ struct Zeilenlauf {
   QPointF grundlinie;      // start of the base line in line coordinates
 };
 
-void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& text,
-                     const QRect& innen, double s, const Streckung& streckung) {
+// The text is set in layout units in the field's inner box (groesse, mm) and drawn scaled to s
+// with its top-left corner at `innen` (device units). Its lines break at the run length of the
+// record's whole millimetres, the same on the screen and on paper: every device breaks alike.
+void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& text, QPoint innen, QSizeF groesse,
+                     double s, const Streckung& geraeteStreckung) {
   const std::shared_ptr<const Textschrift> schrift =
-      Textschrift::fuer(feld.Schrift, schriftGeraeteHoehe(feld.Schrift.hoehe, s), maler.device());
+      Textschrift::fuer(feld.Schrift, schriftGeraeteHoehe(feld.Schrift.hoehe, satzJeMillimeter), nullptr);
   const QFont& font = schrift->font();
   Zeichenbreite breite = [&schrift](QChar c) { return schrift->breite(c); };
-  Textbox box{innen.left(), innen.top(), innen.width(), innen.height(), feld.Senkrecht == 1,
-              feld.Drehung, feld.Ausrichtung};
+  const bool senkrecht = feld.Senkrecht == 1;
+  Textbox box{0, 0, geraet(satzJeMillimeter, groesse.width()), geraet(satzJeMillimeter, groesse.height()), senkrecht,
+              feld.Drehung, feld.Ausrichtung, geraet(satzJeMillimeter, (senkrecht ? feld.H : feld.W) - 2)};
   const int zeilenHoehe = schrift->zeilenHoehe();
   Textsatz satz = setzeText(text, box, zeilenHoehe, breite);
   if (satz.zeilen.empty()) return;
-  if (streckung.aktiv()) strecke(satz, box, zeilenHoehe, streckung);
+  const double faktor = s / satzJeMillimeter;
+  if (geraeteStreckung.aktiv()) {
+    // The same correction about the same origin, in the layout units of this box.
+    const Streckung streckung{(geraeteStreckung.ursprungX - innen.x()) / faktor, (geraeteStreckung.ursprungY - innen.y()) / faktor,
+                              geraeteStreckung.kx, geraeteStreckung.ky};
+    strecke(satz, box, zeilenHoehe, streckung);
+  }
 
   const int oberlaenge = schrift->oberlaenge();
   // An opaque background goes under the whole line first, so that no letter's cell covers
@@ -152,6 +162,8 @@ void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& te
   }
 
   maler.save();
+  maler.translate(innen);
+  maler.scale(faktor, faktor);
   if (clipNoetig) setzeClip(maler, satz.clip);
   maler.setFont(font);
   maler.setPen(platform::farbeAlsQColor(feld.Farbe));
@@ -297,12 +309,9 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
 
     const QRect innen(geraet(s, fx + 1), geraet(s, fy + 1), geraet(s, fw - 2), geraet(s, fh - 2));
     // Texts are set in the unscaled box; the scale correction then moves their lines.
-    QRect textInnen = innen;
-    if (streckung.aktiv()) {
-      const QRectF u = m.felder[j];
-      textInnen = QRect(geraet(s, ox + u.x() + 1), geraet(s, oy + u.y() + 1), geraet(s, u.width() - 2),
-                        geraet(s, u.height() - 2));
-    }
+    const QRectF u = m.felder[j];
+    const QPoint textInnen(geraet(s, ox + u.x() + 1), geraet(s, oy + u.y() + 1));
+    const QSizeF textGroesse(u.width() - 2, u.height() - 2);
     // The markers of year and series fields fill the frame one millimetre inside the box.
     const QRect markerRahmen = eckenRechteck(s, fx + 1, fy + 1, fx + fw - 1, fy + fh - 1);
     const QString text = QString::fromStdString(f.Text);
@@ -311,7 +320,7 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
     const bool alsCode = !f.Code.empty() && f.Typ != FeldTyp::Bild;
     auto inhalt = [&](const QString& zeilen) {
       if (!alsCode) {
-        if (!zeilen.isEmpty()) zeichneTextsatz(maler, f, zeilen, textInnen, s, streckung);
+        if (!zeilen.isEmpty()) zeichneTextsatz(maler, f, zeilen, textInnen, textGroesse, s, streckung);
         return;
       }
       if (!zeichneFeldcode(maler, f, innen, bildschirm) && bildschirm) zeichneCodefehler(maler, markerRahmen, s);

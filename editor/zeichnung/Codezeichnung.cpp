@@ -13,6 +13,33 @@ namespace {
 
 constexpr int ungueltigerCode = 4310;  // "Code ungültig"
 
+// The guard bars' feet and the text lines under a bar code whose bars end at `fuss` (in the
+// frame of the code's box, `rahmen`), at mx device units per module.
+void zeichneCodeschrift(QPainter& maler, const Codeform& form, const QTransform& rahmen, QPointF fuss, double mx) {
+  // Fonts take whole pixel sizes: the text is set ten times larger and scaled down.
+  constexpr double fein = 10;
+  maler.setTransform(rahmen);
+  maler.translate(fuss);
+  maler.scale(mx, mx);
+  maler.drawPath(form.unterlaengen);
+  maler.scale(1 / fein, 1 / fein);
+  maler.setPen(Qt::black);
+  maler.setRenderHint(QPainter::TextAntialiasing, true);
+  for (const Codeschrift& zeile : form.schrift) {
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(zeile.groesse * fein * 0.8))));
+    maler.setFont(font);
+    const QFontMetricsF metrik(font, maler.device());
+    const double breite = metrik.horizontalAdvance(zeile.text);
+    double x = zeile.x * fein;
+    if (zeile.ausrichtung == 0) x -= breite / 2;
+    else if (zeile.ausrichtung == 2) x -= breite;
+    // The line's descent stays inside the code's box too (libzint sets the base line at its foot).
+    const double grundlinie = std::min(zeile.grundlinie * fein, form.schriftHoehe * fein - metrik.descent());
+    maler.drawText(QPointF(x, grundlinie), zeile.text);
+  }
+}
+
 }  // namespace
 
 QRectF codeRechteck(const Codeform& form, const QRectF& innen, int ausrichtung, bool senkrecht, bool ganzePunkte) {
@@ -61,16 +88,23 @@ bool zeichneFeldcode(QPainter& maler, const FeldEintrag& feld, const QRectF& inn
   }
   // The quiet zone is the paper itself: white under the code, so that a hatch or a frame
   // never reaches into it.
+  const QTransform rahmen = maler.transform();
   maler.fillRect(lage, Qt::white);
   const double mx = lage.width() / form.gesamtBreite();
-  const double my = form.flaechencode ? mx : lage.height();
-  maler.translate(lage.left() + form.ruhe.links * mx, lage.top() + form.ruhe.oben * (form.flaechencode ? my : 0));
+  // A bar code's text takes its room below the bars at the module's scale; a box too low for
+  // both keeps the bars whole and leaves the text out.
+  const double schriftRaum = form.schriftHoehe * mx;
+  const bool mitSchrift = !form.flaechencode && !form.schrift.empty() && lage.height() > 2 * schriftRaum;
+  const double my = form.flaechencode ? mx : lage.height() - (mitSchrift ? schriftRaum : 0);
+  const QPointF ursprung(lage.left() + form.ruhe.links * mx, lage.top() + form.ruhe.oben * (form.flaechencode ? my : 0));
+  maler.translate(ursprung);
   maler.scale(mx, my);
   maler.setPen(Qt::NoPen);
   maler.setBrush(Qt::black);
   // Edges stay sharp: modules that meet must not leave a hair line between them.
   maler.setRenderHint(QPainter::Antialiasing, false);
   maler.drawPath(form.flaechen);
+  if (mitSchrift) zeichneCodeschrift(maler, form, rahmen, ursprung + QPointF(0, my), mx);
   maler.restore();
   return true;
 }

@@ -29,17 +29,17 @@ std::vector<Textzeile> brecheZeilen(const QString& text, int grenze, const Zeich
       i = hinterUmbruch(text, i);
       continue;
     }
-    offen = true;
     if (c != u'\t') {
+      const int b = breite(c);
+      if (!zeile.text.isEmpty() && zeile.breite + b > grenze) {
+        zeilen.push_back(std::move(zeile));
+        zeile = Textzeile{};
+      }
       zeile.text += c;
-      zeile.breite += breite(c);
+      zeile.breite += b;
     }
+    offen = true;
     ++i;
-    if (zeile.breite > grenze) {
-      zeilen.push_back(std::move(zeile));
-      zeile = Textzeile{};
-      offen = false;
-    }
   }
   if (offen) zeilen.push_back(std::move(zeile));
   return zeilen;
@@ -82,7 +82,7 @@ int zaehleZeilen(const QString& text, int grenze, int zeilenHoehe, int querMass,
 Textsatz setzeText(const QString& text, const Textbox& box, int l, const Zeichenbreite& breite) {
   Textsatz satz;
   const int L = box.links, T = box.oben, Wd = box.breite, Hd = box.hoehe;
-  const int lauf = box.senkrecht ? Hd : Wd;
+  const int lauf = box.umbruch > 0 ? box.umbruch : (box.senkrecht ? Hd : Wd);
   const int quer = box.senkrecht ? Wd : Hd;
   const int n = zaehleZeilen(text, lauf - 10, l, quer, breite);
   satz.zeilenZahl = n;

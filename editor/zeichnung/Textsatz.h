@@ -1,8 +1,10 @@
 #pragma once
-// Layout of a field's text in its inner box, in device units. Two break rules are at work:
-// the lines that are drawn break by characters at the run length - 5, while the line count
-// that places the block breaks at blanks with the run length - 10. Both are kept so that
-// texts land where users expect them from earlier sheets.
+// Layout of a field's text in its inner box. Two break rules are at work: the lines that are
+// drawn break by characters at the run length - 5, while the line count that places the block
+// breaks at blanks with the run length - 10. Both are kept so that texts land where users
+// expect them from earlier sheets. The units are the drawing's layout units (Satzeinheiten):
+// a text is set once in them and only scaled onto the screen, the preview or the paper, so
+// that every device breaks its lines alike.
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -15,6 +17,9 @@ struct Textbox {
   bool senkrecht = false;
   int drehung = 0;      // vertical fields: 0 reads upwards, otherwise downwards
   int ausrichtung = 0;  // 0 start, 1 centred, 2 end
+  // The run length the lines break at and are counted by, when it is not the box's own (0):
+  // the same on every device although a box may differ by a fraction between them.
+  int umbruch = 0;
 };
 
 struct Textzeile {
@@ -31,8 +36,13 @@ struct Textsatz {
 
 using Zeichenbreite = std::function<int(QChar)>;
 
-// The lines by the drawing rule: breaks at CR, LF (CR LF counts once) and after the
-// character whose width first takes the line beyond grenze.
+// Layout units per millimetre: the device units of a 1200-dpi page, fine enough that a
+// width rounded to them moves no letter visibly.
+inline constexpr double satzJeMillimeter = 1200 / 25.4;
+
+// The lines by the drawing rule: breaks at CR, LF (CR LF counts once) and before the
+// character whose width would take the line beyond grenze, so that every line fits; a
+// character wider than grenze on its own still makes a line (and is cut at the box).
 std::vector<Textzeile> brecheZeilen(const QString& text, int grenze, const Zeichenbreite& breite);
 // The count by the blank rule with limit grenze; stops once a further line would start
 // beyond querMass (zeilenHoehe per line).

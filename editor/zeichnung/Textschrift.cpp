@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPaintDevice>
 #include <QThread>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -44,8 +45,19 @@ Vorrat* vorrat() {
 
 }  // namespace
 
+namespace {
+
+// Widths without hinting: what the font's design gives, the same whichever platform plugin
+// or screen settings the program runs with, so that a text breaks alike in every process.
+QFont ohneHinting(QFont font) {
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+}  // namespace
+
 Textschrift::Textschrift(const platform::Schriftbeschreibung& schrift, long geraeteHoehe, QPaintDevice* geraet)
-    : font_(platform::zuQFont(schrift, geraeteHoehe)),
+    : font_(ohneHinting(platform::zuQFont(schrift, geraeteHoehe))),
       metrik_(font_, geraet),
       glyphen_(QRawFont::fromFont(font_)),
       oberlaenge_(metrik_.ascent()),
@@ -54,9 +66,17 @@ Textschrift::Textschrift(const platform::Schriftbeschreibung& schrift, long gera
 }
 
 int Textschrift::breite(QChar c) const {
-  if (c.unicode() >= breiten_.size()) return metrik_.horizontalAdvance(c);
+  auto messe = [this](QChar z) {
+    if (glyphen_.isValid()) {
+      const QList<quint32> g = glyphen_.glyphIndexesForString(QString(z));
+      if (g.size() == 1 && g[0] != 0)
+        return static_cast<int>(std::lround(glyphen_.advancesForGlyphIndexes(g, QRawFont::UseDesignMetrics)[0].x()));
+    }
+    return metrik_.horizontalAdvance(z);  // the fallback font's
+  };
+  if (c.unicode() >= breiten_.size()) return messe(c);
   int& b = breiten_[c.unicode()];
-  if (b < 0) b = metrik_.horizontalAdvance(c);
+  if (b < 0) b = messe(c);
   return b;
 }
 

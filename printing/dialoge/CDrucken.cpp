@@ -19,7 +19,6 @@
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/dialoge/CDruckerdialog.h"
-#include "printing/model/Codehinweise.h"
 #include "printing/model/Druckablauf.h"
 #include "printing/model/Druckausgabe.h"
 #include "storage/Datenbankfehler.h"
@@ -137,9 +136,6 @@ void CDrucken::drucken() {
     platform::hinweis(1000);
     return;
   }
-  // Said before the printer dialogs, which still let the user cancel.
-  const QString codes = codeHinweisMeldung(codeHinweise(gewaehlt));
-  if (!codes.isEmpty()) platform::meldungen().meldeMit(codes, platform::hinweisTitel(), platform::Meldungsdienst::Symbol::Ausrufezeichen);
   for (const PrintGroup& gruppe : bildeGruppen(gewaehlt)) druckeGruppe(gruppe);
 }
 

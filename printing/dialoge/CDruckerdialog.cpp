@@ -12,11 +12,13 @@
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "platform/texte/Zeichentabelle.h"
 #include "controls/Knopf.h"
 #include "printing/dialoge/CDruckerjustierung.h"
+#include "printing/model/Codehinweise.h"
 #include "printing/model/Druckablauf.h"
 #include "printing/model/Druckausgabe.h"
 #include "printing/dialoge/Druckerauswahl.h"
@@ -133,6 +135,13 @@ void CDruckerdialog::bestaetigen() {
     platform::hinweis(1176);
     return;
   }
+  // Codes that cannot show their text are named where they will print, now that the start is
+  // known; the user may still go back and mend them.
+  const QString codes = codeHinweisMeldung(codeHinweise(gruppe_, s, bogen_.aufkleberJeBogen()));
+  if (!codes.isEmpty() &&
+      !platform::meldungen().frageMit(codes + QStringLiteral("\n\n") + platform::zeichenkette(4315), platform::hinweisTitel(),
+                                      platform::Meldungsdienst::Symbol::Ausrufezeichen))
+    return;
   if (pruefung.mehrBogen) platform::hinweis(1169);
   if (auswahl_->angabe().pdf &&
       !fragePdfDatei(auswahl_->drucker(), QString::fromStdString(bogen_.bogen.name) + QStringLiteral(".pdf"), this))

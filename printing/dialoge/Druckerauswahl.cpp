@@ -31,6 +31,10 @@ QString abstandsText(const Justierung& j) {
   // Filled one after the other: the numbers are written with a point whatever the locale.
   text.replace(text.indexOf(QLatin1String("%2.1f")), 5, mitEinerStelle(j.seitenabstand));
   text.replace(text.indexOf(QLatin1String("%2.1f")), 5, mitEinerStelle(j.hoehenabstand));
+  // A scale correction in force is said beside the offsets: it moves every label as they do.
+  if (j.massstabX != 1 || j.massstabY != 1)
+    text += QLatin1Char('\n') + platform::zeichenkette(1134)
+                .arg(mitEinerStelle(platform::Millimeter(j.massstabX * 100)), mitEinerStelle(platform::Millimeter(j.massstabY * 100)));
   return text;
 }
 

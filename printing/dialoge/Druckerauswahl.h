@@ -43,7 +43,8 @@ class Druckerauswahl : public QGroupBox {
   QPrinter drucker_{QPrinter::HighResolution};
 };
 
-// The offsets text 1133 of the current printer: "Seitenabstand:%2.1f\nHöhenabstand:%2.1f".
+// The offsets text 1133 of the current printer: "Seitenabstand:%2.1f\nHöhenabstand:%2.1f", with
+// its scales (1134) below when they are not 100 %.
 QString abstandsText(const Justierung& justierung);
 // The offsets stored for the printer in this computer's store.
 Justierung gespeicherteJustierung(const std::string& drucker);

@@ -65,19 +65,22 @@ QPointF aufkleberUrsprung(const storage::Aufkleberposition& p, const Justierung&
   return {links.wert(), oben.wert()};
 }
 
-QPoint ganzerUrsprung(const storage::Aufkleberposition& p, const Justierung& j, bool quer) {
-  const QPointF genau = aufkleberUrsprung(p, j, quer);
-  return {platform::Millimeter(genau.x()).ganzeMillimeter(), platform::Millimeter(genau.y()).ganzeMillimeter()};
+QPointF ganzerUrsprung(const storage::Aufkleberposition& p, const Justierung& j, bool quer) {
+  Justierung ohneMassstab = j;
+  ohneMassstab.massstabX = ohneMassstab.massstabY = 1;
+  const QPointF unskaliert = aufkleberUrsprung(p, ohneMassstab, quer);
+  const QPointF ganz(platform::Millimeter(unskaliert.x()).ganzeMillimeter(), platform::Millimeter(unskaliert.y()).ganzeMillimeter());
+  return ganz + (aufkleberUrsprung(p, j, quer) - unskaliert);
 }
 
-QRect aufkleberRechteck(QPoint u, const storage::Aufkleberposition& p, double s, Massstab k) {
+QRect aufkleberRechteck(QPointF u, const storage::Aufkleberposition& p, double s, Massstab k) {
   const platform::Millimeter links(u.x()), oben(u.y());
   const int l = links.inGeraeten(s), t = oben.inGeraeten(s);
   const int r = (links + p.w * k.x).inGeraeten(s), b = (oben + p.h * k.y).inGeraeten(s);
   return QRect(QPoint(l, t), QPoint(r - 1, b - 1));  // right and bottom just outside, as drawn
 }
 
-QRect feldRechteck(QPoint u, const storage::Feldbox& f, double s, Massstab k) {
+QRect feldRechteck(QPointF u, const storage::Feldbox& f, double s, Massstab k) {
   return QRect((f.x * k.x + platform::Millimeter(u.x())).inGeraeten(s), (f.y * k.y + platform::Millimeter(u.y())).inGeraeten(s),
                (f.w * k.x).inGeraeten(s), (f.h * k.y).inGeraeten(s));
 }

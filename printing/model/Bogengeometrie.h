@@ -62,12 +62,14 @@ double millimeterFaktor(int dpiX);
 // the height offset to the width.
 QPointF aufkleberUrsprung(const storage::Aufkleberposition& position, const Justierung& justierung,
                           bool quer);
-// The same cut toward zero to whole millimetres, as the control sheet places its outlines.
-QPoint ganzerUrsprung(const storage::Aufkleberposition& position, const Justierung& justierung,
-                      bool quer);
+// The control sheet's origin: the unscaled origin cut toward zero to whole millimetres, as
+// the control sheet places its outlines, then moved by the scale correction exactly as the
+// labels are, so that the sheet shows what a scale does to them.
+QPointF ganzerUrsprung(const storage::Aufkleberposition& position, const Justierung& justierung,
+                       bool quer);
 // Label and field rectangles of the control sheet in device units at factor s, their sizes
 // (and the fields' places in the label) scaled by k.
-QRect aufkleberRechteck(QPoint ursprung, const storage::Aufkleberposition& position, double s, Massstab k = {});
-QRect feldRechteck(QPoint ursprung, const storage::Feldbox& feld, double s, Massstab k = {});
+QRect aufkleberRechteck(QPointF ursprung, const storage::Aufkleberposition& position, double s, Massstab k = {});
+QRect feldRechteck(QPointF ursprung, const storage::Feldbox& feld, double s, Massstab k = {});
 
 }  // namespace varnelo::printing

@@ -1,6 +1,7 @@
 #include "printing/model/Codehinweise.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <set>
 
 #include "editor/model/Strichcode.h"
@@ -11,7 +12,7 @@
 namespace varnelo::printing {
 namespace {
 
-constexpr int schildFeldFehler = 4311;  // "Schild %s >%s<, Feld %s: %s"
+constexpr int schildFeldFehler = 4311;  // "Bogen %s, Schild %s >%s<, Feld %s: %s"
 constexpr int codesNichtGedruckt = 4312;
 
 // The label's text as the message quotes it: enough to find the label (its number comes with
@@ -30,7 +31,7 @@ QString schildText(const PrintRow& zeile) {
 
 }  // namespace
 
-std::vector<QString> codeHinweise(const PrintRow& zeile) {
+std::vector<QString> codeHinweise(const PrintRow& zeile, int stelle, int p) {
   std::vector<QString> hinweise;
   if (!zeile.aufkleber) return hinweise;
   const editor::AufkleberEintrag& a = *zeile.aufkleber;
@@ -42,24 +43,30 @@ std::vector<QString> codeHinweise(const PrintRow& zeile) {
   const std::vector<editor::AufkleberEintrag> kopien =
       zeile.registerAnzahl > 1 ? registerserie::registerKopien(a) : std::vector<editor::AufkleberEintrag>{a};
   std::set<int> gemeldet;
-  for (const editor::AufkleberEintrag& kopie : kopien)
+  const int jeBogen = std::max(1, p);
+  for (std::size_t k = 0; k < kopien.size(); ++k) {
+    const editor::AufkleberEintrag& kopie = kopien[k];
+    const int platz = stelle + static_cast<int>(k);
     for (int j = 0; j < kopie.genutzteFelder(); ++j) {
       if (gemeldet.count(j)) continue;
       const editor::Codefehler fehler = editor::pruefeFeldcode(kopie.Felder[j]);
       if (!fehler.meldung) continue;
       gemeldet.insert(j);
       hinweise.push_back(platform::setzeEin(platform::zeichenkette(schildFeldFehler),
-                                            {QString::number(zeile.zeilenNummer), schildText(zeile),
-                                             QString::number(j + 1), editor::codefehlerText(fehler)}));
+                                            {QString::number(platz / jeBogen + 1), QString::number(platz % jeBogen + 1),
+                                             schildText(zeile), QString::number(j + 1), editor::codefehlerText(fehler)}));
     }
+  }
   return hinweise;
 }
 
-std::vector<QString> codeHinweise(const std::vector<PrintRow>& zeilen) {
+std::vector<QString> codeHinweise(const PrintGroup& gruppe, int start, int p) {
   std::vector<QString> alle;
-  for (const PrintRow& zeile : zeilen) {
-    std::vector<QString> hinweise = codeHinweise(zeile);
+  int stelle = std::max(1, start) - 1;
+  for (const PrintRow& zeile : gruppe.zeilen) {
+    std::vector<QString> hinweise = codeHinweise(zeile, stelle, p);
     alle.insert(alle.end(), hinweise.begin(), hinweise.end());
+    stelle += std::max(1, zeile.registerAnzahl);
   }
   return alle;
 }

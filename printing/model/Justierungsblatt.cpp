@@ -157,7 +157,7 @@ void maleKontrollblatt(QPainter& maler, int dpiX, const Druckbogen& bogen, const
   maler.setPen(QPen(Qt::black, 2, Qt::SolidLine));
   maler.setBrush(Qt::NoBrush);
   for (const storage::Aufkleberposition& p : bogen.positionen) {
-    const QPoint u = ganzerUrsprung(p, j, bogen.quer());
+    const QPointF u = ganzerUrsprung(p, j, bogen.quer());
     const Massstab k = massstab(j, bogen.quer());
     maler.drawRect(aufkleberRechteck(u, p, s, k));
     for (int f = 0; f < p.feldAnzahl && f < static_cast<int>(bogen.felder.size()); ++f)

@@ -23,7 +23,7 @@ void maleJustierungsblatt(QPainter& maler, int dpiX, const Blattangaben& angaben
 // measuring arrows.
 void maleJustierungsvorschau(QPainter& maler);
 // The sheet name, then every label rectangle and its field rectangles at the whole-millimetre
-// origins of the sheet geometry mapping.
+// origins of the sheet geometry mapping, moved and sized by the scale correction as the labels.
 void maleKontrollblatt(QPainter& maler, int dpiX, const Druckbogen& bogen, const Justierung& justierung);
 
 }  // namespace varnelo::printing

@@ -43,6 +43,8 @@ class Seitenfolge {
   bool abschliessen();
   // Pages handed on so far.
   int seiten() const { return seiten_; }
+  // The 0-based place the next label takes, counted from position 1 of the first sheet.
+  int naechsteStelle() const { return seiten_ * p_ + platz_; }
 
  private:
   int p_, platz_, seiten_ = 0;

@@ -145,7 +145,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
       for (int j = 0; j < a->FeldAnzahl && j < editor::maxFelder; ++j)
         if (a->Felder[j].Typ == editor::FeldTyp::Bild) gelesen.push_back(a->Felder[j].Text);
       const PrintRow zeile = druckzeile(*a, ++zeilen);
-      for (QString& hinweis : codeHinweise(zeile)) e.hinweise.push_back(std::move(hinweis));
+      for (QString& hinweis : codeHinweise(zeile, folge.naechsteStelle(), p)) e.hinweise.push_back(std::move(hinweis));
       e.schilder += std::max(1, zeile.registerAnzahl);
       gedruckt = folge.legeAuf(zeile, std::move(a));
       return gedruckt;

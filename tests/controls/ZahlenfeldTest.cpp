@@ -16,6 +16,7 @@ struct Tippfall {
   const char* tasten;
   const char* nachher;
   int caretNachher;
+  int hoechstens = 32767;  // the field's length limit, as the year dialog sets 4
 };
 
 std::ostream& operator<<(std::ostream& aus, const Tippfall& f) {
@@ -28,6 +29,7 @@ TEST_P(Tippen, HaeltDieGrenzenDerMaske) {
   const Tippfall& f = GetParam();
   Zahlenfeld feld;
   feld.setzeMaske(QString::fromUtf8(f.maske));
+  feld.setMaxLength(f.hoechstens);
   feld.setText(QString::fromUtf8(f.vorher));
   feld.setCursorPosition(f.caret);
   QTest::keyClicks(&feld, QString::fromUtf8(f.tasten));
@@ -49,21 +51,30 @@ INSTANTIATE_TEST_SUITE_P(Masken, Tippen, ::testing::Values(
     Tippfall{"##.#", "", 0, "-4.5", "-4.5", 4},
     // a second point only moves the caret behind the first; the digit then overwrites
     Tippfall{"##.#", "4.5", 0, ".7", "4.7", 3},
-    // the sign takes a whole digit's place: it is skipped, not overwritten
-    Tippfall{"##.#", "-1.5", 0, "3", "-3.5", 2},
-    Tippfall{"##.#", "", 0, "-12.5", "-1.5", 4},
-    Tippfall{"##.#", "12.5", 2, "-", "12.5", 2},
+    // the sign is no digit: two digits stand behind it, and a digit typed in front of the
+    // sign goes behind it
+    Tippfall{"##.#", "", 0, "-12.5", "-12.5", 5},
+    Tippfall{"##.#", "-1.5", 0, "3", "-31.5", 2},
+    Tippfall{"##.#", "-12.5", 0, "9", "-92.5", 2},
+    Tippfall{"##.#", "12.5", 2, "-", "-12.5", 3},
+    Tippfall{"##.#", "12.5", 0, "-", "-12.5", 1},
     Tippfall{"##.#", "2.5", 1, "-", "-2.5", 2},
+    // a comma is the decimal point, shown as the mask's point; a second one moves the caret
+    Tippfall{"##.#", "", 0, "1,5", "1.5", 3},
+    Tippfall{"##.#", "", 0, "-12,5", "-12.5", 5},
+    Tippfall{"##.#", "4.5", 0, ",7", "4.7", 3},
+    Tippfall{"###.#", "", 0, "99,5", "99.5", 4},
     // letters and blanks are refused without changing anything
-    Tippfall{"##.#", "12", 1, "a x,", "12", 1},
-    // a year: no decimal point, no letters, nothing behind four digits
-    Tippfall{"####", "2024", 4, ".a5", "2024", 4},
+    Tippfall{"##.#", "12", 1, "a x", "12", 1},
+    // a year: no decimal point or comma, no letters, nothing behind four digits
+    Tippfall{"####", "2024", 4, ".,a5", "2024", 4},
     Tippfall{"####", "2024", 0, "1", "1024", 1},
     // a minus sign anywhere puts the sign in front; a second one takes it away again
     Tippfall{"####", "202", 2, "-", "-202", 3},
     Tippfall{"####", "202", 2, "--", "202", 2},
-    // a four-digit year leaves no room for the sign
-    Tippfall{"####", "2024", 2, "-", "2024", 2},
+    // the year field's four characters leave a four-digit year no room for the sign
+    Tippfall{"####", "2024", 2, "-", "2024", 2, 4},
+    Tippfall{"####", "202", 2, "-", "-202", 3, 4},
     // at the start of the number a minus on a minus changes nothing
     Tippfall{"####", "-202", 0, "-", "-202", 1},
     // group separators are set again after every digit
@@ -129,15 +140,16 @@ TEST(Maske, DeutscheLocaleBehaeltDenPunktDerMaske) {
   QLocale::setDefault(vorher);
   EXPECT_EQ(feld.maske().zeichen().punkt, u'.');
   EXPECT_EQ(feld.maske().zeichen().gruppe, u',') << "must differ from the decimal point";
+  // The comma a German user types is the decimal point, whatever stands after it.
   QTest::keyClicks(&feld, QStringLiteral("4,5.5"));
-  EXPECT_EQ(feld.text(), QStringLiteral("45.5"));
-  EXPECT_DOUBLE_EQ(feld.wert(), 45.5);
+  EXPECT_EQ(feld.text(), QStringLiteral("4.5"));
+  EXPECT_DOUBLE_EQ(feld.wert(), 4.5);
 }
 
 TEST(Zahlenfeld, WertLiestDenLaengstenZahlanfang) {
   Zahlenfeld feld;
   feld.setzeMaske(QStringLiteral("##.#"));
-  for (auto [text, wert] : {std::pair{"-4.5", -4.5}, {"", 0.0}, {"12.", 12.0}, {"-", 0.0}, {".5", 0.5}}) {
+  for (auto [text, wert] : {std::pair{"-4.5", -4.5}, {"", 0.0}, {"12.", 12.0}, {"-", 0.0}, {".5", 0.5}, {"1,5", 1.5}}) {
     feld.setText(QString::fromUtf8(text));
     EXPECT_DOUBLE_EQ(feld.wert(), wert) << text;
   }
@@ -154,7 +166,8 @@ TEST(Zahlenfeld, EinfuegenHaeltDieGrenzen) {
   };
   for (const Fall& f : {Fall{"", 0, "123.45", ""}, Fall{"", 0, "7.5", "7.5"}, Fall{"", 0, " 1 2 ", "12"},
                         Fall{"12.5", 0, "3", "12.5"}, Fall{"", 0, "4a", ""}, Fall{"1", 1, ".25", "1"},
-                        Fall{"", 0, "-12.5", ""}, Fall{"", 0, "-9.5", "-9.5"}}) {
+                        Fall{"", 0, "-123.5", ""}, Fall{"", 0, "-12.5", "-12.5"}, Fall{"", 0, "1,5", "1.5"},
+                        Fall{"", 0, "1,5.5", ""}}) {
     feld.setText(QString::fromUtf8(f.vorher));
     feld.setCursorPosition(f.caret);
     feld.insert(QString::fromUtf8(f.eingefuegt));  // the route of paste and drop

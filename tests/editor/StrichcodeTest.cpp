@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -133,6 +134,66 @@ TEST_F(Strichcode, DialogNimmtGueltigeCodesUndWeistAndereMitGrundAb) {
     EXPECT_EQ(meldungen_.texte.last(), erwartet);
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Codefehler"))->text(), erwartet);
   }
+}
+
+// A code that can be taken but whose modules come out under 0.33 mm is taken with a word in
+// the dialog that phones may not read it; Return in the text presses OK, Shift+Return breaks
+// the line.
+TEST_F(Strichcode, DialogWarntVorKleinenModulenUndEingabeDruecktOk) {
+  struct Fall {
+    int w, h, art;
+    const char* text;
+    bool warnung;
+  };
+  // "Ordner 17" is a QR code of 21 + 8 modules: 8 mm of a 10 mm field give 0.28 mm each.
+  for (const Fall& fall : {Fall{10, 10, 1, "Ordner 17", true}, Fall{14, 14, 1, "Ordner 17", false},
+                           Fall{50, 20, 4, "4006381333931", false}, Fall{7, 7, 2, "Akte 17", true}}) {
+    SCOPED_TRACE(fall.text);
+    editor::FeldEintrag f = feld(0, 0);
+    f.W = fall.w;
+    f.H = fall.h;
+    f.Text = fall.text;
+    editor::CStrichcode dialog(f);
+    waehleArt(&dialog, fall.art);
+    const QString warnung = dialog.findChild<QLabel*>(QStringLiteral("Codewarnung"))->text();
+    EXPECT_EQ(!warnung.isEmpty(), fall.warnung) << warnung.toStdString();
+    if (fall.warnung) {
+      EXPECT_TRUE(warnung.startsWith(platform::zeichenkette(4314).section(u'%', 0, 0))) << warnung.toStdString();
+    }
+    dialog.bestaetigen();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << "a warning does not refuse";
+  }
+  editor::CStrichcode dialog(feld(0, 0));
+  dialog.show();
+  auto* eingabe = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Codetext"));
+  eingabe->setFocus();
+  eingabe->setPlainText(QStringLiteral("Ordner"));
+  eingabe->moveCursor(QTextCursor::End);
+  QTest::keyClick(eingabe, Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(eingabe, QStringLiteral("17"));
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(eingabe->toPlainText(), QStringLiteral("Ordner\n17"));
+  QTest::keyClick(eingabe, Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.text(), "Ordner\r\n17");
+}
+
+// A text from a list (LF) and the same text typed (CR LF) or from an old file (CR) carry one
+// code.
+TEST(Codetext, EineZeilenumbruchformImCode) {
+  editor::FeldEintrag f;
+  f.W = 50;
+  f.H = 20;
+  std::vector<QPainterPath> formen;
+  for (const char* text : {"Ordner\n17\nKeller", "Ordner\r\n17\r\nKeller", "Ordner\r17\rKeller"}) {
+    f.Text = text;
+    EXPECT_EQ(editor::codetext(f), "Ordner\n17\nKeller");
+    const editor::Codeergebnis e = editor::kodiere({editor::Codeart::QR, 'M'}, editor::codetext(f));
+    ASSERT_TRUE(e.form);
+    formen.push_back(e.form->flaechen);
+  }
+  EXPECT_EQ(formen[0], formen[1]);
+  EXPECT_EQ(formen[0], formen[2]);
 }
 
 // A year field's text is its year: the dialog shows it and does not let it be edited, and its

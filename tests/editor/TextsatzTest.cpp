@@ -58,10 +58,10 @@ const Fall faelle[] = {
     {"abwaerts zentriert", "AB\nCDE", mit(quer, 1, true, 1), 2, {{"AB", 180, 140, 20}, {"CDE", 160, 135, 30}}},
     // Any Drehung other than 0 reads downwards.
     {"drehung 5 liest abwaerts", "AB", mit(quer, 0, true, 5), 1, {{"AB", 170, 50, 20}}},
-    // Box 100 wide: drawn lines break after the character that passes 95; the count breaks
-    // at blanks beyond 90 and finds a third line, so the block sits one line higher.
+    // Box 100 wide: drawn lines break before the character that would pass 95; the count
+    // breaks at blanks beyond 90 and finds a third line, so the block sits one line higher.
     {"zwei Umbruchregeln", "AAAAA BBBBBBBBBBC", editor::Textbox{100, 50, 100, 120, false, 0, 0}, 3,
-     {{"AAAAA BBBB", 100, 110, 100}, {"BBBBBBC", 100, 130, 70}}},
+     {{"AAAAA BBB", 100, 110, 90}, {"BBBBBBBC", 100, 130, 80}}},
     // CR LF is one break, LF CR two; tabs have no width and are not drawn.
     {"CR LF", "A\r\nB", mit(quer, 0), 2, {{"A", 100, 130, 10}, {"B", 100, 150, 10}}},
     {"LF CR", "A\n\rB", mit(quer, 0), 3, {{"A", 100, 110, 10}, {"", 100, 130, 0}, {"B", 100, 150, 10}}},
@@ -74,19 +74,22 @@ const Fall faelle[] = {
     // The count finds three lines, two are drawn; a box of 50 holds those two, not three. By
     // the count the first line would begin at 40, above the box.
     {"gezaehlt drei, gezeichnet zwei", "AAAAA BBBBBBBBBBC", editor::Textbox{100, 50, 100, 50, false, 0, 0}, 3,
-     {{"AAAAA BBBB", 100, 50, 100}, {"BBBBBBC", 100, 70, 70}}},
-    // One drawn line that the count takes for two: at 40 its top would be cut.
-    {"eine Zeile, gezaehlt zwei", "AAAA BBBBB", editor::Textbox{100, 50, 100, 30, false, 0, 0}, 2,
+     {{"AAAAA BBB", 100, 50, 90}, {"BBBBBBBC", 100, 70, 80}}},
+    // One drawn line (100 of 105 - 5) that the count takes for two: at 40 its top would be cut.
+    {"eine Zeile, gezaehlt zwei", "AAAA BBBBB", editor::Textbox{100, 50, 105, 30, false, 0, 0}, 2,
      {{"AAAA BBBBB", 100, 50, 100}}},
     // ... but in a box that holds both counted lines it stays where the count puts it.
-    {"eine Zeile, gezaehlt zwei, Platz", "AAAA BBBBB", editor::Textbox{100, 50, 100, 45, false, 0, 0}, 2,
+    {"eine Zeile, gezaehlt zwei, Platz", "AAAA BBBBB", editor::Textbox{100, 50, 105, 45, false, 0, 0}, 2,
      {{"AAAA BBBBB", 100, 55, 100}}},
+    // A run length of its own breaks the lines and counts them; the box still places them.
+    {"eigene Umbruchlaenge", "AAAAAAAAAAAA", editor::Textbox{100, 50, 200, 120, false, 0, 2, 100}, 2,
+     {{"AAAAAAAAA", 204, 130, 90}, {"AAA", 264, 150, 30}}},
     // Turned texts, 50 across for three counted lines: the first line's glyph tops (left when
     // reading upwards, right when reading downwards) stay at the box's edge.
     {"aufwaerts, gezaehlt drei", "AAAAA BBBBBBBBBBC", editor::Textbox{100, 50, 50, 100, true, 0, 0}, 3,
-     {{"AAAAA BBBB", 100, 150, 100}, {"BBBBBBC", 120, 150, 70}}},
+     {{"AAAAA BBB", 100, 150, 90}, {"BBBBBBBC", 120, 150, 80}}},
     {"abwaerts, gezaehlt drei", "AAAAA BBBBBBBBBBC", editor::Textbox{100, 50, 50, 100, true, 1, 0}, 3,
-     {{"AAAAA BBBB", 150, 50, 100}, {"BBBBBBC", 130, 50, 70}}},
+     {{"AAAAA BBB", 150, 50, 90}, {"BBBBBBBC", 130, 50, 80}}},
 };
 
 TEST(Textsatz, ZeilenUndPositionen) {
@@ -123,11 +126,24 @@ TEST(Textsatz, ZaehlenBrichtNachDerLetztenLueckeVorDemUeberlauf) {
   EXPECT_EQ(editor::zaehleZeilen("A\n", 90, l, 1000, zehn), 1);
 }
 
-TEST(Textsatz, ZeichnenBrichtNachDemUeberlaufendenZeichen) {
-  std::vector<editor::Textzeile> z = editor::brecheZeilen("ABCDEFGHIJKLMN", 95, zehn);
-  ASSERT_EQ(z.size(), 2u);
-  EXPECT_EQ(z[0].text, "ABCDEFGHIJ");
-  EXPECT_EQ(z[1].text, "KLMN");
+// Every drawn line fits: the character that would take it beyond the limit begins the next
+// one, and only a character wider than the limit on its own stands alone beyond it.
+TEST(Textsatz, ZeichnenBrichtVorDemUeberlaufendenZeichen) {
+  struct Umbruch {
+    const char* text;
+    int grenze;
+    std::vector<const char*> zeilen;
+  };
+  for (const Umbruch& f : {Umbruch{"ABCDEFGHIJKLMN", 95, {"ABCDEFGHI", "JKLMN"}}, Umbruch{"ABCDEFGHIJ", 100, {"ABCDEFGHIJ"}},
+                           Umbruch{"AB", 5, {"A", "B"}}, Umbruch{"ABCDEFGHIJK\nL", 100, {"ABCDEFGHIJ", "K", "L"}}}) {
+    SCOPED_TRACE(f.text);
+    const std::vector<editor::Textzeile> z = editor::brecheZeilen(QString::fromUtf8(f.text), f.grenze, zehn);
+    ASSERT_EQ(z.size(), f.zeilen.size());
+    for (std::size_t k = 0; k < z.size(); ++k) {
+      EXPECT_EQ(z[k].text, QString::fromUtf8(f.zeilen[k]));
+      EXPECT_LE(z[k].breite, std::max(f.grenze, 10));
+    }
+  }
 }
 
 // With a real font the widths come from its metrics: DejaVu Sans, which the system carries.

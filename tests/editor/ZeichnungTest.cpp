@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "editor/zeichnung/Aufkleberzeichnung.h"
+#include "editor/zeichnung/Textsatz.h"
+#include "editor/zeichnung/Textschrift.h"
 #include "editor/zeichnung/Geraeteeinheiten.h"
 #include "editor/zeichnung/Logobilder.h"
 #include "platform/schrift/SchriftQt.h"
@@ -235,28 +237,32 @@ TEST(Aufkleberzeichnung, DreiZeilenStehenAufDerUnterkante) {
   EXPECT_NEAR(text.top(), 144 - 3 * (m.ascent() + m.descent()) + (m.ascent() - m.capHeight()), 3);
 }
 
-// The layout measures a line as the sum of its characters' widths; the drawn line must take
-// exactly that room, so kerning pairs ("AV", "To") may not pull it together. Right-aligned, a
-// line ends at L + Wd - 6, whatever the letters.
+// The layout measures a line as the sum of its characters' widths in layout units; the drawn
+// line must take exactly that room, scaled to the device, so kerning pairs ("AV", "To") may
+// not pull it together. Right-aligned, a line ends 6 layout units inside the box, whatever
+// the letters.
 TEST(Aufkleberzeichnung, ZeilenNehmenDieSummeDerZeichenbreiten) {
   editor::AufkleberEintrag a = aufkleber();
   editor::FeldEintrag& f = feld(a, 5, 2, 50, 20);
   f.Schrift.hoehe = -30;
   f.Ausrichtung = 2;
-  // Inner box: (44, 32), 192 x 72; the line ends at 44 + 192 - 6 = 230.
+  // Inner box: (44, 32), 192 x 72.
   const QRect innen(44, 32, 192, 72);
-  const QFont font = zuQFont(f.Schrift, editor::schriftGeraeteHoehe(f.Schrift.hoehe, s));
+  const double k = s / editor::satzJeMillimeter;
+  const auto schrift =
+      editor::Textschrift::fuer(f.Schrift, editor::schriftGeraeteHoehe(f.Schrift.hoehe, editor::satzJeMillimeter), nullptr);
+  const QFontMetricsF m(schrift->font());
+  const double ende = 44 + (editor::geraet(editor::satzJeMillimeter, 48) - 6) * k;
   for (const char* text : {"AVAVAV", "To Ty", "HHHHHH"}) {
     SCOPED_TRACE(text);
     f.Text = text;
     QImage bild = zeichne(a);
-    QFontMetrics m(font, &bild);
     int summe = 0;
-    for (QChar c : QString::fromUtf8(text)) summe += m.horizontalAdvance(c);
+    for (QChar c : QString::fromUtf8(text)) summe += schrift->breite(c);
     const QRect t = tinte(bild, innen);
     ASSERT_FALSE(t.isEmpty());
-    EXPECT_NEAR(t.right(), 230 - m.rightBearing(QChar::fromLatin1(text[std::strlen(text) - 1])), 2);
-    EXPECT_NEAR(t.left(), 230 - summe + m.leftBearing(QChar::fromLatin1(text[0])), 2);
+    EXPECT_NEAR(t.right(), ende - m.rightBearing(QChar::fromLatin1(text[std::strlen(text) - 1])) * k, 2);
+    EXPECT_NEAR(t.left(), ende - summe * k + m.leftBearing(QChar::fromLatin1(text[0])) * k, 2);
   }
 }
 

@@ -115,6 +115,29 @@ TEST_F(Codedruck, JedeArtWirdGelesenWieDerFeldtextUndLiegtImFeld) {
   }
 }
 
+// An EAN-13 carries its thirteen digits under the bars, as libzint lays them out: the first
+// in front of the bars, then two groups of six, all inside the field below the bars.
+TEST_F(Codedruck, Ean13ZeigtSeineZiffernUnterDenBalken) {
+  auto dok = leeresDokument(datei_);
+  beschrifte(*dok, 0, 0, "4006381333931");
+  dok->Aufkleber[0].Felder[0].Code = "EAN13";
+  const PdfInhalt pdf = lesePdf(drucke(*dok, "ean.pdf"));
+  const QRectF box = feldbox(0).adjusted(1, 1, -1, -1);
+  const PdfWort* erste = pdf.wort(QStringLiteral("4"));
+  const PdfWort* links = pdf.wort(QStringLiteral("006381"));
+  const PdfWort* rechts = pdf.wort(QStringLiteral("333931"));
+  ASSERT_NE(erste, nullptr);
+  ASSERT_NE(links, nullptr);
+  ASSERT_NE(rechts, nullptr);
+  for (const PdfWort* w : {erste, links, rechts}) {
+    SCOPED_TRACE(w->text.toStdString());
+    EXPECT_TRUE(box.adjusted(-0.05, -0.05, 0.05, 0.05).contains(QRectF(w->links, w->oben, w->rechts - w->links, w->unten - w->oben)));
+    EXPECT_GT(w->oben, box.center().y()) << "under the bars";
+  }
+  EXPECT_LT(erste->rechts, links->links);
+  EXPECT_LT(links->rechts, rechts->links);
+}
+
 // A printer's scale correction scales a code with its box about the sheet's origin: it stays
 // readable and inside the scaled box.
 TEST_F(Codedruck, MitMassstabskorrekturBleibtDerCodeLesbarInSeinerBox) {
@@ -223,9 +246,9 @@ TEST_F(Codedruck, UngueltigerCodeLaesstSeinFeldLeerUndWirdGenannt) {
     const Graubild bild = rendere(drucke(*dok, "leer.pdf"), 0, 150);
     EXPECT_EQ(dunkelInnerhalb(bild, feldbox(0)), 0) << "nothing printed in the field";
     EXPECT_GT(dunkelInnerhalb(bild, feldbox(1)), 0) << "the other field prints";
-    const std::vector<QString> hinweise = printing::codeHinweise(zeilenAus(*dok, 1));
+    const std::vector<QString> hinweise = printing::codeHinweise(printing::bildeGruppen(zeilenAus(*dok, 1))[0], 1, 2);
     ASSERT_EQ(hinweise.size(), 1u);
-    EXPECT_TRUE(hinweise[0].startsWith(QStringLiteral("Schild 1 >"))) << hinweise[0].toStdString();
+    EXPECT_TRUE(hinweise[0].startsWith(QStringLiteral("Bogen 1, Schild 1 >"))) << hinweise[0].toStdString();
     EXPECT_TRUE(hinweise[0].contains(QStringLiteral("Feld 1:")));
     EXPECT_TRUE(hinweise[0].contains(editor::codefehlerText(editor::pruefeFeldcode(dok->Aufkleber[0].Felder[0]))));
     EXPECT_EQ(editor::pruefeFeldcode(dok->Aufkleber[0].Felder[0]).meldung, fall.meldung);

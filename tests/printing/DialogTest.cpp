@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <optional>
 #include <QPushButton>
+#include <QLocale>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "printing/dialoge/CDruckerjustierung.h"
 #include "printing/dialoge/CDrucken.h"
 #include "printing/dialoge/Druckerauswahl.h"
+#include "printing/dialoge/CDruckerdialog.h"
 #include "printing/dialoge/CJustierungsdrucker.h"
 #include "printing/model/Justierungsspeicher.h"
 #include "printing/model/Massstabsspeicher.h"
@@ -282,8 +284,9 @@ TEST_F(Druckdialoge, SeitenansichtImDruckerdialogZeigtDieSeitenDesDrucks) {
   EXPECT_EQ(seiten, 2) << "start 2 with a full sheet: two pages, as the print";
 }
 
-// A code that cannot show its text is named before the printer dialog; the label still
-// prints, that field blank, and a good code beside it prints as usual.
+// A code that cannot show its text is named by the sheet and position it prints at when OK
+// in the printer dialog knows the start; "Nein" goes back to the dialog, "Ja" prints the
+// label, that field blank, and a good code beside it as usual.
 TEST_F(Druckdialoge, UngueltigerCodeWirdVorDemDruckGenannt) {
   auto d = dokument("Q.mdb", "Codes", 1, 2, 2);
   d->Aufkleber[0].Felder[1].Text = "12345";
@@ -292,23 +295,29 @@ TEST_F(Druckdialoge, UngueltigerCodeWirdVorDemDruckGenannt) {
   d->Aufkleber[1].Felder[1].Code = "Code128";
   printing::CDrucken dialog({d.get()});
   const std::string pdf = pfad("codes.pdf");
-  int vorDemDrucker = -1;
+  bool blieb = false;
   beiDialog([&](QWidget* w) {
-    vorDemDrucker = static_cast<int>(meldungen_.texte.size());
     waehlePdf(w);
+    control<QLineEdit>(w, "1008")->setText(QStringLiteral("2"));
+    meldungen_.antworten = {false, true};
+    klicke(w, "1");
+    blieb = w->isVisible();
     speichereUnter(pdf);
     klicke(w, "1");
   });
   dialog.alleMarkieren();
   klicke(&dialog, "1");
-  ASSERT_EQ(meldungen_.texte.size(), 1);
-  EXPECT_EQ(vorDemDrucker, 1) << "told before the printer dialog";
+  EXPECT_TRUE(blieb) << "Nein keeps the printer dialog open";
+  ASSERT_EQ(meldungen_.texte.size(), 3) << "asked twice, then told that start 2 needs a second sheet";
+  EXPECT_EQ(meldungen_.texte[1], meldungen_.texte[0]);
+  EXPECT_EQ(meldungen_.texte[2], platform::zeichenkette(1169));
   EXPECT_EQ(meldungen_.texte[0],
-            platform::zeichenkette(4312).replace(QStringLiteral("%s"), QStringLiteral("Schild 1 >Codes1 12345<, Feld 2: ") +
-                                                                              platform::zeichenkette(4301)));
-  EXPECT_EQ(meldungen_.symbole.back(), platform::Meldungsdienst::Symbol::Ausrufezeichen);
+            platform::zeichenkette(4312).replace(QStringLiteral("%s"), QStringLiteral("Bogen 1, Schild 2 >Codes1 12345<, Feld 2: ") +
+                                                                              platform::zeichenkette(4301)) +
+                QStringLiteral("\n\n") + platform::zeichenkette(4315));
+  EXPECT_EQ(meldungen_.symbole[0], platform::Meldungsdienst::Symbol::Ausrufezeichen);
   const PdfInhalt inhalt = lesePdf(pdf);
-  ASSERT_EQ(inhalt.seiten.size(), 1u);
+  ASSERT_EQ(inhalt.seiten.size(), 2u) << "from position 2 the second label takes a second sheet";
   EXPECT_NE(inhalt.wort(QStringLiteral("Codes1")), nullptr) << "the label itself prints";
   EXPECT_EQ(inhalt.wort(QStringLiteral("12345")), nullptr) << "the code's text is no text on paper";
 }
@@ -429,6 +438,45 @@ TEST_F(Druckdialoge, JustierungSpeichertUndZeigtMitEinerStelle) {
   EXPECT_FALSE(drucker.isVisible()) << "closes after the calibration dialog";
 }
 
+// A German user types the decimal comma: in every masked field of the calibration dialog it is
+// the decimal point, shown as the point the fields are filled with, and a two-digit negative
+// offset goes in whole. What OK stores is what was typed.
+TEST_F(Druckdialoge, KommaUndVorzeichenInAbstaendenUndMassstaeben) {
+  const platform::Druckerangabe pdf = *platform::findeDrucker(platform::pdfDruckerName);
+  const std::string store = printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, editor::anwendung().computerOrdner);
+  struct Fall {
+    const char* feld;
+    const char* getippt;
+    const char* gezeigt;
+  };
+  const Fall faelle[] = {
+      {"101", "1,5", "1.5"},    {"102", "-12,5", "-12.5"}, {"105", "150,7", "150.7"},
+      {"103", "99,5", "99.5"},  {"106", "249,0", "249.0"}, {"104", "100,4", "100.4"},
+  };
+  const QLocale vorher;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  {
+    printing::CDruckerjustierung dialog(pdf, false, {});
+    for (const Fall& f : faelle) {
+      auto* feld = control<QLineEdit>(&dialog, f.feld);
+      feld->clear();
+      QTest::keyClicks(feld, QString::fromLatin1(f.getippt));
+      EXPECT_EQ(feld->text(), QString::fromLatin1(f.gezeigt)) << f.feld;
+    }
+    klicke(&dialog, "1");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  }
+  QLocale::setDefault(vorher);
+  const printing::Justierung j = printing::ladeJustierung(store, platform::pdfDruckerName);
+  EXPECT_NEAR(j.seitenabstand.wert(), 1.5, 1e-6) << "1,5 is 1.5 mm, not 15";
+  EXPECT_NEAR(j.hoehenabstand.wert(), -12.5, 1e-6);
+  EXPECT_NEAR(j.massstabX, 0.995, 1e-9);
+  EXPECT_NEAR(j.massstabY, 1.004, 1e-9);
+  printing::CDruckerjustierung wieder(pdf, false, {});
+  EXPECT_EQ(control<QLineEdit>(&wieder, "101")->text(), QStringLiteral("1.5"));
+  EXPECT_EQ(control<QLineEdit>(&wieder, "102")->text(), QStringLiteral("-12.5"));
+}
+
 // The scale fields of the calibration dialog: 100.0 at first, worked out from a measured
 // length, refused outside 90 to 110 with the reason, stored in "drgbskal.ini" beside an
 // unchanged "drgb.lib" and shown again on the next opening; the control sheet prints with it.
@@ -479,6 +527,17 @@ TEST_F(Druckdialoge, MassstabGemessenGespeichertUndWiederGezeigt) {
   EXPECT_NEAR(j.massstabX, 0.995, 1e-12);
   EXPECT_NEAR(j.massstabY, 1.004, 1e-12);
   EXPECT_TRUE(leseDatei(ini).find("99.5") != std::string::npos) << leseDatei(ini);
+  // Both printer dialogs say the scales in force beside the offsets.
+  const QString mitMassstab = QStringLiteral("Seitenabstand:0.0\nHöhenabstand:0.0\nMaßstab waagerecht:99.5 %\nMaßstab senkrecht:100.4 %");
+  {
+    printing::CJustierungsdrucker drucker({});
+    EXPECT_EQ(control<QLabel>(&drucker, "1035")->text(), mitMassstab);
+    printing::PrintGroup gruppe;
+    gruppe.zeilen.resize(1);
+    printing::Druckbogen bogen;
+    printing::CDruckerdialog druckerdialog(gruppe, bogen, 1);
+    EXPECT_EQ(control<QLabel>(&druckerdialog, "1035")->text(), mitMassstab);
+  }
 
   const storage::Formatinhalt f = gitterFormat("Kontrolle", 3, 1);
   legeFormatAn(pfad("K.mdb"), f);

@@ -103,5 +103,53 @@ TEST(Kontrollblatt, UmrisseAufGanzenMillimeternMitVertauschtenAbstaenden) {
   EXPECT_FALSE(schwarz(bild, 468, 240));
 }
 
+// Where the control sheet draws a label against where the print puts it, for the scales and
+// offsets a user enters: the scale moves the outline exactly as it moves the label, so the
+// two differ only by the whole-millimetre cut of the unscaled origin, as at 100 %. The
+// outline's left and top edges are found in the painted page.
+TEST(Kontrollblatt, UrsprungFolgtDemDruckUrsprungBeiJedemMassstab) {
+  printing::Druckbogen bogen;
+  bogen.bogen.name = "Spalten";
+  storage::Aufkleberposition p;
+  p.w = 38_mm;
+  p.h = 40_mm;
+  p.y = 53.5_mm;
+  for (double x : {6.0, 166.0}) {
+    p.x = platform::Millimeter(x);
+    bogen.positionen.push_back(p);
+  }
+  constexpr int dpi = 600;
+  const double s = printing::millimeterFaktor(dpi);
+  // The 2-unit pen straddles the edge, which lies on the unit its millimetre starts in.
+  const double genau = 2.5 / s;
+  struct Abstand {
+    double seite, hoehe;
+  };
+  for (double prozentX : {100.0, 99.5, 100.4})
+    for (double prozentY : {100.0, 99.5, 100.4})
+      for (const Abstand& a : {Abstand{0, 0}, Abstand{2, 3}, Abstand{1.5, 2.5}}) {
+        SCOPED_TRACE(testing::Message() << prozentX << " % / " << prozentY << " %, " << a.seite << " / " << a.hoehe << " mm");
+        const printing::Justierung j{platform::Millimeter(a.seite), platform::Millimeter(a.hoehe), prozentX / 100, prozentY / 100};
+        QImage bild = weiss(static_cast<int>(215 * s), static_cast<int>(110 * s));
+        {
+          QPainter maler(&bild);
+          maleKontrollblatt(maler, dpi, bogen, j);
+        }
+        for (const storage::Aufkleberposition& pos : bogen.positionen) {
+          const QPointF druck = printing::aufkleberUrsprung(pos, j, false);
+          const double schnittX = static_cast<int>(pos.x.wert() - a.seite) - (pos.x.wert() - a.seite);
+          const double schnittY = static_cast<int>(pos.y.wert() - a.hoehe) - (pos.y.wert() - a.hoehe);
+          // The outline's left edge: the first black column on a row through the label's middle.
+          const int mitteY = static_cast<int>((druck.y() + 20) * s), mitteX = static_cast<int>((druck.x() + 19) * s);
+          const auto spalten = laeufe(bild, mitteY, true, static_cast<int>((druck.x() - 3) * s), mitteX);
+          const auto zeilen = laeufe(bild, mitteX, false, static_cast<int>((druck.y() - 3) * s), mitteY);
+          ASSERT_FALSE(spalten.empty());
+          ASSERT_FALSE(zeilen.empty());
+          EXPECT_NEAR(spalten.front().first / s - druck.x(), schnittX, genau) << "left edge at x " << pos.x.wert();
+          EXPECT_NEAR(zeilen.front().first / s - druck.y(), schnittY, genau) << "top edge";
+        }
+      }
+}
+
 }  // namespace
 }  // namespace varnelo::test

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QSet>
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "Druckdaten.h"
 #include "editor/zeichnung/Aufkleberzeichnung.h"
@@ -499,6 +502,155 @@ TEST_F(Seitendruck, MassstabStrecktBilderMitIhremFeld) {
     for (double y : {oben + 0.3, unten - 0.3}) EXPECT_LT(bild.bei(x, y), 64) << x << " " << y;
   EXPECT_EQ(bild.bei(rechts + 0.5, (oben + unten) / 2), 255) << "no wider than the scaled box gives";
   EXPECT_EQ(bild.bei(links - 0.5, (oben + unten) / 2), 255);
+}
+
+// Long single words in the narrow fields of the installed Zweckform spine label, set in the
+// default font: the screen at three window sizes, the print dialog's printer and printers of
+// 600 and 300 dpi all break them into the same lines (read back from real PDF files), no word
+// reaches beyond its field, and on paper no ink lies outside the fields and the head band.
+TEST_F(Seitendruck, LangeWoerterBrechenAufBildschirmUndPapierGleichUndBleibenImFeld) {
+  const std::string format = pfad("Z38190.mdb");
+  std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/Zweckform/Z38190.mdb", format);
+  auto dok = leeresDokument(format);
+  ASSERT_EQ(dok->Aufkleber[0].FormatName, "Zweckform Rückenschild schmal kurz 38 x 190 mm");
+  struct Text {
+    int aufkleber, feld;
+    const char* text;
+    int ausrichtung;
+    long hoehe;
+  };
+  const Text texte[] = {
+      {0, 0, "Versicherungen", 0, -16},                   // the reported case: field 1, 34 x 12 mm
+      {1, 0, "Versicherungen", 2, -16},                   // right-aligned
+      {1, 2, "Donaudampfschifffahrt", 1, -16},            // centred, 34 x 16 mm
+      {2, 0, "Rechtsschutzversicherungen", 0, -12},       // three lines in a smaller font
+      {2, 1, "Grundstücksverkehrsgenehmigungszuständigkeitsübertragungsverordnung", 0, -16},  // turned
+      {3, 1, "WWWWWWWWWWWWWWW", 2, -30},                  // wide letters, a large font, turned
+      {4, 2, "Aufbewahrungsfristen Steuerunterlagen", 1, -12},  // words and blanks
+  };
+  for (const Text& t : texte) {
+    editor::FeldEintrag& f = dok->Aufkleber[t.aufkleber].Felder[t.feld];
+    f.Text = t.text;
+    f.Ausrichtung = t.ausrichtung;
+    f.Schrift.name = "Arial";
+    f.Schrift.hoehe = t.hoehe;
+  }
+  const printing::Druckbogen bogen = printing::leseDruckbogen(format);
+
+  // Each field's lines as poppler reads them: words grouped by where their line begins across
+  // the run (the top of a horizontal line, the left of a turned one). Every word is checked
+  // against its field box (mm on the page) along the run.
+  using Zeilen = std::map<std::pair<int, int>, std::vector<QString>>;
+  auto leseZeilen = [&](const PdfInhalt& pdf, auto box, const std::string& ziel) {
+    Zeilen zeilen;
+    for (const Text& t : texte) {
+      const QRectF b = box(t.aufkleber, t.feld);
+      const bool senkrecht = dok->Aufkleber[t.aufkleber].Felder[t.feld].Senkrecht == 1;
+      std::map<long, std::vector<const PdfWort*>> nachLage;
+      for (const PdfWort& w : pdf.woerter) {
+        const QPointF mitte((w.links + w.rechts) / 2, (w.oben + w.unten) / 2);
+        if (!b.contains(mitte)) continue;
+        SCOPED_TRACE(ziel + ": " + w.text.toStdString());
+        if (senkrecht) {
+          EXPECT_GE(w.oben, b.top() - 0.05);
+          EXPECT_LE(w.unten, b.bottom() + 0.05);
+        } else {
+          EXPECT_GE(w.links, b.left() - 0.05);
+          EXPECT_LE(w.rechts, b.right() + 0.05) << "the word reaches beyond the field's right edge";
+        }
+        EXPECT_TRUE(b.contains(QPointF(senkrecht ? mitte.x() : w.links, senkrecht ? w.oben : mitte.y())))
+            << "the line begins inside its field";
+        nachLage[std::lround((senkrecht ? w.links : w.oben) * 4)].push_back(&w);
+      }
+      std::vector<QString>& liste = zeilen[{t.aufkleber, t.feld}];
+      for (auto& [lage, woerter] : nachLage) {
+        std::sort(woerter.begin(), woerter.end(), [&](const PdfWort* a, const PdfWort* c) {
+          return senkrecht ? a->unten > c->unten : a->links < c->links;
+        });
+        QStringList teile;
+        for (const PdfWort* w : woerter) teile << w->text;
+        liste.push_back(teile.join(u' '));
+      }
+    }
+    return zeilen;
+  };
+
+  std::map<std::string, Zeilen> ergebnisse;
+  // The screen: the view's drawing of the document at its scale, into a PDF page.
+  for (double s : {2.0, 2.7, 5.4}) {
+    const std::string pdf = pfad("bildschirm.pdf");
+    {
+      QPdfWriter schreiber(QString::fromStdString(pdf));
+      schreiber.setResolution(1200);
+      schreiber.setPageSize(QPageSize(QPageSize::A4));
+      schreiber.setPageMargins(QMarginsF(0, 0, 0, 0));
+      QPainter maler(&schreiber);
+      maler.scale(schreiber.logicalDpiX() / 25.4 / s, schreiber.logicalDpiX() / 25.4 / s);
+      editor::zeichneBogen(maler, *dok, s, 0, 0, -1, -1);
+    }
+    const std::string ziel = "Bildschirm " + std::to_string(s);
+    ergebnisse[ziel] = leseZeilen(lesePdf(pdf), [&](int i, int j) {
+      const editor::AufkleberEintrag& a = dok->Aufkleber[i];
+      const editor::FeldEintrag& f = a.Felder[j];
+      return QRectF(a.X + f.X, a.Y + f.Y, f.W, f.H);
+    }, ziel);
+  }
+  // Paper: the print dialog's printer, and printers of coarser resolutions.
+  auto papierbox = [&](int i, int j) {
+    const storage::Aufkleberposition& a = bogen.positionen[i];
+    const storage::Feldbox& f = bogen.felder[j];
+    return QRectF((a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert());
+  };
+  const std::string papier = drucke(format, zeilenAus(*dok, 5), 1, {});
+  ergebnisse["Papier 1200 dpi"] = leseZeilen(lesePdf(papier), papierbox, "Papier 1200 dpi");
+  for (int dpi : {600, 300}) {
+    const std::string pdf = pfad("drucker.pdf");
+    {
+      QPdfWriter schreiber(QString::fromStdString(pdf));
+      schreiber.setResolution(dpi);
+      schreiber.setPageMargins(QMarginsF(0, 0, 0, 0));
+      ASSERT_TRUE(druckeGruppe(schreiber, bildeGruppen(zeilenAus(*dok, 5))[0], bogen, 1, {}));
+    }
+    const std::string ziel = "Papier " + std::to_string(dpi) + " dpi";
+    ergebnisse[ziel] = leseZeilen(lesePdf(pdf), papierbox, ziel);
+  }
+
+  const Zeilen& vorbild = ergebnisse["Papier 1200 dpi"];
+  EXPECT_EQ(vorbild.at({0, 0}), (std::vector<QString>{QStringLiteral("Versicherung"), QStringLiteral("en")}))
+      << "as the screen has always shown it";
+  for (const Text& t : texte) {
+    SCOPED_TRACE(t.text);
+    const std::vector<QString>& zeilen = vorbild.at({t.aufkleber, t.feld});
+    ASSERT_GE(zeilen.size(), 2u) << "a word wider than its field breaks";
+    QString alles;
+    for (const QString& z : zeilen) alles += z;
+    EXPECT_EQ(alles.remove(u' '), QString::fromUtf8(t.text).remove(u' ')) << "every letter is drawn once";
+  }
+  for (const auto& [ziel, zeilen] : ergebnisse) {
+    SCOPED_TRACE(ziel);
+    for (const Text& t : texte) EXPECT_EQ(zeilen.at({t.aufkleber, t.feld}), vorbild.at({t.aufkleber, t.feld})) << t.text;
+  }
+
+  // What is drawn on paper stays in the fields; the head band is the label's logo.
+  const Graubild bild = rendere(papier, 0, 300);
+  ASSERT_GT(bild.breite, 0);
+  std::vector<QRectF> erlaubt;
+  for (int i = 0; i < 5; ++i) {
+    for (int j = 0; j < 4; ++j) erlaubt.push_back(papierbox(i, j));
+    const storage::Aufkleberposition& a = bogen.positionen[i];
+    const storage::Logobox& l = bogen.logos[0];
+    erlaubt.push_back(QRectF((a.x + l.x).wert(), (a.y + l.y).wert(), l.w.wert(), l.h.wert()));
+  }
+  int draussen = 0;
+  const double schritt = 25.4 / bild.dpi;
+  for (double y = schritt / 2; y < 297; y += schritt)
+    for (double x = schritt / 2; x < 210; x += schritt) {
+      if (bild.bei(x, y) >= 160) continue;
+      const QPointF p(x, y);
+      if (std::none_of(erlaubt.begin(), erlaubt.end(), [&](const QRectF& r) { return r.adjusted(-0.1, -0.1, 0.1, 0.1).contains(p); }))
+        ++draussen;
+    }
+  EXPECT_EQ(draussen, 0) << "ink outside the fields";
 }
 
 }  // namespace

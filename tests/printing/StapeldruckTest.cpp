@@ -371,11 +371,16 @@ TEST_F(Stapeldruck, CodesDruckenUndUngueltigeWerdenGenannt) {
   dok.Aufkleber[1].Felder[1].Code = "EAN13";
   dok.speichern(false, editor::anwendung());
   const std::string pdf = pfad("codes.pdf");
-  const Lauf lauf = starte(aufruf(pdf));
-  ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
-  EXPECT_TRUE(lauf.fehler.contains(QStringLiteral("Schild 2 >Ordner2 Ordner Akten<, Feld 2: ") + platform::zeichenkette(4301)))
-      << lauf.fehler.toStdString();
-  EXPECT_FALSE(lauf.fehler.contains(QStringLiteral("Schild 1 "))) << lauf.fehler.toStdString();
+  // The label is named by the sheet and the position it prints at, as the print dialog names
+  // it: the second label, from position 3 of the three, lands on the second sheet's first.
+  for (auto [start, ort] : {std::pair{"3", "Bogen 2, Schild 1"}, std::pair{"1", "Bogen 1, Schild 2"}}) {
+    const Lauf lauf = starte(aufruf(pdf) << QStringLiteral("--start") << QString::fromLatin1(start));
+    ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
+    EXPECT_TRUE(lauf.fehler.contains(QString::fromLatin1(ort) + QStringLiteral(" >Ordner2 Ordner Akten<, Feld 2: ") +
+                                     platform::zeichenkette(4301)))
+        << lauf.fehler.toStdString();
+    EXPECT_EQ(lauf.fehler.count(QStringLiteral("Bogen ")), 1) << lauf.fehler.toStdString();
+  }
   // The good code reads back from the first label's field.
   const Graubild bild = rendere(pdf, 0, 600);
   ASSERT_GT(bild.breite, 0);
