@@ -481,7 +481,7 @@ TEST_F(Stapeldruck, MeldungenSindKurzLesbarUndDeutsch) {
   const QStringList zeilen = fehler.trimmed().split(u'\n');
   ASSERT_EQ(zeilen.size(), 2) << fehler.toStdString();
   EXPECT_EQ(zeilen[0], platform::setzeEin(platform::zeichenkette(4312), {QString()}).trimmed());
-  EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("Schild 2 >Ablage \uFFFD\uFFFD xxx"))) << zeilen[1].toStdString();
+  EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("Bogen 1, Schild 2 >Ablage \uFFFD\uFFFD xxx"))) << zeilen[1].toStdString();
   EXPECT_LT(zeilen[1].size(), 200);
   EXPECT_TRUE(zeilen[1].endsWith(QStringLiteral("…<, Feld 2: ") + platform::zeichenkette(4301))) << zeilen[1].toStdString();
 }
