@@ -10,7 +10,7 @@ packages=(
   libsimpleini-dev
   libchm-dev fp-utils
   libgraphicsmagick++1-dev
-  libzip-dev libmspack-dev zip mscompress qt6-multimedia-dev
+  libzip-dev libmspack-dev zip mscompress libcanberra-dev
   libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils time
