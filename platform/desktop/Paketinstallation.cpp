@@ -57,21 +57,33 @@ std::string installierteDatenVon(const std::string& programmOrdner) { return ins
 bool istInstallierteDatenEinesPakets(const std::string& ordner, const std::string& programmOrdner) {
   namespace fs = std::filesystem;
   if (ordner.empty() || !istPaketinstallation(programmOrdner)) return false;
-  std::error_code fehler;
-  // Both through their links, as far as they exist: a folder yet to be made inside the
-  // installed data counts as well.
-  const fs::path installiert = fs::weakly_canonical(installierteDatenVon(programmOrdner), fehler);
-  if (fehler) return false;
-  const fs::path gewaehlt = fs::weakly_canonical(fs::absolute(ordner, fehler), fehler);
-  if (fehler) return false;
-  auto teile = [](const fs::path& p) {
-    std::vector<fs::path> t;
-    for (const fs::path& teil : p)
-      if (!teil.empty()) t.push_back(teil);
-    return t;
+  // Both sides through their links, as far as they exist: a folder yet to be made inside the
+  // package's folders counts as well.
+  auto aufgeloest = [](const std::string& pfad) -> std::vector<fs::path> {
+    std::error_code fehler;
+    const fs::path absolut = fs::absolute(pfad, fehler);
+    if (fehler) return {};
+    const fs::path echt = fs::weakly_canonical(absolut, fehler);
+    std::vector<fs::path> teile;
+    for (const fs::path& teil : fehler ? absolut.lexically_normal() : echt)
+      if (!teil.empty()) teile.push_back(teil);
+    return teile;
   };
-  const std::vector<fs::path> a = teile(installiert), b = teile(gewaehlt);
-  return b.size() >= a.size() && std::equal(a.begin(), a.end(), b.begin());
+  const std::vector<fs::path> gewaehlt = aufgeloest(ordner);
+  if (gewaehlt.empty()) return false;
+  // The installed data; where the package keeps its data apart (below /usr/share), the whole
+  // data folder (help files, medium) and the program folder as well: a data directory made
+  // there would be written into the package's files.
+  std::vector<std::string> paketordner = {installierteDatenVon(programmOrdner)};
+  if (installierterOrdnerVon(programmOrdner) != mitTrenner(programmOrdner))
+    paketordner.insert(paketordner.end(), {installierterOrdnerVon(programmOrdner), mitTrenner(programmOrdner)});
+  for (const std::string& wurzel : paketordner) {
+    const std::vector<fs::path> installiert = aufgeloest(wurzel);
+    if (!installiert.empty() && gewaehlt.size() >= installiert.size() &&
+        std::equal(installiert.begin(), installiert.end(), gewaehlt.begin()))
+      return true;
+  }
+  return false;
 }
 
 std::string vorgabeDatenVerzeichnisVon(const std::string& programmOrdner) {

@@ -35,9 +35,10 @@ std::string benutzerIniVon(const std::string& programmOrdner);
 std::string installierterOrdnerVon(const std::string& programmOrdner);
 // The installed data: "DATA/" there (the template of a new data directory).
 std::string installierteDatenVon(const std::string& programmOrdner);
-// True when `ordner` (with or without a trailing "/", through any symbolic link) is a package
-// installation's installed data or lies inside it: those files are the template of every new
-// user's data directory and never written.
+// True when `ordner` (with or without a trailing "/", through any symbolic link) lies in a
+// package installation's folders: its installed data (the template of every new user's data
+// directory) and, where the package keeps them apart, its data folder and its program
+// folder. Those files are never written.
 bool istInstallierteDatenEinesPakets(const std::string& ordner, const std::string& programmOrdner);
 // The data directory offered when none is set: the installed data, or the user's own folder
 // for a package installation.
