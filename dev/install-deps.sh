@@ -21,7 +21,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   hostname
   zlib1g-dev
-  xvfb libxcb1-dev
+  xvfb xdotool x11-utils libxcb1-dev
 )
 
 missing=()

@@ -50,7 +50,21 @@ done
 grep -q '^data\.tar\.xz$' <(ar t "$paket") || fehler "the package is not compressed with xz"
 arbeit=$(mktemp -d)
 benutzer=""
+anzeige_pid=""
+# The throw-away user's processes (the window, the session bus it started), by their ids.
+beende_benutzer() {
+  local prozesse
+  prozesse=$(pgrep -u "$benutzer" || true)
+  [ -z "$prozesse" ] && return 0
+  # shellcheck disable=SC2086
+  root kill $prozesse 2>/dev/null || true
+  for _ in $(seq 25); do pgrep -u "$benutzer" >/dev/null || return 0; sleep 0.2; done
+  # shellcheck disable=SC2086
+  root kill -KILL $(pgrep -u "$benutzer") 2>/dev/null || true
+}
 aufraeumen() {
+  [ -n "$benutzer" ] && beende_benutzer
+  [ -n "$anzeige_pid" ] && kill "$anzeige_pid" 2>/dev/null || true
   [ -n "$benutzer" ] && root userdel "$benutzer" 2>/dev/null || true
   root rm -rf "$arbeit"
   if dpkg-query -W -f='${Status}' varnelo 2>/dev/null | grep -q installed; then
@@ -160,11 +174,54 @@ als_benutzer varnelo --print-pdf "$heim/leer.pdf" --brand Kestra --type "KESTRA 
 [ ! -e "$heim/leer.pdf" ] || fehler "batch print without stored labels wrote a PDF"
 grep -qi "qt\|XDG_RUNTIME_DIR" "$arbeit/leer.fehler" && fehler "batch print warns: $(cat "$arbeit/leer.fehler")"
 
-# His own data directory, made from the installed template as the first start makes it, with
-# the demo labels stored for their label type: the batch print finds it without --data.
+# The first start of the window on a display of its own (VARNELO_ANZEIGE, else a free one):
+# "Übernehmen" (Return) and "Ja" (Return) make his data directory from the installed data. It
+# and his configuration folder are his alone; the window names itself for the task bar as the
+# desktop entry says.
+anzeige=${VARNELO_ANZEIGE:-}
+if [ -z "$anzeige" ]; then
+  for n in $(seq 160 220); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { anzeige=$n; break; }
+  done
+fi
+Xvfb ":$anzeige" -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
+anzeige_pid=$!
+x() { DISPLAY=":$anzeige" "$@"; }
+fenster() {  # waits for a window of that exact name and gives it the keyboard
+  local id=""
+  for _ in $(seq 100); do
+    id=$(x xdotool search --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
+    sleep 0.2
+  done
+  [ -n "$id" ] || fehler "no window \"$1\" at the first start"
+  x xdotool windowfocus --sync "$id"
+  echo "$id"
+}
+als_benutzer env DISPLAY=":$anzeige" varnelo >"$arbeit/fenster.aus" 2>&1 &
+fenster Daten-Verzeichnis >/dev/null
+x xdotool key Return
+fenster Hinweis >/dev/null
+x xdotool key Return
+haupt=""
+for _ in $(seq 100); do
+  haupt=$(x xdotool search --name " - \[KESTRA 1680" 2>/dev/null | head -n 1) && [ -n "$haupt" ] && break
+  sleep 0.2
+done
+[ -n "$haupt" ] || fehler "the first start opened no demo sheet: $(cat "$arbeit/fenster.aus")"
+klasse=$(x xprop -id "$haupt" WM_CLASS | sed 's/.*", "//; s/"$//')
+[ "$klasse" = "$(sed -n 's/^StartupWMClass=//p' "$eintrag")" ] || fehler "the window's class $klasse is not the desktop entry's"
+beende_benutzer
 daten="$heim/.local/share/Varnelo/DATA"
-als_benutzer mkdir -p "$daten"
-als_benutzer cp -r /usr/share/varnelo/DATA/. "$daten/"
+for ordner in "$heim/.local/share/Varnelo" "$heim/.config/Varnelo"; do
+  [ "$(stat -c %a "$ordner")" = 700 ] || fehler "$ordner has mode $(stat -c %a "$ordner")"
+done
+[ -f "$daten/register.mdb" ] || fehler "the first start made no data directory"
+grep -q "Path *= *$daten/" "$heim/.config/Varnelo/inst.ini" || fehler "inst.ini names no data directory: $(cat "$heim/.config/Varnelo/inst.ini")"
+kill "$anzeige_pid" 2>/dev/null || true
+anzeige_pid=""
+
+# The demo labels stored for their label type: the batch print finds his data directory
+# without --data.
 als_benutzer cp "$daten/D_Demostart.mdb" "$daten/Kestra/D_K1680.mdb"
 # As from cron or su: no runtime folder. The batch print needs none, makes none and warns of none.
 root runuser -u "$benutzer" -- env -i HOME="$heim" PATH=/usr/bin:/bin LANG=C.UTF-8 \
@@ -193,6 +250,7 @@ nachher=$(find /usr/lib/varnelo /usr/share/varnelo -printf '%p %s %T@\n' | sort)
 [ "$vorher" = "$nachher" ] || fehler "the installed files changed: $(diff <(echo "$vorher") <(echo "$nachher") | head -5)"
 root dpkg --verify varnelo || fehler "dpkg --verify finds changed files"
 
+beende_benutzer
 root userdel "$benutzer"
 benutzer=""
 root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq varnelo >/dev/null
