@@ -144,7 +144,10 @@ void CKelvoApp::datenVerzeichnisBestimmen() {
   const std::string vorgabe = platform::vorgabeDatenVerzeichnisVon(app.programmOrdner);
   const bool paket = platform::istPaketinstallation(app.programmOrdner);
   // The package's program folder is never written: inst.ini and User.ini live here instead.
-  if (paket) platform::legeBenutzerordnerAn(platform::benutzerKonfigurationsOrdner());
+  if (paket) {
+    platform::legeBenutzerordnerAn(platform::benutzerKonfigurationsOrdner());
+    platform::schuetzeBenutzerordner();
+  }
   // An inst.ini that names the package's installed data names no data directory: those files
   // are never written.
   auto ausInstallation = [&] {

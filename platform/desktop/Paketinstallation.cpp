@@ -21,6 +21,17 @@ std::string benutzerKonfigurationsOrdner() { return konfigurationsHeimOrdner() +
 
 std::string benutzerDatenVerzeichnis() { return datenHeimOrdner() + "Varnelo/DATA/"; }
 
+void schuetzeBenutzerordner() {
+  namespace fs = std::filesystem;
+  for (const std::string& heim : {konfigurationsHeimOrdner(), datenHeimOrdner()}) {
+    const fs::path varnelo = fs::path(heim) / "Varnelo";
+    std::error_code fehler;
+    // Only the folder itself, never through a link to a folder elsewhere.
+    if (!fs::is_directory(fs::symlink_status(varnelo, fehler))) continue;
+    fs::permissions(varnelo, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, fehler);
+  }
+}
+
 bool legeBenutzerordnerAn(const std::string& ordner) {
   namespace fs = std::filesystem;
   std::error_code fehler;

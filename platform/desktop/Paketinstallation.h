@@ -22,6 +22,9 @@ std::string benutzerDatenVerzeichnis();
 // $XDG_DATA_HOME/Varnelo/) with every missing parent; the folders Varnelo/ made here are the
 // user's alone (0700): his labels are no one else's to read.
 bool legeBenutzerordnerAn(const std::string& ordner);
+// Takes the rights of others from both Varnelo/ folders where they exist (made by an earlier
+// version with the umask's rights).
+void schuetzeBenutzerordner();
 
 // A file the label program keeps beside itself: in the program folder, or in the user's
 // configuration folder for a package installation.

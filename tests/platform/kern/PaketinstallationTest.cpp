@@ -95,11 +95,20 @@ TEST_F(Paketordner, DieOrdnerDesBenutzersGehoerenIhmAllein) {
   EXPECT_EQ(rechte(heim + "/.local/share/Varnelo"), 0700u);
   EXPECT_EQ(rechte(heim + "/.config/Varnelo"), 0700u);
   EXPECT_TRUE(fs::is_directory(heim + "/.local/share/Varnelo/DATA"));
-  // A folder the user has already keeps the rights he gave it.
-  ::chmod((heim + "/.config/Varnelo").c_str(), 0750);
-  ASSERT_TRUE(platform::legeBenutzerordnerAn(platform::benutzerKonfigurationsOrdner()));
-  EXPECT_EQ(rechte(heim + "/.config/Varnelo"), 0750u);
-  // Another data directory is made as asked, without touching the user's folders.
+  // Folders an earlier version made with the umask's rights become his alone as well; a data
+  // directory the user shares elsewhere through a link keeps its rights.
+  ::chmod((heim + "/.config/Varnelo").c_str(), 0755);
+  ::chmod((heim + "/.local/share/Varnelo").c_str(), 0775);
+  platform::schuetzeBenutzerordner();
+  EXPECT_EQ(rechte(heim + "/.config/Varnelo"), 0700u);
+  EXPECT_EQ(rechte(heim + "/.local/share/Varnelo"), 0700u);
+  const std::string geteilt = ordner.ordner("geteilt");
+  ::chmod(geteilt.c_str(), 0775);
+  fs::remove_all(heim + "/.config/Varnelo");
+  fs::create_directory_symlink(geteilt, heim + "/.config/Varnelo");
+  platform::schuetzeBenutzerordner();
+  EXPECT_EQ(rechte(geteilt), 0775u);
+  // Another data directory is made as asked.
   ASSERT_TRUE(platform::legeBenutzerordnerAn(heim + "/geteilt/DATA/"));
   EXPECT_TRUE(fs::is_directory(heim + "/geteilt/DATA"));
 }
