@@ -59,15 +59,18 @@ void* nachgeladen(const char* bibliothek, const char* name) {
     std::vector<std::filesystem::path> ordner;
     if (!fehler) ordner.push_back(programm.parent_path());
     for (const std::string& pfad : suchpfadeDesProgramms()) ordner.emplace_back(pfad);
-    for (const std::filesystem::path& o : ordner) {
-      it->second = dlopen((o / bibliothek).c_str(), RTLD_NOW | RTLD_LOCAL);
-      if (it->second) break;
-    }
-    if (!it->second) it->second = dlopen(bibliothek, RTLD_NOW | RTLD_LOCAL);
-    if (!it->second) {
-      const char* grund = dlerror();
-      melder()(nachlademeldung(bibliothek, grund ? grund : ""));
-    }
+    // The reason told is the first one: beside the program, where the module belongs.
+    std::string grund;
+    auto versuche = [&](const char* pfad) {
+      it->second = dlopen(pfad, RTLD_NOW | RTLD_LOCAL);
+      const char* fehlerText = it->second ? nullptr : dlerror();
+      if (fehlerText && grund.empty()) grund = fehlerText;
+      return it->second != nullptr;
+    };
+    bool gefunden = false;
+    for (const std::filesystem::path& o : ordner)
+      if ((gefunden = versuche((o / bibliothek).c_str()))) break;
+    if (!gefunden && !versuche(bibliothek)) melder()(nachlademeldung(bibliothek, grund));
   }
   if (!it->second) return nullptr;
   void* funktion = dlsym(it->second, name);
@@ -86,7 +89,7 @@ std::string nachlademeldung(const char* bibliothek, const std::string& grund) {
           "Es fehlt die CUPS-Bibliothek (Debian-Paket libcups2).";
   else
     was = "Ein Teil des Programms fehlt.";
-  return was + " (" + modul + ": " + grund + ")";
+  return grund.empty() ? was : was + " (" + grund + ")";
 }
 
 void setzeNachlademelder(std::function<void(const std::string&)> neuerMelder) { melder() = std::move(neuerMelder); }
