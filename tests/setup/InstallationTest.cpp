@@ -84,6 +84,16 @@ bool labelprogrammFindetSeineDaten(const test::Setupumgebung& umgebung, const st
   return gefunden && laeuft;
 }
 
+// This computer, "Testrechner", with one Samba share "Etiketten"; the share's folder.
+std::string richteFreigabeEin(test::Setupumgebung& umgebung) {
+  umgebung.setze("VARNELO_COMPUTERNAME", "Testrechner");
+  const std::string freigabe = umgebung.ordner.ordner("srv/Etiketten");
+  schreibeDatei(umgebung.pfad("smb.conf"), "[global]\nworkgroup = BUERO\n[Etiketten]\npath = " + freigabe + "\n");
+  umgebung.setze("VARNELO_SAMBA_KONFIGURATION", umgebung.pfad("smb.conf"));
+  umgebung.setze("VARNELO_SAMBA_BENUTZERFREIGABEN", umgebung.pfad("keine"));
+  return freigabe;
+}
+
 }  // namespace
 
 TEST(Installation, AbbrechenEndetSetupSofortUndDieHilfeLebtInEigenemProzessWeiter) {
@@ -294,11 +304,7 @@ TEST(Installation, ServerinstallationMitFreigegebenemDatenordner) {
   test::Setupumgebung umgebung;
   test::Meldungsrekorder meldungen;
   test::Shellrekorder shell;
-  umgebung.setze("VARNELO_COMPUTERNAME", "Testrechner");
-  const std::string freigabe = umgebung.ordner.ordner("srv/Etiketten");
-  schreibeDatei(umgebung.pfad("smb.conf"), "[global]\nworkgroup = BUERO\n[Etiketten]\npath = " + freigabe + "\n");
-  umgebung.setze("VARNELO_SAMBA_KONFIGURATION", umgebung.pfad("smb.conf"));
-  umgebung.setze("VARNELO_SAMBA_BENUTZERFREIGABEN", umgebung.pfad("keine"));
+  const std::string freigabe = richteFreigabeEin(umgebung);
 
   setup::Setupablauf ablauf(medium);
   ASSERT_TRUE(ablauf.starten());
@@ -365,11 +371,7 @@ TEST(Installation, AusDemPaketKopiertSetupKeineProgramme) {
   test::Setupumgebung umgebung;
   test::Meldungsrekorder meldungen;
   test::Shellrekorder shell;
-  umgebung.setze("VARNELO_COMPUTERNAME", "Testrechner");
-  const std::string freigabe = umgebung.ordner.ordner("srv/Etiketten");
-  schreibeDatei(umgebung.pfad("smb.conf"), "[global]\nworkgroup = BUERO\n[Etiketten]\npath = " + freigabe + "\n");
-  umgebung.setze("VARNELO_SAMBA_KONFIGURATION", umgebung.pfad("smb.conf"));
-  umgebung.setze("VARNELO_SAMBA_BENUTZERFREIGABEN", umgebung.pfad("keine"));
+  const std::string freigabe = richteFreigabeEin(umgebung);
 
   const std::string programme = umgebung.ordner.ordner("usr/lib/varnelo");
   const std::string paketdaten = umgebung.ordner.ordner("usr/share/varnelo");
