@@ -118,6 +118,11 @@ for seite in varnelo varnelo-setup; do
   getrennt=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$arbeit/inhalt/usr/share/man/man1/$seite.1.gz" 2>/dev/null | grep '[[:alpha:]]‐$' || true)
   [ -z "$getrennt" ] || fehler "$seite(1) hyphenates: $getrennt"
 done
+# A connection string stays whole however narrow the terminal.
+for breite in 50 80; do
+  LC_ALL=C.UTF-8 MANWIDTH=$breite man -l "$arbeit/inhalt/usr/share/man/man1/varnelo.1.gz" 2>/dev/null |
+    grep -q "host=akten.example port=5432 dbname=varnelo user=buero" || fehler "varnelo(1) breaks the connection string at width $breite"
+done
 
 # Installed with apt, used by a user of its own, purged.
 dpkg-query -W -f='${Status}' varnelo 2>/dev/null | grep -q installed && fehler "varnelo is installed already"
