@@ -1,6 +1,12 @@
 #include "Anwendung.h"
 
+#include <QMetaObject>
+#include <cstdio>
+
+#include "app/dialoge/CInfo.h"
 #include "editor/model/Anwendungszustand.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
+#include "platform/nachladen/Nachladen.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/texte/Sprache.h"
 #include "storage/Datenbankfehler.h"
@@ -9,12 +15,26 @@ namespace varnelo::app {
 
 Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Varnelo_Server_Demo"));
-  setApplicationVersion(QStringLiteral("1.1.004"));
+  setApplicationVersion(programmVersion());
   // The desktop entry of the package: desktops take the window's icon and name from it.
   setDesktopFileName(QStringLiteral("de.varnelo.Etiketten"));
   setAttribute(Qt::AA_DontShowIconsInMenus);
   // Stored values never depend on the locale (see platform/Zahlen).
   platform::deutscheOberflaeche(*this);
+  // A module is loaded while a label is drawn: its message waits until the drawing is done.
+  platform::setzeNachlademelder([](const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    QCoreApplication* qt = QCoreApplication::instance();
+    if (!qt) return;
+    const QString meldung = QString::fromStdString(text);
+    QMetaObject::invokeMethod(
+        qt,
+        [meldung] {
+          platform::meldungen().meldeMit(meldung, QString::fromStdString(editor::anwendung().programmTitel),
+                                         platform::Meldungsdienst::Symbol::Ausrufezeichen);
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {

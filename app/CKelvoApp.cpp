@@ -143,10 +143,18 @@ void CKelvoApp::datenVerzeichnisBestimmen() {
   editor::Anwendungszustand& app = editor::anwendung();
   const std::string vorgabe = platform::vorgabeDatenVerzeichnisVon(app.programmOrdner);
   const bool paket = platform::istPaketinstallation(app.programmOrdner);
-  std::error_code fehler;
   // The package's program folder is never written: inst.ini and User.ini live here instead.
-  if (paket) std::filesystem::create_directories(platform::benutzerKonfigurationsOrdner(), fehler);
-  auto ausInstallation = [&] { return platform::Installationsdatei(app.installationsDatei()).datenVerzeichnis(); };
+  if (paket) {
+    platform::legeBenutzerordnerAn(platform::benutzerKonfigurationsOrdner());
+    platform::schuetzeBenutzerordner();
+  }
+  // An inst.ini that names the package's installed data names no data directory: those files
+  // are never written.
+  auto ausInstallation = [&] {
+    std::string gelesen = platform::Installationsdatei(app.installationsDatei()).datenVerzeichnis();
+    if (platform::istInstallierteDatenEinesPakets(gelesen, app.programmOrdner)) gelesen.clear();
+    return gelesen;
+  };
   auto dialog = [&] {
     CDaten_Verzeichnis fenster(app.programmOrdner, editor::anwendung().installationsDatei(), hauptfenster_.get());
     return fenster.exec() == QDialog::Accepted;
@@ -167,7 +175,7 @@ void CKelvoApp::datenVerzeichnisBestimmen() {
   // Without a data directory the package's user works in his own copy of the installed data,
   // never in the installed files; the dialog is offered again at the next start.
   if (paket && app.datenVerzeichnis == vorgabe && !platform::dateiExistiert(app.registerDatei())) {
-    std::filesystem::create_directories(vorgabe, fehler);
+    platform::legeBenutzerordnerAn(vorgabe);
     kopiereDatenbaum(platform::installierteDatenVon(app.programmOrdner), vorgabe, [] {});
   }
   editor::archivortSetzen(app.datenVerzeichnis);

@@ -9,6 +9,7 @@
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/desktop/Netzlaufwerk.h"
+#include "platform/desktop/Paketinstallation.h"
 #include "platform/kern/Pfade.h"
 
 namespace varnelo::app {
@@ -25,7 +26,7 @@ std::string chmPfad(const std::string& einstellungsDatei) {
 
 void zeigeThemaAus(const std::string& dateiname, const QString& seite) {
   const editor::Anwendungszustand& app = editor::anwendung();
-  Hilfeort ort{app.programmOrdner, app.einstellungsDatei(), app.installationsDatei(),
+  Hilfeort ort{platform::installierterOrdnerVon(app.programmOrdner), app.einstellungsDatei(), app.installationsDatei(),
                platform::computername(), platform::liegtAufNetzlaufwerk(app.programmOrdner)};
   auto datei = hilfedateiBestimmen(ort, dateiname, [] {
     return hilfeordnerDialog() ? hilfeordnerDialog()() : false;

@@ -13,7 +13,7 @@ inline constexpr const char* hilfedateiAlle = "Varnelo.chm";
 inline constexpr const char* hilfedateiErsteSchritte = "e1.chm";
 
 struct Hilfeort {
-  std::string programmOrdner;
+  std::string programmOrdner;  // where the installed help files lie (a package keeps them apart)
   std::string einstellungsDatei;   // per-computer settings file
   std::string installationsDatei;  // program folder + "inst.ini"
   std::optional<std::string> computer;

@@ -10,7 +10,7 @@ packages=(
   libsimpleini-dev
   libchm-dev fp-utils
   libgraphicsmagick++1-dev
-  libzip-dev libmspack-dev zip mscompress qt6-multimedia-dev
+  libzip-dev libmspack-dev zip mscompress libcanberra-dev
   libcsv-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils time
@@ -21,7 +21,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   hostname
   zlib1g-dev
-  xvfb libxcb1-dev
+  xvfb xdotool x11-utils libxcb1-dev
 )
 
 missing=()

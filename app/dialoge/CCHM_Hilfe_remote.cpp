@@ -131,8 +131,9 @@ void CCHM_Hilfe_remote::uebernehmen() {
   const fs::path ziel(platform::mitTrenner(ordner));
   // Both files are needed: a folder without the first-steps help would only fail later, when
   // that help is asked for.
-  const bool ersteSchritte = kopiereErsetzend(programmOrdner_ + "e1.chm", ziel / "e1.chm");
-  const bool alle = kopiereErsetzend(programmOrdner_ + "Varnelo.chm", ziel / "Varnelo.chm");
+  const std::string installiert = platform::installierterOrdnerVon(programmOrdner_);
+  const bool ersteSchritte = kopiereErsetzend(installiert + "e1.chm", ziel / "e1.chm");
+  const bool alle = kopiereErsetzend(installiert + "Varnelo.chm", ziel / "Varnelo.chm");
   if (!ersteSchritte || !alle) {
     platform::hinweis(1185);
     return;

@@ -163,6 +163,10 @@ void CDaten_Verzeichnis::uebernehmen() {
     return;
   }
   ordner = platform::mitTrenner(ordner);
+  if (platform::istInstallierteDatenEinesPakets(ordner, programmOrdner_)) {
+    platform::hinweis(4191, {QString::fromStdString(ordner), QString::fromStdString(platform::benutzerDatenVerzeichnis())});
+    return;
+  }
   if (!platform::dateiExistiert(platform::findeOhneGrossKlein(ordner + "register.mdb"))) {
     if (!platform::frage(1233)) return;
     kopiereDaten(ordner);
@@ -185,8 +189,7 @@ void CDaten_Verzeichnis::kopiereDaten(const std::string& ziel) {
   fortschritt_->setValue(0);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   // The offered folder of a new user does not exist yet.
-  std::error_code fehler;
-  std::filesystem::create_directories(ziel, fehler);
+  platform::legeBenutzerordnerAn(ziel);
   kopiereDatenbaum(quelle, ziel, [this] {
     // The bar stops at its end; the steps may outnumber the counted entries.
     if (fortschritt_->value() < fortschritt_->maximum()) fortschritt_->setValue(fortschritt_->value() + 1);

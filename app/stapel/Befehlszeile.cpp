@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/start/Hilfeoption.h"
+#include "app/stapel/Laufzeitordner.h"
 #include "editor/liste/Listenimport.h"
 #include "editor/model/Anwendungszustand.h"
 #include "editor/model/Archivort.h"
@@ -108,8 +109,12 @@ int archivUmziehen(const std::string& daten, bool aufServer) {
 int befehlszeileAusfuehren(int argc, char** argv) {
   // The help text needs neither fonts nor a platform: it is printed before either starts.
   if (fragtNachHilfe(argc, argv)) {
-    std::printf("%s\n\n%s\n", platform::zeichenkette(4110).toUtf8().constData(),
-                platform::zeichenkette(4124).toUtf8().constData());
+    const QString hilfe = platform::zeichenkette(4110) + QStringLiteral("\n\n") + platform::zeichenkette(4124);
+    std::printf("%s\n", mitAufrufname(hilfe.toStdString(), argv[0]).c_str());
+    return 0;
+  }
+  if (fragtNachVersion(argc, argv)) {
+    std::printf("Varnelo %s\n", VARNELO_VERSION);
     return 0;
   }
   Fehlerausgabe ausgabe;
@@ -190,6 +195,12 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
   std::string daten = werte["--data"];
   if (daten.empty()) daten = installation.datenVerzeichnis();
+  // The package's installed data are the template of every new user's data directory: no call
+  // names them to work in (reading from them is the fallback below, for the batch print only).
+  if (platform::istInstallierteDatenEinesPakets(daten, app.programmOrdner)) {
+    platform::hinweis(4191, QStringList{QString::fromStdString(daten), QString::fromStdString(platform::benutzerDatenVerzeichnis())});
+    return 1;
+  }
   if (daten.empty()) {
     daten = platform::vorgabeDatenVerzeichnisVon(app.programmOrdner);
     // A package installation whose user has no data directory yet prints from the installed
@@ -231,7 +242,9 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   }
   // Nothing is shown, so no display is needed either.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  Laufzeitordner laufzeit;
   QGuiApplication qt(argc, argv);
+  laufzeit.entfernen();
   // Meanwhile the font list is read, which the first text on the sheet needs anyway.
   QFontDatabase::families();
 

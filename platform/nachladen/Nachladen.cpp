@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace varnelo::platform {
@@ -16,6 +17,13 @@ const char* const bilddecoderBibliothek = "libvarnelo_bilddecoder.so";
 const char* const cupsBibliothek = "libvarnelo_cups.so";
 
 namespace {
+
+std::function<void(const std::string&)>& melder() {
+  static std::function<void(const std::string&)> m = [](const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  };
+  return m;
+}
 
 // The folders the dynamic linker searches for the program's own libraries, in its order.
 std::vector<std::string> suchpfadeDesProgramms() {
@@ -51,17 +59,39 @@ void* nachgeladen(const char* bibliothek, const char* name) {
     std::vector<std::filesystem::path> ordner;
     if (!fehler) ordner.push_back(programm.parent_path());
     for (const std::string& pfad : suchpfadeDesProgramms()) ordner.emplace_back(pfad);
-    for (const std::filesystem::path& o : ordner) {
-      it->second = dlopen((o / bibliothek).c_str(), RTLD_NOW | RTLD_LOCAL);
-      if (it->second) break;
-    }
-    if (!it->second) it->second = dlopen(bibliothek, RTLD_NOW | RTLD_LOCAL);
-    if (!it->second) std::fprintf(stderr, "%s\n", dlerror());
+    // The reason told is the first one: beside the program, where the module belongs.
+    std::string grund;
+    auto versuche = [&](const char* pfad) {
+      it->second = dlopen(pfad, RTLD_NOW | RTLD_LOCAL);
+      const char* fehlerText = it->second ? nullptr : dlerror();
+      if (fehlerText && grund.empty()) grund = fehlerText;
+      return it->second != nullptr;
+    };
+    bool gefunden = false;
+    for (const std::filesystem::path& o : ordner)
+      if ((gefunden = versuche((o / bibliothek).c_str()))) break;
+    if (!gefunden && !versuche(bibliothek)) melder()(nachlademeldung(bibliothek, grund));
   }
   if (!it->second) return nullptr;
   void* funktion = dlsym(it->second, name);
-  if (!funktion) std::fprintf(stderr, "%s: %s fehlt\n", bibliothek, name);
+  if (!funktion && neu) melder()(nachlademeldung(bibliothek, std::string(name) + " fehlt"));
   return funktion;
 }
+
+std::string nachlademeldung(const char* bibliothek, const std::string& grund) {
+  const std::string modul = bibliothek;
+  std::string was;
+  if (modul == bilddecoderBibliothek)
+    was = "Bilder auf Schildern können nicht gelesen werden: Sie werden weder gezeigt noch gedruckt. "
+          "Es fehlt die Bibliothek GraphicsMagick (Debian-Paket libgraphicsmagick++-q16-12).";
+  else if (modul == cupsBibliothek)
+    was = "Die Anschlüsse der Drucker können nicht abgefragt werden; gedruckt wird trotzdem. "
+          "Es fehlt die CUPS-Bibliothek (Debian-Paket libcups2).";
+  else
+    was = "Ein Teil des Programms fehlt.";
+  return grund.empty() ? was : was + " (" + grund + ")";
+}
+
+void setzeNachlademelder(std::function<void(const std::string&)> neuerMelder) { melder() = std::move(neuerMelder); }
 
 }  // namespace varnelo::platform

@@ -34,7 +34,7 @@ bool CDatenordner::validatePage() {
   }
   fortschritt()->setRange(0, 11);
   fortschritt()->setValue(0);
-  const Kopierergebnis ergebnis = kopiereDatenordner(zustand_.zielOrdner + zustand_.produkt().datenOrdner + "/",
+  const Kopierergebnis ergebnis = kopiereDatenordner(zustand_.konfiguration.installierteDaten(zustand_.zielOrdner),
                                                      platform::mitTrenner(lokal()->text().toStdString()), [this] { schritt(); });
   if (ergebnis.versucht > 0 && ergebnis.letzteGelungen) meldeHinweis(239, 160);
   if (netz()->text().isEmpty()) {

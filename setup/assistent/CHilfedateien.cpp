@@ -36,7 +36,7 @@ void CHilfedateien::kopiere() {
     return;
   }
   const Kopierergebnis ergebnis =
-      kopiereHilfedateien(zustand_.zielOrdner, platform::mitTrenner(lokal()->text().toStdString()), [this] { schritt(); });
+      kopiereHilfedateien(zustand_.konfiguration.installierteHilfe(zustand_.zielOrdner), platform::mitTrenner(lokal()->text().toStdString()), [this] { schritt(); });
   if (ergebnis.versucht > 0 && ergebnis.letzteGelungen) meldeHinweis(239, 160);
 }
 

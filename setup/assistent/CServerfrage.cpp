@@ -25,7 +25,9 @@ CServerfrage::CServerfrage(Setupzustand& zustand)
 bool CServerfrage::validatePage() {
   if (serverGewaehlt()) return true;
   meldeHinweis(192, 105);
-  platform::Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeDatenPfad(zustand_.zielOrdner + zustand_.produkt().datenOrdner);
+  // The package's label program offers the user's own data directory at its first start.
+  if (!zustand_.konfiguration.ausPaket())
+    platform::Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeDatenPfad(zustand_.zielOrdner + zustand_.produkt().datenOrdner);
   return true;
 }
 

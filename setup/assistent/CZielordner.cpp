@@ -21,6 +21,8 @@ CZielordner::CZielordner(Setupzustand& zustand) : Setupseite(304, 171, zustand) 
   feld_->setAccessibleName(QStringLiteral("Zielverzeichnis"));
   QPushButton* knopf = wertgruppe(QStringLiteral("Zielverzeichnis"), 300, feld_, QStringLiteral("&Verzeichnis"), 200);
   connect(knopf, &QPushButton::clicked, this, &CZielordner::verzeichnis);
+  // From the package no program is copied: the folder is the packaged program's own.
+  knopf->setEnabled(!zustand.konfiguration.ausPaket());
 }
 
 void CZielordner::zeige() {

@@ -5,12 +5,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSoundEffect>
 #include <QUrl>
-#include <memory>
 
 #include "platform/hilfe/Hilfefenster.h"
 #include "setup/assistent/Hilfeprozess.h"
+#include "setup/assistent/Klang.h"
 
 namespace varnelo::setup {
 namespace {
@@ -18,15 +17,9 @@ namespace {
 class Arbeitsoberflaeche : public Shelldienst {
  public:
   void spieleKlang(const QString& datei) override {
-    if (!QFileInfo::exists(datei)) return;
-    klang_ = std::make_unique<QSoundEffect>();
-    klang_->setSource(QUrl::fromLocalFile(datei));
-    klang_->play();
+    if (QFileInfo::exists(datei)) klang_.spiele(datei);
   }
-  void stoppeKlang() override {
-    if (klang_) klang_->stop();
-    klang_.reset();
-  }
+  void stoppeKlang() override { klang_.stoppe(); }
   void starteProgramm(const QString& programm, const QStringList& argumente) override {
     QProcess::startDetached(programm, argumente);
   }
@@ -44,7 +37,7 @@ class Arbeitsoberflaeche : public Shelldienst {
   }
 
  private:
-  std::unique_ptr<QSoundEffect> klang_;
+  Klang klang_;
 };
 
 Shelldienst*& eingesetzt() {

@@ -10,7 +10,8 @@ namespace {
 // The program symbol that the medium's program tree brings along, as it lies in the target.
 std::string programmSymbol(const Setupkonfiguration& konfiguration, const std::string& ziel) {
   constexpr const char* datei = "Varnelo.svg";
-  return platform::dateiExistiert(konfiguration.medienPfad(std::string("EXE/") + datei)) ? ziel + datei : std::string();
+  return platform::dateiExistiert(konfiguration.medienPfad(std::string("EXE/") + datei)) ? konfiguration.installierteDatei(ziel, datei)
+                                                                                        : std::string();
 }
 
 }  // namespace
@@ -36,8 +37,10 @@ std::vector<platform::Starter> gruppeneintraege(const Setupkonfiguration& konfig
   for (const Zeile& zeile : tabelle) {
     if (!platform::dateiExistiert(konfiguration.medienPfad("EXE/" + zeile.datei))) continue;
     const bool programm = zeile.datei == produkt.programmDatei();
-    eintraege.push_back({zeile.titel, zeile.ordner + zeile.datei, zeile.ordner, "", zeile.dokument,
-                         programm ? programmSymbol(konfiguration, ziel) : std::string()});
+    // From the package every item is the packaged file, started in its own folder.
+    const std::string datei = konfiguration.ausPaket() ? konfiguration.installierteDatei(ziel, zeile.datei) : zeile.ordner + zeile.datei;
+    const std::string ordner = konfiguration.ausPaket() ? platform::ordnerTeil(datei) : zeile.ordner;
+    eintraege.push_back({zeile.titel, datei, ordner, "", zeile.dokument, programm ? programmSymbol(konfiguration, ziel) : std::string()});
   }
   return eintraege;
 }
@@ -57,8 +60,9 @@ void legeDesktopVerknuepfungAn(const Setupkonfiguration& konfiguration, const st
   const Produktzeile& produkt = konfiguration.produkt();
   const std::string ziel = platform::mitTrenner(zielOrdner);
   // The program file keeps its letter case: file names on this system are case-sensitive.
+  const std::string programm = konfiguration.installierteDatei(ziel, produkt.programmDatei());
   platform::schreibeStarter(desktopVerknuepfung(konfiguration),
-                  {konfiguration.desktopName(), ziel + produkt.programmDatei(), ziel, textU8(produkt.tagline), false,
+                  {konfiguration.desktopName(), programm, platform::ordnerTeil(programm), textU8(produkt.tagline), false,
                    programmSymbol(konfiguration, ziel)});
 }
 

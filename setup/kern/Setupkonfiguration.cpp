@@ -3,9 +3,12 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
+#include "platform/desktop/Paketinstallation.h"
 #include "platform/desktop/Systemordner.h"
 #include "platform/kern/Zahlen.h"
 #include "setup/kern/Setuptexte.h"
@@ -21,7 +24,25 @@ constexpr int schluesselPuffer = 256;  // 255 characters
 }
 
 Setupkonfiguration::Setupkonfiguration(std::string medienOrdner, Produktzeile produkt)
-    : medium_(platform::mitTrenner(std::move(medienOrdner))), produkt_(std::move(produkt)) {}
+    : medium_(platform::mitTrenner(std::move(medienOrdner))), produkt_(std::move(produkt)) {
+  if (platform::istPaketinstallation(platform::programmOrdner())) paketProgramme_ = platform::programmOrdner();
+}
+
+std::string Setupkonfiguration::installierteDatei(const std::string& zielOrdner, const std::string& datei) const {
+  if (!ausPaket()) return platform::mitTrenner(zielOrdner) + datei;
+  std::error_code fehler;
+  const std::filesystem::path echt = std::filesystem::weakly_canonical(medienPfad("EXE/" + datei), fehler);
+  return fehler ? medienPfad("EXE/" + datei) : echt.string();
+}
+
+std::string Setupkonfiguration::installierteDaten(const std::string& zielOrdner) const {
+  return ausPaket() ? platform::installierteDatenVon(paketProgramme_)
+                    : platform::mitTrenner(zielOrdner) + produkt_.datenOrdner + "/";
+}
+
+std::string Setupkonfiguration::installierteHilfe(const std::string& zielOrdner) const {
+  return ausPaket() ? platform::installierterOrdnerVon(paketProgramme_) : platform::mitTrenner(zielOrdner);
+}
 
 std::string Setupkonfiguration::datei() const { return platform::findeOhneGrossKlein(medium_ + "SETUP.INI"); }
 bool Setupkonfiguration::vorhanden() const { return platform::dateiExistiert(datei()); }
@@ -36,6 +57,8 @@ bool Setupkonfiguration::oeffnetStartseite() const { return lesen("START", "CD",
 std::string Setupkonfiguration::hintergrundBild() const { return medienPfad(lesen("BACK", "Path", "EXE\\Aufruf.bmp")); }
 
 std::string Setupkonfiguration::zielOrdner() const {
+  // The packaged label program keeps its own files (inst.ini) in the user's folder.
+  if (ausPaket()) return platform::benutzerKonfigurationsOrdner();
   return platform::mitHeimOrdner(lesen("Version", "Path", textU8(188) + produkt_.programmName));
 }
 

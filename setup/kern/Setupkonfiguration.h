@@ -22,7 +22,7 @@ class Setupkonfiguration {
 
   bool oeffnetStartseite() const;       // START / CD begins with "1"
   std::string hintergrundBild() const;  // BACK / Path, as a path on the medium
-  std::string zielOrdner() const;       // Version / Path
+  std::string zielOrdner() const;       // Version / Path; from the package the user's config folder
   std::string gruppe() const;           // Version / Gruppe
   std::string desktopName() const;      // Version / Desktop
   long dateiAnzahl() const;             // EXE / Anz; -1: count the files on the medium
@@ -39,9 +39,25 @@ class Setupkonfiguration {
   // to letter case.
   std::string medienPfad(const std::string& relativ) const;
 
+  // Setup started from the Debian package (its own folder holds the package's marker): the
+  // package has installed the programs, and a copy of them would be reached by no update or
+  // removal of the package. Such a setup copies no programs; it sets up what the package
+  // does not (a shared data folder, the menu entries) around the packaged ones.
+  bool ausPaket() const { return !paketProgramme_.empty(); }
+  // The folder of the packaged programs (empty unless ausPaket).
+  const std::string& paketProgramme() const { return paketProgramme_; }
+  // Where a file of the medium's "EXE" folder is installed: below zielOrdner, or for the
+  // package the packaged file the medium links to.
+  std::string installierteDatei(const std::string& zielOrdner, const std::string& datei) const;
+  // The installed data folder and the folder of the help files, the sources of the server
+  // pages' copies.
+  std::string installierteDaten(const std::string& zielOrdner) const;
+  std::string installierteHilfe(const std::string& zielOrdner) const;
+
  private:
   std::string medium_;
   Produktzeile produkt_;
+  std::string paketProgramme_;
 };
 
 }  // namespace varnelo::setup

@@ -69,6 +69,53 @@ TEST_F(Paketstart, ErsterStartBietetDenEigenenDatenordnerAnUndKopiertDieVorlage)
     EXPECT_TRUE(fs::is_regular_file(benutzerDaten() + datei)) << datei;
   EXPECT_TRUE(fs::is_directory(benutzerDaten() + "testpc"));
   EXPECT_EQ(dokumente(), 1);  // the demo sheet, from the user's copy
+  // No other user of the computer reads his labels or his settings.
+  for (const std::string& eigener : {heim + "share/Varnelo", heim + "config/Varnelo"})
+    EXPECT_EQ(fs::status(eigener).permissions(), fs::perms::owner_all) << eigener;
+}
+
+TEST_F(Paketstart, DieInstalliertenDatenWerdenAlsDatenverzeichnisAbgelehnt) {
+  fs::create_directories(heim);
+  fs::create_directory_symlink(ordner.daten(), heim + "verweis");
+  int versuche = 0;
+  std::function<void(QWidget*)> waehle = [&](QWidget* dialog) {
+    auto* gewaehlt = dialog->findChild<QLabel*>("1093");
+    auto* uebernehmen = dialog->findChild<QAbstractButton*>("1");
+    // As "Durchsuchen" would give them: the installed data by name, with and without the
+    // trailing "/" and through a link; each is refused and the dialog stays open.
+    for (const std::string& installiert : {ordner.daten(), ordner.daten().substr(0, ordner.daten().size() - 1), heim + "verweis"}) {
+      ++versuche;
+      gewaehlt->setText(QString::fromStdString(installiert));
+      uebernehmen->click();
+      EXPECT_TRUE(dialog->isVisible()) << installiert;
+    }
+    gewaehlt->setText(QString::fromStdString(benutzerDaten()));
+    uebernehmen->click();  // then "Ja" to the copy
+  };
+  test::beiDialog(waehle);
+  ASSERT_TRUE(app.starten());
+
+  ASSERT_EQ(versuche, 3);
+  ASSERT_EQ(meldungen.texte.size(), 4);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(meldungen.texte[i].contains("installierten Daten des Pakets")) << i;
+  EXPECT_EQ(lies("Daten", "Path", benutzerInstallation()), benutzerDaten());
+  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, benutzerDaten());
+}
+
+TEST_F(Paketstart, EineInstIniMitDenInstalliertenDatenNenntKeinDatenverzeichnis) {
+  // Written by hand or by an older version: the program does not work in the installed data.
+  fs::create_directories(heim + "config/Varnelo");
+  std::ofstream(benutzerInstallation()) << "[Daten]\nPath=" << ordner.daten() << "\n";
+  std::function<void(QWidget*)> spaeter = [&](QWidget* dialog) {
+    dialog->findChild<QAbstractButton*>("2")->click();  // "Einstellung später vornehmen"
+  };
+  test::beiDialog([&](QWidget* dialog) {
+    test::beiDialog(spaeter);
+    spaeter(dialog);
+  });
+  ASSERT_TRUE(app.starten());
+  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, benutzerDaten());
+  EXPECT_TRUE(fs::is_regular_file(benutzerDaten() + "register.mdb"));
 }
 
 TEST_F(Paketstart, OhneEinstellungArbeitetDerBenutzerInEinerKopieUndWirdWiederGefragt) {

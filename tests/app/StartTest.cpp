@@ -454,7 +454,7 @@ TEST_F(Befehle, InfoZeigtSymbolTitelUndVersion) {
     static_cast<QDialog*>(dialog)->accept();
   });
   f().befehl(b::Info);
-  EXPECT_EQ(texte, QStringList({QString::fromStdString(varnelo::editor::anwendung().programmTitel), "Version", "1.1.004"}));
+  EXPECT_EQ(texte, QStringList({QString::fromStdString(varnelo::editor::anwendung().programmTitel), "Version", VARNELO_VERSION}));
   EXPECT_TRUE(symbol);
 }
 

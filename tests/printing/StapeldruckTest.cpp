@@ -3,6 +3,7 @@
 // that must fail with a message and leave no file.
 #include <QPrinter>
 #include <QProcess>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -495,6 +496,79 @@ TEST_F(Stapeldruck, HilfeNenntDieOptionen) {
   for (const char* option : {"--print-pdf", "--brand", "--type", "--start", "--search", "--archiv-auf-server",
                              "--archiv-in-dateien"})
     EXPECT_TRUE(hilfe.contains(QLatin1String(option))) << option;
+}
+
+// The programs as the package installs them: programs in lib/varnelo with the marker, data in
+// share/varnelo, called through a link of another name.
+TEST_F(Stapeldruck, AlsPaketWieEinBefehlszeilenprogramm) {
+  namespace fs = std::filesystem;
+  const Testordner ordner;
+  const fs::path paket = ordner.wurzel;
+  const fs::path programme = paket / "lib/varnelo", daten = paket / "share/varnelo/DATA";
+  fs::create_directories(programme);
+  fs::create_directories(daten.parent_path());
+  for (const char* programm : {VARNELO_PROGRAMM, VARNELO_STAPELPROGRAMM})
+    fs::copy_file(programm, programme / fs::path(programm).filename());
+  std::ofstream(programme / "Paket.ini") << "[Paket]\nName=varnelo\nDaten=../../share/varnelo/\n";
+  fs::copy(verzeichnis_, daten, fs::copy_options::recursive);
+  fs::create_symlink(programme / "Varnelo_Server_Demo", paket / "varnelo");
+  fs::create_directory_symlink(daten, paket / "verweis");
+  const std::string liste = pfad("liste.csv");
+  std::ofstream(liste) << "Ordner 99;Akten\n";
+  const auto archiv = [&] { return fs::last_write_time(daten / "Probe/D_T3.mdb"); };
+  const auto vorher = archiv();
+
+  struct Ergebnis {
+    int code;
+    QString aus, fehler;
+  };
+  const auto rufe = [&](const QStringList& argumente, const QStringList& ohne = {}) {
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("VARNELO_COMPUTERNAME"), QStringLiteral("testpc"));
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(pfad("heim/config")));
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(pfad("heim/share")));
+    for (const QString& name : ohne) umgebung.remove(name);
+    p.setProcessEnvironment(umgebung);
+    p.start(QString::fromStdString((paket / "varnelo").string()), argumente);
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return Ergebnis{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+  };
+
+  // The installed data are never a data directory, however they are named.
+  for (const std::string& installiert : {daten.string(), daten.string() + "/", (paket / "verweis").string(),
+                                         (paket / "share/varnelo").string(), programme.string()}) {
+    const Ergebnis e = rufe({"--import-liste", QString::fromStdString(liste), "--brand", "Probe", "--type", "Probe Dreier",
+                             "--data", QString::fromStdString(installiert)});
+    EXPECT_EQ(e.code, 1) << installiert;
+    EXPECT_TRUE(e.fehler.contains("installierten Daten des Pakets")) << installiert << ": " << e.fehler.toStdString();
+  }
+  EXPECT_EQ(archiv(), vorher);
+
+  // Help and version name the program as it was called.
+  const Ergebnis hilfe = rufe({"--help"});
+  EXPECT_EQ(hilfe.code, 0);
+  EXPECT_TRUE(hilfe.aus.startsWith("Aufruf: varnelo --print-pdf")) << hilfe.aus.left(80).toStdString();
+  EXPECT_FALSE(hilfe.aus.contains("Varnelo_Server_Demo"));
+  const Ergebnis version = rufe({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.aus, QStringLiteral("Varnelo " VARNELO_VERSION "\n"));
+
+  // The window without a display: German, the command-line calls, no Qt message.
+  const Ergebnis fenster = rufe({}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+  EXPECT_EQ(fenster.code, 1);
+  EXPECT_TRUE(fenster.fehler.contains("grafische Sitzung")) << fenster.fehler.toStdString();
+  for (const char* aufruf : {"varnelo --print-pdf", "varnelo --import-liste", "varnelo --archiv-auf-server"})
+    EXPECT_TRUE(fenster.fehler.contains(aufruf)) << aufruf;
+  EXPECT_FALSE(fenster.fehler.contains("qt.qpa"));
+
+  // A batch print as from cron: no runtime folder, none made, nothing said.
+  const Ergebnis druck = rufe({"--print-pdf", QString::fromStdString(pfad("cron.pdf")), "--brand", "Probe", "--type",
+                               "Probe Dreier", "--data", QString::fromStdString(verzeichnis_)},
+                              {"XDG_RUNTIME_DIR"});
+  EXPECT_EQ(druck.code, 0);
+  EXPECT_EQ(druck.fehler, QString());
+  EXPECT_TRUE(fs::is_regular_file(pfad("cron.pdf")));
 }
 
 }  // namespace

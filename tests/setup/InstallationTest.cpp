@@ -15,6 +15,7 @@
 
 #include "platform/hilfe/Hilfefenster.h"
 #include "platform/desktop/Startmenue.h"
+#include "platform/kern/Pfade.h"
 #include "setup/assistent/CSetupWizard.h"
 #include "setup/assistent/Hilfeprozess.h"
 #include "setup/assistent/Hintergrundfenster.h"
@@ -81,6 +82,16 @@ bool labelprogrammFindetSeineDaten(const test::Setupumgebung& umgebung, const st
   programm.kill();
   programm.waitForFinished(5000);
   return gefunden && laeuft;
+}
+
+// This computer, "Testrechner", with one Samba share "Etiketten"; the share's folder.
+std::string richteFreigabeEin(test::Setupumgebung& umgebung) {
+  umgebung.setze("VARNELO_COMPUTERNAME", "Testrechner");
+  const std::string freigabe = umgebung.ordner.ordner("srv/Etiketten");
+  schreibeDatei(umgebung.pfad("smb.conf"), "[global]\nworkgroup = BUERO\n[Etiketten]\npath = " + freigabe + "\n");
+  umgebung.setze("VARNELO_SAMBA_KONFIGURATION", umgebung.pfad("smb.conf"));
+  umgebung.setze("VARNELO_SAMBA_BENUTZERFREIGABEN", umgebung.pfad("keine"));
+  return freigabe;
 }
 
 }  // namespace
@@ -293,11 +304,7 @@ TEST(Installation, ServerinstallationMitFreigegebenemDatenordner) {
   test::Setupumgebung umgebung;
   test::Meldungsrekorder meldungen;
   test::Shellrekorder shell;
-  umgebung.setze("VARNELO_COMPUTERNAME", "Testrechner");
-  const std::string freigabe = umgebung.ordner.ordner("srv/Etiketten");
-  schreibeDatei(umgebung.pfad("smb.conf"), "[global]\nworkgroup = BUERO\n[Etiketten]\npath = " + freigabe + "\n");
-  umgebung.setze("VARNELO_SAMBA_KONFIGURATION", umgebung.pfad("smb.conf"));
-  umgebung.setze("VARNELO_SAMBA_BENUTZERFREIGABEN", umgebung.pfad("keine"));
+  const std::string freigabe = richteFreigabeEin(umgebung);
 
   setup::Setupablauf ablauf(medium);
   ASSERT_TRUE(ablauf.starten());
@@ -354,6 +361,96 @@ TEST(Installation, ServerinstallationMitFreigegebenemDatenordner) {
   fs::create_directory_symlink(freigabe, umgebung.netz() + "Dateiserver/Etiketten");
   varnelo::platform::iniSchreiben("Daten", "Path", "\\\\Dateiserver\\Etiketten\\Varnelo", installation);
   ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, ziel, geteilt));
+}
+
+// Setup started from the Debian package: the programs lie in the package's program folder, the
+// medium's programs and data are links to them. Setup copies no program; it makes the shared
+// data folder from the installed data, writes the packaged program's own inst.ini and points
+// the menu entries and the desktop link at the packaged files.
+TEST(Installation, AusDemPaketKopiertSetupKeineProgramme) {
+  test::Setupumgebung umgebung;
+  test::Meldungsrekorder meldungen;
+  test::Shellrekorder shell;
+  const std::string freigabe = richteFreigabeEin(umgebung);
+
+  const std::string programme = umgebung.ordner.ordner("usr/lib/varnelo");
+  const std::string paketdaten = umgebung.ordner.ordner("usr/share/varnelo");
+  const std::string paketmedium = paketdaten + "Medium/";
+  fs::copy(medium, paketmedium, fs::copy_options::recursive);
+  const std::pair<const char*, const char*> programmdateien[] = {
+      {"Varnelo_Server_Demo", "Varnelo_Server_Demo"}, {"Varnelo_Server_Demo_Programm", "Varnelo_Server_Demo_Programm"},
+      {"Varnelo_Server_Demo_Stapeldruck", "Varnelo_Server_Demo_Stapeldruck"},
+      {"libvarnelo_bilddecoder.so", "libvarnelo_bilddecoder.so"}, {"libvarnelo_cups.so", "libvarnelo_cups.so"},
+      {"uinst32pxnsd", "uinst32PXNss"}};
+  for (const auto& [aufMedium, imPaket] : programmdateien) {
+    fs::rename(paketmedium + "EXE/" + aufMedium, programme + imPaket);
+    fs::create_symlink(programme + imPaket, paketmedium + "EXE/" + aufMedium);
+  }
+  fs::rename(paketmedium + "EXE/Data", paketdaten + "DATA");
+  fs::create_directory_symlink(paketdaten + "DATA", paketmedium + "EXE/Data");
+  for (const char* hilfe : {"Varnelo.chm", "e1.chm"}) {
+    fs::rename(paketmedium + "EXE/" + hilfe, paketdaten + hilfe);
+    fs::create_symlink(paketdaten + hilfe, paketmedium + "EXE/" + hilfe);
+  }
+  schreibeDatei(programme + "Paket.ini", "[Paket]\nName=varnelo\nDaten=../../share/varnelo/\n");
+  struct Programmordner {
+    explicit Programmordner(const std::string& ordner) { varnelo::platform::setzeProgrammOrdner(ordner); }
+    ~Programmordner() { varnelo::platform::setzeProgrammOrdner({}); }
+  } setupImPaket(programme);
+
+  setup::Setupablauf ablauf(paketmedium);
+  ASSERT_TRUE(ablauf.starten());
+  QWizard* assistent = ablauf.assistent();
+  auto feld = [&](const char* name) { return assistent->currentPage()->findChild<QWidget*>(QString::fromLatin1(name)); };
+  auto weiterBis = [&](int seite) {
+    while (assistent->currentId() != seite) {
+      const int vorher = assistent->currentId();
+      weiter(assistent);
+      ASSERT_NE(assistent->currentId(), vorher) << "stuck on page " << vorher;
+    }
+  };
+  weiterBis(setup::CSetupWizard::Zielordner);
+  // The folder of the packaged program's own files, not to be changed.
+  const std::string eigene = umgebung.konfiguration() + "Varnelo/";
+  EXPECT_EQ(qobject_cast<QLineEdit*>(feld("600"))->text().toStdString(), eigene);
+  EXPECT_FALSE(feld("200")->isEnabled());
+  weiterBis(setup::CSetupWizard::Serverfrage);
+  qobject_cast<QCheckBox*>(feld("501"))->setChecked(true);
+  weiter(assistent);
+  ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Datenordner);
+  const std::string geteilt = freigabe + "Varnelo/";
+  fs::create_directories(geteilt);
+  shell.ordner.push_back(QString::fromStdString(freigabe + "Varnelo"));
+  qobject_cast<QPushButton*>(feld("200"))->click();
+  weiter(assistent);
+  ASSERT_EQ(assistent->currentId(), setup::CSetupWizard::Applikationsserver);
+  EXPECT_TRUE(fs::is_regular_file(geteilt + "register.mdb"));
+  assistent->button(QWizard::FinishButton)->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(ablauf.beendet());
+
+  // No program anywhere in the user's home: not in a target folder, not in the Windows folder.
+  for (const auto& eintrag : fs::recursive_directory_iterator(umgebung.heim())) {
+    if (!eintrag.is_regular_file()) continue;
+    EXPECT_NE(leseDatei(eintrag.path().string()).substr(0, 4), "\x7f" "ELF") << eintrag.path();
+  }
+  EXPECT_FALSE(fs::exists(umgebung.heim() + "ZQV"));
+  EXPECT_EQ(fs::status(eigene).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(ini(eigene + "inst.ini", "Daten", "Path"), "\\\\Testrechner\\Etiketten\\Varnelo");
+  EXPECT_EQ(ini(eigene + "inst.ini", "Path", "PRG"), programme);
+
+  // The menu entries and the desktop link start the packaged programs.
+  const std::string kennung = varnelo::platform::gruppenKennung("Varnelo ® Varnelo Server Demo");
+  const std::string programm = leseDatei(umgebung.daten() + "applications/" + kennung + "/01.desktop");
+  EXPECT_NE(programm.find("Exec=" + programme + "Varnelo_Server_Demo\n"), std::string::npos) << programm;
+  EXPECT_NE(programm.find("Icon=" + paketmedium + "EXE/Varnelo.svg\n"), std::string::npos) << programm;
+  const std::string entfernen = leseDatei(umgebung.daten() + "applications/" + kennung + "/02.desktop");
+  EXPECT_NE(entfernen.find("Exec=" + programme + "uinst32PXNss\n"), std::string::npos) << entfernen;
+  const std::string desktop = leseDatei(umgebung.desktop() + "Varnelo Server Demo.desktop");
+  EXPECT_NE(desktop.find("Exec=" + programme + "Varnelo_Server_Demo\n"), std::string::npos) << desktop;
+
+  // The packaged label program works in the shared data folder setup made.
+  ASSERT_TRUE(labelprogrammFindetSeineDaten(umgebung, programme, geteilt));
 }
 
 TEST(Installation, SetupDesMediumsStartetImMediumordner) {

@@ -18,7 +18,7 @@ TEST(CInfo, ZeigtSymbolTitelUndDateiversion) {
   EXPECT_EQ(info.windowTitle(), "Info");
   EXPECT_EQ(info.findChild<QLabel*>("308")->text(), "Varnelo Classic für Ordnerrücken");
   EXPECT_EQ(info.findChild<QLabel*>("310")->text(), "Version");
-  EXPECT_EQ(info.findChild<QLabel*>("409")->text(), "1.1.004");
+  EXPECT_EQ(info.findChild<QLabel*>("409")->text(), VARNELO_VERSION);
   EXPECT_FALSE(info.findChild<QLabel*>("Symbol")->pixmap().isNull());
   info.show();
   info.findChild<QPushButton*>("1")->click();
