@@ -354,13 +354,14 @@ std::vector<Umzugsposten> archivInDateien(const std::string& datenVerzeichnis, c
       serverkennungen.clear();
       pqxx::read_transaction t(c);
       const pqxx::result r = t.exec_params(
-          sql(c, "SELECT {Kennung}, {Texte}, {Typen}, {Schriften}, {Aufkleber_Gruppe}, {Aufkleber_Vorlage} FROM "
-                 "{Inhalt_Feld} WHERE {Archiv} = $1 ORDER BY {Kennung}"),
+          sql(c, "SELECT {Kennung}, {Aufkleber_Gruppe}, {Aufkleber_Vorlage}") + feldspalten(c, a.felder) +
+              sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1 ORDER BY {Kennung}"),
           a.nummer);
       for (const auto& z : r) {
         serverkennungen.push_back(z[0].as<long long>());
-        zeilen.push_back({0, leseTextfeld(z[1]), leseTextfeld(z[2]), leseTextfeld(z[3]), z[4].as<std::string>(),
-                          z[5].as<std::string>()});
+        Feldwerte w = leseFeldspalten(z, 3, a.felder);
+        zeilen.push_back({0, std::move(w.texte), std::move(w.typen), std::move(w.schriften), z[1].as<std::string>(),
+                          z[2].as<std::string>()});
       }
     });
     const std::vector<long long> dateikennungen = ersetzeDateizeilen(datei, a.felder, zeilen);

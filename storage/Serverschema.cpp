@@ -30,15 +30,28 @@ std::string serversql(pqxx::connection_base& c, const std::string& text) {
   return aus;
 }
 
-std::vector<std::string> leseTextfeld(const pqxx::field& feld) {
-  std::vector<std::string> werte;
-  if (feld.is_null()) return werte;
-  pqxx::array_parser p = feld.as_array();
-  for (auto teil = p.get_next(); teil.first != pqxx::array_parser::juncture::done; teil = p.get_next()) {
-    if (teil.first == pqxx::array_parser::juncture::string_value) werte.push_back(teil.second);
-    else if (teil.first == pqxx::array_parser::juncture::null_value) werte.emplace_back();
+std::string feldspalten(pqxx::connection_base& c, int n) {
+  std::string aus;
+  for (int j = 1; j <= n; ++j)
+    for (const char* spalte : {"Texte", "Typen", "Schriften"}) {
+      // The subscript is this program's own count, never a value from outside.
+      aus += ", " + serverbezeichner(c, spalte) + "[" + std::to_string(j) + "]";
+    }
+  return aus;
+}
+
+Feldwerte leseFeldspalten(const pqxx::row& zeile, int ab, int n) {
+  Feldwerte w;
+  for (int j = 0; j < n; ++j) {
+    const auto wert = [&](int k) {
+      const pqxx::field f = zeile[ab + 3 * j + k];
+      return f.is_null() ? std::string() : std::string(f.c_str(), f.size());
+    };
+    w.texte.push_back(wert(0));
+    w.typen.push_back(wert(1));
+    w.schriften.push_back(wert(2));
   }
-  return werte;
+  return w;
 }
 
 std::string textfeld(const std::vector<std::string>& werte) {

@@ -16,7 +16,7 @@
 
 namespace pqxx {
 class connection_base;
-class field;
+class row;
 class transaction_base;
 }  // namespace pqxx
 
@@ -40,8 +40,21 @@ std::string serversql(pqxx::connection_base& c, const std::string& text);
 // stores commit, and positions do not move under a store.
 void sperreArchiv(pqxx::transaction_base& t, int nummer);
 
-// A text array of a result (NULL elements read as empty), and one as a bound value.
-std::vector<std::string> leseTextfeld(const pqxx::field& feld);
+// A text array as a bound value (every element quoted, so that the server's parser takes it
+// whole).
 std::string textfeld(const std::vector<std::string>& werte);
+
+// The fields of a label as a row holds them in Texte, Typen and Schriften.
+struct Feldwerte {
+  std::vector<std::string> texte, typen, schriften;
+};
+
+// The first n elements of the three field arrays as columns of their own (Texte[1],
+// Typen[1], Schriften[1], Texte[2], ...), each behind a ", ": the end of a SELECT list. Each element arrives as a plain
+// value: no array text is ever parsed on this side, where libpqxx's parser would split an
+// unquoted element at ";" as well as at ",".
+std::string feldspalten(pqxx::connection_base& c, int n);
+// Reads them back from column `ab` of the row on; an element the array lacks reads as empty.
+Feldwerte leseFeldspalten(const pqxx::row& zeile, int ab, int n);
 
 }  // namespace varnelo::storage
