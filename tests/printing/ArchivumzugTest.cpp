@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -142,6 +143,106 @@ TEST_F(Archivumzug, AufDenServerEinmalUndGleichGelesen) {
     EXPECT_NEAR(druckVomServer.woerter[i].links, druckAusDateien.woerter[i].links, 0.01);
     EXPECT_NEAR(druckVomServer.woerter[i].unten, druckAusDateien.woerter[i].unten, 0.01);
   }
+}
+
+// Every text a user can type comes back from the server as it was stored, through every
+// reader: reopening and storing again (the conflict check), the open dialog's list, the batch
+// print, the backup into the files and the move of those files to another server.
+TEST_F(Archivumzug, JederTextKommtUnveraendertZurueck) {
+  const std::string lang = [] {
+    std::string t;
+    for (int i = 0; i < 300; ++i) t += "Akte " + std::to_string(i) + ";2024,\"x\"\\{}\n";
+    return t;
+  }();
+  const std::vector<std::string> texte = {
+      "a;b;c", "1;2", "Akte;2024", "x,y", ";", ",", ";;,,", "\"zitiert\"", "\"", "back\\slash", "\\", "{klammer}",
+      "{a,b}", "}", "NULL", "null", "", " vorne und hinten ", "Zeile1\r\nZeile2", "Zeile1\nZeile2;3", "tab\tx",
+      "a=b", "[1:2]={x}", "'apostroph'", "M\xC3\xBCller;Stra\xC3\x9F" "e", "Ordner \xF0\x9F\x93\x81;\xE2\x9C\x93", lang};
+  auto felder = [](const std::string& t) { return std::vector<std::string>{t, ";" + t, t + ","}; };
+  nenneServer(verbindung_);
+  ASSERT_EQ(umziehen("--archiv-auf-server").code, 0);
+  storage::setzeArchivserver(verzeichnis_, verbindung_);
+  const std::string archiv = pfad("Probe/D_T3.mdb");
+  const int vorher = static_cast<int>(storage::leseArchivzeilen(archiv, 3).size());
+  std::vector<storage::Archivzeile> neu(texte.size());
+  std::vector<storage::Archivzeile*> auftrag;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    for (const std::string& t : felder(texte[i])) {
+      storage::GespeichertesFeld f;
+      f.text = t;
+      f.schriftliste = "DejaVu Sans;0;-16;400;0;0;0;0; ";
+      neu[i].felder.push_back(f);
+    }
+    auftrag.push_back(&neu[i]);
+  }
+  storage::schreibeAufkleber(archiv, auftrag);
+
+  auto pruefeZeilen = [&](const std::vector<storage::GespeicherteZeile>& zeilen, const char* leser) {
+    SCOPED_TRACE(leser);
+    ASSERT_EQ(zeilen.size(), vorher + texte.size());
+    for (std::size_t i = 0; i < texte.size(); ++i)
+      for (std::size_t j = 0; j < 3; ++j)
+        EXPECT_EQ(zeilen[vorher + i].felder.at(j).text, felder(texte[i])[j]) << "Schild " << i << ", Feld " << j;
+  };
+  pruefeZeilen(storage::leseArchivzeilen(archiv, 3), "Stapel vom Server");
+
+  // Reopened, field 3 changed and stored again: no conflict, and field 1 stays whole.
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    SCOPED_TRACE(i);
+    storage::Archivzeile z;
+    std::vector<bool> gelesen;
+    ASSERT_TRUE(storage::leseAufkleber(archiv, vorher + static_cast<int>(i), 3, z, gelesen));
+    for (std::size_t j = 0; j < 3; ++j) EXPECT_EQ(z.felder.at(j).text, felder(texte[i])[j]);
+    z.felder[2].text = texte[i] + ",";
+    std::vector<storage::Archivzeile*> wieder = {&z};
+    storage::schreibeAufkleber(archiv, wieder);
+    EXPECT_FALSE(z.konflikt);
+    EXPECT_EQ(z.position, vorher + static_cast<int>(i));
+  }
+  pruefeZeilen(storage::leseArchivzeilen(archiv, 3), "nach dem zweiten Speichern");
+
+  // The open dialog shows line breaks as blanks, nothing else changed.
+  const auto inListe = [&] {
+    editor::archivortSetzen(verzeichnis_);
+    std::vector<std::string> erste;
+    for (const auto& z : archive::fuelleListe({pfad("Probe/Database.mdb"), pfad("Probe/")}, archive::Filterzustand{},
+                                              archive::Listenart::Oeffnen))
+      if (z.typName == "Probe Dreier") erste.push_back(z.texte.at(0));
+    return erste;
+  }();
+  ASSERT_EQ(inListe.size(), vorher + texte.size());
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    std::string gezeigt = texte[i];
+    std::replace(gezeigt.begin(), gezeigt.end(), '\r', ' ');
+    std::replace(gezeigt.begin(), gezeigt.end(), '\n', ' ');
+    EXPECT_EQ(inListe[vorher + i], gezeigt);
+  }
+
+  // The batch print prints each short one-word text whole.
+  const PdfInhalt druck = drucke("texte.pdf");
+  QStringList gedruckt;  // pdftotext writes its words as HTML text
+  for (const PdfWort& w : druck.woerter)
+    gedruckt << QString(w.text)
+                    .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                    .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
+                    .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+                    .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                    .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                    .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+  for (const char* wort : {"a;b;c", "1;2", "Akte;2024", "x,y", "\"zitiert\"", "back\\slash", "{klammer}", "{a,b}", "NULL",
+                           "[1:2]={x}", "'apostroph'"})
+    EXPECT_TRUE(gedruckt.contains(QString::fromUtf8(wort))) << wort;
+
+  // Back into the files, and from them to another server.
+  const Lauf zurueck = umziehen("--archiv-in-dateien");
+  ASSERT_EQ(zurueck.code, 0) << zurueck.fehler.toStdString();
+  storage::setzeArchivserver(verzeichnis_, "");
+  pruefeZeilen(storage::leseArchivzeilen(archiv, 3), "Sicherung in den Dateien");
+  const std::string anderer = Postgresserver::gemeinsam().neueDatenbank();
+  nenneServer(anderer);
+  ASSERT_EQ(umziehen("--archiv-auf-server").code, 0);
+  storage::setzeArchivserver(verzeichnis_, anderer);
+  pruefeZeilen(storage::leseArchivzeilen(archiv, 3), "auf dem anderen Server");
 }
 
 TEST_F(Archivumzug, ZurueckInDieDateienAlsSicherung) {
