@@ -41,6 +41,9 @@ class Dateien final : public Archivablage {
   bool loescheGespeicherteZeile(const std::string& datei, int position) override {
     return dateien::loescheGespeicherteZeile(datei, position);
   }
+  int loescheGespeicherteKennung(const std::string& datei, long long kennung) override {
+    return dateien::loescheGespeicherteKennung(datei, kennung);
+  }
   void durchlaufeArchivzeilen(const std::string& datei, int felder,
                               const std::function<bool(GespeicherteZeile&&)>& je) override {
     dateien::durchlaufeArchivzeilen(datei, felder, je);
@@ -185,6 +188,9 @@ bool leseGespeichertesFeld(const std::string& datei, int position, int feldIndex
 }
 bool loescheGespeicherteZeile(const std::string& datei, int position) {
   return archivablage(datei).loescheGespeicherteZeile(datei, position);
+}
+int loescheGespeicherteKennung(const std::string& datei, long long kennung) {
+  return archivablage(datei).loescheGespeicherteKennung(datei, kennung);
 }
 void durchlaufeArchivzeilen(const std::string& datei, int felder,
                             const std::function<bool(GespeicherteZeile&&)>& je) {

@@ -417,6 +417,27 @@ bool Serverablage::loescheGespeicherteZeile(const std::string& datei, int positi
                          });
 }
 
+int Serverablage::loescheGespeicherteKennung(const std::string& datei, long long kennung) {
+  if (kennung == 0) return -1;
+  const std::string s = schluessel(datei);
+  int position = -1;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    position = -1;
+    pqxx::work t(c);
+    const auto archiv = findeArchiv(c, t, s);
+    if (!archiv) return;
+    // Under the archive's lock the position told to open documents is the one the row had.
+    sperreArchiv(t, archiv->nummer);
+    const pqxx::result weg = t.exec_params(
+        sql(c, "DELETE FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2 RETURNING {Kennung}"),
+        archiv->nummer, kennung);
+    if (weg.empty()) return;
+    position = positionVon(c, t, archiv->nummer, kennung);
+    t.commit();
+  });
+  return position;
+}
+
 void Serverablage::durchlaufeArchivzeilen(const std::string& datei, int felder,
                                           const std::function<bool(GespeicherteZeile&&)>& je) {
   const std::string s = schluessel(datei);
@@ -501,7 +522,8 @@ std::vector<std::vector<std::string>> Serverablage::leseInhaltspalten(const std:
     }
     if (auswahl.empty()) auswahl = "1";
     const pqxx::result r = t.exec_params(
-        "SELECT " + auswahl + sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1::int ORDER BY {Kennung}"),
+        // Ordered by the table's column: a bare name would take the text column "rowid" reads as.
+        "SELECT " + auswahl + sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1::int ORDER BY {Inhalt_Feld}.{Kennung}"),
         pqxx::prepare::make_dynamic_params(werte));
     zeilen.reserve(r.size());
     for (const auto& zeile : r) {

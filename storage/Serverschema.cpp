@@ -110,6 +110,16 @@ void sichereSchema(pqxx::connection_base& c) {
          " text NOT NULL DEFAULT '', " + q("Bis") + " text NOT NULL DEFAULT '')");
   t.exec("CREATE INDEX IF NOT EXISTS " + q("Register_Tabelle") + " ON " + q("Register") + " (" + q("Tabelle") +
          ", " + q("Kennung") + ")");
+  t.exec("CREATE TABLE IF NOT EXISTS " + q("Herkunft") + " (" + q("Archiv") + " integer NOT NULL REFERENCES " +
+         q("Archiv") + " ON DELETE CASCADE, " + q("Datei") + " bigint NOT NULL, " + q("Zeile") + " bigint NOT NULL, " +
+         q("Kennung") + " bigint REFERENCES " + q("Inhalt_Feld") + " ON DELETE SET NULL, PRIMARY KEY (" + q("Archiv") +
+         ", " + q("Datei") + ", " + q("Zeile") + "))");
+  // Deleting a label looks up its origins.
+  t.exec("CREATE INDEX IF NOT EXISTS " + q("Herkunft_Kennung") + " ON " + q("Herkunft") + " (" + q("Kennung") + ")");
+  // Layout 1 knew a label's file row but not its file.
+  t.exec("INSERT INTO " + q("Herkunft") + " SELECT " + q("Archiv") + ", 0, " + q("Herkunft") + ", " + q("Kennung") +
+         " FROM " + q("Inhalt_Feld") + " WHERE " + q("Herkunft") + " IS NOT NULL ON CONFLICT DO NOTHING");
+  t.exec("UPDATE " + q("Inhalt_Feld") + " SET " + q("Herkunft") + " = NULL WHERE " + q("Herkunft") + " IS NOT NULL");
   t.exec("DELETE FROM " + q("Schemaversion"));
   t.exec_params("INSERT INTO " + q("Schemaversion") + " VALUES ($1)", serverSchemaversion);
   t.commit();

@@ -6,8 +6,14 @@
 //   Inhalt_Feld (Kennung, Archiv, Texte, Typen, Schriften, Aufkleber_Gruppe, Aufkleber_Vorlage,
 //                Herkunft)                       one row per label or template; Texte[n] is
 //                                                Text_n of the file, Typen[n] Type_n,
-//                                                Schriften[n] Font_n; natural order = Kennung;
-//                                                Herkunft: the file row it was copied from
+//                                                Schriften[n] Font_n; natural order = Kennung
+//                                                (Herkunft: unused since layout 2)
+//   Herkunft (Archiv, Datei, Zeile, Kennung)     which file row a label row of the server is: Datei
+//                                                the file's number (its SQLite application_id),
+//                                                Zeile its rowid; a row may stand in the files of
+//                                                several data directories; Kennung NULL: the label
+//                                                was deleted on the server since. Datei 0: copied
+//                                                by layout 1, file not known
 //   Registernamen (Kennung, Name, Bezeichnung, Anzahl), Registertabelle (Name),
 //   Register (Kennung, Tabelle, Von, Bis)        the register series of register.mdb
 #include <string>
@@ -22,7 +28,7 @@ class transaction_base;
 
 namespace varnelo::storage {
 
-inline constexpr int serverSchemaversion = 1;
+inline constexpr int serverSchemaversion = 2;
 
 // Creates what is missing, in one transaction that other workstations wait for; refuses a
 // schema newer than this program knows.
