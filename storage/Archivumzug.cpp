@@ -9,6 +9,7 @@
 #include <pqxx/pqxx>
 
 #include "platform/kern/Pfade.h"
+#include "platform/kern/Textvergleich.h"
 #include "platform/kern/Zahlen.h"
 #include "storage/Anweisung.h"
 #include "storage/Archivablage.h"
@@ -48,6 +49,9 @@ std::vector<Schildtypdateien> schildtypen(const std::string& datenVerzeichnis) {
     const std::string datei = it->path().filename().string();
     const bool archiv = mitVorsilbe(datei, "D_"), vorlage = mitVorsilbe(datei, "V_");
     if (!archiv && !vorlage) continue;
+    // Only the databases: a run stopped in a write leaves its journal ("D_x.mdb-journal") beside
+    // the file, which SQLite rolls back when the file is opened next.
+    if (!platform::gleichOhneGrossKlein(it->path().extension().string(), ".mdb")) continue;
     std::string name = fs::relative(it->path().parent_path(), datenVerzeichnis, f).generic_string();
     name = (name == "." || name.empty() ? std::string() : name + "/") + datei.substr(2);
     Schildtypdateien& t = typen[name];
