@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -331,36 +332,52 @@ struct Zielzeile {
   Dateizeile inhalt;
 };
 
-void setzeZeile(Datenbank& db, const std::vector<std::string>& namen, int felder, const Zielzeile& z) {
-  auto hat = [&](const std::string& n) { return std::find(namen.begin(), namen.end(), n) != namen.end(); };
-  std::vector<std::pair<std::string, const std::string*>> werte;
-  const std::string leer;
-  for (std::size_t j = 0; j < static_cast<std::size_t>(felder); ++j) {
-    const std::string n = std::to_string(j + 1);
-    werte.emplace_back("Type_" + n, j < z.inhalt.typen.size() ? &z.inhalt.typen[j] : &leer);
-    werte.emplace_back("Font_" + n, j < z.inhalt.schriften.size() ? &z.inhalt.schriften[j] : &leer);
-    werte.emplace_back("Text_" + n, j < z.inhalt.texte.size() ? &z.inhalt.texte[j] : &leer);
+// Writes server rows into file rows: an existing row in place, a missing one under its rowid.
+// Both statements are prepared once for the whole file.
+class Zeilenschreiber {
+ public:
+  Zeilenschreiber(Datenbank& db, const std::vector<std::string>& namen, int felder) {
+    auto hat = [&](const std::string& n) { return std::find(namen.begin(), namen.end(), n) != namen.end(); };
+    for (int j = 1; j <= felder; ++j)
+      for (const char* basis : {"Type", "Font", "Text"}) spalten_.push_back(std::string(basis) + "_" + std::to_string(j));
+    mitGruppe_ = hat("Aufkleber_Gruppe");
+    mitVorlage_ = hat("Aufkleber_Vorlage");
+    if (mitGruppe_) spalten_.push_back("Aufkleber_Gruppe");
+    if (mitVorlage_) spalten_.push_back("Aufkleber_Vorlage");
+    std::string aendern = "UPDATE " + bezeichner(inhalt) + " SET ", einfuegen = "INSERT INTO " + bezeichner(inhalt) + " (rowid";
+    std::string werte = ") VALUES (?1";
+    for (std::size_t k = 0; k < spalten_.size(); ++k) {
+      const std::string platz = "?" + std::to_string(k + 2);
+      aendern += (k ? ", " : "") + bezeichner(spalten_[k]) + " = " + platz;
+      einfuegen += ", " + bezeichner(spalten_[k]);
+      werte += ", " + platz;
+    }
+    aendern_ = std::make_unique<Anweisung>(db.handle(), aendern + " WHERE rowid = ?1", db.pfad());
+    einfuegen_ = std::make_unique<Anweisung>(db.handle(), einfuegen + werte + ")", db.pfad());
   }
-  if (hat("Aufkleber_Gruppe")) werte.emplace_back("Aufkleber_Gruppe", &z.inhalt.gruppe);
-  if (hat("Aufkleber_Vorlage")) werte.emplace_back("Aufkleber_Vorlage", &z.inhalt.vorlage);
-  std::string text;
-  if (z.vorhanden) {
-    text = "UPDATE " + bezeichner(inhalt) + " SET ";
-    for (std::size_t k = 0; k < werte.size(); ++k)
-      text += (k ? ", " : "") + bezeichner(werte[k].first) + " = ?" + std::to_string(k + 2);
-    text += " WHERE rowid = ?1";
-  } else {
-    text = "INSERT INTO " + bezeichner(inhalt) + " (rowid";
-    for (const auto& w : werte) text += ", " + bezeichner(w.first);
-    text += ") VALUES (?1";
-    for (std::size_t k = 0; k < werte.size(); ++k) text += ", ?" + std::to_string(k + 2);
-    text += ")";
+
+  void schreibe(const Zielzeile& z) {
+    Anweisung& a = z.vorhanden ? *aendern_ : *einfuegen_;
+    a.zuruecksetzen();
+    a.binde(1, z.zeile);
+    int k = 2;
+    auto wert = [](const std::vector<std::string>& v, std::size_t j) { return j < v.size() ? std::string_view(v[j]) : ""; };
+    const std::size_t felder = (spalten_.size() - mitGruppe_ - mitVorlage_) / 3;
+    for (std::size_t j = 0; j < felder; ++j) {
+      a.binde(k++, wert(z.inhalt.typen, j));
+      a.binde(k++, wert(z.inhalt.schriften, j));
+      a.binde(k++, wert(z.inhalt.texte, j));
+    }
+    if (mitGruppe_) a.binde(k++, z.inhalt.gruppe);
+    if (mitVorlage_) a.binde(k++, z.inhalt.vorlage);
+    a.schritt();
   }
-  Anweisung a(db.handle(), text, db.pfad());
-  a.binde(1, z.zeile);
-  for (std::size_t k = 0; k < werte.size(); ++k) a.binde(static_cast<int>(k + 2), *werte[k].second);
-  a.schritt();
-}
+
+ private:
+  std::vector<std::string> spalten_;
+  bool mitGruppe_ = false, mitVorlage_ = false;
+  std::unique_ptr<Anweisung> aendern_, einfuegen_;
+};
 
 // Makes the file a copy of the server's archive. Each server row has its row in this file
 // (its origin, or a new one recorded on the server first); rows the server deleted go, and
@@ -452,7 +469,8 @@ void ueberschreibeDatei(const std::string& verbindung, const Serverarchiv& a, st
     weg.binde(1, zeile);
     weg.schritt();
   }
-  for (const Zielzeile& z : ziel) setzeZeile(db, namen, a.felder, z);
+  Zeilenschreiber schreiber(db, namen, a.felder);
+  for (const Zielzeile& z : ziel) schreiber.schreibe(z);
   t.bestaetigen();
   anzahl = ziel.size();
 }
