@@ -25,6 +25,7 @@
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 #include "storage/Registerstore.h"
+#include "storage/Serverschema.h"
 #include "storage/Serververbindung.h"
 #include "storage/Vorlagendatenbank.h"
 #include "tests/support/Dateien.h"
@@ -593,6 +594,43 @@ TEST_F(Archivumzug, SicherungOhneSchreibrechtAendertKeineDatei) {
   for (const auto& [datei, inhalt] : vorher) EXPECT_EQ(leseDatei(datei), inhalt) << datei;
   EXPECT_EQ(inDatei(pfad("D_Demostart.mdb")), (std::vector<std::string>{"Demo 1", "Demo 2"}));
   drucke("leser.pdf");
+}
+
+// A server filled by the layout before file numbers: its labels knew only their file row. The
+// first directory that moves again claims them and copies nothing twice; another directory
+// with the same row numbers then copies its own labels.
+TEST_F(Archivumzug, ServerDesFruherenAufbausWirdUebernommen) {
+  QTemporaryDir zweiter;
+  const std::string b = zweiter.path().toStdString() + "/";
+  std::filesystem::copy(verzeichnis_, b, std::filesystem::copy_options::recursive);
+  const std::string datenbank = Postgresserver::gemeinsam().neuerDatenbankname();
+  std::string sql =
+      "CREATE TABLE \"Schemaversion\" (\"Version\" integer NOT NULL); INSERT INTO \"Schemaversion\" VALUES (1); "
+      "CREATE TABLE \"Archiv\" (\"Nummer\" serial PRIMARY KEY, \"Datei\" text NOT NULL UNIQUE, \"Felder\" integer NOT "
+      "NULL DEFAULT 0); CREATE TABLE \"Inhalt_Feld\" (\"Kennung\" bigserial PRIMARY KEY, \"Archiv\" integer NOT NULL "
+      "REFERENCES \"Archiv\" ON DELETE CASCADE, \"Texte\" text[] NOT NULL DEFAULT '{}', \"Typen\" text[] NOT NULL "
+      "DEFAULT '{}', \"Schriften\" text[] NOT NULL DEFAULT '{}', \"Aufkleber_Gruppe\" text NOT NULL DEFAULT '', "
+      "\"Aufkleber_Vorlage\" text NOT NULL DEFAULT '', \"Herkunft\" bigint); CREATE UNIQUE INDEX "
+      "\"Inhalt_Feld_Herkunft\" ON \"Inhalt_Feld\" (\"Archiv\", \"Herkunft\") WHERE \"Herkunft\" IS NOT NULL; "
+      "INSERT INTO \"Archiv\" (\"Datei\", \"Felder\") VALUES ('probe/d_t3.mdb', 3); ";
+  for (const auto& z : storage::dateiablage().leseInhaltspalten(pfad("Probe/D_T3.mdb"), {"rowid", "Text_1"}))
+    sql += "INSERT INTO \"Inhalt_Feld\" (\"Archiv\", \"Texte\", \"Herkunft\") VALUES (1, ARRAY['" + z[1] + "', '', ''], " +
+           z[0] + "); ";
+  Postgresserver::gemeinsam().abfrage(datenbank, sql);
+  const std::string server = Postgresserver::gemeinsam().verbindung(datenbank);
+  nenneServer(server);
+  nenneServer(server, b);
+  const Lauf a = umziehen("--archiv-auf-server", verzeichnis_);
+  ASSERT_EQ(a.code, 0) << a.fehler.toStdString();
+  EXPECT_TRUE(a.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 0, 0, 6))) << a.ausgabe.toStdString();
+  EXPECT_EQ(Postgresserver::gemeinsam().abfrage(datenbank, "SELECT \"Version\" FROM \"Schemaversion\""),
+            std::to_string(storage::serverSchemaversion) + "\n");
+  const Lauf zweiterLauf = umziehen("--archiv-auf-server", b);
+  ASSERT_EQ(zweiterLauf.code, 0) << zweiterLauf.fehler.toStdString();
+  EXPECT_TRUE(zweiterLauf.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 6, 0, 0)))
+      << zweiterLauf.ausgabe.toStdString();
+  EXPECT_TRUE(umziehen("--archiv-auf-server", verzeichnis_).ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 0, 0, 6)));
+  EXPECT_EQ(aufServer(datenbank, "probe/d_t3.mdb").size(), 12u);
 }
 
 // Each line names its label type as the catalogue shows it; the file only where the name does
