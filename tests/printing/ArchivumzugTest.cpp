@@ -240,6 +240,22 @@ TEST_F(Archivumzug, JederTextKommtUnveraendertZurueck) {
   }
   pruefeZeilen(storage::leseArchivzeilen(archiv, 3), "nach dem zweiten Speichern");
 
+  // The window's store: "Akte;2024" stored, another field changed and stored again, without a
+  // conflict question, and both fields come back whole.
+  {
+    auto dok = leeresDokument(pfad("Probe/T3.mdb"));
+    beschrifte(*dok, 0, 0, "Akte;2024");
+    dok->speichern(false, editor::anwendung());
+    beschrifte(*dok, 0, 1, "Feld;2,b");
+    dok->speichern(false, editor::anwendung());
+    EXPECT_TRUE(meldungen_.texte.isEmpty()) << meldungen_.texte.join(QStringLiteral(" | ")).toStdString();
+    const auto zeilen = storage::leseArchivzeilen(archiv, 3);
+    ASSERT_EQ(zeilen.size(), vorher + texte.size() + 1);
+    EXPECT_EQ(zeilen.back().felder.at(0).text, "Akte;2024");
+    EXPECT_EQ(zeilen.back().felder.at(1).text, "Feld;2,b");
+    storage::loescheGespeicherteZeile(archiv, static_cast<int>(zeilen.size()) - 1);
+  }
+
   // The open dialog shows line breaks as blanks, nothing else changed.
   const auto inListe = [&] {
     editor::archivortSetzen(verzeichnis_);
