@@ -19,6 +19,7 @@
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "storage/Anweisung.h"
 #include "storage/Archivablage.h"
 #include "storage/Archiv.h"
 #include "storage/Archivzeilen.h"
@@ -581,6 +582,51 @@ TEST_F(Archivumzug, SicherungLegtFehlendeArchivUndVorlagendateiAn) {
   // And the files made so are known to the server: moving again copies nothing.
   const Lauf wieder = umziehen("--archiv-auf-server");
   EXPECT_TRUE(wieder.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 0, 0, 8))) << wieder.ausgabe.toStdString();
+}
+
+// The two moments a kill would have to hit exactly, made to happen: the server refuses the
+// move's write after the files got their numbers, and the file refuses the backup's rows after
+// the server recorded where they go. Every following move still copies nothing twice, and a
+// label stored in the files meanwhile is not taken for one of the server's.
+TEST_F(Archivumzug, FehlschlagZwischenDenSchrittenKopiertNichtsDoppelt) {
+  const std::string datenbank = Postgresserver::gemeinsam().neuerDatenbankname();
+  const std::string server = Postgresserver::gemeinsam().verbindung(datenbank);
+  storage::pruefeArchivserver(server);
+  storage::trenneServer();
+  nenneServer(server);
+  const QString dreier = QStringLiteral("Probe Dreier");
+  Postgresserver::gemeinsam().abfrage(
+      datenbank, "CREATE FUNCTION stopp() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION 'Leitung weg'; "
+                 "END$$; CREATE TRIGGER stopp BEFORE INSERT ON \"Herkunft\" FOR EACH ROW EXECUTE FUNCTION stopp()");
+  EXPECT_EQ(umziehen("--archiv-auf-server").code, 1);
+  Postgresserver::gemeinsam().abfrage(datenbank, "DROP TRIGGER stopp ON \"Herkunft\"");
+  EXPECT_TRUE(aufServer(datenbank, "probe/d_t3.mdb").empty());
+  EXPECT_TRUE(umziehen("--archiv-auf-server").ausgabe.contains(zeile(4125, dreier, 6, 0, 0)));
+  EXPECT_TRUE(umziehen("--archiv-auf-server").ausgabe.contains(zeile(4125, dreier, 0, 0, 6)));
+
+  storage::setzeArchivserver(verzeichnis_, server);
+  schreibeSchilder(pfad("Probe/D_T3.mdb"), nummeriert("Server ", 1, 4));
+  storage::trenneServer();
+  const std::string datei = pfad("Probe/D_T3.mdb");
+  auto trigger = [&](const std::string& sql) {
+    storage::Datenbank db(datei, storage::Oeffnungsmodus::GeteiltSchreiben);
+    storage::ausfuehren(db.handle(), sql, datei);
+  };
+  trigger("CREATE TRIGGER stopp BEFORE INSERT ON Inhalt_Feld BEGIN SELECT RAISE(ABORT, 'Platte voll'); END");
+  const Lauf gescheitert = umziehen("--archiv-in-dateien");
+  EXPECT_EQ(gescheitert.code, 1);
+  trigger("DROP TRIGGER stopp");
+  EXPECT_EQ(inDatei(datei).size(), 6u);
+  // Stored in the files before the backup is done again.
+  schreibeSchilder(datei, {"Offline"});
+  const Lauf hin = umziehen("--archiv-auf-server");
+  EXPECT_TRUE(hin.ausgabe.contains(zeile(4125, dreier, 1, 0, 6))) << hin.ausgabe.toStdString();
+  const Lauf her = umziehen("--archiv-in-dateien");
+  ASSERT_EQ(her.code, 0) << her.fehler.toStdString();
+  EXPECT_TRUE(her.ausgabe.contains(platform::zeichenkette(4127).arg(dreier).arg(11).arg(0))) << her.ausgabe.toStdString();
+  EXPECT_EQ(sortiert(inDatei(datei)), sortiert(aufServer(datenbank, "probe/d_t3.mdb")));
+  EXPECT_EQ(inDatei(datei).size(), 11u);
+  EXPECT_TRUE(umziehen("--archiv-auf-server").ausgabe.contains(zeile(4125, dreier, 0, 0, 11)));
 }
 
 // A role that may only read prints from the server, but a backup with it stops before it
