@@ -362,6 +362,16 @@ bool loescheGespeicherteZeile(const std::string& datei, int position) {
   return true;
 }
 
+int loescheGespeicherteKennung(const std::string& datei, long long kennung) {
+  if (kennung == 0 || !platform::dateiExistiert(datei)) return -1;
+  Datenbank db(datei, Oeffnungsmodus::Exklusiv);
+  Ergebnismenge m = db.abfrage(tabelle);
+  if (!m.geheZuKennung(kennung)) return -1;
+  const int position = m.position();
+  m.loeschen();
+  return position;
+}
+
 void durchlaufeArchivzeilen(const std::string& datei, int felder,
                             const std::function<bool(GespeicherteZeile&&)>& je) {
   // No file: no labels. Something else in its place (a FIFO, a folder) is named when opened.

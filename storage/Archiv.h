@@ -50,6 +50,10 @@ int schreibeGespeichertesFeld(const std::string& datei, int feldIndex, int posit
 bool leseGespeichertesFeld(const std::string& datei, int position, int feldIndex,
                            GespeichertesFeld& aus);
 bool loescheGespeicherteZeile(const std::string& datei, int position);
+// Deletes the row with this identity wherever it stands now; returns the position it had, -1
+// when it is gone already (or the archive is missing): a list filled before another
+// workstation deleted rows still deletes the label it shows.
+int loescheGespeicherteKennung(const std::string& datei, long long kennung);
 
 // A field as its three columns hold it, the attribute list not yet read.
 struct Rohfeld {

@@ -44,6 +44,9 @@ class Dateien final : public Archivablage {
   bool loescheGespeicherteZeile(const std::string& datei, int position) override {
     return dateien::loescheGespeicherteZeile(datei, position);
   }
+  int loescheGespeicherteKennung(const std::string& datei, long long kennung) override {
+    return dateien::loescheGespeicherteKennung(datei, kennung);
+  }
   void durchlaufeArchivzeilen(const std::string& datei, int felder,
                               const std::function<bool(GespeicherteZeile&&)>& je) override {
     dateien::durchlaufeArchivzeilen(datei, felder, je);
@@ -191,6 +194,9 @@ bool leseGespeichertesFeld(const std::string& datei, int position, int feldIndex
 }
 bool loescheGespeicherteZeile(const std::string& datei, int position) {
   return archivablage(datei).loescheGespeicherteZeile(datei, position);
+}
+int loescheGespeicherteKennung(const std::string& datei, long long kennung) {
+  return archivablage(datei).loescheGespeicherteKennung(datei, kennung);
 }
 void durchlaufeArchivzeilen(const std::string& datei, int felder,
                             const std::function<bool(GespeicherteZeile&&)>& je) {

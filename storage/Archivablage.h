@@ -32,6 +32,7 @@ class Archivablage {
   virtual bool leseGespeichertesFeld(const std::string& datei, int position, int feldIndex,
                                      GespeichertesFeld& aus) = 0;
   virtual bool loescheGespeicherteZeile(const std::string& datei, int position) = 0;
+  virtual int loescheGespeicherteKennung(const std::string& datei, long long kennung) = 0;
   virtual void durchlaufeArchivzeilen(const std::string& datei, int felder,
                                       const std::function<bool(GespeicherteZeile&&)>& je) = 0;
   // The number of field columns (Text_n, Type_n, Font_n triples) the archive holds.

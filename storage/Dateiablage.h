@@ -18,6 +18,7 @@ int schreibeGespeichertesFeld(const std::string& datei, int feldIndex, int posit
                               const Feldattribute& attribute, const std::string& schriftliste);
 bool leseGespeichertesFeld(const std::string& datei, int position, int feldIndex, GespeichertesFeld& aus);
 bool loescheGespeicherteZeile(const std::string& datei, int position);
+int loescheGespeicherteKennung(const std::string& datei, long long kennung);
 void durchlaufeArchivzeilen(const std::string& datei, int felder,
                             const std::function<bool(GespeicherteZeile&&)>& je);
 int findeVorlage(const std::string& vorlagenDatei, const std::string& name);

@@ -53,32 +53,36 @@ struct Serverzeile {
   std::string gruppe;
 };
 
-Serverzeile zeileAus(const pqxx::row& r) {
-  return {r[0].as<long long>(), leseTextfeld(r[1]), leseTextfeld(r[2]), leseTextfeld(r[3]), r[4].as<std::string>()};
+Serverzeile zeileAus(const pqxx::row& r, int felder) {
+  Feldwerte w = leseFeldspalten(r, 2, felder);
+  return {r[0].as<long long>(), std::move(w.texte), std::move(w.typen), std::move(w.schriften),
+          r[1].as<std::string>()};
 }
 
-constexpr const char* zeilenspalten = "{Kennung}, {Texte}, {Typen}, {Schriften}, {Aufkleber_Gruppe}";
+std::string zeilenspalten(pqxx::connection_base& c, const Archivdaten& archiv) {
+  return sql(c, "{Kennung}, {Aufkleber_Gruppe}") + feldspalten(c, archiv.felder);
+}
 
-std::optional<Serverzeile> zeileAnPosition(pqxx::connection_base& c, pqxx::transaction_base& t, int archiv, int position,
-                                           bool zumSchreiben) {
+std::optional<Serverzeile> zeileAnPosition(pqxx::connection_base& c, pqxx::transaction_base& t,
+                                           const Archivdaten& archiv, int position, bool zumSchreiben) {
   if (position < 0) return std::nullopt;
   const pqxx::result r = t.exec_params(
-      sql(c, std::string("SELECT ") + zeilenspalten +
-                 " FROM {Inhalt_Feld} WHERE {Archiv} = $1 ORDER BY {Kennung} OFFSET $2 LIMIT 1" +
-                 (zumSchreiben ? " FOR UPDATE" : "")),
-      archiv, position);
+      "SELECT " + zeilenspalten(c, archiv) +
+          sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1 ORDER BY {Kennung} OFFSET $2 LIMIT 1") +
+          (zumSchreiben ? " FOR UPDATE" : ""),
+      archiv.nummer, position);
   if (r.empty()) return std::nullopt;
-  return zeileAus(r[0]);
+  return zeileAus(r[0], archiv.felder);
 }
 
-std::optional<Serverzeile> zeileDerKennung(pqxx::connection_base& c, pqxx::transaction_base& t, int archiv,
-                                           long long kennung) {
+std::optional<Serverzeile> zeileDerKennung(pqxx::connection_base& c, pqxx::transaction_base& t,
+                                           const Archivdaten& archiv, long long kennung) {
   const pqxx::result r = t.exec_params(
-      sql(c, std::string("SELECT ") + zeilenspalten +
-                 " FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2 FOR UPDATE"),
-      archiv, kennung);
+      "SELECT " + zeilenspalten(c, archiv) +
+          sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2 FOR UPDATE"),
+      archiv.nummer, kennung);
   if (r.empty()) return std::nullopt;
-  return zeileAus(r[0]);
+  return zeileAus(r[0], archiv.felder);
 }
 
 int anzahlZeilen(pqxx::connection_base& c, pqxx::transaction_base& t, int archiv) {
@@ -105,7 +109,7 @@ bool schreibeInZeile(const std::string& verbindung, const std::string& datei, co
     if (!archiv) return;
     sperreArchiv(t, archiv->nummer);
     if (anzahlZeilen(c, t, archiv->nummer) == 0) return;
-    auto z = zeileAnPosition(c, t, archiv->nummer, position, true);
+    auto z = zeileAnPosition(c, t, *archiv, position, true);
     if (!z) throw keineZeile(datei);
     if (!schreibe(c, t, *archiv, *z)) return;
     t.commit();
@@ -146,8 +150,8 @@ Ergebnis schreibeEinen(pqxx::connection_base& c, pqxx::transaction_base& t, cons
   const std::size_t n = e.stand.size();
   std::optional<Serverzeile> eigene;
   if (z.position >= 0)
-    eigene = z.kennung != 0 ? zeileDerKennung(c, t, archiv.nummer, z.kennung)
-                            : zeileAnPosition(c, t, archiv.nummer, z.position, true);
+    eigene = z.kennung != 0 ? zeileDerKennung(c, t, archiv, z.kennung)
+                            : zeileAnPosition(c, t, archiv, z.position, true);
   if (eigene && !z.stand.empty()) {
     std::vector<Rohfeld> jetzt = rohinhalt(*eigene, n);
     if (jetzt != z.stand) {
@@ -377,7 +381,7 @@ bool Serverablage::leseAufkleber(const std::string& datei, int position, int fel
     const auto archiv = findeArchiv(c, t, s);
     if (!archiv) throw Datenbankfehler("Das Archiv \"" + s + "\" gibt es auf dem Server nicht.");
     felder = archiv->felder;
-    zeile = zeileAnPosition(c, t, archiv->nummer, position, false);
+    zeile = zeileAnPosition(c, t, *archiv, position, false);
   });
   if (!zeile) return false;
   aus.position = position;
@@ -412,7 +416,7 @@ int Serverablage::schreibeGespeichertesFeld(const std::string& datei, int feldIn
                       .as<long long>();
     } else {
       if (anzahlZeilen(c, t, archiv.nummer) == 0) return;
-      auto gefunden = zeileAnPosition(c, t, archiv.nummer, position, true);
+      auto gefunden = zeileAnPosition(c, t, archiv, position, true);
       if (!gefunden) throw keineZeile(datei);
       z = std::move(*gefunden);
     }
@@ -457,6 +461,27 @@ bool Serverablage::loescheGespeicherteZeile(const std::string& datei, int positi
                          });
 }
 
+int Serverablage::loescheGespeicherteKennung(const std::string& datei, long long kennung) {
+  if (kennung == 0) return -1;
+  const std::string s = schluessel(datei);
+  int position = -1;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    position = -1;
+    pqxx::work t(c);
+    const auto archiv = findeArchiv(c, t, s);
+    if (!archiv) return;
+    // Under the archive's lock the position told to open documents is the one the row had.
+    sperreArchiv(t, archiv->nummer);
+    const pqxx::result weg = t.exec_params(
+        sql(c, "DELETE FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2 RETURNING {Kennung}"),
+        archiv->nummer, kennung);
+    if (weg.empty()) return;
+    position = positionVon(c, t, archiv->nummer, kennung);
+    t.commit();
+  });
+  return position;
+}
+
 void Serverablage::durchlaufeArchivzeilen(const std::string& datei, int felder,
                                           const std::function<bool(GespeicherteZeile&&)>& je) {
   const std::string s = schluessel(datei);
@@ -475,17 +500,18 @@ void Serverablage::durchlaufeArchivzeilen(const std::string& datei, int felder,
         fehlt = true;
         return;
       }
+      const int n = std::max(felder, 0);
       const pqxx::result r = t.exec_params(
-          sql(c, "SELECT {Kennung}, {Texte}[1:$3], {Typen}[1:$3], {Schriften}[1:$3] FROM {Inhalt_Feld} "
-                 "WHERE {Archiv} = $1 AND {Kennung} > $2 ORDER BY {Kennung} LIMIT $4"),
-          archiv->nummer, nach, std::max(felder, 0), block);
+          sql(c, "SELECT {Kennung}") + feldspalten(c, n) +
+              sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} > $2 ORDER BY {Kennung} LIMIT $3"),
+          archiv->nummer, nach, block);
       for (const auto& zeile : r) {
         nach = zeile[0].as<long long>();
-        const auto texte = leseTextfeld(zeile[1]), typen = leseTextfeld(zeile[2]), schriften = leseTextfeld(zeile[3]);
+        const Feldwerte w = leseFeldspalten(zeile, 1, n);
         GespeicherteZeile z;
         z.position = position++;
-        for (std::size_t j = 0; j < static_cast<std::size_t>(std::max(felder, 0)); ++j)
-          z.felder.push_back({element(texte, j), element(typen, j), element(schriften, j)});
+        for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j)
+          z.felder.push_back({w.texte[j], w.typen[j], w.schriften[j]});
         zeilen.push_back(std::move(z));
       }
     });
@@ -540,7 +566,8 @@ std::vector<std::vector<std::string>> Serverablage::leseInhaltspalten(const std:
     }
     if (auswahl.empty()) auswahl = "1";
     const pqxx::result r = t.exec_params(
-        "SELECT " + auswahl + sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1::int ORDER BY {Kennung}"),
+        // Ordered by the table's column: a bare name would take the text column "rowid" reads as.
+        "SELECT " + auswahl + sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1::int ORDER BY {Inhalt_Feld}.{Kennung}"),
         pqxx::prepare::make_dynamic_params(werte));
     zeilen.reserve(r.size());
     for (const auto& zeile : r) {
@@ -568,7 +595,7 @@ bool Serverablage::leseGruppenliste(const std::string& datei, int position, std:
     pqxx::read_transaction t(c);
     const auto archiv = findeArchiv(c, t, s);
     if (!archiv || anzahlZeilen(c, t, archiv->nummer) == 0) return;
-    const auto z = zeileAnPosition(c, t, archiv->nummer, position, false);
+    const auto z = zeileAnPosition(c, t, *archiv, position, false);
     if (!z) throw keineZeile(datei);
     gruppen = z->gruppe;
     ok = true;

@@ -28,6 +28,7 @@ class Serverablage final : public Archivablage {
   bool leseGespeichertesFeld(const std::string& datei, int position, int feldIndex,
                              GespeichertesFeld& aus) override;
   bool loescheGespeicherteZeile(const std::string& datei, int position) override;
+  int loescheGespeicherteKennung(const std::string& datei, long long kennung) override;
   void durchlaufeArchivzeilen(const std::string& datei, int felder,
                               const std::function<bool(GespeicherteZeile&&)>& je) override;
   int feldspaltenAnzahl(const std::string& datei) override;

@@ -30,15 +30,28 @@ std::string serversql(pqxx::connection_base& c, const std::string& text) {
   return aus;
 }
 
-std::vector<std::string> leseTextfeld(const pqxx::field& feld) {
-  std::vector<std::string> werte;
-  if (feld.is_null()) return werte;
-  pqxx::array_parser p = feld.as_array();
-  for (auto teil = p.get_next(); teil.first != pqxx::array_parser::juncture::done; teil = p.get_next()) {
-    if (teil.first == pqxx::array_parser::juncture::string_value) werte.push_back(teil.second);
-    else if (teil.first == pqxx::array_parser::juncture::null_value) werte.emplace_back();
+std::string feldspalten(pqxx::connection_base& c, int n) {
+  std::string aus;
+  for (int j = 1; j <= n; ++j)
+    for (const char* spalte : {"Texte", "Typen", "Schriften"}) {
+      // The subscript is this program's own count, never a value from outside.
+      aus += ", " + serverbezeichner(c, spalte) + "[" + std::to_string(j) + "]";
+    }
+  return aus;
+}
+
+Feldwerte leseFeldspalten(const pqxx::row& zeile, int ab, int n) {
+  Feldwerte w;
+  for (int j = 0; j < n; ++j) {
+    const auto wert = [&](int k) {
+      const pqxx::field f = zeile[ab + 3 * j + k];
+      return f.is_null() ? std::string() : std::string(f.c_str(), f.size());
+    };
+    w.texte.push_back(wert(0));
+    w.typen.push_back(wert(1));
+    w.schriften.push_back(wert(2));
   }
-  return werte;
+  return w;
 }
 
 std::string textfeld(const std::vector<std::string>& werte) {
@@ -97,6 +110,16 @@ void sichereSchema(pqxx::connection_base& c) {
          " text NOT NULL DEFAULT '', " + q("Bis") + " text NOT NULL DEFAULT '')");
   t.exec("CREATE INDEX IF NOT EXISTS " + q("Register_Tabelle") + " ON " + q("Register") + " (" + q("Tabelle") +
          ", " + q("Kennung") + ")");
+  t.exec("CREATE TABLE IF NOT EXISTS " + q("Herkunft") + " (" + q("Archiv") + " integer NOT NULL REFERENCES " +
+         q("Archiv") + " ON DELETE CASCADE, " + q("Datei") + " bigint NOT NULL, " + q("Zeile") + " bigint NOT NULL, " +
+         q("Kennung") + " bigint REFERENCES " + q("Inhalt_Feld") + " ON DELETE SET NULL, PRIMARY KEY (" + q("Archiv") +
+         ", " + q("Datei") + ", " + q("Zeile") + "))");
+  // Deleting a label looks up its origins.
+  t.exec("CREATE INDEX IF NOT EXISTS " + q("Herkunft_Kennung") + " ON " + q("Herkunft") + " (" + q("Kennung") + ")");
+  // Layout 1 knew a label's file row but not its file.
+  t.exec("INSERT INTO " + q("Herkunft") + " SELECT " + q("Archiv") + ", 0, " + q("Herkunft") + ", " + q("Kennung") +
+         " FROM " + q("Inhalt_Feld") + " WHERE " + q("Herkunft") + " IS NOT NULL ON CONFLICT DO NOTHING");
+  t.exec("UPDATE " + q("Inhalt_Feld") + " SET " + q("Herkunft") + " = NULL WHERE " + q("Herkunft") + " IS NOT NULL");
   t.exec("DELETE FROM " + q("Schemaversion"));
   t.exec_params("INSERT INTO " + q("Schemaversion") + " VALUES ($1)", serverSchemaversion);
   t.commit();

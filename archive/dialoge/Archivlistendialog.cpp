@@ -164,7 +164,7 @@ std::vector<Markierung> Archivlistendialog::markierteZeilen() const {
   std::vector<Markierung> markiert;
   for (int r : reihen) {
     const Listenzeile& z = modell_->zeile(r);
-    markiert.push_back({z.position, z.formatDatei, z.typName});
+    markiert.push_back({z.position, z.formatDatei, z.typName, z.kennung});
   }
   return markiert;
 }

@@ -111,12 +111,21 @@ void CJahrgang_update::bestaetigen() {
   aenderung.setzen = setzen_->isChecked();
   aenderung.jahr = jahr_->text().toStdString();
   const bool oeffnen = oeffnen_->isChecked();
-  const std::vector<Markierung> markiert = markierteZeilen();
+  std::vector<Markierung> markiert = markierteZeilen();
   if (markiert.empty()) {
     platform::hinweis(1000);
     return;
   }
   try {
+    // The list may be older than the archive: each year goes to the label its row shows.
+    const std::vector<Markierung> weg = nachKennungen(markiert);
+    if (!weg.empty()) {
+      platform::hinweis(3121, QString::number(weg.size()));
+      if (markiert.empty()) {
+        fuelleListe();
+        return;
+      }
+    }
     aktualisiereJahreszahlen(markiert, aenderung);
     std::vector<Stapel> stapel;
     if (oeffnen) stapel = bildeStapel(markiert);

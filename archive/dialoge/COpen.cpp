@@ -84,9 +84,19 @@ void COpen::bestaetigen() {
     platform::hinweis(1000);
     return;
   }
+  std::vector<Markierung> da = markiert;
   std::vector<Stapel> stapel;
   try {
-    stapel = bildeStapel(markiert);
+    // The list may be older than the archive: each label is opened where it stands now.
+    const std::vector<Markierung> weg = nachKennungen(da);
+    if (!weg.empty()) {
+      platform::hinweis(3121, QString::number(weg.size()));
+      if (da.empty()) {
+        fuelleListe();
+        return;
+      }
+    }
+    stapel = bildeStapel(da);
   } catch (const storage::Datenbankfehler& fehler) {
     platform::zeigeFehler(fehler);
     return;
@@ -104,13 +114,23 @@ void COpen::loeschen() {
   const Markierung& m = markiert.front();
   if (m.position < 0) return;
   const std::string archiv = platform::findeOhneGrossKlein(editor::archivPfad(m.formatDatei));
+  int position = m.position;
   try {
-    if (!storage::loescheGespeicherteZeile(archiv, m.position)) return;
+    // By the row's identity: rows before it may have gone since the list was filled.
+    if (m.kennung != 0)
+      position = storage::loescheGespeicherteKennung(archiv, m.kennung);
+    else if (!storage::loescheGespeicherteZeile(archiv, m.position))
+      return;
   } catch (const storage::Datenbankfehler& fehler) {
     platform::zeigeFehler(fehler);
     return;
   }
-  if (geloescht_) geloescht_(archiv, m.position);
+  if (position < 0) {
+    platform::hinweis(3120);
+    fuelleListe();
+    return;
+  }
+  if (geloescht_) geloescht_(archiv, position);
   fuelleListe();
 }
 

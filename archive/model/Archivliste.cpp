@@ -10,6 +10,7 @@
 #include "archive/model/Bedingungen.h"
 #include "editor/model/Datenbankpfade.h"
 #include "platform/kern/Pfade.h"
+#include "platform/kern/Zahlen.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
@@ -82,7 +83,8 @@ class Typliste {
       for (int i = 1; i <= n; ++i) spalten.push_back("Type_" + std::to_string(i));
     const std::size_t gruppeSpalte = spalten.size();
     if (filter_.modus == Filtermodus::Gruppe) spalten.push_back("Aufkleber_Gruppe");
-    if (spalten.empty()) spalten.push_back("rowid");
+    const std::size_t kennungSpalte = spalten.size();
+    spalten.push_back("rowid");
 
     auto datensaetze = heim.leseInhaltspalten(archiv, spalten);
     std::vector<std::string_view> texte(static_cast<std::size_t>(n));
@@ -94,6 +96,7 @@ class Typliste {
       if (!passt(d, texte, typen, gruppeSpalte)) continue;
       Listenzeile& z = zeilen.emplace_back();
       z.position = static_cast<int>(p);
+      z.kennung = platform::leseGanzzahl(d[kennungSpalte]);
       z.formatDatei = format;
       z.typName = typ.bezeichnung;
       z.texte.reserve(texte.size());

@@ -15,6 +15,7 @@ struct Listenzeile {
   std::string formatDatei;  // the label type's format database
   std::string typName;      // Bezeichnung
   std::vector<std::string> texte;  // fields 1..n (n <= 9), line breaks as blanks
+  long long kennung = 0;    // the row's identity, which stays while rows before it go
 };
 
 enum class Listenart {

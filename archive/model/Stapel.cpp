@@ -1,8 +1,46 @@
 #include "archive/model/Stapel.h"
 
 #include <algorithm>
+#include <map>
+
+#include "editor/model/Datenbankpfade.h"
+#include "platform/kern/Pfade.h"
+#include "platform/kern/Zahlen.h"
+#include "storage/Archivablage.h"
 
 namespace varnelo::archive {
+
+std::vector<Markierung> nachKennungen(std::vector<Markierung>& zeilen) {
+  std::map<std::string, std::map<long long, int>> stellen;  // per format database
+  std::vector<Markierung> da, weg;
+  for (Markierung& z : zeilen) {
+    if (z.kennung == 0) {
+      da.push_back(std::move(z));
+      continue;
+    }
+    auto it = stellen.find(z.formatDatei);
+    if (it == stellen.end()) {
+      std::map<long long, int>& s = stellen[z.formatDatei];
+      const std::string archiv = platform::findeOhneGrossKlein(editor::archivPfad(z.formatDatei));
+      storage::Archivablage& heim = storage::archivablage(archiv);
+      if (heim.archivVorhanden(archiv)) {
+        int p = 0;
+        for (const auto& kennung : heim.leseInhaltspalten(archiv, {"rowid"}))
+          s[platform::leseGanzzahl(kennung.at(0))] = p++;
+      }
+      it = stellen.find(z.formatDatei);
+    }
+    const auto stelle = it->second.find(z.kennung);
+    if (stelle == it->second.end()) {
+      weg.push_back(std::move(z));
+      continue;
+    }
+    z.position = stelle->second;
+    da.push_back(std::move(z));
+  }
+  zeilen = std::move(da);
+  return weg;
+}
 
 std::vector<Stapel> bildeStapel(const std::vector<Markierung>& zeilen, const Bogenleser& bogen) {
   std::vector<Stapel> stapel;

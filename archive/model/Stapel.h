@@ -14,7 +14,13 @@ struct Markierung {
   int position = 0;
   std::string formatDatei;
   std::string typName;
+  long long kennung = 0;  // the row's identity (0: not known, the position counts)
 };
+
+// The rows as their archives hold them now: each position is looked up by the row's identity
+// (other workstations may have deleted rows since the list was filled), and rows that are
+// gone are taken out and returned. One read of the identities per archive.
+std::vector<Markierung> nachKennungen(std::vector<Markierung>& zeilen);
 
 struct Stapel {
   std::string formatDatei;

@@ -22,6 +22,7 @@
 #include "storage/Archivablage.h"
 #include "storage/Archivumzug.h"
 #include "storage/Archivzeilen.h"
+#include "storage/Archiv.h"
 #include "storage/Passwort.h"
 #include "storage/Serververbindung.h"
 #include "tests/support/Postgresserver.h"
@@ -209,6 +210,21 @@ TEST_F(Jahrgang, VorlagenWerdenNichtNeuGeladen) {
 
 // The same dialog on an archive that lives on the server (the files above, moved there by the
 // real move): the list comes from the server and OK changes the rows there, the files stay.
+// A list filled before another workstation deleted a row: the year goes to the label the
+// marked row shows, and a marked label that is gone is named.
+TEST_F(Jahrgang, AlteListeAendertDasGezeigteSchild) {
+  auto d = dialog();
+  ASSERT_TRUE(storage::loescheGespeicherteZeile(editor::archivPfad(a_), 0));  // "Akten"
+  control<QRadioButton>(*d, "1016")->click();
+  d->jahr()->setText(QStringLiteral("2031"));
+  markiere(*d, {0, 1});  // "Akten" (gone) and "Kasse"
+  control<QPushButton>(*d, "1")->click();
+  ASSERT_EQ(meldungen_.texte.size(), 1);
+  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(3121, QStringLiteral("1")));
+  EXPECT_EQ(perClient(editor::archivPfad(a_), "SELECT Text_1, Text_2 FROM Inhalt_Feld ORDER BY rowid;"),
+            "ohne Jahr|x\nKasse|2031\nSteuer|2005\n");
+}
+
 class JahrgangAufDemServer : public Jahrgang {
  protected:
   void SetUp() override {

@@ -245,7 +245,7 @@ class Archivserver : public Ordnertest {
 
 TEST_F(Archivserver, SchemaBeimErstenGebrauchMitVersion) {
   EXPECT_FALSE(archivablage(archiv_).archivVorhanden(archiv_));
-  EXPECT_EQ(psql(verbindung_, "SELECT \\\"Version\\\" FROM \\\"Schemaversion\\\""), "1\n");
+  EXPECT_EQ(psql(verbindung_, "SELECT \\\"Version\\\" FROM \\\"Schemaversion\\\""), "2\n");
   archivablage(archiv_).archivAnlegen(archiv_, 5);
   EXPECT_TRUE(archivablage(archiv_).archivVorhanden(archiv_));
   // A newer layout is refused rather than written into.

@@ -8,6 +8,7 @@
 #include "Testordner.h"
 #include "app/dialoge/CDaten_Verzeichnis.h"
 #include "platform/kern/Ini.h"
+#include "storage/Serverschema.h"
 #include "storage/Serververbindung.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Postgresserver.h"
@@ -57,7 +58,7 @@ TEST_F(ArchivserverDialog, PruefenUndSpeichern) {
     EXPECT_FALSE(ergebnis.contains("geheim")) << ergebnis.toStdString();
   }
   // The test made the archive's tables on the server.
-  EXPECT_TRUE(pruefe(dialog, verbindung).contains("Aufbau 1"));
+  EXPECT_TRUE(pruefe(dialog, verbindung).contains("Aufbau " + QString::number(storage::serverSchemaversion)));
 
   // With a password the entry is refused and nothing is written.
   server(dialog)->setText(QString::fromStdString(verbindung + " password=geheim"));
