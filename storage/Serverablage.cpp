@@ -329,7 +329,7 @@ void Serverablage::entferneZeilen(const std::string& datei, std::vector<Archivze
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
       const Archivzeile& z = *zeilen[i];
       if (z.kennung == 0) continue;
-      const auto jetzt = zeileDerKennung(c, t, archiv->nummer, z.kennung);
+      const auto jetzt = zeileDerKennung(c, t, *archiv, z.kennung);
       if (!jetzt) continue;
       std::vector<Rohfeld> inhalt = rohinhalt(*jetzt, z.stand.size());
       if (inhalt != z.stand) {
