@@ -211,7 +211,7 @@ void CKelvoApp::vorgabenLesen() {
   app.demoStart = static_cast<int>(zahl("DemoStart", "1685", 1));
   if (app.demoStart != 1) {
     app.formatStart = static_cast<int>(zahl("FormatStart", "Start", 0));
-    app.formatStartPfad = platform::nativerOrdner(platform::iniLesen("FormatStart", "Path", "0", platform::iniPuffer, datei));
+    app.formatStartPfad = platform::nativerOrdner(platform::leseEinstellungspfad("FormatStart", "Path", "0", platform::iniPuffer, datei));
   }
 }
 
@@ -289,7 +289,7 @@ void CKelvoApp::markeBestimmen() {
   editor::Anwendungszustand& app = editor::anwendung();
   const std::string datei = einstellungen();
   app.marke.text = platform::iniLesen("Default", "Marke_Text", "", platform::iniPuffer, datei);
-  app.marke.verzeichnis = platform::nativerOrdner(platform::iniLesen("Default", "Marke_Verzeichins", "", platform::iniPuffer, datei));
+  app.marke.verzeichnis = platform::nativerOrdner(platform::leseEinstellungspfad("Default", "Marke_Verzeichins", "", platform::iniPuffer, datei));
   app.marke.name = platform::iniLesen("Default", "Marke", "", platform::iniPuffer, datei);
   if (!app.marke.name.empty()) return;
 
