@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
 #include <chrono>
@@ -63,6 +64,10 @@ void warteAufServer(const std::string& server, const std::function<void()>& arbe
     anzeige.setAccessibleName(QStringLiteral("Warten auf den Archivserver"));
     anzeige.setWindowModality(Qt::ApplicationModal);
     anzeige.setCancelButton(nullptr);
+    auto* balken = new QProgressBar(&anzeige);
+    balken->setAccessibleName(QStringLiteral("Warten"));
+    anzeige.setBar(balken);
+    anzeige.setRange(0, 0);
     anzeige.setMinimumDuration(0);
     QTimer takt;
     QObject::connect(&takt, &QTimer::timeout, &anzeige,
