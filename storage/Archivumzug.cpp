@@ -160,7 +160,7 @@ Umzugsposten registerAufServer(pqxx::connection_base& c, const std::string& date
                          "unnest($2::text[], $3::text[]) WITH ORDINALITY AS u(v, b, i) ORDER BY i"),
                   tabelle, textfeld(von), textfeld(bis));
   }
-  t.commit();
+  abschliessen(t);
   return p;
 }
 
@@ -197,7 +197,7 @@ std::vector<Umzugsposten> archivAufServer(const std::string& datenVerzeichnis, c
         p.vorlagen = kopiert;
         p.vorhanden += vorhanden;
       }
-      t.commit();
+      abschliessen(t);
     });
     if (je) je(p);
     posten.push_back(p);
@@ -311,7 +311,7 @@ Umzugsposten registerInDatei(const std::string& verbindung, const std::string& d
     w.exec_params(sql(c, "UPDATE {Registernamen} r SET {Herkunft} = u.h FROM unnest($1::bigint[], $2::bigint[]) "
                          "AS u(k, h) WHERE r.{Kennung} = u.k"),
                   textfeld(alsTexte(serverkennungen)), textfeld(alsTexte(dateikennungen)));
-    w.commit();
+    abschliessen(w);
   });
   p.kopiert = static_cast<int>(namen.size());
   return p;
@@ -373,7 +373,7 @@ std::vector<Umzugsposten> archivInDateien(const std::string& datenVerzeichnis, c
       t.exec_params(sql(c, "UPDATE {Inhalt_Feld} i SET {Herkunft} = u.h FROM unnest($2::bigint[], $3::bigint[]) "
                            "AS u(k, h) WHERE i.{Kennung} = u.k AND i.{Archiv} = $1"),
                     a.nummer, textfeld(alsTexte(serverkennungen)), textfeld(alsTexte(dateikennungen)));
-      t.commit();
+      abschliessen(t);
     });
     if (!jeTyp.count(name)) reihenfolge.push_back(name);
     Umzugsposten& p = jeTyp[name];
