@@ -250,6 +250,7 @@ TEST_F(Serverwarten, CommitOhneAntwortWirdErfragtUndNichtsDoppelt) {
   const auto [meldung, dauer] = fehlerUndDauer([&] { e->speichern(false); });
   EXPECT_EQ(proxy.abbrueche(), 3);
   EXPECT_THAT(meldung, HasSubstr("nicht bekannt"));
+  EXPECT_THAT(meldung, HasSubstr("noch einmal"));
   EXPECT_LT(dauer, frist + spielraum);
   EXPECT_EQ(zeilenAufDemServer(), 1006);
   proxy.abweisen(false);
