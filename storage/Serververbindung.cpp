@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/kern/Zahlen.h"
+#include "storage/Serverfristen.h"
 #include "storage/Serverschema.h"
 
 namespace varnelo::storage {
@@ -38,7 +39,6 @@ struct Pool {
   std::map<std::string, int> verliehen;
   std::map<std::string, bool> schemaGeprueft;
   std::map<std::string, std::string> verweigert;
-  std::optional<Serverfristen> fristen;
   Warteanzeige anzeige;
   std::thread::id anzeigeFaden;
 };
@@ -58,34 +58,6 @@ std::map<std::string, std::string> teile(const std::string& verbindung) {
   for (PQconninfoOption* o = optionen; o->keyword; ++o)
     if (o->val) werte[o->keyword] = o->val;
   PQconninfoFree(optionen);
-  return werte;
-}
-
-long long millis(std::chrono::milliseconds d) { return static_cast<long long>(d.count()); }
-
-int verbindeSekunden(const Serverfristen& f) {
-  return static_cast<int>(std::max<long long>(2, (millis(f.verbinden) + 999) / 1000));
-}
-
-// The parts as libpq is given them: the limits this program sets wherever the string names
-// none. The session limits go first in "options", so that the string's own -c settings win.
-std::map<std::string, std::string> mitFristen(std::map<std::string, std::string> werte) {
-  const Serverfristen f = serverfristen();
-  werte.emplace("connect_timeout", std::to_string(verbindeSekunden(f)));
-  // A line that went dead is found in about 25 s instead of the system's two hours.
-  werte.emplace("keepalives", "1");
-  werte.emplace("keepalives_idle", "10");
-  werte.emplace("keepalives_interval", "5");
-  werte.emplace("keepalives_count", "3");
-  werte.emplace("tcp_user_timeout", std::to_string(millis(f.befehl)));
-  // The server ends a session that keeps a transaction open without a word (a workstation
-  // stopped inside a store), so that its lock on an archive does not outlive the limits.
-  const std::string sitzung = "-c lock_timeout=" + std::to_string(millis(f.sperre)) +
-                              " -c statement_timeout=" + std::to_string(millis(f.befehl)) +
-                              " -c idle_in_transaction_session_timeout=" + std::to_string(millis(f.befehl)) +
-                              " -c tcp_keepalives_idle=10 -c tcp_keepalives_interval=5 -c tcp_keepalives_count=3";
-  std::string& optionen = werte["options"];
-  optionen = optionen.empty() ? sitzung : sitzung + " " + optionen;
   return werte;
 }
 
@@ -165,12 +137,6 @@ std::string tlsMeldung(const std::map<std::string, std::string>& werte, const st
          "oder prüfen Sie den Eintrag [Archiv] Server in der Datei \"inst.ini\".";
 }
 
-std::string sekunden(std::chrono::milliseconds d) {
-  const long long ms = millis(d);
-  if (ms % 1000 == 0) return std::to_string(ms / 1000) + (ms == 1000 ? " Sekunde" : " Sekunden");
-  return std::to_string(ms / 1000) + "," + std::to_string(ms % 1000 / 100) + " Sekunden";
-}
-
 std::string zeitueberschreitung(const std::string& verbindung, int sekundenGewartet) {
   return "Der Archivserver " + servername(verbindung) + " hat sich beim Verbinden nicht innerhalb von " +
          std::to_string(sekundenGewartet) + " Sekunden gemeldet; das Programm wartet nicht länger.\nBitte "
@@ -204,23 +170,6 @@ std::unique_ptr<pqxx::connection> verbinde(const std::string& verbindung) {
 
 std::string serverfehler(const std::string& verbindung, const std::string& text) {
   return "Der Archivserver " + servername(verbindung) + " hat den Befehl abgelehnt:\n" + text;
-}
-
-// The German text of a refusal the server gave for a limit of ours.
-std::string fristmeldung(const std::string& verbindung, const pqxx::sql_error& f) {
-  const Serverfristen fristen = serverfristen();
-  if (f.sqlstate() == "55P03")
-    return "Der Archivserver " + servername(verbindung) + " hat den Befehl nach " + sekunden(fristen.sperre) +
-           " Warten auf eine Sperre abgebrochen: eine andere Sitzung hält das Archiv gesperrt (ein anderer "
-           "Arbeitsplatz speichert gerade oder ist beim Speichern stehen geblieben). Es wurde nichts geändert.\n"
-           "Bitte wiederholen Sie den Befehl in einer Minute; hält die Sperre an, wenden Sie sich an Ihre "
-           "Systembetreuung.";
-  if (f.sqlstate() == "57014")
-    return "Der Archivserver " + servername(verbindung) + " hat den Befehl nach " + sekunden(fristen.befehl) +
-           " abgebrochen, weil er in dieser Zeit nicht fertig wurde (der Server ist überlastet, oder eine andere "
-           "Sitzung hält eine Tabelle des Archivs gesperrt). Es wurde nichts geändert.\nBitte wiederholen Sie "
-           "den Befehl später; wenden Sie sich sonst an Ihre Systembetreuung.";
-  return {};
 }
 
 std::string abbruchmeldung(const std::string& verbindung) {
@@ -379,7 +328,7 @@ void arbeiteMitServer(const std::string& verbindung, const std::function<void(pq
                             f.what() + ")");
     } catch (const pqxx::sql_error& f) {
       leihe.behalten = leihe.c && leihe.c->is_open();
-      if (std::string frist = fristmeldung(verbindung, f); !frist.empty()) throw Datenbankfehler(frist);
+      if (std::string frist = fristmeldung(verbindung, f.sqlstate()); !frist.empty()) throw Datenbankfehler(frist);
       throw Datenbankfehler(serverfehler(verbindung, f.what()));
     } catch (const pqxx::failure& f) {
       if (leihe.c && !leihe.c->is_open()) throw Datenbankfehler(abbruchmeldung(verbindung));
@@ -393,33 +342,6 @@ void arbeiteMitServer(const std::string& verbindung, const std::function<void(pq
 }
 
 }  // namespace
-
-Serverfristen serverfristen() {
-  Pool& p = pool();
-  {
-    std::lock_guard<std::mutex> g(p.sperre);
-    if (p.fristen) return *p.fristen;
-  }
-  Serverfristen f;
-  if (const char* text = std::getenv("VARNELO_SERVERFRIST_MS")) {
-    char* ende = nullptr;
-    const long long ms = std::strtoll(text, &ende, 10);
-    if (ende != text && ms > 0) {
-      f.sperre = std::chrono::milliseconds(ms);
-      f.befehl = std::chrono::milliseconds(2 * ms);
-      f.verbinden = std::chrono::milliseconds(std::max<long long>(2000, ms / 3));
-    }
-  }
-  return f;
-}
-
-void setzeServerfristen(std::optional<Serverfristen> fristen) {
-  Pool& p = pool();
-  std::lock_guard<std::mutex> g(p.sperre);
-  p.fristen = fristen;
-  // Kept connections carry the old limits.
-  p.frei.clear();
-}
 
 std::string servername(const std::string& verbindung) {
   const auto werte = teile(verbindung);

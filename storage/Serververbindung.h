@@ -7,7 +7,8 @@
 //
 // No call waits without end: connecting has a limit (unless the string names its own
 // connect_timeout), TCP keep-alives find a dead line, and the server gives up waiting for a
-// lock or a statement after the limits below, each with a German message naming the server.
+// lock or a statement after the limits of Serverfristen.h, each with a German message naming the
+// server.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "storage/Datenbankfehler.h"
+#include "storage/Serverfristen.h"
 
 namespace pqxx {
 class connection_base;
@@ -22,19 +24,6 @@ class transaction_base;
 }
 
 namespace varnelo::storage {
-
-// How long a server call may wait. The lock limit is the one users meet (another workstation
-// storing, or stopped while it stored); a statement gets twice that, connecting a third.
-struct Serverfristen {
-  std::chrono::milliseconds sperre{30000};
-  std::chrono::milliseconds befehl{60000};
-  std::chrono::milliseconds verbinden{10000};  // libpq counts whole seconds, at least 2
-};
-// The limits in force: VARNELO_SERVERFRIST_MS in the environment sets the lock limit (the others
-// follow from it), for tests that must not wait half a minute.
-Serverfristen serverfristen();
-// Tests in one process: other limits from now on; nullopt goes back to the defaults.
-void setzeServerfristen(std::optional<Serverfristen> fristen);
 
 // How the user sees the server in messages: host, port, database and user of the connection
 // string (never a password it might hold). "host:port/dbname".
