@@ -6,6 +6,9 @@
 //                                       generation in every field; prints "gespeichert G"
 //   mitLesern DATEN FORMAT NAME RUNDEN  as schreiben, while eight threads read the archive as
 //                                       the archive list does; any error ends it with exit 1
+//   haelt NUMMER                        takes the lock of archive NUMMER on the server as a store
+//                                       does, prints "haelt" and waits inside the transaction (the
+//                                       test stops it there)
 // A store that finds the file taken by a delete is tried again, as a user would.
 // With VARNELO_ARCHIVLAST_SERVER set (a connection string) the archive lives on that server.
 #include <unistd.h>
@@ -13,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <pqxx/pqxx>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -25,6 +29,8 @@
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
+#include "storage/Serverschema.h"
+#include "storage/Serververbindung.h"
 
 namespace {
 
@@ -114,6 +120,22 @@ int mitLesern(const std::string& format, const std::string& name, int runden) {
   return fehler ? 1 : 0;
 }
 
+int haelt(int nummer) {
+  const char* server = std::getenv("VARNELO_ARCHIVLAST_SERVER");
+  if (!server) return 2;
+  try {
+    storage::mitServer(server, [&](pqxx::connection_base& c) {
+      pqxx::work t(c);
+      storage::sperreArchiv(t, nummer);
+      std::cout << "haelt" << std::endl;
+      for (;;) pause();
+    });
+  } catch (const storage::Datenbankfehler& f) {
+    std::cerr << f.what() << std::endl;
+  }
+  return 1;
+}
+
 int loeschen(const std::string& archiv, int anzahl) {
   while (anzahl > 0) {
     try {
@@ -157,6 +179,7 @@ int main(int argc, char** argv) {
     arbeitsplatz(argv[2], argv[4]);
     return mitLesern(argv[3], argv[4], std::stoi(argv[5]));
   }
+  if (art == "haelt" && argc == 3) return haelt(std::stoi(argv[2]));
   if (art == "loeschen" && argc == 4) {
     archivort(std::filesystem::path(argv[2]).parent_path().string());
     return loeschen(argv[2], std::stoi(argv[3]));

@@ -8,10 +8,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <memory>
 #include <pqxx/pqxx>
 #include <thread>
+
+#include <signal.h>
 
 #include <gmock/gmock.h>
 
@@ -141,28 +142,20 @@ TEST_F(Serverwarten, EineFremdeSperreEndetMitMeldungInnerhalbDerFrist) {
     const int vorher = zeilenAufDemServer();
     std::unique_ptr<pqxx::connection> verwalter;
     std::unique_ptr<pqxx::work> sperre;
-    std::thread arbeitsplatz;
-    std::promise<void> haelt;
-    bool gehalten = false;
-    const auto beginn = Uhr::now();
+    QProcess arbeitsplatz;
+    auto beginn = Uhr::now();
     if (angehalten) {
-      // Our own connection, as another workstation of this program has it; it stops after
-      // taking the lock and would sleep far beyond the limits.
-      arbeitsplatz = std::thread([&] {
-        try {
-          storage::mitServer(verbindung_, [&](pqxx::connection_base& c) {
-            if (gehalten) return;
-            pqxx::work t(c);
-            storage::sperreArchiv(t, archivnummer());
-            gehalten = true;
-            haelt.set_value();
-            std::this_thread::sleep_for(5 * frist);
-            t.exec("SELECT 1");
-          });
-        } catch (const storage::Datenbankfehler&) {
-        }
-      });
-      haelt.get_future().wait();
+      // Another workstation of this program takes the archive's lock as its store does and is
+      // stopped right there (SIGSTOP), as a frozen or suspended machine would be.
+      QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+      umgebung.insert(QStringLiteral("VARNELO_ARCHIVLAST_SERVER"), QString::fromStdString(verbindung_));
+      umgebung.insert(QStringLiteral("VARNELO_SERVERFRIST_MS"), QString::number(frist.count()));
+      arbeitsplatz.setProcessEnvironment(umgebung);
+      arbeitsplatz.start(QStringLiteral(EDITOR_ARCHIVLAST), {"haelt", QString::number(archivnummer())});
+      ASSERT_TRUE(arbeitsplatz.waitForReadyRead(10000));
+      ASSERT_EQ(arbeitsplatz.readLine().trimmed(), "haelt");
+      ::kill(static_cast<pid_t>(arbeitsplatz.processId()), SIGSTOP);
+      beginn = Uhr::now();
     } else {
       verwalter = std::make_unique<pqxx::connection>(verbindung_);
       sperre = std::make_unique<pqxx::work>(*verwalter);
@@ -181,12 +174,12 @@ TEST_F(Serverwarten, EineFremdeSperreEndetMitMeldungInnerhalbDerFrist) {
     }
     if (angehalten) {
       EXPECT_EQ(zeilenAufDemServer(), vorher);
-      // The stopped workstation still sleeps, but the server ended its silent transaction at
-      // the statement limit, and its lock with it.
+      // The workstation is still stopped, but the server ended its silent transaction at the
+      // statement limit, and its lock with it.
       std::this_thread::sleep_until(beginn + 2 * frist + 600ms);
       d->speichern(false);
-      EXPECT_LT(Uhr::now() - beginn, 5 * frist);
-      arbeitsplatz.join();
+      arbeitsplatz.kill();
+      arbeitsplatz.waitForFinished();
     } else {
       sperre->abort();
       EXPECT_EQ(zeilenAufDemServer(), vorher);
