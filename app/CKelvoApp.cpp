@@ -14,6 +14,7 @@
 #include "CChildFrame.h"
 #include "CMainFrame.h"
 #include "Hilfeanzeige.h"
+#include "Serverwarten.h"
 #include "Symbole.h"
 #include "archive/dialoge/CFormatvorlage_neu.h"
 #include "archive/dialoge/CGruppen.h"
@@ -93,13 +94,21 @@ bool CKelvoApp::starten() {
   app.auftrag.zuruecksetzen();
   app.programmOrdner = platform::programmOrdner();
   app.datenVerzeichnis = platform::installierteDatenVon(app.programmOrdner);
-  const std::string passwort = platform::Installationsdatei(app.installationsDatei()).datenbankPasswort();
+  const platform::Installationsdatei installation(app.installationsDatei());
+  // A value too long to be read whole is not used cut: the program does not start with it.
+  if (const std::string zuLang = installation.zuLang(); !zuLang.empty()) {
+    platform::meldungen().fehler(QString::fromStdString(zuLang), platform::zeichenkette(1998));
+    return false;
+  }
+  const std::string passwort = installation.datenbankPasswort();
   if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
 
   // The key of the data files is derived while the main frame is built; the frame needs no
   // file, so the title is read (4) once it stands (5).
   const std::future<void> schluessel = storage::leiteSchluesselVorab(app.markenDatei(), storage::datenbankPasswort());
   hauptfenster_ = std::make_unique<CMainFrame>();
+  // From here on a slow archive server leaves the window alive while a call waits for it.
+  richteServerwartenEin(hauptfenster_.get());
 
   // 4: program title from the brand list.
   app.programmTitel = leseOderLeer([&] { return storage::leseProgrammname(app.markenDatei()); });
@@ -210,7 +219,7 @@ void CKelvoApp::vorgabenLesen() {
   app.demoStart = static_cast<int>(zahl("DemoStart", "1685", 1));
   if (app.demoStart != 1) {
     app.formatStart = static_cast<int>(zahl("FormatStart", "Start", 0));
-    app.formatStartPfad = platform::nativerOrdner(platform::iniLesen("FormatStart", "Path", "0", platform::iniPuffer, datei));
+    app.formatStartPfad = platform::nativerOrdner(platform::leseEinstellungspfad("FormatStart", "Path", "0", platform::iniPuffer, datei));
   }
 }
 
@@ -288,7 +297,7 @@ void CKelvoApp::markeBestimmen() {
   editor::Anwendungszustand& app = editor::anwendung();
   const std::string datei = einstellungen();
   app.marke.text = platform::iniLesen("Default", "Marke_Text", "", platform::iniPuffer, datei);
-  app.marke.verzeichnis = platform::nativerOrdner(platform::iniLesen("Default", "Marke_Verzeichins", "", platform::iniPuffer, datei));
+  app.marke.verzeichnis = platform::nativerOrdner(platform::leseEinstellungspfad("Default", "Marke_Verzeichins", "", platform::iniPuffer, datei));
   app.marke.name = platform::iniLesen("Default", "Marke", "", platform::iniPuffer, datei);
   if (!app.marke.name.empty()) return;
 

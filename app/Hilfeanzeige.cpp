@@ -21,7 +21,7 @@ std::function<bool()>& hilfeordnerDialog() {
 }
 
 std::string chmPfad(const std::string& einstellungsDatei) {
-  return platform::iniLesen("CHM", "Path", "", platform::iniPufferHilfe, einstellungsDatei);
+  return platform::leseEinstellungspfad("CHM", "Path", "", platform::iniPufferHilfe, einstellungsDatei);
 }
 
 void zeigeThemaAus(const std::string& dateiname, const QString& seite) {
@@ -49,7 +49,7 @@ std::optional<std::string> hilfedateiBestimmen(const Hilfeort& ort, const std::s
                                                const std::function<bool()>& ordnerDialog) {
   if (ort.netzwerkstart) {
     if (ort.computer) {
-      const std::string eigenerOrdner = platform::iniLesen("CHM", *ort.computer, "", platform::iniPufferHilfe, ort.einstellungsDatei);
+      const std::string eigenerOrdner = platform::leseEinstellungspfad("CHM", *ort.computer, "", platform::iniPufferHilfe, ort.einstellungsDatei);
       if (!eigenerOrdner.empty()) {
         const std::string datei = platform::mitTrenner(eigenerOrdner) + dateiname;
         if (platform::dateiExistiert(datei)) return datei;

@@ -256,7 +256,7 @@ Umzugsposten registerAufServer(pqxx::connection_base& c, const std::string& date
                          "unnest($2::text[], $3::text[]) WITH ORDINALITY AS u(v, b, i) ORDER BY i"),
                   tabelle, textfeld(von), textfeld(bis));
   }
-  t.commit();
+  abschliessen(t);
   return p;
 }
 
@@ -299,7 +299,7 @@ std::vector<Umzugsposten> archivAufServer(const std::string& datenVerzeichnis, c
         (q.datei == typ.archiv ? p.kopiert : p.vorlagen) = kopiert;
         p.vorhanden += vorhanden;
       }
-      t.commit();
+      abschliessen(t);
     });
     if (je) je(p);
     posten.push_back(p);
@@ -461,7 +461,7 @@ void ueberschreibeDatei(const std::string& verbindung, const Serverarchiv& a, st
     // The server has taken every write; before it commits what it names, the file holds its
     // number and will never give the new rows' numbers to another label.
     if (ohneNummer || !neueKennungen.empty()) schreibeDateikopf(db, nummer, hoechste);
-    t.commit();
+    abschliessen(t);
   });
   Transaktion t = db.transaktion();
   for (long long zeile : geloescht) {

@@ -12,4 +12,12 @@ class Datenbankfehler : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The outcome of a write to the archive server is not known: the line broke after COMMIT went
+// out and the server could not be asked since. Whatever the write returned is what the server
+// holds if it did commit.
+class Ausgangunbekannt : public Datenbankfehler {
+ public:
+  using Datenbankfehler::Datenbankfehler;
+};
+
 }  // namespace varnelo::storage

@@ -112,8 +112,8 @@ bool schreibeInZeile(const std::string& verbindung, const std::string& datei, co
     auto z = zeileAnPosition(c, t, *archiv, position, true);
     if (!z) throw keineZeile(datei);
     if (!schreibe(c, t, *archiv, *z)) return;
-    t.commit();
     ok = true;
+    abschliessen(t);
   });
   return ok;
 }
@@ -267,7 +267,7 @@ void Serverablage::archivAnlegen(const std::string& datei, int feldAnzahl) {
   mitServer(verbindung_, [&](pqxx::connection_base& c) {
     pqxx::work t(c);
     legeArchivAn(c, t, s, feldAnzahl);
-    t.commit();
+    abschliessen(t);
   });
 }
 
@@ -276,7 +276,7 @@ void Serverablage::schreibeAufkleber(const std::string& datei, std::vector<Archi
   const std::string s = schluessel(datei);
   std::vector<Ergebnis> ergebnisse;
   std::vector<int> positionen;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+  const std::function<void(pqxx::connection_base&)> schreiben = [&](pqxx::connection_base& c) {
     ergebnisse.clear();
     positionen.clear();
     pqxx::work t(c);
@@ -297,21 +297,33 @@ void Serverablage::schreibeAufkleber(const std::string& datei, std::vector<Archi
     std::map<long long, int> stelle;
     for (const auto& z : r) stelle[z[0].as<long long>()] = z[1].as<int>();
     for (long long k : kennungen) positionen.push_back(stelle.at(k));
-    t.commit();
-  });
+    abschliessen(t);
+  };
   // Only what is committed may show in the labels.
-  for (std::size_t i = 0; i < ergebnisse.size(); ++i) {
-    Archivzeile& z = *zeilen[i];
-    Ergebnis& e = ergebnisse[i];
-    z.position = positionen[i];
-    z.kennung = e.kennung;
-    z.konflikt = e.konflikt;
-    z.schonDa = e.schonDa;
-    if (e.konflikt)
-      z.fremd = std::move(e.fremd);
-    else
-      z.stand = std::move(e.stand);
+  auto uebernehmen = [&] {
+    for (std::size_t i = 0; i < ergebnisse.size(); ++i) {
+      Archivzeile& z = *zeilen[i];
+      Ergebnis& e = ergebnisse[i];
+      z.position = positionen[i];
+      z.kennung = e.kennung;
+      z.konflikt = e.konflikt;
+      z.schonDa = e.schonDa;
+      if (e.konflikt)
+        z.fremd = std::move(e.fremd);
+      else
+        z.stand = std::move(e.stand);
+    }
+  };
+  try {
+    mitServer(verbindung_, schreiben);
+  } catch (const Ausgangunbekannt&) {
+    // Perhaps committed: the labels learn the rows all the same. A later store then finds its
+    // row by its identity and writes over it, or, when it was never committed, finds none and
+    // adds the label: either way it is there once.
+    if (positionen.size() == ergebnisse.size() && ergebnisse.size() == zeilen.size()) uebernehmen();
+    throw;
   }
+  uebernehmen();
 }
 
 void Serverablage::entferneZeilen(const std::string& datei, std::vector<Archivzeile*>& zeilen) {
@@ -340,7 +352,7 @@ void Serverablage::entferneZeilen(const std::string& datei, std::vector<Archivze
     }
     for (std::size_t i = 0; i < zeilen.size(); ++i)
       if (fremd[i]) positionen[i] = positionVon(c, t, archiv->nummer, zeilen[i]->kennung);
-    t.commit();
+    abschliessen(t);
   });
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     Archivzeile& z = *zeilen[i];
@@ -426,7 +438,7 @@ int Serverablage::schreibeGespeichertesFeld(const std::string& datei, int feldIn
     setze(z.texte, j, text);
     schreibeZeile(c, t, z);
     ergebnis = positionVon(c, t, archiv.nummer, z.kennung);
-    t.commit();
+    abschliessen(t);
   });
   return ergebnis;
 }
@@ -477,7 +489,7 @@ int Serverablage::loescheGespeicherteKennung(const std::string& datei, long long
         archiv->nummer, kennung);
     if (weg.empty()) return;
     position = positionVon(c, t, archiv->nummer, kennung);
-    t.commit();
+    abschliessen(t);
   });
   return position;
 }
@@ -613,7 +625,7 @@ int Serverablage::haengeVorlageAn(const std::string& vorlagenDatei, const std::s
     t.exec_params(sql(c, "INSERT INTO {Inhalt_Feld} ({Archiv}, {Aufkleber_Vorlage}) VALUES ($1, $2)"), archiv.nummer,
                   name);
     position = anzahlZeilen(c, t, archiv.nummer) - 1;
-    t.commit();
+    abschliessen(t);
   });
   return position;
 }
@@ -740,8 +752,8 @@ bool Serverablage::schreibeRegister(const std::string&, const std::string& serie
     const auto z = erreicheRegister(registerzeilen(c, t, *tabelle), r);
     if (!z) return;
     t.exec_params(sql(c, "UPDATE {Register} SET {Von} = $2, {Bis} = $3 WHERE {Kennung} = $1"), z->first, von, bis);
-    t.commit();
     ok = true;
+    abschliessen(t);
   });
   return ok;
 }
@@ -753,7 +765,7 @@ bool Serverablage::fuegeRegisterserieHinzu(const std::string&, const std::string
     sperreArchiv(t, 0);
     t.exec_params(sql(c, "INSERT INTO {Registernamen} ({Name}, {Bezeichnung}, {Anzahl}) VALUES ($1, $2, $3)"), tabelle,
                   serie, platform::schreibeGanzzahl(anzahl));
-    t.commit();
+    abschliessen(t);
   });
   return true;
 }
@@ -780,7 +792,7 @@ void Serverablage::erstelleRegistertabelle(const std::string&, const std::string
     t.exec_params(sql(c, "INSERT INTO {Register} ({Tabelle}, {Von}, {Bis}) SELECT $1, v, b FROM "
                          "unnest($2::text[], $3::text[]) WITH ORDINALITY AS u(v, b, i) ORDER BY i"),
                   tabelle, textfeld(von), textfeld(bis));
-    t.commit();
+    abschliessen(t);
   });
 }
 
@@ -793,8 +805,8 @@ bool Serverablage::loescheRegisterserie(const std::string&, const std::string& s
         sql(c, "DELETE FROM {Registernamen} WHERE {Kennung} = (SELECT {Kennung} FROM {Registernamen} WHERE "
                "{Bezeichnung} = $1 ORDER BY {Kennung} LIMIT 1)"),
         serie);
-    t.commit();
     ok = r.affected_rows() > 0;
+    abschliessen(t);
   });
   return ok;
 }

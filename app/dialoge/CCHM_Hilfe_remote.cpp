@@ -85,7 +85,7 @@ CCHM_Hilfe_remote::CCHM_Hilfe_remote(std::string programmOrdner, std::string ein
   auto* kopierenIn = text(QStringLiteral("1. Kopieren in"), this);
   const Ordnerzeile ordnerZeile = baueOrdnerzeile(this);
   ordner_ = ordnerZeile.ordner;
-  ordner_->setText(QString::fromStdString(platform::iniLesen("CHM", "Path", "", platform::iniPufferHilfe, einstellungsDatei_)));
+  ordner_->setText(QString::fromStdString(platform::iniLesenGanz("CHM", "Path", "", einstellungsDatei_)));
   kopierenIn->setBuddy(ordnerZeile.durchsuchen);
 
   auto* uebernehmenText = text(QStringLiteral("2. CHM-Dateien kopieren und Daten übernehmen"), this);

@@ -24,12 +24,6 @@
 #include "storage/Serververbindung.h"
 
 namespace varnelo::app {
-namespace {
-
-// The folder text is held like a 512-character buffer.
-constexpr int ordnerPuffer = 512;
-
-}  // namespace
 
 CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string installationsDatei,
                                        QWidget* eltern)
@@ -132,6 +126,13 @@ void CDaten_Verzeichnis::zeigePruefung(const QString& text) {
 }
 
 bool CDaten_Verzeichnis::serverangabeZulaessig(const std::string& verbindung) {
+  // What every workstation could not read whole is not written.
+  if (const std::string zuLang = platform::iniZuLang("Archiv", "Server", verbindung, platform::iniPufferHilfe,
+                                                     platform::installationsDateiname);
+      !zuLang.empty()) {
+    zeigePruefung(QString::fromStdString(zuLang));
+    return false;
+  }
   if (!storage::nenntPasswort(verbindung)) return true;
   zeigePruefung(QString::fromStdString(storage::passwortmeldung()));
   return false;
@@ -143,6 +144,7 @@ void CDaten_Verzeichnis::verbindungPruefen() {
     zeigePruefung(QStringLiteral("Es ist kein Server angegeben: das Archiv bleibt in den Dateien."));
     return;
   }
+  if (!serverangabeZulaessig(verbindung)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
     zeigePruefung(QString::fromStdString(storage::pruefeArchivserver(verbindung)));
@@ -157,9 +159,15 @@ QString CDaten_Verzeichnis::gewaehlterOrdner() const { return ordner_->text(); }
 std::string CDaten_Verzeichnis::installierteDaten() const { return platform::installierteDatenVon(programmOrdner_); }
 
 void CDaten_Verzeichnis::uebernehmen() {
-  std::string ordner = ordner_->text().left(ordnerPuffer - 1).toStdString();
+  std::string ordner = ordner_->text().toStdString();
   if (ordner.empty()) {
     platform::hinweis(136);
+    return;
+  }
+  // Never cut: the shorter path would name another folder.
+  if (const std::string zuLang = platform::iniZuLang("Daten", "Path", ordner, platform::iniPuffer, installationsDatei_);
+      !zuLang.empty()) {
+    platform::meldungen().fehler(QString::fromStdString(zuLang), platform::hinweisTitel());
     return;
   }
   ordner = platform::mitTrenner(ordner);

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <map>
 #include <string>
@@ -151,6 +152,14 @@ int befehlszeileAusfuehren(int argc, char** argv) {
     }
     if (i + 1 >= argc) return falsch(text(4112, option));
     werte[option] = argv[++i];
+    // Paths on the command line are the caller's, relative to his current folder, not to the
+    // program folder that the settings files are found from.
+    const bool pfad = option == "--data" || option == "--print-pdf" || option == "--import-liste";
+    if (pfad && !werte[option].empty() && !platform::istAbsolut(werte[option])) {
+      std::error_code f;
+      const auto absolut = std::filesystem::absolute(werte[option], f);
+      if (!f) werte[option] = absolut.string();
+    }
   }
   const bool liste = werte.count("--import-liste") > 0;
   if (!umzug.empty()) {
@@ -191,6 +200,10 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   editor::Anwendungszustand& app = editor::anwendung();
   app.programmOrdner = platform::programmOrdner();
   const platform::Installationsdatei installation(app.installationsDatei());
+  if (const std::string zuLang = installation.zuLang(); !zuLang.empty()) {
+    Fehlerausgabe::schreibe(QString::fromStdString(zuLang));
+    return 1;
+  }
   const std::string passwort = installation.datenbankPasswort();
   if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
   std::string daten = werte["--data"];

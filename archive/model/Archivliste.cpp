@@ -140,6 +140,9 @@ std::vector<Listenzeile> fuelleListe(const Markenablage& ablage, const Filterzus
         liste.liste(ablage, typen[t], jeTyp[t]);
       } catch (...) {
         fehler[t] = std::current_exception();
+        // Reading in type order would stop here, and a server that does not answer would keep
+        // every further type waiting for its limit: the types not yet begun are left.
+        naechster = typen.size();
       }
     }
   };

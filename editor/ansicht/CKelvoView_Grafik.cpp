@@ -26,7 +26,7 @@ void CKelvoView::grafikEinfuegen() {
     return;
   }
   const std::string einstellungen = anwendung().einstellungsDatei();
-  std::string pfad = platform::iniLesen("Path", "Bild", "", platform::iniPuffer, einstellungen);
+  std::string pfad = platform::leseEinstellungspfad("Path", "Bild", "", platform::iniPuffer, einstellungen);
   if (pfad.empty()) pfad = QDir::currentPath().toStdString();
   const int ergebnis = rufeBildauswahl(this, pfad);
   if (ergebnis == -1) return;

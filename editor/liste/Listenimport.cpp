@@ -156,6 +156,9 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
     try {
       storage::archivablage(archiv).archivAnlegen(archiv, leer->bogen().felderJeAufkleber);
       storage::schreibeAufkleber(archiv, schreiben);
+    } catch (const storage::Ausgangunbekannt& fehler) {
+      e.meldung = platform::zeichenkette(4156, QString::fromUtf8(fehler.what()));
+      return e;
     } catch (const storage::Datenbankfehler& fehler) {
       e.meldung = platform::zeichenkette(4154, QString::fromUtf8(fehler.what()));
       return e;

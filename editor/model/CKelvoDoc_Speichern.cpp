@@ -225,6 +225,12 @@ bool CKelvoDoc::speichern(bool frageFlag, const Anwendungszustand& zustand) {
     };
     try {
       storage::schreibeAufkleber(archiv, auftrag);
+    } catch (const storage::Ausgangunbekannt& f) {
+      // The labels hold the rows the store wrote, committed or not: storing again finds them.
+      uebernehmen();
+      throw storage::Ausgangunbekannt(std::string(f.what()) +
+                                      " Speichern Sie den Bogen dann noch einmal: kein Schild kommt dabei doppelt "
+                                      "ins Archiv, und keines fehlt danach.");
     } catch (...) {
       uebernehmen();
       throw;

@@ -17,13 +17,13 @@ Installationsdatei Installationsdatei::imOrdner(const std::string& ordner) {
   return Installationsdatei(mitTrenner(ordner) + installationsDateiname);
 }
 
-std::string Installationsdatei::programmOrdner() const { return iniLesen("Path", "PRG", "", iniPuffer, datei_); }
+std::string Installationsdatei::programmOrdner() const { return iniLesenGanz("Path", "PRG", "", datei_); }
 
 bool Installationsdatei::schreibeProgrammOrdner(const std::string& ordner) const {
   return iniSchreiben("Path", "PRG", ordner, datei_);
 }
 
-std::string Installationsdatei::datenPfad() const { return iniLesen("Daten", "Path", "", iniPuffer, datei_); }
+std::string Installationsdatei::datenPfad() const { return iniLesenGanz("Daten", "Path", "", datei_); }
 
 std::string Installationsdatei::datenVerzeichnis() const { return alsOrtspfad(datenPfad()); }
 
@@ -31,7 +31,7 @@ bool Installationsdatei::schreibeDatenPfad(const std::string& pfad) const {
   return iniSchreiben("Daten", "Path", pfad, datei_);
 }
 
-std::string Installationsdatei::hilfePfad() const { return iniLesen("CHM", "Path", "", iniPufferHilfe, datei_); }
+std::string Installationsdatei::hilfePfad() const { return iniLesenGanz("CHM", "Path", "", datei_); }
 
 std::string Installationsdatei::hilfeordner() const { return alsOrtspfad(hilfePfad()); }
 
@@ -40,11 +40,26 @@ bool Installationsdatei::schreibeHilfePfad(const std::string& pfad) const {
 }
 
 std::string Installationsdatei::datenbankPasswort() const {
-  return iniLesen("Datenbank", "Passwort", "", iniPuffer, datei_);
+  return iniLesenGanz("Datenbank", "Passwort", "", datei_);
 }
 
 std::string Installationsdatei::archivServer() const {
-  return iniLesen("Archiv", "Server", "", iniPufferHilfe, datei_);
+  return iniLesenGanz("Archiv", "Server", "", datei_);
+}
+
+std::string Installationsdatei::zuLang() const {
+  const struct {
+    const char *abschnitt, *schluessel;
+    int puffer;
+  } eintraege[] = {{"Path", "PRG", iniPuffer},       {"Daten", "Path", iniPuffer},
+                   {"CHM", "Path", iniPufferHilfe},  {"Datenbank", "Passwort", iniPuffer},
+                   {"Archiv", "Server", iniPufferHilfe}};
+  for (const auto& e : eintraege)
+    if (std::string m = iniZuLang(e.abschnitt, e.schluessel, iniLesenGanz(e.abschnitt, e.schluessel, "", datei_),
+                                  e.puffer, datei_);
+        !m.empty())
+      return m;
+  return {};
 }
 
 bool Installationsdatei::schreibeArchivServer(const std::string& verbindung) const {

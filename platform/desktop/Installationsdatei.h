@@ -45,6 +45,10 @@ class Installationsdatei {
 
   // [Archiv] Server (at most 511 characters); empty: the archive stays in the files.
   std::string archivServer() const;
+
+  // The values above are read whole, never cut: the message for the first one longer than its
+  // limit, which the programs refuse to start with; empty when all fit.
+  std::string zuLang() const;
   // An empty value brings the archive back to the files.
   bool schreibeArchivServer(const std::string& verbindung) const;
 

@@ -74,7 +74,8 @@ std::vector<std::string> eintraege(const char* abschnitt, const std::string& dat
 Deinstallationsprotokollleser::Deinstallationsprotokollleser(std::string datei) : datei_(std::move(datei)) {}
 
 std::string Deinstallationsprotokollleser::zielOrdner(const std::string& vorgabe) const {
-  return iniLesen(abschnittZiel, schluesselZiel, vorgabe, kurzPuffer, datei_);
+  // Never cut: a cut folder would be another one, whose files the uninstaller would remove.
+  return iniLesenGanz(abschnittZiel, schluesselZiel, vorgabe, datei_);
 }
 
 std::string Deinstallationsprotokollleser::gruppe(const std::string& vorgabe) const {

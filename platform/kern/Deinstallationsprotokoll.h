@@ -39,7 +39,8 @@ class Deinstallationsprotokollleser {
   explicit Deinstallationsprotokollleser(std::string datei);
 
   const std::string& datei() const { return datei_; }
-  // Path / Execute and Gruppe / Name, each at most 98 characters; vorgabe without a log.
+  // Path / Execute read whole (a cut folder would name another one), Gruppe / Name at most 98
+  // characters; vorgabe without a log.
   std::string zielOrdner(const std::string& vorgabe) const;
   std::string gruppe(const std::string& vorgabe) const;
   long dateiAnzahl() const;

@@ -64,6 +64,27 @@ std::string iniLesen(const std::string& abschnitt, const std::string& schluessel
   return kuerzen(wert ? std::string(wert) : vorgabe, puffer);
 }
 
+std::string iniLesenGanz(const std::string& abschnitt, const std::string& schluessel,
+                         const std::string& vorgabe, const std::string& datei) {
+  CSimpleIniA ini;
+  const char* wert = nullptr;
+  if (laden(ini, findeOhneGrossKlein(iniDateiPfad(datei))))
+    wert = ini.GetValue(abschnitt.c_str(), schluessel.c_str(), nullptr);
+  return wert ? std::string(wert) : vorgabe;
+}
+
+std::string iniZuLang(const std::string& abschnitt, const std::string& schluessel, const std::string& wert,
+                      int puffer, const std::string& datei) {
+  if (kuerzen(wert, puffer).size() == wert.size()) return {};
+  std::size_t zeichen = 0;
+  for (char c : wert)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++zeichen;
+  return "Der Eintrag [" + abschnitt + "] " + schluessel + " in der Datei \"" + iniDateiPfad(datei) + "\" ist " +
+         std::to_string(zeichen) + " Zeichen lang; gelesen werden höchstens " + std::to_string(puffer - 1) +
+         ". Gekürzt nennte er einen anderen Ort, Server oder ein anderes Passwort, darum wird er nicht "
+         "verwendet.\nBitte kürzen Sie ihn (oder lassen Sie ihn von Ihrer Systembetreuung kürzen).";
+}
+
 long iniLesenZahl(const std::string& abschnitt, const std::string& schluessel, long vorgabe,
                   const std::string& datei) {
   CSimpleIniA ini;

@@ -21,6 +21,13 @@ std::string iniDateiPfad(const std::string& datei);
 // At most puffer - 1 characters of the value (or of the default) are returned.
 std::string iniLesen(const std::string& abschnitt, const std::string& schluessel,
                      const std::string& vorgabe, int puffer, const std::string& datei);
+// A value that names a path, a server or a password is never cut: it is read whole, and its
+// reader refuses it with iniZuLang's message when it is longer than its buffer holds.
+std::string iniLesenGanz(const std::string& abschnitt, const std::string& schluessel,
+                         const std::string& vorgabe, const std::string& datei);
+// The German message for a value longer than puffer - 1 characters; empty when it fits.
+std::string iniZuLang(const std::string& abschnitt, const std::string& schluessel, const std::string& wert,
+                      int puffer, const std::string& datei);
 // The key read as a decimal integer prefix; the default when the key is missing.
 long iniLesenZahl(const std::string& abschnitt, const std::string& schluessel, long vorgabe,
                   const std::string& datei);

@@ -1,6 +1,7 @@
 #include "Meldungen.h"
 
 #include "Zeichenketten.h"
+#include "platform/kern/Ini.h"
 #include "platform/texte/Zeichentabelle.h"
 
 namespace varnelo::platform {
@@ -21,6 +22,15 @@ int auswahl(int nummer, const QStringList& einsetzen, const QList<int>& knoepfe)
   QStringList texte;
   for (int knopf : knoepfe) texte << zeichenkette(knopf);
   return meldungen().auswahl(setzeEin(zeichenkette(nummer), einsetzen), hinweisTitel(), texte);
+}
+
+std::string leseEinstellungspfad(const std::string& abschnitt, const std::string& schluessel,
+                                 const std::string& vorgabe, int puffer, const std::string& datei) {
+  std::string wert = iniLesenGanz(abschnitt, schluessel, vorgabe, datei);
+  const std::string zuLang = iniZuLang(abschnitt, schluessel, wert, puffer, datei);
+  if (zuLang.empty()) return wert;
+  meldungen().fehler(QString::fromStdString(zuLang), hinweisTitel());
+  return vorgabe;
 }
 
 void zeigeFehler(const std::exception& fehler, const QString& titel) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <string>
 
 #include "platform/meldungsdienst/Meldungsdienst.h"
 
@@ -17,6 +18,10 @@ bool frage(int nummer);
 // given numbers; the index of the chosen button (the last one changes nothing).
 int auswahl(int nummer, const QStringList& einsetzen, const QList<int>& knoepfe);
 QString hinweisTitel();
+// A settings value that names a path, a server or a password: read whole; one longer than its
+// buffer is refused with a message, and the default stands in for it.
+std::string leseEinstellungspfad(const std::string& abschnitt, const std::string& schluessel,
+                                 const std::string& vorgabe, int puffer, const std::string& datei);
 // An engine error with the engine's own text (carried in what()).
 void zeigeFehler(const std::exception& fehler, const QString& titel = hinweisTitel());
 

@@ -8,12 +8,13 @@
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 #include "platform/desktop/Systemordner.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::printing {
 
 std::string pdfStartordner() {
-  const std::string gemerkt = platform::iniLesen(pdfOrdnerAbschnitt, pdfOrdnerSchluessel, "", platform::iniPuffer,
+  const std::string gemerkt = platform::leseEinstellungspfad(pdfOrdnerAbschnitt, pdfOrdnerSchluessel, "", platform::iniPuffer,
                                        editor::anwendung().einstellungsDatei());
   if (!gemerkt.empty() && platform::ordnerExistiert(gemerkt)) return platform::mitTrenner(gemerkt);
   const std::string dokumente = platform::dokumenteOrdner();

@@ -37,6 +37,11 @@ bool Setupablauf::starten() {
     beenden();
     return false;
   }
+  if (const std::string zuLang = konfiguration.zuLang(); !zuLang.empty()) {
+    platform::meldungen().fehler(QString::fromStdString(zuLang), text(216));
+    beenden();
+    return false;
+  }
   // The Windows folder always exists on Windows; its stand-in is made on first use.
   std::error_code fehler;
   std::filesystem::create_directories(platform::windowsOrdner(), fehler);

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
@@ -76,6 +77,16 @@ std::string Setupkonfiguration::datenbankSeite() const { return lesen("DB", "HP"
 
 std::string Setupkonfiguration::archivPasswort() const {
   return lesen("BilderZip", "Passwort", VARNELO_ARCHIV_PASSWORT);
+}
+
+std::string Setupkonfiguration::zuLang() const {
+  for (const auto& [abschnitt, schluessel] : {std::pair{"Version", "Path"}, std::pair{"BACK", "Path"},
+                                              std::pair{"BilderZip", "Passwort"}})
+    if (std::string m = platform::iniZuLang(abschnitt, schluessel, platform::iniLesenGanz(abschnitt, schluessel, "", datei()),
+                                            schluesselPuffer, datei());
+        !m.empty())
+      return m;
+  return {};
 }
 
 std::string Setupkonfiguration::aktualisierungsStempel() const {

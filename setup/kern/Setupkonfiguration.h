@@ -32,6 +32,10 @@ class Setupkonfiguration {
   // media are built with.
   std::string archivPasswort() const;
 
+  // The values that name a path or a password are never used cut: the message for the first one
+  // longer than 255 characters, which setup refuses to run with; empty when all fit.
+  std::string zuLang() const;
+
   // The modification time of the file as local time, "%y%m%d%H%M".
   std::string aktualisierungsStempel() const;
 

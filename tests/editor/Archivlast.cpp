@@ -4,6 +4,11 @@
 //   loeschen ARCHIV ANZAHL              deletes ANZAHL rows whose Text_1 starts with "Opfer"
 //   endlos DATEN FORMAT NAME            stores the whole sheet again and again with a new
 //                                       generation in every field; prints "gespeichert G"
+//   mitLesern DATEN FORMAT NAME RUNDEN  as schreiben, while eight threads read the archive as
+//                                       the archive list does; any error ends it with exit 1
+//   haelt NUMMER                        takes the lock of archive NUMMER on the server as a store
+//                                       does, prints "haelt" and waits inside the transaction (the
+//                                       test stops it there)
 // A store that finds the file taken by a delete is tried again, as a user would.
 // With VARNELO_ARCHIVLAST_SERVER set (a connection string) the archive lives on that server.
 #include <unistd.h>
@@ -11,14 +16,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <pqxx/pqxx>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "editor/model/CKelvoDoc.h"
+#include "editor/model/Datenbankpfade.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
+#include "storage/Serverschema.h"
+#include "storage/Serververbindung.h"
 
 namespace {
 
@@ -77,6 +89,53 @@ int schreiben(const std::string& format, const std::string& name, int runden) {
   return 0;
 }
 
+int mitLesern(const std::string& format, const std::string& name, int runden) {
+  std::atomic<bool> fertig{false}, fehler{false};
+  auto melde = [&](const std::exception& f) {
+    std::cerr << name << ": " << f.what() << std::endl;
+    fehler = true;
+  };
+  const std::string archiv = editor::archivPfad(format);
+  std::vector<std::thread> leser;
+  for (int n = 0; n < 8; ++n)
+    leser.emplace_back([&] {
+      while (!fertig && !fehler) try {
+          storage::leseArchivzeilen(archiv, 1);
+          usleep(5000);
+        } catch (const storage::Datenbankfehler& f) {
+          melde(f);
+        }
+    });
+  try {
+    for (int r = 0; r < runden && !fehler; ++r) {
+      auto d = neuerBogen(format);
+      fuelle(*d, name + "-R" + std::to_string(r), "-v1");
+      d->speichern(false);
+    }
+  } catch (const storage::Datenbankfehler& f) {
+    melde(f);
+  }
+  fertig = true;
+  for (std::thread& t : leser) t.join();
+  return fehler ? 1 : 0;
+}
+
+int haelt(int nummer) {
+  const char* server = std::getenv("VARNELO_ARCHIVLAST_SERVER");
+  if (!server) return 2;
+  try {
+    storage::mitServer(server, [&](pqxx::connection_base& c) {
+      pqxx::work t(c);
+      storage::sperreArchiv(t, nummer);
+      std::cout << "haelt" << std::endl;
+      for (;;) pause();
+    });
+  } catch (const storage::Datenbankfehler& f) {
+    std::cerr << f.what() << std::endl;
+  }
+  return 1;
+}
+
 int loeschen(const std::string& archiv, int anzahl) {
   while (anzahl > 0) {
     try {
@@ -116,6 +175,11 @@ int main(int argc, char** argv) {
     arbeitsplatz(argv[2], argv[4]);
     return schreiben(argv[3], argv[4], std::stoi(argv[5]));
   }
+  if (art == "mitLesern" && argc == 6) {
+    arbeitsplatz(argv[2], argv[4]);
+    return mitLesern(argv[3], argv[4], std::stoi(argv[5]));
+  }
+  if (art == "haelt" && argc == 3) return haelt(std::stoi(argv[2]));
   if (art == "loeschen" && argc == 4) {
     archivort(std::filesystem::path(argv[2]).parent_path().string());
     return loeschen(argv[2], std::stoi(argv[3]));

@@ -265,9 +265,12 @@ TEST_F(Archivserver, MeldungenNennenServerUndWasZuTunIst) {
     std::string verbindung, erwartet;
   };
   const std::vector<Fall> faelle = {
-      {"host=" + ordner_ + "/nirgends dbname=x user=y password=geheim", "nicht erreichbar"},
-      {"host=" + server().ordner() + " dbname=postgres user=niemand_hier password=geheim", "Anmeldung"},
-      {"host=" + server().ordner() + " dbname=gibt_es_nicht user=varnelo_test password=geheim", "createdb"},
+      {"host=" + ordner_ + "/nirgends dbname=x user=y", "nicht erreichbar"},
+      {"host=" + server().ordner() + " dbname=postgres user=niemand_hier", "Anmeldung"},
+      {"host=" + server().ordner() + " dbname=gibt_es_nicht user=varnelo_test", "createdb"},
+      // A password in the string is refused before anything is sent, in both of libpq's forms.
+      {"host=" + server().ordner() + " dbname=postgres user=varnelo_test password=geheim", "pgpass"},
+      {"postgresql://varnelo_test:geheim@localhost/postgres", "pgpass"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.verbindung);
@@ -277,7 +280,10 @@ TEST_F(Archivserver, MeldungenNennenServerUndWasZuTunIst) {
       ADD_FAILURE() << "kein Fehler";
     } catch (const Datenbankfehler& f) {
       EXPECT_THAT(f.what(), ::testing::HasSubstr(fall.erwartet));
-      EXPECT_THAT(f.what(), ::testing::HasSubstr(servername(fall.verbindung)));
+      if (fall.erwartet == "pgpass")
+        EXPECT_EQ(f.what(), passwortmeldung());
+      else
+        EXPECT_THAT(f.what(), ::testing::HasSubstr(servername(fall.verbindung)));
       EXPECT_THAT(f.what(), ::testing::Not(::testing::HasSubstr("geheim")));
     }
   }

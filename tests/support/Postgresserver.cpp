@@ -52,7 +52,8 @@ int freierPort() {
 
 }  // namespace
 
-Postgresserver::Postgresserver(Serverzugang zugang) : zugang_(zugang) {
+Postgresserver::Postgresserver(Serverzugang zugang, int hoechstverbindungen)
+    : zugang_(zugang), hoechstverbindungen_(hoechstverbindungen) {
   if (!std::filesystem::exists(programm("initdb"))) {
     grund_ = "initdb nicht gefunden in " + std::string(VARNELO_PG_BIN) + " (Paket postgresql)";
     return;
@@ -115,7 +116,8 @@ Postgresserver::~Postgresserver() {
 void Postgresserver::starten() {
   // The socket in our folder, and loopback TCP only when asked; fsync off, as the data is
   // thrown away anyway.
-  std::string optionen = "-k " + ordner_ + " -p " + std::to_string(port_) + " -c fsync=off -c max_connections=60";
+  std::string optionen = "-k " + ordner_ + " -p " + std::to_string(port_) + " -c fsync=off -c max_connections=" +
+                         std::to_string(hoechstverbindungen_);
   optionen += zugang_ == Serverzugang::Socket ? " -c listen_addresses=" : " -c listen_addresses=127.0.0.1";
   if (zugang_ == Serverzugang::TcpMitTls) optionen += " -c ssl=on";
   if (zugang_ != Serverzugang::Socket) optionen += " -c log_connections=on";

@@ -17,8 +17,9 @@ enum class Serverzugang {
 
 class Postgresserver {
  public:
-  // Starts the server; verfuegbar() tells whether that worked and grund() why not.
-  explicit Postgresserver(Serverzugang zugang = Serverzugang::Socket);
+  // Starts the server; verfuegbar() tells whether that worked and grund() why not. It takes at
+  // most that many connections (three of them kept for its superuser).
+  explicit Postgresserver(Serverzugang zugang = Serverzugang::Socket, int hoechstverbindungen = 60);
   ~Postgresserver();
   Postgresserver(const Postgresserver&) = delete;
   Postgresserver& operator=(const Postgresserver&) = delete;
@@ -69,6 +70,7 @@ class Postgresserver {
   std::string socketOptionen() const;
   bool zertifikateAnlegen();
   Serverzugang zugang_;
+  int hoechstverbindungen_;
   int port_ = 5432;
   std::string stammzertifikat_, fremdesStammzertifikat_;
   std::string ordner_;

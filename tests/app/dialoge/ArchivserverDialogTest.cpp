@@ -60,11 +60,17 @@ TEST_F(ArchivserverDialog, PruefenUndSpeichern) {
   // The test made the archive's tables on the server.
   EXPECT_TRUE(pruefe(dialog, verbindung).contains("Aufbau " + QString::number(storage::serverSchemaversion)));
 
-  // With a password the entry is refused and nothing is written.
-  server(dialog)->setText(QString::fromStdString(verbindung + " password=geheim"));
-  dialog.findChild<QPushButton*>("1")->click();
-  EXPECT_NE(dialog.result(), QDialog::Accepted);
-  EXPECT_FALSE(std::filesystem::exists(daten_ + "inst.ini"));
+  // With a password, or longer than every workstation reads whole, the entry is refused (by the
+  // check as well) and nothing is written.
+  const std::string lang = verbindung + " application_name=" + std::string(500, 'x') + " sslmode=verify-full";
+  for (const auto& [abgelehnt, meldung] : {std::pair{verbindung + " password=geheim", std::string("Passwort")},
+                                           std::pair{lang, std::string("Zeichen lang")}}) {
+    EXPECT_TRUE(pruefe(dialog, abgelehnt).contains(QString::fromStdString(meldung)));
+    dialog.findChild<QPushButton*>("1")->click();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.findChild<QLabel*>("Pruefergebnis")->text().contains(QString::fromStdString(meldung)));
+    EXPECT_FALSE(std::filesystem::exists(daten_ + "inst.ini"));
+  }
 
   server(dialog)->setText(QString::fromStdString(verbindung));
   dialog.findChild<QPushButton*>("1")->click();
