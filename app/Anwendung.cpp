@@ -1,5 +1,6 @@
 #include "Anwendung.h"
 
+#include "controls/Kombizugang.h"
 #include "editor/model/Anwendungszustand.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/texte/Sprache.h"
@@ -15,6 +16,7 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
   setAttribute(Qt::AA_DontShowIconsInMenus);
   // Stored values never depend on the locale (see platform/Zahlen).
   platform::deutscheOberflaeche(*this);
+  controls::meldeKombizugangAn();
 }
 
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {

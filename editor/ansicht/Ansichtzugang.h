@@ -1,8 +1,17 @@
 #pragma once
-// The label view draws itself; the accessibility bus learns its role and name from here.
+// The label view draws itself; the accessibility bus learns from here what it shows: the
+// sheet as a document, its labels as a list, each label's fields inside it.
 namespace varnelo::editor {
+
+class CKelvoView;
 
 // Installs the accessibility description of the label view once per process.
 void meldeAnsichtzugangAn();
+// Tells a screen reader that the selected label or field changed (and moves its focus there
+// while the view has the keyboard), and which labels' texts changed. `fokusNeu`: the view
+// just took the keyboard, the current label or field is announced again.
+void meldeAuswahlUndTexte(CKelvoView& ansicht, bool fokusNeu = false);
+// Drops the descriptions of the view's labels; called while the view still is whole.
+void gibAnsichtzugangFrei(const CKelvoView& ansicht);
 
 }  // namespace varnelo::editor

@@ -70,6 +70,9 @@ class CKelvoView : public QAbstractScrollArea {
   // A click at a point of the viewport: selects the label and field under it, and opens the
   // editor over a text field (committing an open editor first).
   void klicke(QPoint punkt);
+  // Selects label i and its field j (-1: the label alone) as the keyboard would reach it: the
+  // editor opens over a text field.
+  void geheZuFeld(int aufkleber, int feld);
   // The in-place editor while it is open (nullptr otherwise).
   CEditEx* editor() const { return editor_; }
   int editierterAufkleber() const { return editierterAufkleber_; }

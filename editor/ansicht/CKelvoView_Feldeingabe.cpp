@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "editor/ansicht/Ansichtzugang.h"
 #include "editor/ansicht/Befehle.h"
+#include "editor/ansicht/Schildbeschreibung.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/model/Schildaenderung.h"
@@ -68,6 +70,8 @@ void CKelvoView::oeffneEditor(int aufkleber, int feld) {
   const FeldEintrag& f = dokument_->Aufkleber[aufkleber].Felder[feld];
   editor_ = new CEditEx(viewport());
   editor_->setAccessibleName(QStringLiteral("Schild %1, Feld %2").arg(aufkleber + 1).arg(feld + 1));
+  // What the label holds beside this field, as the reader heard it on the sheet.
+  editor_->setAccessibleDescription(schildName(dokument_->Aufkleber[aufkleber], aufkleber + 1));
   connect(editor_, &CEditEx::naechstesFeld, this, [this] { fuehreBefehlAus(befehl::NaechstesFeld); });
   // Typing decides what undo and redo do next; the menu follows it.
   connect(editor_, &QTextEdit::undoAvailable, this, &CKelvoView::befehlsstatusGeaendert);
@@ -140,6 +144,23 @@ void CKelvoView::naechstesFeld() {
   editiertesFeld_ = naechstes;
   if (a.Felder[naechstes].Typ == FeldTyp::Text) oeffneEditor(editierterAufkleber_, naechstes);
   viewport()->update();
+  meldeAuswahlUndTexte(*this);
+}
+
+void CKelvoView::geheZuFeld(int aufkleber, int feld) {
+  const int anzahl = std::min(dokument_->bogen().aufkleberAnzahl, maxAufkleber);
+  if (aufkleber < 0 || aufkleber >= anzahl || feld >= dokument_->Aufkleber[aufkleber].genutzteFelder()) return;
+  if (editor_) editorUebernehmen();
+  setFocus();
+  gewaehlterAufkleber_ = aufkleber;
+  gewaehltesFeld_ = feld < 0 ? -1 : feld;
+  if (feld >= 0) {
+    editierterAufkleber_ = aufkleber;
+    editiertesFeld_ = feld;
+    if (dokument_->Aufkleber[aufkleber].Felder[feld].Typ == FeldTyp::Text) oeffneEditor(aufkleber, feld);
+  }
+  viewport()->update();
+  emit befehlsstatusGeaendert();
 }
 
 void CKelvoView::erstesTextfeld(int aufkleber) {
