@@ -251,29 +251,31 @@ class Bogenflaeche : public QAccessibleWidget {
 
   // Tells the reader what changed since it was last told: the selected label, the field the
   // keyboard stands on, and names that changed with the labels' texts.
-  void meldeAenderungen(bool fokusNeu) {
+  void meldeAenderungen() {
     // Nobody listens without the desktop's accessibility bus.
     if (!ansicht_ || !QAccessible::isActive()) return;
     const std::pair<int, int> jetzt = aktuellePosition(*ansicht_);
-    if (jetzt != gemeldet_ || fokusNeu) {
-      const std::pair<int, int> vorher = gemeldet_;
-      gemeldet_ = jetzt;
-      if (vorher.first != jetzt.first) {
-        if (Schildzugang* alt = schild(vorher.first)) {
-          QAccessibleEvent abgewaehlt(alt, QAccessible::SelectionRemove);
-          QAccessible::updateAccessibility(&abgewaehlt);
-        }
-        if (Schildzugang* neu = schild(jetzt.first)) {
-          QAccessibleEvent gewaehlt(neu, QAccessible::Selection);
-          QAccessible::updateAccessibility(&gewaehlt);
-        }
+    if (jetzt.first != gemeldet_.first) {
+      if (Schildzugang* alt = schild(gemeldet_.first)) {
+        QAccessibleEvent abgewaehlt(alt, QAccessible::SelectionRemove);
+        QAccessible::updateAccessibility(&abgewaehlt);
       }
-      // With the editor open the editor takes the focus and says so itself.
-      if (ansicht_->hasFocus() && !ansicht_->editor())
-        if (QAccessibleInterface* ziel = aktuell()) {
-          QAccessibleEvent fokus(ziel, QAccessible::Focus);
-          QAccessible::updateAccessibility(&fokus);
-        }
+      if (Schildzugang* neu = schild(jetzt.first)) {
+        QAccessibleEvent gewaehlt(neu, QAccessible::Selection);
+        QAccessible::updateAccessibility(&gewaehlt);
+      }
+    }
+    gemeldet_ = jetzt;
+    // With the editor open the editor has the focus and says so itself.
+    if (ansicht_->editor()) {
+      fokusGemeldet_ = nullptr;
+    } else if (ansicht_->hasFocus()) {
+      QAccessibleInterface* ziel = aktuell();
+      if (ziel && ziel != fokusGemeldet_) {
+        QAccessibleEvent fokus(ziel, QAccessible::Focus);
+        QAccessible::updateAccessibility(&fokus);
+      }
+      fokusGemeldet_ = ziel;
     }
     for (const auto& [index, kennung] : schilder_) {
       auto* zugang = static_cast<Schildzugang*>(QAccessible::accessibleInterface(kennung));
@@ -282,6 +284,8 @@ class Bogenflaeche : public QAccessibleWidget {
       zugang->fuerVorhandeneFelder([](Feldzugang& feld) { meldeName(feld); });
     }
   }
+  // The view took the keyboard: Qt announces the sheet, the label or field comes after it.
+  void ansichtFokussiert() { fokusGemeldet_ = nullptr; }
 
  private:
   static void meldeName(Teilzugang& zugang) {
@@ -298,6 +302,7 @@ class Bogenflaeche : public QAccessibleWidget {
   QPointer<CKelvoView> ansicht_;
   mutable std::map<int, QAccessible::Id> schilder_;
   std::pair<int, int> gemeldet_{-1, -1};
+  QAccessibleInterface* fokusGemeldet_ = nullptr;  // the part last announced with the focus
 };
 
 QAccessibleInterface* Feldzugang::parent() const {
@@ -351,9 +356,18 @@ void gibAnsichtzugangFrei(const CKelvoView& ansicht) {
   }
 }
 
-void meldeAuswahlUndTexte(CKelvoView& ansicht, bool fokusNeu) {
+void meldeAuswahlUndTexte(CKelvoView& ansicht) {
   if (auto* flaeche = dynamic_cast<Bogenflaeche*>(QAccessible::queryAccessibleInterface(ansicht.viewport())))
-    flaeche->meldeAenderungen(fokusNeu);
+    flaeche->meldeAenderungen();
+}
+
+void meldeAnsichtFokussiert(CKelvoView& ansicht) {
+  if (!QAccessible::isActive()) return;
+  if (auto* flaeche = dynamic_cast<Bogenflaeche*>(QAccessible::queryAccessibleInterface(ansicht.viewport())))
+    flaeche->ansichtFokussiert();
+  // Qt announces the sheet once the focus event is done; the part follows (and not at all when
+  // the keyboard goes on into an editor meanwhile).
+  QMetaObject::invokeMethod(&ansicht, [ziel = &ansicht] { meldeAuswahlUndTexte(*ziel); }, Qt::QueuedConnection);
 }
 
 }  // namespace varnelo::editor

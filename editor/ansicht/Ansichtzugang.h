@@ -8,9 +8,10 @@ class CKelvoView;
 // Installs the accessibility description of the label view once per process.
 void meldeAnsichtzugangAn();
 // Tells a screen reader that the selected label or field changed (and moves its focus there
-// while the view has the keyboard), and which labels' texts changed. `fokusNeu`: the view
-// just took the keyboard, the current label or field is announced again.
-void meldeAuswahlUndTexte(CKelvoView& ansicht, bool fokusNeu = false);
+// while the view has the keyboard), and which labels' texts changed.
+void meldeAuswahlUndTexte(CKelvoView& ansicht);
+// The view just took the keyboard: the reader hears the sheet, then its current label or field.
+void meldeAnsichtFokussiert(CKelvoView& ansicht);
 // Drops the descriptions of the view's labels; called while the view still is whole.
 void gibAnsichtzugangFrei(const CKelvoView& ansicht);
 

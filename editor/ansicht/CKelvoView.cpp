@@ -173,10 +173,8 @@ bool CKelvoView::event(QEvent* ereignis) {
   if (ereignis->type() == QEvent::ParentAboutToChange && parentWidget())
     parentWidget()->removeEventFilter(this);
   if (ereignis->type() == QEvent::ParentChange) folgeRahmen();
-  const bool erledigt = QAbstractScrollArea::event(ereignis);
-  // The reader hears the sheet take the keyboard, then the label or field it stands on.
-  if (ereignis->type() == QEvent::FocusIn) meldeAuswahlUndTexte(*this, true);
-  return erledigt;
+  if (ereignis->type() == QEvent::FocusIn) meldeAnsichtFokussiert(*this);
+  return QAbstractScrollArea::event(ereignis);
 }
 
 bool CKelvoView::eventFilter(QObject* objekt, QEvent* ereignis) {
