@@ -182,15 +182,8 @@ TEST_F(Hauptfenster, F1ZeigtDieHilfeZumFokus) {
   EXPECT_EQ(gezeigteHilfe(), QStringLiteral("Varnelo.chm:Inhalt.htm"));
 }
 
-// Every menu of both menu bars gives each entry its own letter, except where the program's
-// fixed menu texts themselves share one.
+// Every menu of both menu bars gives each entry its own letter.
 TEST_F(Hauptfenster, MenuesHabenEigeneZugriffsbuchstaben) {
-  const QStringList vorgegeben = {
-      // "&Hilfe": both fixed texts of the first-steps pages begin with "E".
-      QStringLiteral("&Hilfe: e: Für &Erstbenutzer, &Erste Schritte anzeigen"),
-      // "&Hilfe" of menu 128: "&Inhalt" and "&Info".
-      QStringLiteral("&Hilfe: i: &Inhalt, &Info"),
-  };
   QStringList doppelt;
   std::function<void(const QString&, QWidget*)> pruefe = [&](const QString& wo, QWidget* menue) {
     QStringList texte;
@@ -207,7 +200,6 @@ TEST_F(Hauptfenster, MenuesHabenEigeneZugriffsbuchstaben) {
   ASSERT_EQ(f().aktivesMenue(), 128);
   pruefe(QStringLiteral("Menüleiste 128"), f().menuBar());
   doppelt.removeDuplicates();
-  for (const QString& erlaubt : vorgegeben) doppelt.removeAll(erlaubt);
   EXPECT_TRUE(doppelt.isEmpty()) << doppelt.join('\n').toStdString();
 }
 
@@ -225,17 +217,13 @@ QStringList zugriffstexte(QWidget* dialog) {
   return texte;
 }
 
-// The dialogs that the main window's commands open give each control its own letter, except
-// where the dialog's fixed texts share one.
+// The dialogs that the main window's commands open give each control its own letter.
 TEST_F(Hauptfenster, DialogeHabenEigeneZugriffsbuchstaben) {
-  const QStringList vorgegeben = {
-      // The group dialog's fixed "&hinzu ->" and every dialog's "&Hilfe".
-      QStringLiteral("32799 Gruppe(n) zuweisen: h: &hinzu ->, &Hilfe"),
-  };
   const int befehle[] = {b::Markenauswahl, b::NeuesSchild, b::Oeffnen, b::NeueFormatvorlage,
                          b::FormatvorlageOeffnen, b::EinstellungChmDateien, b::EinstellungDatenVerzeichnis,
                          b::Druckerjustierung, b::Drucken, b::StandardAusrichtung, b::JahreszahlenUpdate,
-                         b::RegisterserienDefinieren, b::Info, b::GruppeZuweisen};
+                         b::RegisterserienDefinieren, b::Info, b::GruppeZuweisen, b::Schriftart,
+                         b::StandardSchriftart, b::Strichcode};
   QStringList doppelt;
   QStringList gesehen;
   for (int nummer : befehle) {
@@ -251,7 +239,6 @@ TEST_F(Hauptfenster, DialogeHabenEigeneZugriffsbuchstaben) {
     meldungen.antworten.clear();
   }
   EXPECT_EQ(gesehen.size(), std::size(befehle)) << gesehen.join(' ').toStdString();
-  for (const QString& erlaubt : vorgegeben) doppelt.removeAll(erlaubt);
   EXPECT_TRUE(doppelt.isEmpty()) << doppelt.join('\n').toStdString();
 }
 

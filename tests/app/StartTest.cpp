@@ -28,8 +28,8 @@
 #include "editor/model/Anwendungszustand.h"
 #include "platform/hilfe/Hilfefenster.h"
 #include "platform/kern/Ini.h"
+#include "platform/gui/Schriftauswahl.h"
 #include "platform/gui/Schriftdialog.h"
-#include <QFontDialog>
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "tests/support/Meldungsrekorder.h"
