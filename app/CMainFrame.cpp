@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "controls/Hilfeaufruf.h"
 #include "editor/ansicht/Befehle.h"
 #include "CChildFrame.h"
 #include "Hilfeanzeige.h"
@@ -454,6 +455,11 @@ void CMainFrame::hilfeZumFokus() {
     auto* knopf = fenster->findChild<QAbstractButton*>(QStringLiteral("1038"));
     if (knopf && knopf->isVisible() && knopf->isEnabled()) {
       knopf->click();
+      return;
+    }
+    // A dialog without a help button names its topic.
+    if (const QString seite = controls::hilfeseite(fenster); !seite.isEmpty()) {
+      zeigeHilfeThema(seite);
       return;
     }
   }

@@ -182,6 +182,44 @@ TEST_F(Hauptfenster, F1ZeigtDieHilfeZumFokus) {
   EXPECT_EQ(gezeigteHilfe(), QStringLiteral("Varnelo.chm:Inhalt.htm"));
 }
 
+// F1 in each dialog that a command opens shows the dialog's own page: through its "Hilfe"
+// button, or the page it names when it has none.
+TEST_F(Hauptfenster, F1ZeigtInJedemDialogSeineSeite) {
+  struct Fall {
+    int befehl;
+    const char* seite;
+  };
+  const Fall faelle[] = {
+      {b::Markenauswahl, "Markenauswahl.htm"},       {b::NeuesSchild, "Neu.htm"},
+      {b::Oeffnen, "Open.htm"},                      {b::NeueFormatvorlage, "NeueFormatvorlage.htm"},
+      {b::FormatvorlageOeffnen, "OpenFormatvorlage.htm"}, {b::EinstellungChmDateien, "CHMHilfe_remote.htm"},
+      {b::EinstellungDatenVerzeichnis, "Daten_Verzeichnis.htm"}, {b::Druckerjustierung, "Druckerjustierung.htm"},
+      {b::Drucken, "Drucken.htm"},                   {b::StandardAusrichtung, "TextAusrichtung.htm"},
+      {b::JahreszahlenUpdate, "Jahrgang_update.htm"}, {b::RegisterserienDefinieren, "Registerserie_def.htm"},
+      {b::Info, "Info.htm"},                         {b::GruppeZuweisen, "Gruppe.htm"},
+      {b::Schriftart, "Font.htm"},                   {b::StandardSchriftart, "Font.htm"},
+      {b::Strichcode, "Strichcode.htm"},
+  };
+  QStringList falsch;
+  for (const Fall& fall : faelle) {
+    delete platform::Hilfefenster::instanz();
+    for (int i = 0; i < 20; ++i) meldungen.antworten.push_back(false);
+    if (editor::CKelvoView* ansicht = f().aktiveAnsicht()) ansicht->waehle(0, 0);
+    QString gezeigt = QStringLiteral("<kein Dialog>");
+    test::beiDialog([&](QWidget* dialog) {
+      QWidget* ziel = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+      QTest::keyClick(ziel, Qt::Key_F1);
+      gezeigt = gezeigteHilfe();
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    f().befehl(fall.befehl);
+    meldungen.antworten.clear();
+    if (gezeigt != QStringLiteral("Varnelo.chm:") + QLatin1String(fall.seite))
+      falsch << QStringLiteral("%1: %2 statt %3").arg(fall.befehl).arg(gezeigt, QLatin1String(fall.seite));
+  }
+  EXPECT_EQ(falsch.join('\n').toStdString(), "");
+}
+
 // Every menu of both menu bars gives each entry its own letter.
 TEST_F(Hauptfenster, MenuesHabenEigeneZugriffsbuchstaben) {
   QStringList doppelt;
