@@ -50,6 +50,7 @@ CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
   connect(typen_, &QListWidget::itemSelectionChanged, this, &CNeu::typGewaehlt);
   connect(vorlageBenutzen_, &QCheckBox::clicked, this,
           [this](bool gesetzt) { vorlagen_->setEnabled(gesetzt); });
+  controls::waehleAnfangszeile(typen_);
 }
 
 std::string CNeu::gewaehlterTypName() {

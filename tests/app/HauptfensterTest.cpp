@@ -18,7 +18,9 @@
 #include <QMap>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTabBar>
+#include <memory>
 
 #include "tests/support/Programmordner.h"
 #include "tests/support/Zugaenglichkeit.h"
@@ -28,6 +30,10 @@
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
+#include "archive/dialoge/Auswahlliste.h"
+#include "archive/model/Gruppenliste.h"
+#include "editor/ansicht/CNeu.h"
+#include "register/dialoge/CRegisterserien.h"
 
 using namespace varnelo;
 using namespace varnelo::test;
@@ -218,6 +224,47 @@ TEST_F(Hauptfenster, F1ZeigtInJedemDialogSeineSeite) {
       falsch << QStringLiteral("%1: %2 statt %3").arg(fall.befehl).arg(gezeigt, QLatin1String(fall.seite));
   }
   EXPECT_EQ(falsch.join('\n').toStdString(), "");
+}
+
+// The choice lists by keyboard alone: each opens on its first entry, so that Return takes it
+// and Down goes to the second one.
+TEST_F(Hauptfenster, AuswahllistenBeginnenBeimErstenEintrag) {
+  const std::string gruppen = ordner.pfad() + "Gruppen.ini";
+  ASSERT_TRUE(archive::schreibeGruppendatei(gruppen, {"Buchhaltung", "Personal", "Einkauf"}));
+  struct Fall {
+    std::function<std::unique_ptr<QDialog>()> baue;
+    const char* liste;
+  };
+  const Fall faelle[] = {
+      {[] { return std::make_unique<editor::CNeu>([](const QString&) {}); }, "1000"},
+      {[] { return std::make_unique<archive::CSchildTyp>(editor::anwendung().katalogDatei()); }, "1000"},
+      {[&] { return std::make_unique<archive::CGruppe_auswahl>(gruppen); }, "1000"},
+      {[] { return std::make_unique<registerserie::CRegisterserien>(""); }, "1019"},
+  };
+  for (const Fall& fall : faelle) {
+    for (int schritte : {0, 1}) {
+      std::unique_ptr<QDialog> dialog = fall.baue();
+      SCOPED_TRACE(dialog->windowTitle().toStdString() + (schritte ? " mit Pfeil ab" : ""));
+      dialog->show();
+      dialog->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+      auto* liste = dialog->findChild<QListWidget*>(QLatin1String(fall.liste));
+      ASSERT_NE(liste, nullptr);
+      ASSERT_GE(liste->count(), 2);
+      // Tab until the list has the keyboard, as a user would.
+      for (int i = 0; i < 10 && QApplication::focusWidget() != liste; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog.get(), Qt::Key_Tab);
+      ASSERT_EQ(QApplication::focusWidget(), liste);
+      if (schritte) QTest::keyClick(liste, Qt::Key_Down);
+      ASSERT_EQ(liste->selectedItems().size(), 1);
+      EXPECT_EQ(liste->currentRow(), schritte);
+      EXPECT_EQ(liste->row(liste->selectedItems().first()), schritte);
+      QTest::keyClick(liste, Qt::Key_Return);
+      EXPECT_EQ(dialog->result(), QDialog::Accepted);
+      EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join('|').toStdString();
+      meldungen.texte.clear();
+    }
+  }
 }
 
 // Every menu of both menu bars gives each entry its own letter.
