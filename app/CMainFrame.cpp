@@ -256,6 +256,15 @@ void CMainFrame::baueSymbolleiste() {
     });
 }
 
+namespace {
+constexpr const char* tastenName = "varnelo_tastenname";
+}  // namespace
+
+void CMainFrame::benenneTastenanzeige(QLabel* anzeige) {
+  anzeige->setAccessibleName(anzeige->property(tastenName).toString() +
+                             (anzeige->isEnabled() ? QStringLiteral(" eingeschaltet") : QStringLiteral(" ausgeschaltet")));
+}
+
 void CMainFrame::baueStatusleiste() {
   auto* leiste = statusBar();
   auto anzeige = [leiste](int nummer) {
@@ -269,6 +278,11 @@ void CMainFrame::baueStatusleiste() {
   feststelltaste_ = anzeige(59137);
   numTaste_ = anzeige(59138);
   rollenTaste_ = anzeige(59139);
+  // "UF", "NUM" and "RF" say nothing read aloud: the reader hears the key and its state.
+  feststelltaste_->setProperty(tastenName, QStringLiteral("Feststelltaste"));
+  numTaste_->setProperty(tastenName, QStringLiteral("Num-Taste"));
+  rollenTaste_->setProperty(tastenName, QStringLiteral("Rollen-Taste"));
+  for (QLabel* feld : {feststelltaste_, numTaste_, rollenTaste_}) benenneTastenanzeige(feld);
   connect(leiste, &QStatusBar::messageChanged, this, [leiste](const QString& text) {
     if (text.isEmpty()) leiste->showMessage(platform::zeichenkette(57345));
   });
@@ -477,7 +491,10 @@ bool CMainFrame::eventFilter(QObject* objekt, QEvent* ereignis) {
                       : taste->key() == Qt::Key_NumLock    ? numTaste_
                       : taste->key() == Qt::Key_ScrollLock ? rollenTaste_
                                                             : nullptr;
-    if (anzeige && !taste->isAutoRepeat()) anzeige->setEnabled(!anzeige->isEnabled());
+    if (anzeige && !taste->isAutoRepeat()) {
+      anzeige->setEnabled(!anzeige->isEnabled());
+      benenneTastenanzeige(anzeige);
+    }
   } else if (ereignis->type() == QEvent::ToolTip) {
     auto* knopf = qobject_cast<QToolButton*>(objekt);
     if (knopf && knopf->defaultAction() && knopf->defaultAction()->property(ohneTipp).toBool()) return true;

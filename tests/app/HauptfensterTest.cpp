@@ -357,4 +357,18 @@ TEST_F(Hauptfenster, JedesBedienelementDesHauptfenstersIstBenannt) {
   for (QWidget* leiste : {static_cast<QWidget*>(f().menuBar()), static_cast<QWidget*>(f().statusBar())})
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(leiste)->text(QAccessible::Name).isEmpty())
         << leiste->metaObject()->className();
+  // The lock keys' fields are heard by their key and its state, which follows the key.
+  auto gehoert = [&](const char* nummer) {
+    return QAccessible::queryAccessibleInterface(f().statusBar()->findChild<QLabel*>(QLatin1String(nummer)))
+        ->text(QAccessible::Name);
+  };
+  EXPECT_EQ(gehoert("59137"), QStringLiteral("Feststelltaste ausgeschaltet"));
+  EXPECT_EQ(gehoert("59138"), QStringLiteral("Num-Taste ausgeschaltet"));
+  EXPECT_EQ(gehoert("59139"), QStringLiteral("Rollen-Taste ausgeschaltet"));
+  QTest::keyClick(&f(), Qt::Key_NumLock);
+  EXPECT_EQ(gehoert("59138"), QStringLiteral("Num-Taste eingeschaltet"));
+  // The demo sheet's labels are in the window's tree (the check above walked them).
+  ASSERT_NE(f().aktiveAnsicht(), nullptr);
+  EXPECT_GE(QAccessible::queryAccessibleInterface(f().aktiveAnsicht()->viewport())->childCount(),
+            f().aktiveAnsicht()->dokument().aufkleberAnzahl());
 }

@@ -50,7 +50,9 @@ inline QStringList andersBenannteTexte(QWidget* fenster) {
     const QString name = zugang ? zugang->text(QAccessible::Name) : QString();
     const bool bild = !text->pixmap().isNull() || !text->picture().isNull() || text->movie();
     const QString erwartet = bild ? name : sichtbarerText(text);
-    if (bild ? name.trimmed().isEmpty() : name != erwartet)
+    // A short capital abbreviation ("NUM") is heard by the name it was given.
+    const bool abkuerzung = !text->accessibleName().isEmpty() && erwartet.size() <= 3 && erwartet == erwartet.toUpper();
+    if (bild ? name.trimmed().isEmpty() : name != erwartet && !abkuerzung)
       falsch << QStringLiteral("%1 %2: '%3' statt '%4'")
                     .arg(QLatin1String(text->metaObject()->className()), text->objectName(), name,
                          bild ? QStringLiteral("<Bild>") : erwartet);
