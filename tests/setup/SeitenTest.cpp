@@ -144,6 +144,30 @@ TEST_F(Seiten, AbbrechenFragtUndOeffnetDieHilfedatei) {
             QStringList{QString::fromStdString("Hilfe " + medium + "n1.chm")});
 }
 
+// F1 shows the topic of the page on screen; every page has its topic in setup's help.
+TEST_F(Seiten, F1ZeigtDieSeiteDerHilfe) {
+  starte();
+  assistent()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(assistent()));
+  const QString hilfe = QString::fromStdString(medium + "n1.chm");
+  struct Fall {
+    int seite;
+    const char* thema;
+  };
+  for (const Fall& fall : {Fall{CSetupWizard::Willkommen, "Willkommen.htm"}, Fall{CSetupWizard::Benutzer, "Benutzer.htm"},
+                           Fall{CSetupWizard::Zielordner, "Zielordner.htm"}}) {
+    bisZu(fall.seite);
+    shell.aufrufe.clear();
+    QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : assistent();
+    QTest::keyClick(ziel, Qt::Key_F1);
+    EXPECT_EQ(shell.aufrufe, QStringList{QStringLiteral("Thema ") + hilfe + QLatin1Char(' ') + QLatin1String(fall.thema)});
+  }
+  for (int seite = CSetupWizard::Startseite; seite <= CSetupWizard::Hilfedateien; ++seite) {
+    const std::string thema = CSetupWizard::hilfeseite(seite).toStdString();
+    EXPECT_TRUE(fs::exists(fs::path(VARNELO_QUELLORDNER) / "setup/medium/hilfe" / thema)) << seite << " " << thema;
+  }
+}
+
 TEST_F(Seiten, AbbrechenAufDenServerseitenOeffnetKeineHilfedatei) {
   starte();
   bisZu(CSetupWizard::Datenordner);
