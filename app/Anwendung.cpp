@@ -1,5 +1,6 @@
 #include "Anwendung.h"
 
+#include "controls/Bildschirmpassung.h"
 #include "controls/Kombizugang.h"
 #include "editor/model/Anwendungszustand.h"
 #include "platform/programmtexte/Meldungen.h"
@@ -17,6 +18,7 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
   // Stored values never depend on the locale (see platform/Zahlen).
   platform::deutscheOberflaeche(*this);
   controls::meldeKombizugangAn();
+  controls::passeFensterImmerAn();
 }
 
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTimer>
 
+#include "controls/Bildschirmpassung.h"
 #include "controls/Kombizugang.h"
 #include "setup/assistent/Hilfeprozess.h"
 #include "setup/assistent/Setupablauf.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   varnelo::platform::deutscheOberflaeche(app);
   varnelo::controls::meldeKombizugangAn();
+  varnelo::controls::passeFensterImmerAn();
   const QString hilfedatei = varnelo::setup::hilfedateiAusArgumenten(QApplication::arguments());
   if (!hilfedatei.isEmpty()) {
     // Ends when the help window, its last window, is closed.
