@@ -137,6 +137,12 @@ TEST_F(NeuesSchild, VorlagenNurBeiTypenMitVorlagendatenbank) {
   auto* vorlagen = control<QComboBox>(dialog, "1003");
   ASSERT_EQ(typen->count(), 2);
   EXPECT_FALSE(benutzen->isChecked());
+  // Each type keeps its whole name: the list is as wide as the longest, the name is the tool tip.
+  for (int i = 0; i < typen->count(); ++i) {
+    EXPECT_EQ(typen->item(i)->toolTip(), typen->item(i)->text());
+    EXPECT_GE(typen->minimumWidth(), typen->fontMetrics().horizontalAdvance(typen->item(i)->text()));
+  }
+  EXPECT_EQ(typen->textElideMode(), Qt::ElideMiddle);
   // The first type is chosen on opening, and with it its templates are offered.
   ASSERT_EQ(typen->selectedItems().size(), 1);
   EXPECT_EQ(typen->currentRow(), 0);
