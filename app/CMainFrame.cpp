@@ -404,7 +404,19 @@ std::vector<editor::CKelvoView*> CMainFrame::ansichten() const {
 
 void CMainFrame::fuegeKindHinzu(CChildFrame* kind) {
   mdi_->addSubWindow(kind);
-  connect(kind, &CChildFrame::wurdeGeschlossen, this, [this] { kindAktiviert(nullptr); });
+  connect(kind, &CChildFrame::wurdeGeschlossen, this, [this, kind] {
+    kindAktiviert(nullptr);
+    // The windows left keep the maximised view the closed one had; the next one becomes
+    // active only once the closed one is gone.
+    if (kind->isMaximized())
+      QMetaObject::invokeMethod(this, [this] {
+        const QList<QMdiSubWindow*> offen = offeneFenster();
+        QMdiSubWindow* naechstes = offen.contains(mdi_->activeSubWindow()) ? mdi_->activeSubWindow()
+                                   : offen.isEmpty()                        ? nullptr
+                                                                            : offen.constLast();
+        if (naechstes && !naechstes->isMaximized()) naechstes->showMaximized();
+      }, Qt::QueuedConnection);
+  });
   connect(kind, &QWidget::windowTitleChanged, this, [this] { fuelleFensterliste(fenstermenue_); });
   // Marks that the view changes by itself (a click into a field, Tab) show at once.
   connect(kind->ansicht(), &editor::CKelvoView::befehlsstatusGeaendert, this, &CMainFrame::aktualisiereMarkierungen);
