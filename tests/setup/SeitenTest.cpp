@@ -199,8 +199,8 @@ TEST_F(Seiten, ZusammenfassungZeigtDieEingabenUndFertigAufDemApplikationsserver)
   knopf(QWizard::FinishButton);
   EXPECT_TRUE(ablauf->beendet());
   EXPECT_EQ(meldungen.texte,
-            QStringList{QStringLiteral("Bitte starten Sie Ihr System neu, in dem Sie den Windows Start "
-                                       "Button wählen, aus dem Menü Beenden Neu Starten.")});
+            QStringList{QStringLiteral("Die Einstellungen sind gespeichert. Ein Neustart des Systems ist nicht nötig: "
+                                       "sie gelten beim nächsten Start des Programms.")});
 }
 
 TEST_F(Seiten, UeberschreibfrageBeiDerBenutzerverwaltung) {
@@ -287,6 +287,11 @@ TEST_F(Seiten, Zielordnerpruefung) {
 TEST_F(Seiten, VerzeichnisdialogMachtBlanksZuUnterstrichenUndBleibtBeiFehlern) {
   starte();
   bisZu(CSetupWizard::Zielordner);
+  // The target field is read only, looks it and says how to change it.
+  auto* zielfeld = feld<QLineEdit>("600");
+  EXPECT_TRUE(zielfeld->isReadOnly());
+  EXPECT_EQ(zielfeld->palette().color(QPalette::Base), zielfeld->palette().color(QPalette::Window));
+  EXPECT_TRUE(zielfeld->accessibleDescription().contains(QStringLiteral("Verzeichnis")));
   const QString neu = QString::fromStdString(umgebung.pfad("Eigene Programme/Etiketten"));
   test::beiDialog([&](QWidget* dialog) {
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("200"));

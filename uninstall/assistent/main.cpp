@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
   const varnelo::uninstall::Deinstallation deinstallation;
   varnelo::uninstall::CDeinstallationsWizard assistent(deinstallation, &hintergrund);
   assistent.setWindowFlag(Qt::Dialog);
-  assistent.exec();
+  // "Fertig stellen" comes only after the removal: then the uninstaller goes too.
+  if (assistent.exec() == QDialog::Accepted)
+    deinstallation.entferneSichSelbst(QCoreApplication::applicationFilePath().toStdString());
   return 0;
 }
