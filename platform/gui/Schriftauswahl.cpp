@@ -126,6 +126,7 @@ Schriftauswahl::Schriftauswahl(QWidget* eltern) : QWidget(eltern) {
   setTabOrder(groessen_, durchgestrichen_);
   setTabOrder(durchgestrichen_, unterstrichen_);
   setFocusProxy(familienText_);
+  setAccessibleName(QStringLiteral("Schriftauswahl"));
 }
 
 QString Schriftauswahl::familie() const {
