@@ -308,7 +308,7 @@ TEST_F(Hauptfenster, DialogeHabenEigeneZugriffsbuchstaben) {
                          b::FormatvorlageOeffnen, b::EinstellungChmDateien, b::EinstellungDatenVerzeichnis,
                          b::Druckerjustierung, b::Drucken, b::StandardAusrichtung, b::JahreszahlenUpdate,
                          b::RegisterserienDefinieren, b::Info, b::GruppeZuweisen, b::Schriftart,
-                         b::StandardSchriftart, b::Strichcode};
+                         b::StandardSchriftart, b::Strichcode, b::SchilderAusListe};
   QStringList doppelt;
   QStringList gesehen;
   for (int nummer : befehle) {
