@@ -105,6 +105,8 @@ class CKelvoView : public QAbstractScrollArea {
   void zoomen();
   // The editor over field j of label i, filled with the field's text, all of it selected.
   void oeffneEditor(int aufkleber, int feld);
+  // The open editor's text into its field (an undo step); the editor stays open.
+  void editorTextUebernehmen();
   void platziereEditor();
   void naechstesFeld();
   // The keyboard's way onto the sheet: the first text field of label i (selected only when it

@@ -167,6 +167,27 @@ TEST_F(Zugang, DieAuswahlFolgtDerTastatur) {
   EXPECT_EQ(bogen->focusChild(), schild(1));
 }
 
+// From text field to text field the keyboard goes straight from editor to editor: a reader
+// hears the next field, not the sheet in between.
+TEST_F(Zugang, TabVonFeldZuFeldOhneUmwegUeberDenBogen) {
+  aktivieren();
+  QTest::keyClick(ansicht_.get(), Qt::Key_Tab);
+  ASSERT_NE(ansicht_->editor(), nullptr);
+  tippe(ansicht_->editor(), QStringLiteral("Akten"));
+  QList<QWidget*> fokus;
+  const auto verbindung = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* jetzt) { fokus << jetzt; });
+  QTest::keyClick(ansicht_->editor(), Qt::Key_Tab);
+  QTest::keyClick(ansicht_->editor(), Qt::Key_PageDown, Qt::ControlModifier);
+  QApplication::processEvents();
+  QObject::disconnect(verbindung);
+  EXPECT_EQ(feld(0, 0).Text, "Akten");
+  ASSERT_NE(ansicht_->editor(), nullptr);
+  EXPECT_EQ(ansicht_->editierterAufkleber(), 1);
+  ASSERT_EQ(fokus.size(), 2);
+  for (QWidget* w : fokus) EXPECT_TRUE(qobject_cast<editor::CEditEx*>(w)) << (w ? w->metaObject()->className() : "kein Fokus");
+  EXPECT_EQ(fokus.last(), ansicht_->editor());
+}
+
 TEST_F(Zugang, NamenFolgenDemTextUndDieFelderLassenSichAnsteuern) {
   aktivieren();
   QAccessibleInterface* feld0 = schild(0)->child(0);
