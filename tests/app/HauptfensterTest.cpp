@@ -24,6 +24,7 @@
 
 #include "tests/support/Programmordner.h"
 #include "tests/support/Zugaenglichkeit.h"
+#include "tests/support/Zugriffstasten.h"
 
 #include "CMainFrame.h"
 #include "Programmtest.h"
@@ -40,24 +41,6 @@ using namespace varnelo::test;
 namespace b = varnelo::editor::befehl;
 
 namespace {
-
-// The accelerator letter of a text ("&&" is a plain "&"), lower case; none when it has none.
-QChar zugriffsbuchstabe(QString text) {
-  text.replace(QStringLiteral("&&"), QString());
-  const qsizetype stelle = text.indexOf(QLatin1Char('&'));
-  return stelle >= 0 && stelle + 1 < text.size() ? text.at(stelle + 1).toLower() : QChar();
-}
-
-// Letters that two entries of one menu or dialog share, as "where: letter: text, text".
-QStringList doppelteBuchstaben(const QString& wo, const QStringList& texte) {
-  QMap<QChar, QStringList> nachBuchstabe;
-  for (const QString& text : texte)
-    if (const QChar c = zugriffsbuchstabe(text); !c.isNull()) nachBuchstabe[c] << text;
-  QStringList doppelt;
-  for (auto it = nachBuchstabe.cbegin(); it != nachBuchstabe.cend(); ++it)
-    if (it.value().size() > 1) doppelt << wo + QStringLiteral(": ") + it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
-  return doppelt;
-}
 
 class Hauptfenster : public Befehle {
  protected:
@@ -286,20 +269,6 @@ TEST_F(Hauptfenster, MenuesHabenEigeneZugriffsbuchstaben) {
   pruefe(QStringLiteral("Menüleiste 128"), f().menuBar());
   doppelt.removeDuplicates();
   EXPECT_TRUE(doppelt.isEmpty()) << doppelt.join('\n').toStdString();
-}
-
-// The accelerator texts of a dialog: buttons, group titles, labels and tabs.
-QStringList zugriffstexte(QWidget* dialog) {
-  QStringList texte;
-  for (QWidget* w : dialog->findChildren<QWidget*>()) {
-    if (!w->isVisibleTo(dialog)) continue;
-    if (auto* knopf = qobject_cast<QAbstractButton*>(w)) texte << knopf->text();
-    else if (auto* gruppe = qobject_cast<QGroupBox*>(w)) texte << gruppe->title();
-    else if (auto* beschriftung = qobject_cast<QLabel*>(w); beschriftung && beschriftung->buddy()) texte << beschriftung->text();
-    else if (auto* reiter = qobject_cast<QTabBar*>(w))
-      for (int i = 0; i < reiter->count(); ++i) texte << reiter->tabText(i);
-  }
-  return texte;
 }
 
 // The dialogs that the main window's commands open give each control its own letter.

@@ -23,6 +23,7 @@
 #include "setup/assistent/Setupzustand.h"
 #include "tests/setup/Setupumgebung.h"
 #include "tests/setup/Shellrekorder.h"
+#include "tests/support/Zugriffstasten.h"
 #include "tests/setup/Testmedium.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Programmordner.h"
@@ -166,6 +167,18 @@ TEST_F(Seiten, F1ZeigtDieSeiteDerHilfe) {
     const std::string thema = CSetupWizard::hilfeseite(seite).toStdString();
     EXPECT_TRUE(fs::exists(fs::path(VARNELO_QUELLORDNER) / "setup/medium/hilfe" / thema)) << seite << " " << thema;
   }
+}
+
+// Every page gives each of its controls (and the wizard's buttons) a letter of its own.
+TEST_F(Seiten, JedeSeiteHatEigeneZugriffsbuchstaben) {
+  starte();
+  QStringList doppelt;
+  for (int seite : {CSetupWizard::Willkommen, CSetupWizard::Benutzer, CSetupWizard::Zielordner, CSetupWizard::Gruppe,
+                    CSetupWizard::Zusammenfassung}) {
+    bisZu(seite);
+    doppelt << test::doppelteBuchstaben(QString::number(seite), test::zugriffstexte(assistent()));
+  }
+  EXPECT_EQ(doppelt.join('\n').toStdString(), "");
 }
 
 TEST_F(Seiten, AbbrechenAufDenServerseitenOeffnetKeineHilfedatei) {
