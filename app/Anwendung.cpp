@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "app/dialoge/CInfo.h"
+#include "controls/Bildschirmpassung.h"
+#include "controls/Kombizugang.h"
 #include "editor/model/Anwendungszustand.h"
 #include "platform/meldungsdienst/Meldungsdienst.h"
 #include "platform/nachladen/Nachladen.h"
@@ -35,6 +37,8 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
         },
         Qt::QueuedConnection);
   });
+  controls::meldeKombizugangAn();
+  controls::passeFensterImmerAn();
 }
 
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {

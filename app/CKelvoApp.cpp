@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <future>
 #include <system_error>
@@ -243,10 +244,19 @@ std::optional<bool> CKelvoApp::markierung(int nummer) const {
 
 void CKelvoApp::fensterPlatzieren() {
   const std::string datei = einstellungen();
-  const long x = platform::iniLesenZahl("Start", "XPos", 0, datei);
-  const long y = platform::iniLesenZahl("Start", "YPos", 0, datei);
-  long w = platform::iniLesenZahl("Start", "W", 0, datei);
-  long h = platform::iniLesenZahl("Start", "H", 0, datei);
+  // The place is stored in the pixels of the scale it was left at (1 when the file does not
+  // say): a window left at scale 2 opens as large on a screen at scale 1, not at half the size.
+  double gespeichert = platform::leseKommazahl(
+      platform::iniLesen("Start", "Skalierung", "1", platform::iniPuffer, datei));
+  if (gespeichert <= 0) gespeichert = 1;
+  const double faktor = gespeichert / QGuiApplication::primaryScreen()->devicePixelRatio();
+  auto umrechnen = [&](const char* schluessel) {
+    return std::lround(platform::iniLesenZahl("Start", schluessel, 0, datei) * faktor);
+  };
+  const long x = umrechnen("XPos");
+  const long y = umrechnen("YPos");
+  long w = umrechnen("W");
+  long h = umrechnen("H");
   const QPoint ort(static_cast<int>(x), static_cast<int>(y));
   QScreen* schirm = QGuiApplication::screenAt(ort);
   if (!schirm) schirm = QGuiApplication::primaryScreen();
@@ -549,6 +559,7 @@ void CKelvoApp::beenden() {
   platform::iniSchreiben("Start", "YPos", platform::schreibeGanzzahl(r.top()), datei);
   platform::iniSchreiben("Start", "W", platform::schreibeGanzzahl(r.width()), datei);
   platform::iniSchreiben("Start", "H", platform::schreibeGanzzahl(r.height()), datei);
+  platform::iniSchreiben("Start", "Skalierung", platform::schreibeMass(hauptfenster_->devicePixelRatioF()), datei);
   // A document whose store fails on closing stays open, and so does the program.
   if (!hauptfenster_->alleDokumenteSchliessen()) return;
   hauptfenster_->close();

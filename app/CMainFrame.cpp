@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "controls/Hilfeaufruf.h"
 #include "editor/ansicht/Befehle.h"
 #include "CChildFrame.h"
 #include "Hilfeanzeige.h"
@@ -255,6 +256,15 @@ void CMainFrame::baueSymbolleiste() {
     });
 }
 
+namespace {
+constexpr const char* tastenName = "varnelo_tastenname";
+}  // namespace
+
+void CMainFrame::benenneTastenanzeige(QLabel* anzeige) {
+  anzeige->setAccessibleName(anzeige->property(tastenName).toString() +
+                             (anzeige->isEnabled() ? QStringLiteral(" eingeschaltet") : QStringLiteral(" ausgeschaltet")));
+}
+
 void CMainFrame::baueStatusleiste() {
   auto* leiste = statusBar();
   auto anzeige = [leiste](int nummer) {
@@ -268,6 +278,11 @@ void CMainFrame::baueStatusleiste() {
   feststelltaste_ = anzeige(59137);
   numTaste_ = anzeige(59138);
   rollenTaste_ = anzeige(59139);
+  // "UF", "NUM" and "RF" say nothing read aloud: the reader hears the key and its state.
+  feststelltaste_->setProperty(tastenName, QStringLiteral("Feststelltaste"));
+  numTaste_->setProperty(tastenName, QStringLiteral("Num-Taste"));
+  rollenTaste_->setProperty(tastenName, QStringLiteral("Rollen-Taste"));
+  for (QLabel* feld : {feststelltaste_, numTaste_, rollenTaste_}) benenneTastenanzeige(feld);
   connect(leiste, &QStatusBar::messageChanged, this, [leiste](const QString& text) {
     if (text.isEmpty()) leiste->showMessage(platform::zeichenkette(57345));
   });
@@ -389,7 +404,19 @@ std::vector<editor::CKelvoView*> CMainFrame::ansichten() const {
 
 void CMainFrame::fuegeKindHinzu(CChildFrame* kind) {
   mdi_->addSubWindow(kind);
-  connect(kind, &CChildFrame::wurdeGeschlossen, this, [this] { kindAktiviert(nullptr); });
+  connect(kind, &CChildFrame::wurdeGeschlossen, this, [this, kind] {
+    kindAktiviert(nullptr);
+    // The windows left keep the maximised view the closed one had; the next one becomes
+    // active only once the closed one is gone.
+    if (kind->isMaximized())
+      QMetaObject::invokeMethod(this, [this] {
+        const QList<QMdiSubWindow*> offen = offeneFenster();
+        QMdiSubWindow* naechstes = offen.contains(mdi_->activeSubWindow()) ? mdi_->activeSubWindow()
+                                   : offen.isEmpty()                        ? nullptr
+                                                                            : offen.constLast();
+        if (naechstes && !naechstes->isMaximized()) naechstes->showMaximized();
+      }, Qt::QueuedConnection);
+  });
   connect(kind, &QWidget::windowTitleChanged, this, [this] { fuelleFensterliste(fenstermenue_); });
   // Marks that the view changes by itself (a click into a field, Tab) show at once.
   connect(kind->ansicht(), &editor::CKelvoView::befehlsstatusGeaendert, this, &CMainFrame::aktualisiereMarkierungen);
@@ -456,6 +483,11 @@ void CMainFrame::hilfeZumFokus() {
       knopf->click();
       return;
     }
+    // A dialog without a help button names its topic.
+    if (const QString seite = controls::hilfeseite(fenster); !seite.isEmpty()) {
+      zeigeHilfeThema(seite);
+      return;
+    }
   }
   zeigeHilfeThema(aktiveAnsicht() ? hilfeseiteFuerBefehl(0) : QStringLiteral("Inhalt.htm"));
 }
@@ -471,7 +503,10 @@ bool CMainFrame::eventFilter(QObject* objekt, QEvent* ereignis) {
                       : taste->key() == Qt::Key_NumLock    ? numTaste_
                       : taste->key() == Qt::Key_ScrollLock ? rollenTaste_
                                                             : nullptr;
-    if (anzeige && !taste->isAutoRepeat()) anzeige->setEnabled(!anzeige->isEnabled());
+    if (anzeige && !taste->isAutoRepeat()) {
+      anzeige->setEnabled(!anzeige->isEnabled());
+      benenneTastenanzeige(anzeige);
+    }
   } else if (ereignis->type() == QEvent::ToolTip) {
     auto* knopf = qobject_cast<QToolButton*>(objekt);
     if (knopf && knopf->defaultAction() && knopf->defaultAction()->property(ohneTipp).toBool()) return true;

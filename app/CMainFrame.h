@@ -68,6 +68,8 @@ class CMainFrame : public QMainWindow {
   void zeigeMenue(int nummer);
   void baueSymbolleiste();
   void baueStatusleiste();
+  // The accessible name of a lock key's field: the key and whether it is on.
+  static void benenneTastenanzeige(QLabel* anzeige);
   void baueTastenkuerzel();
   void kindAktiviert(QMdiSubWindow* fenster);
   void fuelleFensterliste(QMenu* menue);

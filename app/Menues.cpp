@@ -40,7 +40,7 @@ Menueeintrag ansicht(bool mitDokument) {
 
 Menueeintrag hilfe(const char* inhalt) {
   return unter("&Hilfe", {e(b::HilfeInhalt, inhalt), e(b::HilfeErstbenutzer, "Für &Erstbenutzer"),
-                          e(b::ErsteSchritteAnzeigen, "&Erste Schritte anzeigen"), trenner(),
+                          e(b::ErsteSchritteAnzeigen, "Erste &Schritte anzeigen"), trenner(),
                           e(b::Info, "&Info")});
 }
 
@@ -59,7 +59,7 @@ const std::vector<Menueeintrag>& menue128() {
                        e(b::Beenden, "&Beenden\tAlt+F4")}),
       ansicht(false),
       extras(),
-      hilfe("&Inhalt"),
+      hilfe("I&nhalt"),  // "&Info" has the I
   };
   return menue;
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QPushButton>
 
 #include "controls/Knopf.h"
@@ -47,6 +48,15 @@ QWidget* dialogknoepfe(QDialog* dialog, std::function<void()> ok, const QString&
 
 void okBeiDoppelklick(QAbstractItemView* liste, std::function<void()> ok) {
   liste->viewport()->installEventFilter(new Doppelklick(liste, std::move(ok)));
+}
+
+void waehleAnfangszeile(QAbstractItemView* liste) {
+  QItemSelectionModel* auswahl = liste->selectionModel();
+  if (!auswahl || !liste->model() || liste->model()->rowCount(liste->rootIndex()) == 0) return;
+  const QModelIndexList gewaehlt = auswahl->selectedIndexes();
+  const QModelIndex zeile = gewaehlt.isEmpty() ? liste->model()->index(0, 0, liste->rootIndex()) : gewaehlt.first();
+  auswahl->setCurrentIndex(zeile, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  liste->scrollTo(zeile);
 }
 
 }  // namespace varnelo::controls

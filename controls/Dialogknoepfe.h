@@ -20,4 +20,8 @@ QWidget* dialogknoepfe(QDialog* dialog, std::function<void()> ok, const QString&
 // A double click anywhere in the list acts as OK, even where no entry is.
 void okBeiDoppelklick(QAbstractItemView* liste, std::function<void()> ok);
 
+// A list of a choice dialog opens on an entry: the one already chosen, else the first. The
+// keyboard then starts where it is seen (Return takes it, Down goes to the second entry).
+void waehleAnfangszeile(QAbstractItemView* liste);
+
 }  // namespace varnelo::controls

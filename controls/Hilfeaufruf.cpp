@@ -1,5 +1,8 @@
 #include "controls/Hilfeaufruf.h"
 
+#include <QVariant>
+#include <QWidget>
+
 namespace varnelo::controls {
 namespace {
 Hilfeaufruf& hook() {
@@ -13,5 +16,13 @@ void setzeZeigeHilfeThema(Hilfeaufruf aufruf) { hook() = std::move(aufruf); }
 void rufeHilfeThema(const QString& seite) {
   if (hook()) hook()(seite);
 }
+
+namespace {
+constexpr const char* seitenEigenschaft = "varnelo_hilfeseite";
+}  // namespace
+
+void setzeHilfeseite(QWidget* fenster, const QString& seite) { fenster->setProperty(seitenEigenschaft, seite); }
+
+QString hilfeseite(const QWidget* fenster) { return fenster->property(seitenEigenschaft).toString(); }
 
 }  // namespace varnelo::controls

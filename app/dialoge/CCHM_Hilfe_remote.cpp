@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "Ordnerwahl.h"
+#include "controls/Hilfeaufruf.h"
 #include "controls/Knopf.h"
 #include "platform/kern/Ini.h"
 #include "platform/programmtexte/Meldungen.h"
@@ -56,6 +57,7 @@ CCHM_Hilfe_remote::CCHM_Hilfe_remote(std::string programmOrdner, std::string ein
       computer_(std::move(computer)) {
   setObjectName(QStringLiteral("161"));
   setWindowTitle(QStringLiteral("Hilfe"));
+  controls::setzeHilfeseite(this, QStringLiteral("CHMHilfe_remote.htm"));
 
   auto* achtung = new QLabel(QStringLiteral("Achtung !"), this);
   QFont fett = achtung->font();
@@ -90,13 +92,13 @@ CCHM_Hilfe_remote::CCHM_Hilfe_remote(std::string programmOrdner, std::string ein
 
   auto* uebernehmenText = text(QStringLiteral("2. CHM-Dateien kopieren und Daten übernehmen"), this);
   auto* uebernehmenKnopf =
-      controls::knopf(QStringLiteral("CHM-Dateien &übernehmen"), 1, this, controls::Eingabetaste::NurVorgabeknopf);
+      controls::knopf(QStringLiteral("CHM-Dateien &übernehmen"), 1, this);
   uebernehmenKnopf->setDefault(true);
   auto* spaeterText = text(QStringLiteral(
       "Nein, ich möchte diese Einstellung zu einem späteren Zeitpunkt im Menü: Datei - Einstellung - "
       "vornehmen."), this);
   auto* spaeterKnopf =
-      controls::knopf(QStringLiteral("Einstellung später vornehmen"), 2, this, controls::Eingabetaste::NurVorgabeknopf);
+      controls::knopf(QStringLiteral("Einstellung später vornehmen"), 2, this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(achtung);

@@ -15,6 +15,7 @@
 #include "editor/model/Archivort.h"
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "controls/Hilfeaufruf.h"
 #include "controls/Knopf.h"
 #include "platform/kern/Ini.h"
 #include "platform/desktop/Netzlaufwerk.h"
@@ -32,6 +33,7 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
       installationsDatei_(std::move(installationsDatei)) {
   setObjectName(QStringLiteral("192"));
   setWindowTitle(QStringLiteral("Daten-Verzeichnis"));
+  controls::setzeHilfeseite(this, QStringLiteral("Daten_Verzeichnis.htm"));
 
   auto* hinweisText = new QLabel(
       QStringLiteral("Stellen Sie hier das Daten-Verzeichins ein, in dem Ihre Daten liegen."), this);
@@ -48,6 +50,10 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
 
   const Ordnerzeile ordnerZeile = baueOrdnerzeile(this);
   ordner_ = ordnerZeile.ordner;
+  // The chosen folder is read with its caption, not as a text on its own.
+  auto* ordnerText = new QLabel(QStringLiteral("Daten-Verzeichnis:"), this);
+  ordnerText->setBuddy(ordner_);
+  ordnerZeile.zeile->insertWidget(0, ordnerText);
 
   fortschritt_ = new QProgressBar(this);
   fortschritt_->setObjectName(QStringLiteral("1167"));
@@ -91,10 +97,10 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   connect(pruefenKnopf, &QPushButton::clicked, this, &CDaten_Verzeichnis::verbindungPruefen);
 
   auto* uebernehmenKnopf =
-      controls::knopf(QStringLiteral("&Übernehmen"), 1, this, controls::Eingabetaste::NurVorgabeknopf);
+      controls::knopf(QStringLiteral("&Übernehmen"), 1, this);
   uebernehmenKnopf->setDefault(true);
   auto* spaeterKnopf =
-      controls::knopf(QStringLiteral("Einstellung später vornehmen"), 2, this, controls::Eingabetaste::NurVorgabeknopf);
+      controls::knopf(QStringLiteral("Einstellung später vornehmen"), 2, this);
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addStretch(1);
   knoepfe->addWidget(uebernehmenKnopf);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "Versionsnummer.h"
+#include "controls/Hilfeaufruf.h"
 #include "controls/Knopf.h"
 
 namespace varnelo::app {
@@ -16,6 +17,7 @@ QString programmVersion() { return QStringLiteral(VARNELO_VERSION); }
 CInfo::CInfo(const QString& programmTitel, QWidget* eltern, QIcon symbol) : QDialog(eltern) {
   setObjectName(QStringLiteral("9998"));
   setWindowTitle(QStringLiteral("Info"));
+  controls::setzeHilfeseite(this, QStringLiteral("Info.htm"));
   if (symbol.isNull()) symbol = QApplication::windowIcon();
 
   auto* bild = new QLabel(this);

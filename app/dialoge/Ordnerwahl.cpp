@@ -25,7 +25,7 @@ Ordnerzeile baueOrdnerzeile(QWidget* dialog) {
   ordner->setTextInteractionFlags(Qt::TextSelectableByMouse);
   ordner->setTextFormat(Qt::PlainText);
   auto* durchsuchen =
-      controls::knopf(QStringLiteral("&Durchsuchen"), 3, dialog, controls::Eingabetaste::NurVorgabeknopf);
+      controls::knopf(QStringLiteral("&Durchsuchen"), 3, dialog);
   QObject::connect(durchsuchen, &QPushButton::clicked, ordner, [dialog, ordner] {
     const QString gewaehlt = waehleOrdner(dialog, ordner->text());
     if (!gewaehlt.isEmpty()) ordner->setText(gewaehlt);

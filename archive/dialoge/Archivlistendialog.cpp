@@ -7,9 +7,11 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <unordered_set>
 
 #include "archive/dialoge/Auswahlliste.h"
 #include "archive/dialoge/CTextsuche.h"
@@ -60,6 +62,9 @@ Archivlistendialog::Archivlistendialog(Listenart art, Spaltenbreiten breiten, QW
   liste_->setColumnHidden(spaltePosition, true);
   liste_->setColumnHidden(spalteDatei, true);
   liste_->setColumnWidth(spalteFormat, breiten.format);
+  formatBreite_ = breiten.format;
+  // Type names differ at their end, in the size: a name too long keeps its beginning and end.
+  liste_->setTextElideMode(Qt::ElideMiddle);
   for (int s = spalteFormat + 1; s < spaltenAnzahlListe; ++s) liste_->setColumnWidth(s, breiten.text);
 }
 
@@ -73,7 +78,16 @@ void Archivlistendialog::fuelleListe() {
     platform::zeigeFehler(fehler);
     return;
   }
+  // The format column as wide as its longest name, up to half the dialog. Many rows share
+  // few names: each is measured once.
+  std::unordered_set<std::string> namen;
+  for (const Listenzeile& zeile : zeilen) namen.insert(zeile.typName);
+  int laengste = 0;
+  for (const std::string& name : namen)
+    laengste = std::max(laengste, liste_->fontMetrics().horizontalAdvance(QString::fromStdString(name)));
   modell_->setzeZeilen(std::move(zeilen));
+  const int gewuenscht = std::max(formatBreite_, laengste + 3 * liste_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
+  liste_->setColumnWidth(spalteFormat, std::min(gewuenscht, std::max(formatBreite_, width() / 2)));
 }
 
 QGroupBox* Archivlistendialog::filtergruppe(int ersteNummer) {

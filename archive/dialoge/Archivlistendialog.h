@@ -64,6 +64,7 @@ class Archivlistendialog : public QDialog {
   Filterzustand filter_;
   Listenmodell* modell_;
   QTableView* liste_;
+  int formatBreite_ = 0;  // the format column's width by the dialog's layout
   QLabel* beschreibung_ = nullptr;
 };
 

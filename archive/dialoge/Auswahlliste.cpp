@@ -26,6 +26,7 @@ Auswahlliste::Auswahlliste(int dialogNummer, const QString& titel, const QString
   controls::okBeiDoppelklick(liste_, [this] { bestaetigen(); });
   layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, hilfeThema));
   for (const std::string& e : eintraege) liste_->addItem(QString::fromStdString(e));
+  controls::waehleAnfangszeile(liste_);
 }
 
 void Auswahlliste::bestaetigen() {

@@ -46,8 +46,12 @@ CGruppen::CGruppen(std::string archivDatei, int archivNummer, const std::string&
   verfuegbar_ = liste("1024", QStringLiteral("&Verfügbare Gruppe:"), 0);
   zugewiesen_ = liste("1008", QStringLiteral("&Gruppen des Schildes:"), 2);
   auto* mitte = new QVBoxLayout;
-  QPushButton* hinzuKnopf = controls::knopf(QStringLiteral("&hinzu ->"), 1023, this);
+  // Alt+H belongs to "Hilfe"; the arrows are read aloud as they are written, so the buttons
+  // are heard by what they do.
+  QPushButton* hinzuKnopf = controls::knopf(QStringLiteral("hin&zu ->"), 1023, this);
+  hinzuKnopf->setAccessibleName(QStringLiteral("Hinzufügen"));
   QPushButton* wegKnopf = controls::knopf(QStringLiteral("<- &weg"), 1022, this);
+  wegKnopf->setAccessibleName(QStringLiteral("Entfernen"));
   mitte->addStretch();
   mitte->addWidget(hinzuKnopf);
   mitte->addWidget(wegKnopf);

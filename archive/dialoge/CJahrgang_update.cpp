@@ -47,14 +47,14 @@ CJahrgang_update::CJahrgang_update(Dokumenterzeugung neuesDokument, OffeneDokume
   auto* jahrZeile = new QHBoxLayout;
   oeffnen_ = new QCheckBox(QStringLiteral("geänderte Schilder &öffnen"), this);
   oeffnen_->setObjectName(QStringLiteral("1050"));
+  // The two choices share the dialog as parent and so exclude each other; only such buttons
+  // reach a screen reader as radio buttons (a non-exclusive one is announced as a check box).
   plusEins_ = new QRadioButton(QStringLiteral("&Jahreszahl + &1"), this);
   plusEins_->setObjectName(QStringLiteral("1015"));
   // Two accelerator marks: the name the button makes for itself would keep the second one.
   plusEins_->setAccessibleName(QStringLiteral("Jahreszahl + 1"));
-  plusEins_->setAutoExclusive(false);
   setzen_ = new QRadioButton(QStringLiteral("Jahres&zahl ="), this);
   setzen_->setObjectName(QStringLiteral("1016"));
-  setzen_->setAutoExclusive(false);
   jahr_ = new controls::Zahlenfeld(this);
   jahr_->setObjectName(QStringLiteral("1017"));
   jahr_->setzeMaske(QStringLiteral("####"));

@@ -53,7 +53,10 @@ int Listenmodell::columnCount(const QModelIndex& eltern) const {
 }
 
 QVariant Listenmodell::data(const QModelIndex& index, int rolle) const {
-  if (rolle != Qt::DisplayRole || !index.isValid()) return {};
+  if (!index.isValid()) return {};
+  // A label type's whole name, where the column shows only part of it.
+  if (rolle == Qt::ToolTipRole && index.column() == spalteFormat) return data(index, Qt::DisplayRole);
+  if (rolle != Qt::DisplayRole) return {};
   const Listenzeile& z = zeilen_[static_cast<std::size_t>(index.row())];
   switch (index.column()) {
     case spaltePosition: return QString::number(static_cast<unsigned>(z.position));

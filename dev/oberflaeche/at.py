@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 # Drives the running label program through AT-SPI: "at.py dump" prints what a screen reader
-# sees, "at.py press NAME [ROLE [WINDOW]]" presses the named control (in the named window).
+# sees, "at.py press NAME [ROLE [WINDOW]]" presses the named control (in the named window),
+# "at.py folge SEKUNDEN" prints for that long what a screen reader is told as the focus and the
+# selection move (keys typed meanwhile, for example with xdotool, move them).
 import sys, time, pyatspi
 def app():
     d = pyatspi.Registry.getDesktop(0)
@@ -44,3 +46,16 @@ elif cmd == 'press':
     n = finde(sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else None, sys.argv[4] if len(sys.argv) > 4 else None)
     if not n: print('nicht gefunden'); sys.exit(1)
     tue(n); print('ok')
+elif cmd == 'folge':
+    import threading
+    def gehoert(e):
+        try:
+            if e.type.startswith('focus'):
+                print(f'Fokus: [{e.source.getRoleName()}] {e.source.name!r}', flush=True)
+            elif e.type.startswith('object:state-changed:selected'):
+                print(f'{"ausgewählt" if e.detail1 else "abgewählt"}: {e.source.name!r}', flush=True)
+        except Exception: pass
+    for art in ('focus:', 'object:state-changed:selected'):
+        pyatspi.Registry.registerEventListener(gehoert, art)
+    threading.Timer(float(sys.argv[2]), pyatspi.Registry.stop).start()
+    pyatspi.Registry.start()

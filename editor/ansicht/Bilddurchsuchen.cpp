@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "controls/Hilfeaufruf.h"
 #include "platform/bild/Bilddatei.h"
@@ -44,9 +45,12 @@ Bilddurchsuchen::Bilddurchsuchen(const std::string& startOrdner, QWidget* eltern
   auswahl_->setLabelText(QFileDialog::Accept, platform::zeichenkette(1173));
   auswahl_->setDirectory(startOrdner.empty() ? QDir::currentPath() : QString::fromStdString(startOrdner));
   auswahl_->setVisible(true);
-  // Qt's selection leaves its folder box without a name for screen readers.
-  if (auto* ort = auswahl_->findChild<QComboBox*>(QStringLiteral("lookInCombo")); ort && ort->accessibleName().isEmpty())
-    ort->setAccessibleName(auswahl_->labelText(QFileDialog::LookIn).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+  // Qt's selection leaves its folder and file type boxes without a caption for screen readers.
+  const std::pair<const char*, QFileDialog::DialogLabel> kaesten[] = {{"lookInCombo", QFileDialog::LookIn},
+                                                                      {"fileTypeCombo", QFileDialog::FileType}};
+  for (const auto& [name, beschriftung] : kaesten)
+    if (auto* kasten = auswahl_->findChild<QComboBox*>(QLatin1String(name)); kasten && kasten->accessibleName().isEmpty())
+      kasten->setAccessibleName(auswahl_->labelText(beschriftung).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
 
   vorschau_ = new QLabel(this);
   vorschau_->setObjectName(QStringLiteral("Vorschau"));

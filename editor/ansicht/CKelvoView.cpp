@@ -45,6 +45,8 @@ CKelvoView::CKelvoView(std::unique_ptr<CKelvoDoc> dokument, QWidget* eltern)
     viewport()->update();
     emit befehlsstatusGeaendert();
   });
+  // Whatever changes the marks also may move the selection or change a label's text.
+  connect(this, &CKelvoView::befehlsstatusGeaendert, this, [this] { meldeAuswahlUndTexte(*this); });
   // By then the document and its pictures are gone; what no other document shows goes too.
   connect(this, &QObject::destroyed, [] { gibUngenutzteBilderFrei(); });
 }
@@ -57,6 +59,7 @@ void CKelvoView::folgeRahmen() {
 }
 
 CKelvoView::~CKelvoView() {
+  gibAnsichtzugangFrei(*this);
   // The history says goodbye when the document goes; by then this view is half gone.
   QObject::disconnect(&dokument_->verlauf(), nullptr, this, nullptr);
 }
@@ -75,7 +78,6 @@ void CKelvoView::setzeTitel(const QString& titel) {
   dokument_->setzeTitel(titel.toStdString());
   setWindowTitle(titel);
   setAccessibleName(titel);
-  setAccessibleDescription(QStringLiteral("Schildbogen mit %1 Schildern").arg(dokument_->aufkleberAnzahl()));
 }
 
 double CKelvoView::massstab() const {
@@ -89,6 +91,7 @@ void CKelvoView::waehle(int aufkleber, int feld) {
   gewaehlterAufkleber_ = aufkleber;
   gewaehltesFeld_ = feld;
   viewport()->update();
+  meldeAuswahlUndTexte(*this);
 }
 
 bool CKelvoView::schliessenFragen() {
@@ -170,6 +173,7 @@ bool CKelvoView::event(QEvent* ereignis) {
   if (ereignis->type() == QEvent::ParentAboutToChange && parentWidget())
     parentWidget()->removeEventFilter(this);
   if (ereignis->type() == QEvent::ParentChange) folgeRahmen();
+  if (ereignis->type() == QEvent::FocusIn) meldeAnsichtFokussiert(*this);
   return QAbstractScrollArea::event(ereignis);
 }
 

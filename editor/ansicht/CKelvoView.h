@@ -70,6 +70,9 @@ class CKelvoView : public QAbstractScrollArea {
   // A click at a point of the viewport: selects the label and field under it, and opens the
   // editor over a text field (committing an open editor first).
   void klicke(QPoint punkt);
+  // Selects label i and its field j (-1: the label alone) as the keyboard would reach it: the
+  // editor opens over a text field.
+  void geheZuFeld(int aufkleber, int feld);
   // The in-place editor while it is open (nullptr otherwise).
   CEditEx* editor() const { return editor_; }
   int editierterAufkleber() const { return editierterAufkleber_; }
@@ -102,6 +105,8 @@ class CKelvoView : public QAbstractScrollArea {
   void zoomen();
   // The editor over field j of label i, filled with the field's text, all of it selected.
   void oeffneEditor(int aufkleber, int feld);
+  // The open editor's text into its field (an undo step); the editor stays open.
+  void editorTextUebernehmen();
   void platziereEditor();
   void naechstesFeld();
   // The keyboard's way onto the sheet: the first text field of label i (selected only when it

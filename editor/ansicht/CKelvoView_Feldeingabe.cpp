@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "editor/ansicht/Ansichtzugang.h"
 #include "editor/ansicht/Befehle.h"
+#include "editor/ansicht/Schildbeschreibung.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/model/Schildaenderung.h"
@@ -62,12 +64,17 @@ void CKelvoView::klicke(QPoint punkt) {
 }
 
 void CKelvoView::oeffneEditor(int aufkleber, int feld) {
-  if (editor_) editorSchliessen();
+  // An open editor goes once the new one has the keyboard: the focus passes from field to
+  // field, and a screen reader hears the new field, not the sheet in between.
+  CEditEx* alt = editor_;
+  editor_ = nullptr;
   editierterAufkleber_ = aufkleber;
   editiertesFeld_ = feld;
   const FeldEintrag& f = dokument_->Aufkleber[aufkleber].Felder[feld];
   editor_ = new CEditEx(viewport());
   editor_->setAccessibleName(QStringLiteral("Schild %1, Feld %2").arg(aufkleber + 1).arg(feld + 1));
+  // What the label holds beside this field, as the reader heard it on the sheet.
+  editor_->setAccessibleDescription(schildName(dokument_->Aufkleber[aufkleber], aufkleber + 1));
   connect(editor_, &CEditEx::naechstesFeld, this, [this] { fuehreBefehlAus(befehl::NaechstesFeld); });
   // Typing decides what undo and redo do next; the menu follows it.
   connect(editor_, &QTextEdit::undoAvailable, this, &CKelvoView::befehlsstatusGeaendert);
@@ -79,6 +86,11 @@ void CKelvoView::oeffneEditor(int aufkleber, int feld) {
   editor_->selectAll();
   editor_->show();
   editor_->setFocus();
+  if (alt) {
+    // Deleted later: the old editor may be the sender of the Tab that moves on.
+    alt->hide();
+    alt->deleteLater();
+  }
   // The marks show the alignment of the field being edited.
   ausrichtung_ = f.Ausrichtung;
   emit befehlsstatusGeaendert();
@@ -103,10 +115,15 @@ void CKelvoView::platziereEditor() {
 
 void CKelvoView::editorUebernehmen() {
   if (!editor_) return;
+  editorTextUebernehmen();
+  editorSchliessen();
+}
+
+void CKelvoView::editorTextUebernehmen() {
+  if (!editor_) return;
   Aenderungsaufnahme aufnahme(*dokument_, aenderung::Texteingabe, {{editierterAufkleber_, editiertesFeld_}});
   dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_].Text = editor_->text();
   aufnahme.abschliessen();
-  editorSchliessen();
 }
 
 void CKelvoView::editorSchliessen() {
@@ -127,25 +144,47 @@ void CKelvoView::naechstesFeld() {
     erstesTextfeld(gewaehlterAufkleber_ >= 0 ? gewaehlterAufkleber_ : 0);
     return;
   }
+  // What was typed lands in its field; the editor itself stays until the next one is open.
   if (editor_) {
-    editorUebernehmen();
+    editorTextUebernehmen();
     gewaehltesFeld_ = -1;
   }
   const AufkleberEintrag& a = dokument_->Aufkleber[editierterAufkleber_];
   int naechstes = editiertesFeld_ + 1;
   if (naechstes >= a.genutzteFelder()) naechstes = 0;
-  if (naechstes >= a.genutzteFelder()) return;  // a label without fields
+  if (naechstes >= a.genutzteFelder()) {  // a label without fields
+    editorSchliessen();
+    return;
+  }
   gewaehlterAufkleber_ = editierterAufkleber_;
   gewaehltesFeld_ = naechstes;
   editiertesFeld_ = naechstes;
   if (a.Felder[naechstes].Typ == FeldTyp::Text) oeffneEditor(editierterAufkleber_, naechstes);
+  else editorSchliessen();
   viewport()->update();
+  meldeAuswahlUndTexte(*this);
+}
+
+void CKelvoView::geheZuFeld(int aufkleber, int feld) {
+  const int anzahl = std::min(dokument_->bogen().aufkleberAnzahl, maxAufkleber);
+  if (aufkleber < 0 || aufkleber >= anzahl || feld >= dokument_->Aufkleber[aufkleber].genutzteFelder()) return;
+  if (editor_) editorUebernehmen();
+  setFocus();
+  gewaehlterAufkleber_ = aufkleber;
+  gewaehltesFeld_ = feld < 0 ? -1 : feld;
+  if (feld >= 0) {
+    editierterAufkleber_ = aufkleber;
+    editiertesFeld_ = feld;
+    if (dokument_->Aufkleber[aufkleber].Felder[feld].Typ == FeldTyp::Text) oeffneEditor(aufkleber, feld);
+  }
+  viewport()->update();
+  emit befehlsstatusGeaendert();
 }
 
 void CKelvoView::erstesTextfeld(int aufkleber) {
   const int anzahl = std::min(dokument_->bogen().aufkleberAnzahl, maxAufkleber);
   if (aufkleber < 0 || aufkleber >= anzahl) return;
-  if (editor_) editorUebernehmen();
+  if (editor_) editorTextUebernehmen();
   const AufkleberEintrag& a = dokument_->Aufkleber[aufkleber];
   gewaehlterAufkleber_ = aufkleber;
   gewaehltesFeld_ = -1;
@@ -156,6 +195,8 @@ void CKelvoView::erstesTextfeld(int aufkleber) {
       oeffneEditor(aufkleber, j);
       break;
     }
+  // A label without a text field: the editor of the label before goes, the sheet has the keys.
+  if (gewaehltesFeld_ < 0) editorSchliessen();
   viewport()->update();
   emit befehlsstatusGeaendert();
 }

@@ -5,7 +5,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
@@ -42,14 +45,23 @@ CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
   layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Neu.htm")));
 
   // A brand without a catalogue simply offers no types; OK then asks for one.
-  for (const std::string& typ : schildtypenDesKatalogs(anwendung().katalogDatei()))
-    typen_->addItem(QString::fromStdString(typ));
+  for (const std::string& typ : schildtypenDesKatalogs(anwendung().katalogDatei())) {
+    auto* eintrag = new QListWidgetItem(QString::fromStdString(typ), typen_);
+    eintrag->setToolTip(eintrag->text());
+  }
+  // Type names differ at their end, in the size: the list is as wide as its longest name (up
+  // to what the screen gives), and a name still too long keeps its beginning and end.
+  typen_->setTextElideMode(Qt::ElideMiddle);
+  typen_->setMinimumWidth(std::min(typen_->sizeHintForColumn(0) + 2 * typen_->frameWidth() +
+                                       typen_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8,
+                                   screen() ? screen()->availableGeometry().width() * 2 / 3 : 600));
   vorlageBenutzen_->setChecked(false);
   vorlagen_->setEnabled(false);
 
   connect(typen_, &QListWidget::itemSelectionChanged, this, &CNeu::typGewaehlt);
   connect(vorlageBenutzen_, &QCheckBox::clicked, this,
           [this](bool gesetzt) { vorlagen_->setEnabled(gesetzt); });
+  controls::waehleAnfangszeile(typen_);
 }
 
 std::string CNeu::gewaehlterTypName() {

@@ -30,6 +30,7 @@ namespace varnelo::editor {
 namespace {
 
 constexpr int vorschauZeilen = 8;
+constexpr int vorschauSpalteHoechstens = 320;  // pixels
 
 // Where the field lies on the label, so that the user knows which one "Feld 3" is.
 QString feldlage(const FeldEintrag& f) {
@@ -224,6 +225,13 @@ void CSchilderAusListe::zeigeVorschau() {
   vorschau_->setVerticalHeaderLabels(zeilennamen);
   kodierung_->setText(kodierungshinweis(tabelle_));
   kodierung_->setVisible(!kodierung_->text().isEmpty());
+  // Each column as wide as its heading and its cells, so that "Spalte 2: Name" is read whole;
+  // a very long one keeps its whole text as tool tip.
+  vorschau_->resizeColumnsToContents();
+  for (int s = 0; s < spalten; ++s) {
+    if (vorschau_->columnWidth(s) > vorschauSpalteHoechstens) vorschau_->setColumnWidth(s, vorschauSpalteHoechstens);
+    if (QTableWidgetItem* kopfzelle = vorschau_->horizontalHeaderItem(s)) kopfzelle->setToolTip(kopfzelle->text());
+  }
 
   for (QComboBox* feld : felder_) {
     const int vorher = feld->currentIndex();

@@ -152,6 +152,11 @@ bool entferneProgrammgruppe(const std::string& gruppe) {
   return true;
 }
 
+std::vector<std::string> shellOrdner() {
+  return {konfigurationsHeimOrdner() + "menus/", konfigurationsHeimOrdner() + "menus/applications-merged/",
+          datenHeimOrdner() + "applications/", datenHeimOrdner() + "desktop-directories/", desktopOrdner()};
+}
+
 std::string desktopStarterDatei(const std::string& name) {
   // The name comes from the medium: it names a file in the desktop folder and nothing else.
   std::string datei = name;

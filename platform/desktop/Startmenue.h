@@ -4,6 +4,7 @@
 // directory entry and a folder of launchers below the user's data folder), a link is a
 // launcher file on the desktop. Setup creates them, the uninstaller removes them.
 #include <string>
+#include <vector>
 
 namespace varnelo::platform {
 
@@ -29,6 +30,11 @@ bool fuegeGruppeneintragHinzu(const std::string& gruppe, const Starter& starter)
 // Removes the menu folder with its launchers; false when there is no such group or it
 // cannot be removed.
 bool entferneProgrammgruppe(const std::string& gruppe);
+
+// The folders that groups and desktop links are written into, each parent before its
+// sub-folders (with a trailing separator). Setup logs those it had to create, so that the
+// uninstaller takes them away again once they are empty.
+std::vector<std::string> shellOrdner();
 
 // The launcher file of a desktop link named name (the ".LNK" file of the desktop folder); a
 // "/" in the name becomes "_", so that the file stays in the desktop folder.

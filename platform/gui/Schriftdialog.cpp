@@ -2,21 +2,16 @@
 
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFontDatabase>
-#include <QFontDialog>
-#include <QGridLayout>
-#include <QLabel>
-#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
 
+#include "controls/Beschriftung.h"
+#include "controls/Dialogknoepfe.h"
+#include "platform/gui/Schriftauswahl.h"
 #include "platform/schrift/SchriftQt.h"
 
 namespace varnelo::platform {
@@ -53,53 +48,17 @@ QIcon farbfeld(long farbe) {
 // Points of a height; height 0 (the font mapper's default) shows as 12 points.
 double punkte(long hoehe) { return hoehe == 0 ? 12.0 : punkteAusHoehe(hoehe); }
 
-// Qt's font selection names only some of its fields for screen readers: the face and style
-// lists and the edit fields above them stay nameless. Each takes the text of the label at the
-// head of its column.
-void benenneAuswahlfelder(QFontDialog* auswahl) {
-  auto* raster = qobject_cast<QGridLayout*>(auswahl->layout());
-  if (!raster) return;
-  for (QLabel* beschriftung : auswahl->findChildren<QLabel*>()) {
-    if (!beschriftung->buddy()) continue;
-    const int index = raster->indexOf(beschriftung);
-    if (index < 0) continue;
-    int zeile, spalte, zeilen, spalten;
-    raster->getItemPosition(index, &zeile, &spalte, &zeilen, &spalten);
-    const QString name = beschriftung->text().remove(QLatin1Char('&'));
-    for (int unter = zeile + 1; unter <= zeile + 2 && unter < raster->rowCount(); ++unter) {
-      QLayoutItem* eintrag = raster->itemAtPosition(unter, spalte);
-      QWidget* feld = eintrag ? eintrag->widget() : nullptr;
-      if (feld && feld->accessibleName().isEmpty()) feld->setAccessibleName(name);
-    }
-  }
-}
-
 }  // namespace
 
 Schriftdialog::Schriftdialog(const Schriftbeschreibung& schrift, long farbe, QWidget* eltern)
     : QDialog(eltern), eingabe_(schrift) {
   setWindowTitle(QStringLiteral("Schriftart"));
 
-  auswahl_ = new QFontDialog(this);
-  auswahl_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-  auswahl_->setWindowFlags(Qt::Widget);
-  // Inside this window its own corner grip would resize only the inner part.
-  auswahl_->setSizeGripEnabled(false);
+  auswahl_ = new Schriftauswahl(this);
   QFont start = zuQFont(schrift, schrift.hoehe == 0 ? -16 : schrift.hoehe);
   start.setPointSizeF(punkte(schrift.hoehe));
-  // A face that is not installed (Arial on most Linux desktops) shows as the family it is
-  // drawn with; the stored face stays unless the user picks another one.
-  if (!QFontDatabase::families().contains(start.family(), Qt::CaseInsensitive))
-    start.setFamily(QFontInfo(start).family());
-  // The selection finds the style by its name; without one it would look for the translated
-  // "Fett" among the font's own style names and show a bold font as regular.
-  start.setStyleName(QFontInfo(start).styleName());
   auswahl_->setCurrentFont(start);
-  auswahl_->setVisible(true);
-  benenneAuswahlfelder(auswahl_);
   anfangsFont_ = auswahl_->currentFont();
-  // Escape inside the embedded selection must close the whole dialog, not hide the selection.
-  connect(auswahl_, &QDialog::rejected, this, &QDialog::reject);
 
   farben_ = new QComboBox(this);
   farben_->setObjectName(QStringLiteral("Farbe"));
@@ -114,15 +73,9 @@ Schriftdialog::Schriftdialog(const Schriftbeschreibung& schrift, long farbe, QWi
     setzeEigeneFarbe(farbe);
   letzteFarbe_ = farben_->currentIndex();
   auto* farbText = new QLabel(QStringLiteral("&Farbe:"), this);
-  farbText->setBuddy(farben_);
+  controls::beschrifte(farbText, farben_);
   connect(farben_, &QComboBox::activated, this, &Schriftdialog::farbeGewaehlt);
   connect(farben_, &QComboBox::currentIndexChanged, this, &Schriftdialog::zeigeFarbeImMuster);
-
-  auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-  knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-  connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* farbZeile = new QHBoxLayout;
   farbZeile->addWidget(farbText);
@@ -131,8 +84,10 @@ Schriftdialog::Schriftdialog(const Schriftbeschreibung& schrift, long farbe, QWi
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(auswahl_, 1);
   layout->addLayout(farbZeile);
-  layout->addWidget(knoepfe);
+  layout->addWidget(controls::dialogknoepfe(this, [this] { accept(); }, QStringLiteral("Font.htm"),
+                                            controls::Zweitknopf::Abbrechen));
   zeigeFarbeImMuster();
+  auswahl_->setFocus();
 }
 
 void Schriftdialog::setzeEigeneFarbe(long farbe) {
@@ -168,14 +123,12 @@ void Schriftdialog::farbeGewaehlt(int index) {
 }
 
 void Schriftdialog::zeigeFarbeImMuster() {
-  // The sample text of the selection shows the colour too.
-  auto* muster = auswahl_->findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"));
-  if (!muster) return;
+  // The sample shows the colour too.
   const qlonglong wert = farben_->currentData().toLongLong();
   if (wert == weitereFarbenDaten) return;
-  QPalette palette = muster->palette();
-  palette.setColor(QPalette::Text, farbeAlsQColor(static_cast<long>(wert)));
-  muster->setPalette(palette);
+  QPalette palette = auswahl_->muster()->palette();
+  palette.setColor(QPalette::WindowText, farbeAlsQColor(static_cast<long>(wert)));
+  auswahl_->muster()->setPalette(palette);
 }
 
 Schriftbeschreibung Schriftdialog::schrift() const {

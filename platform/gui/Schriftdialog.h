@@ -1,6 +1,6 @@
 #pragma once
-// The font dialog of the label program: face, style, size, underline and strike-out from Qt's
-// font selection, plus the text colour, which Qt's font selection does not offer. Every value
+// The font dialog of the label program: face, style, size, underline and strike-out, and the
+// text colour. Every value
 // of the font description that the user does not change stays as it was, so a description
 // survives the dialog unchanged when only one value is edited.
 #include <QDialog>
@@ -8,9 +8,10 @@
 #include "platform/kern/Schriftbeschreibung.h"
 
 class QComboBox;
-class QFontDialog;
 
 namespace varnelo::platform {
+
+class Schriftauswahl;
 
 class Schriftdialog : public QDialog {
   Q_OBJECT
@@ -22,7 +23,7 @@ class Schriftdialog : public QDialog {
   Schriftbeschreibung schrift() const;
   long farbe() const;
 
-  QFontDialog* schriftauswahl() const { return auswahl_; }
+  Schriftauswahl* schriftauswahl() const { return auswahl_; }
   QComboBox* farbauswahl() const { return farben_; }
 
  private:
@@ -33,7 +34,7 @@ class Schriftdialog : public QDialog {
   Schriftbeschreibung eingabe_;
   QFont anfangsFont_;  // the input as the font selection shows it
   int letzteFarbe_ = 0;
-  QFontDialog* auswahl_ = nullptr;
+  Schriftauswahl* auswahl_ = nullptr;
   QComboBox* farben_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -156,6 +157,8 @@ Hilfefenster::Hilfefenster(QWidget* besitzer) : QMainWindow(besitzer, Qt::Window
   connect(anzeige_, &QTextBrowser::forwardAvailable, vorwaerts_, &QAction::setEnabled);
   connect(anzeige_, &QTextBrowser::anchorClicked, this, &Hilfefenster::folgeVerweis);
   connect(anzeige_, &QTextBrowser::sourceChanged, this, &Hilfefenster::seiteGewechselt);
+  // Escape closes the help as it closes a dialog; the window it belongs to stays.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 QTextBrowser* Hilfefenster::browser() const { return anzeige_; }

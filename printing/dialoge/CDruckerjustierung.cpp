@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -71,7 +72,22 @@ CDruckerjustierung::CDruckerjustierung(const platform::Druckerangabe& drucker, b
   setObjectName(QStringLiteral("134"));
   setWindowTitle(QStringLiteral("Druckerjustierung"));
   auto* aussen = new QHBoxLayout(this);
-  aussen->addSpacing(vorschauBreite);
+  // The sheet's picture as a picture of its own, so that a reader finds it by its name.
+  const qreal schaerfe = devicePixelRatioF();
+  QPixmap bild(QSize(vorschauBreite, 410) * schaerfe);
+  bild.setDevicePixelRatio(schaerfe);
+  bild.fill(Qt::transparent);
+  {
+    QPainter maler(&bild);
+    maleJustierungsvorschau(maler);
+  }
+  auto* vorschau = new QLabel(this);
+  vorschau->setObjectName(QStringLiteral("Justierungsvorschau"));
+  vorschau->setPixmap(bild);
+  vorschau->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  vorschau->setAccessibleName(QStringLiteral("Vorschau des Justierungsblattes"));
+  aussen->setContentsMargins(0, 0, aussen->contentsMargins().right(), aussen->contentsMargins().bottom());
+  aussen->addWidget(vorschau, 0, Qt::AlignTop);
   auto* layout = new QVBoxLayout;
   aussen->addLayout(layout, 1);
 
@@ -163,11 +179,7 @@ void CDruckerjustierung::rechneMassstab(controls::Zahlenfeld* gemessen, double s
   massstab->setText(Massstabsspeicher::imBereich(prozent) ? QString::fromStdString(platform::schreibeMass(prozent)) : QString());
 }
 
-void CDruckerjustierung::paintEvent(QPaintEvent* ereignis) {
-  QDialog::paintEvent(ereignis);
-  QPainter maler(this);
-  maleJustierungsvorschau(maler);
-}
+void CDruckerjustierung::paintEvent(QPaintEvent* ereignis) { QDialog::paintEvent(ereignis); }
 
 bool CDruckerjustierung::leseFelder() {
   for (controls::Zahlenfeld* f : {seite_, hoehe_, massstabX_, massstabY_}) {

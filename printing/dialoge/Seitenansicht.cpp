@@ -6,8 +6,10 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpressionValidator>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "editor/model/CKelvoDoc.h"
 #include "platform/drucker/Drucker.h"
@@ -36,6 +38,41 @@ void benenneBedienelemente(QPrintPreviewDialog& vorschau) {
     if (knopf->inherits("QToolBarExtension")) knopf->setAccessibleName(QStringLiteral("Weitere Schaltflächen"));
 }
 
+// "52,5 %", as a German user writes a percentage.
+QString zoomText(double prozent) {
+  QString zahl = QString::number(prozent, 'f', 1);
+  if (zahl.endsWith(QStringLiteral(".0"))) zahl.chop(2);
+  return zahl.replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" %");
+}
+
+// The zoom box speaks German numbers: Qt's preview writes and reads "52.5%" only, so the box
+// shows and takes the German form and sets the preview's zoom itself.
+void deutscherZoom(QPrintPreviewDialog& vorschau) {
+  auto* seiten = vorschau.findChild<QPrintPreviewWidget*>();
+  QComboBox* zoom = vorschau.findChild<QComboBox*>();
+  if (!seiten || !zoom || !zoom->lineEdit()) return;
+  for (int i = 0; i < zoom->count(); ++i) {
+    bool zahl = false;
+    const double prozent = QString(zoom->itemText(i)).remove(QLatin1Char('%')).toDouble(&zahl);
+    if (zahl) zoom->setItemText(i, zoomText(prozent));
+  }
+  // Qt's own check of the box takes only the point.
+  zoom->lineEdit()->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("\\s*\\d{1,4}([.,]\\d?)?\\s*%?\\s*")), zoom->lineEdit()));
+  auto uebernimm = [seiten, zoom](QString text) {
+    bool zahl = false;
+    const double prozent = text.remove(QLatin1Char('%')).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&zahl);
+    if (!zahl || prozent <= 0) return;
+    seiten->setZoomFactor(std::clamp(prozent, 1.0, 1000.0) / 100);
+    zoom->lineEdit()->setText(zoomText(seiten->zoomFactor() * 100));
+  };
+  QObject::connect(zoom, &QComboBox::textActivated, seiten, uebernimm);
+  QObject::connect(zoom->lineEdit(), &QLineEdit::returnPressed, seiten, [zoom, uebernimm] { uebernimm(zoom->lineEdit()->text()); });
+  auto zeige = [seiten, zoom] { zoom->lineEdit()->setText(zoomText(seiten->zoomFactor() * 100)); };
+  QObject::connect(seiten, &QPrintPreviewWidget::previewChanged, zoom, zeige);
+  zeige();
+}
+
 }  // namespace
 
 void zeigeSeitenansicht(QPrinter& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
@@ -46,6 +83,7 @@ void zeigeSeitenansicht(QPrinter& drucker, const PrintGroup& gruppe, const Druck
   vorschau.setObjectName(QStringLiteral("Seitenansicht"));
   vorschau.setWindowTitle(QStringLiteral("Seitenansicht"));
   benenneBedienelemente(vorschau);
+  deutscherZoom(vorschau);
   QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
                    [&](QPrinter* p) { druckeSeiten(*p, bogen, seiten, justierung); });
   vorschau.exec();

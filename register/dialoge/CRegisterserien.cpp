@@ -43,6 +43,7 @@ CRegisterserien::CRegisterserien(const std::string& aktuelleSerie, QWidget* elte
     if (!aktuelleSerie.empty() && serie == aktuelleSerie && liste_->selectedItems().isEmpty())
       liste_->setCurrentRow(liste_->count() - 1);
   }
+  controls::waehleAnfangszeile(liste_);
 }
 
 void CRegisterserien::bestaetigen() {

@@ -1,6 +1,8 @@
 #include "CSetupWizard.h"
 
 #include <QAbstractButton>
+#include <QKeySequence>
+#include <QShortcut>
 
 #include "setup/kern/Setuphilfe.h"
 #include "setup/kern/Setuptexte.h"
@@ -56,6 +58,8 @@ CSetupWizard::CSetupWizard(Setupzustand& zustand, std::function<void()> beenden,
   setStartId(zustand.konfiguration.oeffnetStartseite() ? Startseite : Willkommen);
 
   connect(this, &QWizard::currentIdChanged, this, &CSetupWizard::seiteGewechselt);
+  // F1 shows the page's own topic of setup's help.
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &CSetupWizard::hilfeZurSeite);
   connect(this, &QDialog::finished, this, [beenden] { beenden(); });
   resize(720, 460);
 }
@@ -78,5 +82,27 @@ void CSetupWizard::reject() {
 }
 
 void CSetupWizard::beendeSofort() { QWizard::reject(); }
+
+QString CSetupWizard::hilfeseite(int seite) {
+  switch (seite) {
+    case Startseite: return QStringLiteral("Startseite.htm");
+    case Willkommen: return QStringLiteral("Willkommen.htm");
+    case Benutzer: return QStringLiteral("Benutzer.htm");
+    case Zielordner: return QStringLiteral("Zielordner.htm");
+    case Gruppe: return QStringLiteral("Programmordner.htm");
+    case Zusammenfassung: return QStringLiteral("Zusammenfassung.htm");
+    case Abschluss: return QStringLiteral("Abschluss.htm");
+    case Serverfrage: return QStringLiteral("Serverinstallation.htm");
+    case Datenordner: return QStringLiteral("Datenverzeichnis.htm");
+    case Applikationsserver: return QStringLiteral("Applikationsserver.htm");
+    case Hilfedateien: return QStringLiteral("CHM_Hilfedateien.htm");
+  }
+  return QStringLiteral("Inhalt.htm");
+}
+
+void CSetupWizard::hilfeZurSeite() {
+  shell().zeigeHilfethema(QString::fromStdString(zustand_.konfiguration.medienPfad(alsChmDatei(setupHilfedatei))),
+                          hilfeseite(currentId()), this);
+}
 
 }  // namespace varnelo::setup

@@ -33,8 +33,11 @@ class CSetupWizard : public QWizard {
   void reject() override;
   // "Beenden" on the start page: closes without a question.
   void beendeSofort();
+  // The topic of setup's help that explains page `seite`.
+  static QString hilfeseite(int seite);
 
  private:
+  void hilfeZurSeite();
   void seiteGewechselt(int id);
   Setupzustand& zustand_;
 };

@@ -19,6 +19,11 @@ CZielordner::CZielordner(Setupzustand& zustand) : Setupseite(304, 171, zustand) 
   feld_->setReadOnly(true);
   feld_->setMaxLength(feldLaenge);
   feld_->setAccessibleName(QStringLiteral("Zielverzeichnis"));
+  // The folder is chosen with the button, not typed: the field looks like the text it is.
+  QPalette farben = feld_->palette();
+  farben.setColor(QPalette::Base, farben.color(QPalette::Window));
+  feld_->setPalette(farben);
+  feld_->setAccessibleDescription(QStringLiteral("Nur lesbar; ändern mit der Schaltfläche Verzeichnis"));
   QPushButton* knopf = wertgruppe(QStringLiteral("Zielverzeichnis"), 300, feld_, QStringLiteral("&Verzeichnis"), 200);
   connect(knopf, &QPushButton::clicked, this, &CZielordner::verzeichnis);
   // From the package no program is copied: the folder is the packaged program's own.

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QTimer>
 
+#include "controls/Bildschirmpassung.h"
+#include "controls/Kombizugang.h"
 #include "setup/assistent/Hilfeprozess.h"
 #include "setup/assistent/Setupablauf.h"
 #include "platform/texte/Sprache.h"
@@ -11,6 +13,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   varnelo::platform::deutscheOberflaeche(app);
+  varnelo::controls::meldeKombizugangAn();
+  varnelo::controls::passeFensterImmerAn();
   const QString hilfedatei = varnelo::setup::hilfedateiAusArgumenten(QApplication::arguments());
   if (!hilfedatei.isEmpty()) {
     // Ends when the help window, its last window, is closed.

@@ -3,6 +3,7 @@
 #include "platform/kern/Deinstallationsprotokoll.h"
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/desktop/Paketinstallation.h"
+#include "platform/desktop/Startmenue.h"
 #include "platform/kern/Pfade.h"
 #include "setup/kern/Installationsdateien.h"
 #include "setup/kern/Programmgruppe.h"
@@ -29,8 +30,15 @@ Installationsergebnis installiere(const Setupkonfiguration& konfiguration, const
   protokoll.schreibeZiel(ergebnis.zielOrdner, gruppe);
   schreibeInstallationsnachweis(konfiguration.produkt(), ergebnis.zielOrdner);
   schreibeWerkzeugeinstellungen(konfiguration.produkt(), ergebnis.zielOrdner, konfiguration.videoHilfe());
+  // The menu and desktop folders that only the group and the link bring into being go into the
+  // log, so that the uninstaller removes them again once it has emptied them.
+  std::vector<std::string> neueOrdner;
+  for (const std::string& ordner : platform::shellOrdner())
+    if (!platform::ordnerExistiert(ordner)) neueOrdner.push_back(ordner);
   ergebnis.gruppeAngelegt = legeProgrammgruppeAn(konfiguration, ergebnis.zielOrdner, gruppe);
   legeDesktopVerknuepfungAn(konfiguration, ergebnis.zielOrdner);
+  for (const std::string& ordner : neueOrdner)
+    if (platform::ordnerExistiert(ordner)) protokoll.ordner(ordner);
   return ergebnis;
 }
 

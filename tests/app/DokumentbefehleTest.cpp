@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QToolBar>
 #include <QToolButton>
 #include <filesystem>
@@ -89,6 +90,21 @@ TEST_F(Befehle, WeitereSchilderVomDemobogenImKestraTyp) {
   EXPECT_GT(neuTexte, 0);
   EXPECT_EQ(neu->windowTitle().toStdString(), quelle.Aufkleber[0].FormatName);
   meldungen.antworten = {false, false, false};
+}
+
+// "Seite schließen" on a maximised window leaves the next one maximised.
+TEST_F(Befehle, NachSeiteSchliessenBleibtDasFensterMaximiert) {
+  f().show();
+  meldungen.antworten = {true, true};
+  f().befehl(b::WeitereSchilder);
+  ASSERT_EQ(dokumente(), 2);
+  ASSERT_TRUE(f().mdiBereich()->activeSubWindow()->isMaximized());
+  meldungen.antworten = {false, false};
+  f().befehl(b::SeiteSchliessen);
+  QApplication::processEvents();
+  QApplication::processEvents();
+  ASSERT_EQ(dokumente(), 1);
+  EXPECT_TRUE(f().offeneFenster().constFirst()->isMaximized());
 }
 
 TEST_F(Befehle, HilfeseiteFehltOderDateiUnlesbarSagtWasFehlt) {

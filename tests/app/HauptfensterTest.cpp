@@ -18,40 +18,29 @@
 #include <QMap>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTabBar>
+#include <memory>
 
 #include "tests/support/Programmordner.h"
 #include "tests/support/Zugaenglichkeit.h"
+#include "tests/support/Zugriffstasten.h"
 
 #include "CMainFrame.h"
 #include "Programmtest.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
+#include "archive/dialoge/Auswahlliste.h"
+#include "archive/model/Gruppenliste.h"
+#include "editor/ansicht/CNeu.h"
+#include "register/dialoge/CRegisterserien.h"
 
 using namespace varnelo;
 using namespace varnelo::test;
 namespace b = varnelo::editor::befehl;
 
 namespace {
-
-// The accelerator letter of a text ("&&" is a plain "&"), lower case; none when it has none.
-QChar zugriffsbuchstabe(QString text) {
-  text.replace(QStringLiteral("&&"), QString());
-  const qsizetype stelle = text.indexOf(QLatin1Char('&'));
-  return stelle >= 0 && stelle + 1 < text.size() ? text.at(stelle + 1).toLower() : QChar();
-}
-
-// Letters that two entries of one menu or dialog share, as "where: letter: text, text".
-QStringList doppelteBuchstaben(const QString& wo, const QStringList& texte) {
-  QMap<QChar, QStringList> nachBuchstabe;
-  for (const QString& text : texte)
-    if (const QChar c = zugriffsbuchstabe(text); !c.isNull()) nachBuchstabe[c] << text;
-  QStringList doppelt;
-  for (auto it = nachBuchstabe.cbegin(); it != nachBuchstabe.cend(); ++it)
-    if (it.value().size() > 1) doppelt << wo + QStringLiteral(": ") + it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
-  return doppelt;
-}
 
 class Hauptfenster : public Befehle {
  protected:
@@ -182,15 +171,87 @@ TEST_F(Hauptfenster, F1ZeigtDieHilfeZumFokus) {
   EXPECT_EQ(gezeigteHilfe(), QStringLiteral("Varnelo.chm:Inhalt.htm"));
 }
 
-// Every menu of both menu bars gives each entry its own letter, except where the program's
-// fixed menu texts themselves share one.
-TEST_F(Hauptfenster, MenuesHabenEigeneZugriffsbuchstaben) {
-  const QStringList vorgegeben = {
-      // "&Hilfe": both fixed texts of the first-steps pages begin with "E".
-      QStringLiteral("&Hilfe: e: Für &Erstbenutzer, &Erste Schritte anzeigen"),
-      // "&Hilfe" of menu 128: "&Inhalt" and "&Info".
-      QStringLiteral("&Hilfe: i: &Inhalt, &Info"),
+// F1 in each dialog that a command opens shows the dialog's own page: through its "Hilfe"
+// button, or the page it names when it has none.
+TEST_F(Hauptfenster, F1ZeigtInJedemDialogSeineSeite) {
+  struct Fall {
+    int befehl;
+    const char* seite;
   };
+  const Fall faelle[] = {
+      {b::Markenauswahl, "Markenauswahl.htm"},       {b::NeuesSchild, "Neu.htm"},
+      {b::Oeffnen, "Open.htm"},                      {b::NeueFormatvorlage, "NeueFormatvorlage.htm"},
+      {b::FormatvorlageOeffnen, "OpenFormatvorlage.htm"}, {b::EinstellungChmDateien, "CHMHilfe_remote.htm"},
+      {b::EinstellungDatenVerzeichnis, "Daten_Verzeichnis.htm"}, {b::Druckerjustierung, "Druckerjustierung.htm"},
+      {b::Drucken, "Drucken.htm"},                   {b::StandardAusrichtung, "TextAusrichtung.htm"},
+      {b::JahreszahlenUpdate, "Jahrgang_update.htm"}, {b::RegisterserienDefinieren, "Registerserie_def.htm"},
+      {b::Info, "Info.htm"},                         {b::GruppeZuweisen, "Gruppe.htm"},
+      {b::Schriftart, "Font.htm"},                   {b::StandardSchriftart, "Font.htm"},
+      {b::Strichcode, "Strichcode.htm"},
+  };
+  QStringList falsch;
+  for (const Fall& fall : faelle) {
+    delete platform::Hilfefenster::instanz();
+    for (int i = 0; i < 20; ++i) meldungen.antworten.push_back(false);
+    if (editor::CKelvoView* ansicht = f().aktiveAnsicht()) ansicht->waehle(0, 0);
+    QString gezeigt = QStringLiteral("<kein Dialog>");
+    test::beiDialog([&](QWidget* dialog) {
+      QWidget* ziel = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+      QTest::keyClick(ziel, Qt::Key_F1);
+      gezeigt = gezeigteHilfe();
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    f().befehl(fall.befehl);
+    meldungen.antworten.clear();
+    if (gezeigt != QStringLiteral("Varnelo.chm:") + QLatin1String(fall.seite))
+      falsch << QStringLiteral("%1: %2 statt %3").arg(fall.befehl).arg(gezeigt, QLatin1String(fall.seite));
+  }
+  EXPECT_EQ(falsch.join('\n').toStdString(), "");
+}
+
+// The choice lists by keyboard alone: each opens on its first entry, so that Return takes it
+// and Down goes to the second one.
+TEST_F(Hauptfenster, AuswahllistenBeginnenBeimErstenEintrag) {
+  const std::string gruppen = ordner.pfad() + "Gruppen.ini";
+  ASSERT_TRUE(archive::schreibeGruppendatei(gruppen, {"Buchhaltung", "Personal", "Einkauf"}));
+  struct Fall {
+    std::function<std::unique_ptr<QDialog>()> baue;
+    const char* liste;
+  };
+  const Fall faelle[] = {
+      {[] { return std::make_unique<editor::CNeu>([](const QString&) {}); }, "1000"},
+      {[] { return std::make_unique<archive::CSchildTyp>(editor::anwendung().katalogDatei()); }, "1000"},
+      {[&] { return std::make_unique<archive::CGruppe_auswahl>(gruppen); }, "1000"},
+      {[] { return std::make_unique<registerserie::CRegisterserien>(""); }, "1019"},
+  };
+  for (const Fall& fall : faelle) {
+    for (int schritte : {0, 1}) {
+      std::unique_ptr<QDialog> dialog = fall.baue();
+      SCOPED_TRACE(dialog->windowTitle().toStdString() + (schritte ? " mit Pfeil ab" : ""));
+      dialog->show();
+      dialog->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+      auto* liste = dialog->findChild<QListWidget*>(QLatin1String(fall.liste));
+      ASSERT_NE(liste, nullptr);
+      ASSERT_GE(liste->count(), 2);
+      // Tab until the list has the keyboard, as a user would.
+      for (int i = 0; i < 10 && QApplication::focusWidget() != liste; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog.get(), Qt::Key_Tab);
+      ASSERT_EQ(QApplication::focusWidget(), liste);
+      if (schritte) QTest::keyClick(liste, Qt::Key_Down);
+      ASSERT_EQ(liste->selectedItems().size(), 1);
+      EXPECT_EQ(liste->currentRow(), schritte);
+      EXPECT_EQ(liste->row(liste->selectedItems().first()), schritte);
+      QTest::keyClick(liste, Qt::Key_Return);
+      EXPECT_EQ(dialog->result(), QDialog::Accepted);
+      EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join('|').toStdString();
+      meldungen.texte.clear();
+    }
+  }
+}
+
+// Every menu of both menu bars gives each entry its own letter.
+TEST_F(Hauptfenster, MenuesHabenEigeneZugriffsbuchstaben) {
   QStringList doppelt;
   std::function<void(const QString&, QWidget*)> pruefe = [&](const QString& wo, QWidget* menue) {
     QStringList texte;
@@ -207,35 +268,16 @@ TEST_F(Hauptfenster, MenuesHabenEigeneZugriffsbuchstaben) {
   ASSERT_EQ(f().aktivesMenue(), 128);
   pruefe(QStringLiteral("Menüleiste 128"), f().menuBar());
   doppelt.removeDuplicates();
-  for (const QString& erlaubt : vorgegeben) doppelt.removeAll(erlaubt);
   EXPECT_TRUE(doppelt.isEmpty()) << doppelt.join('\n').toStdString();
 }
 
-// The accelerator texts of a dialog: buttons, group titles, labels and tabs.
-QStringList zugriffstexte(QWidget* dialog) {
-  QStringList texte;
-  for (QWidget* w : dialog->findChildren<QWidget*>()) {
-    if (!w->isVisibleTo(dialog)) continue;
-    if (auto* knopf = qobject_cast<QAbstractButton*>(w)) texte << knopf->text();
-    else if (auto* gruppe = qobject_cast<QGroupBox*>(w)) texte << gruppe->title();
-    else if (auto* beschriftung = qobject_cast<QLabel*>(w); beschriftung && beschriftung->buddy()) texte << beschriftung->text();
-    else if (auto* reiter = qobject_cast<QTabBar*>(w))
-      for (int i = 0; i < reiter->count(); ++i) texte << reiter->tabText(i);
-  }
-  return texte;
-}
-
-// The dialogs that the main window's commands open give each control its own letter, except
-// where the dialog's fixed texts share one.
+// The dialogs that the main window's commands open give each control its own letter.
 TEST_F(Hauptfenster, DialogeHabenEigeneZugriffsbuchstaben) {
-  const QStringList vorgegeben = {
-      // The group dialog's fixed "&hinzu ->" and every dialog's "&Hilfe".
-      QStringLiteral("32799 Gruppe(n) zuweisen: h: &hinzu ->, &Hilfe"),
-  };
   const int befehle[] = {b::Markenauswahl, b::NeuesSchild, b::Oeffnen, b::NeueFormatvorlage,
                          b::FormatvorlageOeffnen, b::EinstellungChmDateien, b::EinstellungDatenVerzeichnis,
                          b::Druckerjustierung, b::Drucken, b::StandardAusrichtung, b::JahreszahlenUpdate,
-                         b::RegisterserienDefinieren, b::Info, b::GruppeZuweisen};
+                         b::RegisterserienDefinieren, b::Info, b::GruppeZuweisen, b::Schriftart,
+                         b::StandardSchriftart, b::Strichcode, b::SchilderAusListe};
   QStringList doppelt;
   QStringList gesehen;
   for (int nummer : befehle) {
@@ -251,7 +293,6 @@ TEST_F(Hauptfenster, DialogeHabenEigeneZugriffsbuchstaben) {
     meldungen.antworten.clear();
   }
   EXPECT_EQ(gesehen.size(), std::size(befehle)) << gesehen.join(' ').toStdString();
-  for (const QString& erlaubt : vorgegeben) doppelt.removeAll(erlaubt);
   EXPECT_TRUE(doppelt.isEmpty()) << doppelt.join('\n').toStdString();
 }
 
@@ -285,4 +326,18 @@ TEST_F(Hauptfenster, JedesBedienelementDesHauptfenstersIstBenannt) {
   for (QWidget* leiste : {static_cast<QWidget*>(f().menuBar()), static_cast<QWidget*>(f().statusBar())})
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(leiste)->text(QAccessible::Name).isEmpty())
         << leiste->metaObject()->className();
+  // The lock keys' fields are heard by their key and its state, which follows the key.
+  auto gehoert = [&](const char* nummer) {
+    return QAccessible::queryAccessibleInterface(f().statusBar()->findChild<QLabel*>(QLatin1String(nummer)))
+        ->text(QAccessible::Name);
+  };
+  EXPECT_EQ(gehoert("59137"), QStringLiteral("Feststelltaste ausgeschaltet"));
+  EXPECT_EQ(gehoert("59138"), QStringLiteral("Num-Taste ausgeschaltet"));
+  EXPECT_EQ(gehoert("59139"), QStringLiteral("Rollen-Taste ausgeschaltet"));
+  QTest::keyClick(&f(), Qt::Key_NumLock);
+  EXPECT_EQ(gehoert("59138"), QStringLiteral("Num-Taste eingeschaltet"));
+  // The demo sheet's labels are in the window's tree (the check above walked them).
+  ASSERT_NE(f().aktiveAnsicht(), nullptr);
+  EXPECT_GE(QAccessible::queryAccessibleInterface(f().aktiveAnsicht()->viewport())->childCount(),
+            f().aktiveAnsicht()->dokument().aufkleberAnzahl());
 }

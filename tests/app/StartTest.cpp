@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -28,8 +29,9 @@
 #include "editor/model/Anwendungszustand.h"
 #include "platform/hilfe/Hilfefenster.h"
 #include "platform/kern/Ini.h"
+#include "platform/kern/Zahlen.h"
+#include "platform/gui/Schriftauswahl.h"
 #include "platform/gui/Schriftdialog.h"
-#include <QFontDialog>
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "tests/support/Meldungsrekorder.h"
@@ -148,6 +150,27 @@ TEST_F(Start, UebergrosseFensterlagePasstInDenBildschirm) {
     EXPECT_EQ(lies("Start", "H"), std::to_string(programm.hauptfenster()->height()));
     EXPECT_LE(std::stoi(lies("Start", "H")), frei.height());
   }
+}
+
+// A place left at another scale opens as large as it was seen: stored at scale 2, 300 x 200
+// pixels are 600 x 400 at scale 1. "Beenden" stores the scale with the place. (Also run with
+// QT_SCALE_FACTOR=2.)
+TEST_F(Start, FensterlageInDenPixelnIhrerSkalierung) {
+  ordner.setzeDatenPfad();
+  setze("Start", "ErsteSchritte", "0");
+  setze("Start", "XPos", "10");
+  setze("Start", "YPos", "20");
+  setze("Start", "W", "300");
+  setze("Start", "H", "200");
+  setze("Start", "Skalierung", "2.0");
+  ASSERT_TRUE(app.starten());
+  const double jetzt = QGuiApplication::primaryScreen()->devicePixelRatio();
+  EXPECT_EQ(app.hauptfenster()->width(), std::lround(300 * 2 / jetzt));
+  EXPECT_EQ(app.hauptfenster()->height(), std::lround(200 * 2 / jetzt));
+  EXPECT_EQ(app.hauptfenster()->x(), std::lround(10 * 2 / jetzt));
+  app.hauptfenster()->befehl(b::Beenden);
+  EXPECT_EQ(lies("Start", "W"), std::to_string(app.hauptfenster()->width()));
+  EXPECT_EQ(lies("Start", "Skalierung"), varnelo::platform::schreibeMass(jetzt));
 }
 
 TEST_F(Start, DemoStartGehtVorFormatStart) {

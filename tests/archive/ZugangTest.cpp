@@ -92,6 +92,32 @@ TEST_F(Zugang, FilterbeschreibungUndVerzeichnisLesenSichWieAngezeigt) {
             editor::anwendung().datenVerzeichnis);
 }
 
+// Long type names tell the types apart only by their end: the Format column is as wide as the
+// name, and the whole name is its tool tip and what a reader hears.
+TEST_F(Zugang, LangeTypnamenBleibenGanz) {
+  const std::string lang = "KESTRA 1690 Ordnerrücken breit lang 61 x 285 mm Karton weiß";
+  speichere(legeTypAn("A.mdb", lang, 2, 2), {{{"Lager", "2026"}, {"0;0;0;;0; ", "2;0;0;;0; "}}});  // a year field: the year update lists it too
+  archive::COpen oeffnen(nullptr);
+  archive::CJahrgang_update jahrgang(nullptr, nullptr);
+  for (archive::Archivlistendialog* dialog : std::initializer_list<archive::Archivlistendialog*>{&oeffnen, &jahrgang}) {
+    SCOPED_TRACE(dialog->windowTitle().toStdString());
+    dialog->show();
+    QTableView* liste = dialog->liste();
+    const QModelIndex zelle = liste->model()->index(0, archive::spalteFormat);
+    ASSERT_TRUE(zelle.isValid());
+    const QString name = QString::fromStdString(lang);
+    EXPECT_EQ(zelle.data(Qt::DisplayRole).toString(), name);
+    EXPECT_EQ(zelle.data(Qt::ToolTipRole).toString(), name);
+    EXPECT_GE(liste->columnWidth(archive::spalteFormat), liste->fontMetrics().horizontalAdvance(name));
+    EXPECT_EQ(liste->textElideMode(), Qt::ElideMiddle);
+    QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(liste);
+    ASSERT_NE(tabelle->tableInterface(), nullptr);
+    QAccessibleInterface* erste = tabelle->tableInterface()->cellAt(0, archive::spalteFormat);
+    ASSERT_NE(erste, nullptr);
+    EXPECT_EQ(erste->text(QAccessible::Name), name);
+  }
+}
+
 // "Alle markieren" and the arrow keys leave the selected rows readable on the highlight.
 TEST_F(Zugang, MarkierteZeilenBleibenLesbar) {
   speichere(legeTypAn("A.mdb", "Typ A", 2, 1), {{{"Lager"}}, {{"Einkauf"}}, {{"Vertrieb"}}});

@@ -1,15 +1,22 @@
 // The dialog kit driven headless: what a screen reader hears for a numbered button, which
 // button the Enter key presses, and the button row's OK, reject and help.
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
 #include "controls/Knopf.h"
+#include "controls/Kombizugang.h"
 
 namespace varnelo::controls {
 namespace {
@@ -32,6 +39,53 @@ TEST(Knopf, TraegtSeineNummerUndWirdOhneKuerzelGehoert) {
   }
   QDialog dialog;
   EXPECT_EQ(knopf(QStringLiteral("&Seitenansicht"), "Seitenansicht", &dialog)->objectName(), "Seitenansicht");
+}
+
+// A combo box is heard by its caption, whichever entry it shows; the entry is its value, and
+// its list opens through the bus as by the keyboard.
+TEST(Kombizugang, HeisstWieSeineBeschriftungUndZeigtDenEintragAlsWert) {
+  meldeKombizugangAn();
+  QDialog dialog;
+  auto* spalte = new QVBoxLayout(&dialog);
+  auto* formate = beschriftetesFeld<QComboBox>(QStringLiteral("&Format:"), 1001, &dialog, spalte);
+  formate->addItems({QStringLiteral("Registerserien,2-teilig"), QStringLiteral("Standard Ordner")});
+  auto* buddyAllein = new QComboBox(&dialog);
+  buddyAllein->addItem(QStringLiteral("In PDF-Datei drucken"));
+  auto* beschriftung = new QLabel(QStringLiteral("&Drucker:"), &dialog);
+  beschriftung->setBuddy(buddyAllein);
+  auto* ohne = new QComboBox(&dialog);
+  ohne->addItem(QStringLiteral("rot"));
+  auto* editierbar = new QComboBox(&dialog);
+  editierbar->setEditable(true);
+  editierbar->setAccessibleName(QStringLiteral("Schriftgrad"));
+  editierbar->addItem(QStringLiteral("12"));
+  editierbar->lineEdit()->setText(QStringLiteral("14"));
+  for (QWidget* w : {static_cast<QWidget*>(buddyAllein), static_cast<QWidget*>(ohne), static_cast<QWidget*>(editierbar)})
+    spalte->addWidget(w);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+  struct Fall {
+    QComboBox* kasten;
+    const char* name;
+    const char* wert;
+  };
+  formate->setCurrentIndex(1);
+  for (const Fall& f : {Fall{formate, "Format:", "Standard Ordner"}, Fall{buddyAllein, "Drucker:", "In PDF-Datei drucken"},
+                        Fall{ohne, "rot", "rot"}, Fall{editierbar, "Schriftgrad", "14"}}) {
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(f.kasten);
+    EXPECT_EQ(zugang->role(), QAccessible::ComboBox);
+    EXPECT_EQ(zugang->text(QAccessible::Name).toStdString(), f.name);
+    EXPECT_EQ(zugang->text(QAccessible::Value).toStdString(), f.wert);
+    EXPECT_EQ(zugang->child(0), QAccessible::queryAccessibleInterface(f.kasten->view()));
+    EXPECT_EQ(zugang->childCount(), f.kasten->isEditable() ? 2 : 1);
+  }
+  QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(formate);
+  zugang->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+  EXPECT_TRUE(formate->view()->isVisible());
+  EXPECT_TRUE(zugang->state().expanded);
+  zugang->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+  EXPECT_FALSE(formate->view()->isVisible());
 }
 
 // With the focus on a button, Enter presses that button, unless it leaves Enter to the

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
-#include <QFontDialog>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/model/Datenbankpfade.h"
+#include "platform/gui/Schriftauswahl.h"
 #include "platform/gui/Schriftdialog.h"
 #include "platform/programmtexte/Zeichenketten.h"
 

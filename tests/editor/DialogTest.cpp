@@ -137,9 +137,15 @@ TEST_F(NeuesSchild, VorlagenNurBeiTypenMitVorlagendatenbank) {
   auto* vorlagen = control<QComboBox>(dialog, "1003");
   ASSERT_EQ(typen->count(), 2);
   EXPECT_FALSE(benutzen->isChecked());
-  EXPECT_FALSE(vorlagen->isEnabled());
-
-  typen->setCurrentRow(0);
+  // Each type keeps its whole name: the list is as wide as the longest, the name is the tool tip.
+  for (int i = 0; i < typen->count(); ++i) {
+    EXPECT_EQ(typen->item(i)->toolTip(), typen->item(i)->text());
+    EXPECT_GE(typen->minimumWidth(), typen->fontMetrics().horizontalAdvance(typen->item(i)->text()));
+  }
+  EXPECT_EQ(typen->textElideMode(), Qt::ElideMiddle);
+  // The first type is chosen on opening, and with it its templates are offered.
+  ASSERT_EQ(typen->selectedItems().size(), 1);
+  EXPECT_EQ(typen->currentRow(), 0);
   EXPECT_TRUE(vorlagen->isEnabled());
   ASSERT_EQ(vorlagen->count(), 2);
   EXPECT_EQ(vorlagen->currentText(), QStringLiteral("Erste"));
@@ -158,6 +164,7 @@ TEST_F(NeuesSchild, Meldung1161VorMeldung1158) {
   dialog.show();
   auto* benutzen = control<QCheckBox>(dialog, "1001");
   auto* ok = control<QPushButton>(dialog, "1");
+  control<QListWidget>(dialog, "1000")->clearSelection();
   ok->click();
   benutzen->click();  // set, with an empty template list and no type chosen
   ok->click();

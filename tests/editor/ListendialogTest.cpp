@@ -77,6 +77,9 @@ TEST_F(Listendialog, VorschauSpaltennamenZuordnungUndOkFuellenBogenUndNeueBoegen
   EXPECT_EQ(vorschau->item(0, 0)->text(), q("Name"));
   kopf->setChecked(true);
   EXPECT_EQ(vorschau->horizontalHeaderItem(1)->text(), q("Spalte 2: Vorname"));
+  // The headings are read whole: each column is at least as wide as its heading.
+  for (int s = 0; s < vorschau->columnCount(); ++s)
+    EXPECT_GE(vorschau->columnWidth(s), vorschau->horizontalHeader()->fontMetrics().horizontalAdvance(vorschau->horizontalHeaderItem(s)->text()));
   EXPECT_EQ(vorschau->item(0, 0)->text(), q("Groß 1"));
   EXPECT_EQ(felder[2]->itemText(3), q("Spalte 3: Ort"));
   for (int j = 0; j < 3; ++j) {

@@ -2,7 +2,6 @@
 // the archive rows after undo and a store, and the in-place editor's own typing history.
 #include <QApplication>
 #include <QComboBox>
-#include <QFontDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -23,6 +22,7 @@
 #include "editor/model/Bildladen.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
+#include "platform/gui/Schriftauswahl.h"
 #include "platform/gui/Schriftdialog.h"
 
 namespace varnelo::test {

@@ -369,16 +369,35 @@ TEST_F(Druckdialoge, SeitenansichtDesDokumentsZeigtDieDruckseiten) {
   QString titel;
   int seiten = -1;
   QStringList namenlos;
+  QStringList zoomTexte;
+  double getippt = 0, gewaehlt = 0;
   beiDialog([&](QWidget* w) {
     titel = w->windowTitle();
-    if (auto* vorschau = w->findChild<QPrintPreviewWidget*>()) seiten = vorschau->pageCount();
+    auto* vorschau = w->findChild<QPrintPreviewWidget*>();
+    if (vorschau) seiten = vorschau->pageCount();
     namenlos = ohneKlarenNamen(w);
+    // The zoom in German numbers, shown and typed.
+    if (auto* zoom = w->findChild<QComboBox*>(); zoom && vorschau) {
+      zoomTexte << zoom->lineEdit()->text() << zoom->itemText(0);
+      zoom->lineEdit()->setText(QStringLiteral("52,5"));
+      QTest::keyClick(zoom->lineEdit(), Qt::Key_Return);
+      getippt = vorschau->zoomFactor();
+      zoomTexte << zoom->lineEdit()->text();
+      emit zoom->textActivated(QStringLiteral("12,5 %"));
+      gewaehlt = vorschau->zoomFactor();
+    }
     static_cast<QDialog*>(w)->reject();
   });
   printing::zeigeDokumentansicht(*d, nullptr);
   EXPECT_EQ(titel, QStringLiteral("Seitenansicht"));
   EXPECT_EQ(seiten, 1);
   EXPECT_EQ(namenlos.join(QStringLiteral(" | ")).toStdString(), "") << "zoom and page fields are named";
+  ASSERT_EQ(zoomTexte.size(), 3);
+  EXPECT_TRUE(zoomTexte[0].endsWith(QStringLiteral(" %")) && !zoomTexte[0].contains(QLatin1Char('.'))) << zoomTexte[0].toStdString();
+  EXPECT_EQ(zoomTexte[1], QStringLiteral("12,5 %"));
+  EXPECT_DOUBLE_EQ(getippt, 0.525);
+  EXPECT_EQ(zoomTexte[2], QStringLiteral("52,5 %"));
+  EXPECT_DOUBLE_EQ(gewaehlt, 0.125);
   auto leer = dokument("S.mdb", "Ansicht", 2, 2, 0);
   printing::zeigeDokumentansicht(*leer, nullptr);
   ASSERT_EQ(meldungen_.texte.size(), 1);

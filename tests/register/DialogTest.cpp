@@ -70,8 +70,11 @@ TEST_F(Registerzuweisung, ListeMitKeineUndErstemRegister) {
   EXPECT_EQ(liste->item(0)->text(), QStringLiteral("<keine>"));
   EXPECT_EQ(liste->item(5)->text(), QStringLiteral("Registerserien,12-teilig"));
   EXPECT_EQ(liste->item(14)->text(), QStringLiteral("Registerserien,26-50"));
-  EXPECT_TRUE(liste->selectedItems().isEmpty());
+  // Opened on "<keine>", so that the keyboard starts at the top.
+  ASSERT_EQ(liste->selectedItems().size(), 1);
+  EXPECT_EQ(liste->currentRow(), 0);
 
+  liste->clearSelection();
   control<QPushButton>(dialog, "1")->click();
   EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1003)});
   EXPECT_TRUE(dialog.isVisible());

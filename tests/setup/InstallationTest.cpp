@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/hilfe/Hilfefenster.h"
 #include "platform/desktop/Startmenue.h"
+#include "platform/hilfe/Hilfefenster.h"
 #include "platform/kern/Pfade.h"
 #include "setup/assistent/CSetupWizard.h"
 #include "setup/assistent/Hilfeprozess.h"
@@ -181,7 +181,7 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   QApplication::processEvents();
   EXPECT_TRUE(ablauf.beendet());
   EXPECT_TRUE(meldungen.texte.contains(QStringLiteral(
-      "Bitte starten Sie Ihr System neu, in dem Sie den Windows Start Button wählen, aus dem Menü Beenden Neu Starten.")));
+      "Die Einstellungen sind gespeichert. Ein Neustart des Systems ist nicht nötig: sie gelten beim nächsten Start des Programms.")));
 
   // The uninstall log: folders parents first, files without gaps, the closing keys.
   const std::string log = umgebung.windows() + "uinst32pxnsd.ini";
@@ -189,8 +189,15 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   ASSERT_GE(ordner.size(), 4u);
   EXPECT_EQ(ordner[0], umgebung.heim() + "ZQV");
   EXPECT_EQ(ordner[1], umgebung.heim() + "ZQV/Varnelo_Server_Demo");
+  // The menu folders that the group brought into being are logged too, parents first.
+  std::vector<std::string> menueOrdner;
+  for (const std::string& o : varnelo::platform::shellOrdner()) menueOrdner.push_back(o.substr(0, o.size() - 1));
+  auto istShell = [&](const std::string& o) { return std::find(menueOrdner.begin(), menueOrdner.end(), o) != menueOrdner.end(); };
+  for (const std::string& o : {umgebung.konfiguration() + "menus/applications-merged", umgebung.daten() + "desktop-directories"})
+    EXPECT_TRUE(std::find(ordner.begin(), ordner.end(), o) != ordner.end()) << o << " not logged";
   for (std::size_t i = 1; i < ordner.size(); ++i) {
     const std::string eltern = fs::path(ordner[i]).parent_path().string();
+    if (istShell(ordner[i]) && !istShell(eltern)) continue;
     const auto bisher = std::find(ordner.begin(), ordner.begin() + static_cast<long>(i), eltern);
     EXPECT_NE(bisher, ordner.begin() + static_cast<long>(i)) << ordner[i] << " before its parent";
   }

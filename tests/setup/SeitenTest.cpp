@@ -23,6 +23,7 @@
 #include "setup/assistent/Setupzustand.h"
 #include "tests/setup/Setupumgebung.h"
 #include "tests/setup/Shellrekorder.h"
+#include "tests/support/Zugriffstasten.h"
 #include "tests/setup/Testmedium.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Programmordner.h"
@@ -144,6 +145,42 @@ TEST_F(Seiten, AbbrechenFragtUndOeffnetDieHilfedatei) {
             QStringList{QString::fromStdString("Hilfe " + medium + "n1.chm")});
 }
 
+// F1 shows the topic of the page on screen; every page has its topic in setup's help.
+TEST_F(Seiten, F1ZeigtDieSeiteDerHilfe) {
+  starte();
+  assistent()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(assistent()));
+  const QString hilfe = QString::fromStdString(medium + "n1.chm");
+  struct Fall {
+    int seite;
+    const char* thema;
+  };
+  for (const Fall& fall : {Fall{CSetupWizard::Willkommen, "Willkommen.htm"}, Fall{CSetupWizard::Benutzer, "Benutzer.htm"},
+                           Fall{CSetupWizard::Zielordner, "Zielordner.htm"}}) {
+    bisZu(fall.seite);
+    shell.aufrufe.clear();
+    QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : assistent();
+    QTest::keyClick(ziel, Qt::Key_F1);
+    EXPECT_EQ(shell.aufrufe, QStringList{QStringLiteral("Thema ") + hilfe + QLatin1Char(' ') + QLatin1String(fall.thema)});
+  }
+  for (int seite = CSetupWizard::Startseite; seite <= CSetupWizard::Hilfedateien; ++seite) {
+    const std::string thema = CSetupWizard::hilfeseite(seite).toStdString();
+    EXPECT_TRUE(fs::exists(fs::path(VARNELO_QUELLORDNER) / "setup/medium/hilfe" / thema)) << seite << " " << thema;
+  }
+}
+
+// Every page gives each of its controls (and the wizard's buttons) a letter of its own.
+TEST_F(Seiten, JedeSeiteHatEigeneZugriffsbuchstaben) {
+  starte();
+  QStringList doppelt;
+  for (int seite : {CSetupWizard::Willkommen, CSetupWizard::Benutzer, CSetupWizard::Zielordner, CSetupWizard::Gruppe,
+                    CSetupWizard::Zusammenfassung}) {
+    bisZu(seite);
+    doppelt << test::doppelteBuchstaben(QString::number(seite), test::zugriffstexte(assistent()));
+  }
+  EXPECT_EQ(doppelt.join('\n').toStdString(), "");
+}
+
 TEST_F(Seiten, AbbrechenAufDenServerseitenOeffnetKeineHilfedatei) {
   starte();
   bisZu(CSetupWizard::Datenordner);
@@ -175,8 +212,8 @@ TEST_F(Seiten, ZusammenfassungZeigtDieEingabenUndFertigAufDemApplikationsserver)
   knopf(QWizard::FinishButton);
   EXPECT_TRUE(ablauf->beendet());
   EXPECT_EQ(meldungen.texte,
-            QStringList{QStringLiteral("Bitte starten Sie Ihr System neu, in dem Sie den Windows Start "
-                                       "Button wählen, aus dem Menü Beenden Neu Starten.")});
+            QStringList{QStringLiteral("Die Einstellungen sind gespeichert. Ein Neustart des Systems ist nicht nötig: "
+                                       "sie gelten beim nächsten Start des Programms.")});
 }
 
 TEST_F(Seiten, UeberschreibfrageBeiDerBenutzerverwaltung) {
@@ -263,6 +300,11 @@ TEST_F(Seiten, Zielordnerpruefung) {
 TEST_F(Seiten, VerzeichnisdialogMachtBlanksZuUnterstrichenUndBleibtBeiFehlern) {
   starte();
   bisZu(CSetupWizard::Zielordner);
+  // The target field is read only, looks it and says how to change it.
+  auto* zielfeld = feld<QLineEdit>("600");
+  EXPECT_TRUE(zielfeld->isReadOnly());
+  EXPECT_EQ(zielfeld->palette().color(QPalette::Base), zielfeld->palette().color(QPalette::Window));
+  EXPECT_TRUE(zielfeld->accessibleDescription().contains(QStringLiteral("Verzeichnis")));
   const QString neu = QString::fromStdString(umgebung.pfad("Eigene Programme/Etiketten"));
   test::beiDialog([&](QWidget* dialog) {
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("200"));

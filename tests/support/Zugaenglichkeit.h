@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QSizeGrip>
 #include <QStringList>
 #include <QTest>
@@ -49,7 +50,9 @@ inline QStringList andersBenannteTexte(QWidget* fenster) {
     const QString name = zugang ? zugang->text(QAccessible::Name) : QString();
     const bool bild = !text->pixmap().isNull() || !text->picture().isNull() || text->movie();
     const QString erwartet = bild ? name : sichtbarerText(text);
-    if (bild ? name.trimmed().isEmpty() : name != erwartet)
+    // A short capital abbreviation ("NUM") is heard by the name it was given.
+    const bool abkuerzung = !text->accessibleName().isEmpty() && erwartet.size() <= 3 && erwartet == erwartet.toUpper();
+    if (bild ? name.trimmed().isEmpty() : name != erwartet && !abkuerzung)
       falsch << QStringLiteral("%1 %2: '%3' statt '%4'")
                     .arg(QLatin1String(text->metaObject()->className()), text->objectName(), name,
                          bild ? QStringLiteral("<Bild>") : erwartet);
@@ -57,8 +60,37 @@ inline QStringList andersBenannteTexte(QWidget* fenster) {
   return falsch;
 }
 
+// The parts of the accessibility tree below `wurzel` that have no widget of their own (the
+// labels and fields of the label sheet, the items of lists): each must know its parent and
+// its place there, and, outside Qt's item views, have a name. As "role 'name': fault".
+inline QStringList unstimmigeTeile(QAccessibleInterface* wurzel, int tiefe = 0) {
+  QStringList falsch;
+  if (!wurzel || tiefe > 12) return falsch;
+  for (int i = 0; i < wurzel->childCount(); ++i) {
+    QAccessibleInterface* kind = wurzel->child(i);
+    if (!kind) {
+      falsch << QStringLiteral("Kind %1 von '%2' fehlt").arg(i).arg(wurzel->text(QAccessible::Name));
+      continue;
+    }
+    if (!kind->object()) {
+      const QString name = kind->text(QAccessible::Name);
+      const QString wer = QStringLiteral("%1 '%2'").arg(int(kind->role())).arg(name);
+      if (kind->parent() != wurzel) falsch << wer + QStringLiteral(": anderer Elternteil");
+      if (wurzel->indexOfChild(kind) != i) falsch << wer + QStringLiteral(": falscher Platz");
+      QAccessibleInterface* traeger = wurzel;
+      while (traeger && !traeger->object()) traeger = traeger->parent();
+      const bool elementansicht = traeger && qobject_cast<QAbstractItemView*>(traeger->object());
+      if (!elementansicht && name.trimmed().isEmpty()) falsch << wer + QStringLiteral(": ohne Namen");
+    }
+    if (!kind->object() || !kind->object()->isWidgetType()) falsch << unstimmigeTeile(kind, tiefe + 1);
+  }
+  return falsch;
+}
+
 // The controls of the window (its own, not those inside Qt's embedded dialogs) that have no
-// plain accessible name, as "class objectName 'name'".
+// plain accessible name, as "class objectName 'name'"; combo boxes named by their entry
+// instead of their caption, radio buttons that a reader would take for check boxes; and the
+// faults of the parts inside drawn controls (the label sheet).
 inline QStringList ohneKlarenNamen(QWidget* fenster) {
   QStringList fehlend;
   for (QWidget* w : fenster->findChildren<QWidget*>()) {
@@ -67,6 +99,8 @@ inline QStringList ohneKlarenNamen(QWidget* fenster) {
                                qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTextEdit*>(w) ||
                                qobject_cast<QProgressBar*>(w) || (qobject_cast<QAbstractSlider*>(w) && !w->inherits("QScrollBar")) ||
                                qobject_cast<QSizeGrip*>(w);
+    if (w->inherits("varnelo::editor::CKelvoView") && !w->isHidden())
+      fehlend << unstimmigeTeile(QAccessible::queryAccessibleInterface(w));
     if (!bedienelement || w->isHidden()) continue;
     // A combo box's own list is named through the combo box; its line edit takes the focus
     // and is heard on its own.
@@ -77,6 +111,11 @@ inline QStringList ohneKlarenNamen(QWidget* fenster) {
     const QString name = zugang ? zugang->text(QAccessible::Name) : QString();
     if (name.trimmed().isEmpty() || name.contains(QLatin1Char('&')) || name.contains(QLatin1Char('\t')))
       fehlend << QStringLiteral("%1 %2 '%3'").arg(QLatin1String(w->metaObject()->className()), w->objectName(), name);
+    if (auto* kombi = qobject_cast<QComboBox*>(w); kombi && !kombi->currentText().isEmpty() &&
+                                                    name == kombi->currentText() && w->accessibleName() != name)
+      fehlend << QStringLiteral("QComboBox %1 nach seinem Eintrag benannt: '%2'").arg(w->objectName(), name);
+    if (qobject_cast<QRadioButton*>(w) && zugang && zugang->role() != QAccessible::RadioButton)
+      fehlend << QStringLiteral("QRadioButton %1 '%2' mit Rolle %3").arg(w->objectName(), name).arg(int(zugang->role()));
   }
   return fehlend + andersBenannteTexte(fenster);
 }

@@ -87,9 +87,45 @@ TEST_F(Entfernen, LoeschtDasProtokollierteUndLaesstSpaeterAngelegtes) {
 
   assistent.button(QWizard::FinishButton)->click();
   QApplication::processEvents();
-  EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Bitte starten Sie Ihr System neu, in dem Sie den Windows Start "
-                                                   "Button wählen, aus dem Menü Beenden Neu Starten."));
+  EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Die Programme sind entfernt. Ein Neustart des Systems ist nicht nötig."));
   EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("DeInstallation"));
+}
+
+// The menu and desktop folders that setup had to create go with the group and the link; after
+// the removal the uninstaller takes itself, its log and the user's names away.
+TEST_F(Entfernen, AngelegteShellordnerUndDerDeinstallierSelbstGehen) {
+  // A home without menu folders: the group and the link create them, and setup logs them.
+  for (const std::string& ordner : varnelo::platform::shellOrdner()) fs::remove_all(ordner);
+  for (const char* datei : {"Programm"}) schreibeDatei(ziel + datei, "x");
+  std::vector<std::string> ordner = {ziel.substr(0, ziel.size() - 1)};
+  for (const std::string& o : varnelo::platform::shellOrdner()) ordner.push_back(o.substr(0, o.size() - 1));
+  schreibeLog(ordner, {ziel + "Programm"});
+  ASSERT_TRUE(varnelo::platform::legeProgrammgruppeAn("Büro Etiketten"));
+  schreibeDatei(umgebung.desktop() + "Varnelo Server Demo.desktop", "[Desktop Entry]\n");
+  const std::string programm = umgebung.windows() + "uinst32pxnsd";
+  schreibeDatei(programm, "programm");
+  schreibeDatei(umgebung.windows() + "m_s.ini", "[Setup]\nName=Jürgen Weiß\n");
+
+  CDeinstallationsWizard assistent(Deinstallation{}, nullptr);
+  assistent.show();
+  weiter(assistent);
+  ASSERT_EQ(assistent.currentId(), CDeinstallationsWizard::Fertig);
+  for (const std::string& o : varnelo::platform::shellOrdner()) EXPECT_FALSE(fs::exists(o)) << o;
+  EXPECT_TRUE(fs::exists(log)) << "the log stays while the wizard runs";
+
+  // A file the uninstaller did not put there keeps the folder.
+  schreibeDatei(umgebung.windows() + "fremd.txt", "x");
+  Deinstallation{}.entferneSichSelbst(programm);
+  for (const std::string& weg : {programm, log, umgebung.windows() + "m_s.ini"}) EXPECT_FALSE(fs::exists(weg)) << weg;
+  EXPECT_TRUE(fs::exists(umgebung.windows()));
+  fs::remove(umgebung.windows() + "fremd.txt");
+  Deinstallation{}.entferneSichSelbst(programm);
+  EXPECT_FALSE(fs::exists(umgebung.windows()));
+  // A program outside that folder (a build, a package) is never deleted.
+  const std::string anderswo = umgebung.pfad("bin/uinst32PXNss");
+  schreibeDatei(anderswo, "programm");
+  Deinstallation{}.entferneSichSelbst(anderswo);
+  EXPECT_TRUE(fs::exists(anderswo));
 }
 
 TEST_F(Entfernen, NeinBeiDerBestaetigungAendertNichts) {

@@ -86,6 +86,8 @@ void CEntfernen::entferne() {
   deinstallation_.loescheDesktopVerknuepfung();
   QApplication::restoreOverrideCursor();
   if (!deinstallation_.entferneGruppe()) platform::meldungen().hinweis(text(150), text(149));
+  // The menu and desktop folders that setup made are empty only now.
+  deinstallation_.entferneOrdner();
   entfernt_ = true;
 }
 

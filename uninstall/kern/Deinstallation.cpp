@@ -86,4 +86,14 @@ void Deinstallation::loescheDesktopVerknuepfung() const { loesche(platform::desk
 
 bool Deinstallation::entferneGruppe() const { return platform::entferneProgrammgruppe(gruppe()); }
 
+void Deinstallation::entferneSichSelbst(const std::string& programm) const {
+  const std::string windows = platform::windowsOrdner();
+  std::error_code fehler;
+  // A running program may delete its own file here; only the copy that setup put there goes.
+  if (fs::equivalent(fs::path(programm).parent_path(), windows, fehler)) loesche(programm);
+  loesche(protokoll_.datei());
+  loesche(windows + "m_s.ini");
+  entferneWennLeer(windows);
+}
+
 }  // namespace varnelo::uninstall

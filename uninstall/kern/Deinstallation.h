@@ -35,6 +35,10 @@ class Deinstallation {
   void loescheDesktopVerknuepfung() const;
   // False when the menu folder cannot be removed.
   bool entferneGruppe() const;
+  // Once the removal has finished: the uninstaller itself (programm, when it lies in the
+  // folder that stands in for the Windows folder), its log and "m_s.ini" with the user's and
+  // company's names, and that folder when nothing else is left in it.
+  void entferneSichSelbst(const std::string& programm) const;
 
  private:
   platform::Deinstallationsprotokollleser protokoll_;

@@ -1,7 +1,9 @@
 // The data directory dialog on real folders and a real inst.ini.
+#include <QAccessible>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "Testordner.h"
@@ -87,6 +89,28 @@ TEST_F(DatenVerzeichnisTest, DurchsuchenErsetztDenOrdnerNurWennEinerGewaehltWird
   test::brichOrdnerwahlAb();
   klicke(dialog, "3");
   EXPECT_EQ(text1093(dialog).toStdString() + "/", ziel);
+}
+
+// Return presses the button that has the focus: on "Durchsuchen" it browses and leaves
+// inst.ini alone; on "Übernehmen" it applies.
+TEST_F(DatenVerzeichnisTest, EingabetasteDruecktDenFokussiertenKnopf) {
+  const std::string ziel = ordner.ordner("server/Data");
+  app::CDaten_Verzeichnis dialog(programm, installation);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  test::waehleOrdnerImDialog(QString::fromStdString(ziel));
+  auto* durchsuchen = dialog.findChild<QPushButton*>("3");
+  durchsuchen->setFocus();
+  QTest::keyClick(durchsuchen, Qt::Key_Return);
+  EXPECT_EQ(text1093(dialog).toStdString() + "/", ziel);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_FALSE(fs::exists(installation));
+  // The chosen folder is heard with its caption.
+  const auto beschriftung = QAccessible::queryAccessibleInterface(dialog.findChild<QLabel*>("1093"))
+                                ->relations(QAccessible::Label);
+  ASSERT_EQ(beschriftung.size(), 1);
+  EXPECT_EQ(beschriftung.first().first->text(QAccessible::Name), QStringLiteral("Daten-Verzeichnis:"));
 }
 
 TEST_F(DatenVerzeichnisTest, OrdnerMitArchivWirdOhneFrageGespeichert) {

@@ -3,15 +3,16 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFontDatabase>
-#include <QFontDialog>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "platform/gui/Schriftauswahl.h"
 #include "platform/gui/Schriftdialog.h"
 
 namespace varnelo::test {
@@ -35,7 +36,7 @@ platform::Schriftbeschreibung ungewoehnlich() {
   return s;
 }
 
-void ok(platform::Schriftdialog& d) { d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); }
+void ok(platform::Schriftdialog& d) { d.findChild<QPushButton*>(QStringLiteral("1"))->click(); }
 
 int index(const QComboBox* farben, const QString& name) { return farben->findText(name); }
 
@@ -133,7 +134,7 @@ TEST(Schriftdialog, AbbrechenUndEscapeSchliessenDenGanzenDialog) {
   {
     platform::Schriftdialog dialog(ungewoehnlich(), 0);
     dialog.show();
-    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+    dialog.findChild<QPushButton*>(QStringLiteral("2"))->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
   }
   platform::Schriftdialog dialog(ungewoehnlich(), 0);
@@ -141,6 +142,56 @@ TEST(Schriftdialog, AbbrechenUndEscapeSchliessenDenGanzenDialog) {
   QTest::keyClick(dialog.schriftauswahl(), Qt::Key_Escape);
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_FALSE(dialog.isVisible());
+}
+
+// The whole dialog by keyboard alone: every control is a stop of the Tab key, typing picks the
+// face, the style by its German name and the size, and Return confirms.
+TEST(Schriftdialog, NurMitDerTastatur) {
+  platform::Schriftdialog dialog(platform::Schriftbeschreibung{}, 0);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  QStringList halte;
+  for (int i = 0; i < 14; ++i) {
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    if (!halte.contains(fokus->objectName())) halte << fokus->objectName();
+    QTest::keyClick(fokus, Qt::Key_Tab);
+  }
+  for (const char* name : {"Schriftname", "Schriftarten", "Schriftschnitte", "Schriftgrad", "Schriftgrade", "Farbe", "1", "2", "1038"})
+    EXPECT_TRUE(halte.contains(QLatin1String(name))) << name << " nicht in " << halte.join(' ').toStdString();
+  EXPECT_EQ(halte.size(), 11) << halte.join(' ').toStdString();  // and the two effects
+
+  auto* familie = dialog.findChild<QLineEdit*>(QStringLiteral("Schriftname"));
+  auto* schnitte = dialog.findChild<QListWidget*>(QStringLiteral("Schriftschnitte"));
+  auto* grad = dialog.findChild<QLineEdit*>(QStringLiteral("Schriftgrad"));
+  familie->setFocus();
+  familie->selectAll();
+  QTest::keyClicks(familie, QStringLiteral("DejaVu Sans"));
+  ASSERT_EQ(dialog.schriftauswahl()->currentFont().family(), QStringLiteral("DejaVu Sans"));
+  // The styles in German; typing "Fett" is bold, not bold italic.
+  QStringList namen;
+  for (int i = 0; i < schnitte->count(); ++i) namen << schnitte->item(i)->text();
+  EXPECT_TRUE(namen.contains(QStringLiteral("Fett"))) << namen.join('|').toStdString();
+  EXPECT_TRUE(namen.filter(QStringLiteral("Bold")).isEmpty()) << namen.join('|').toStdString();
+  schnitte->setFocus();
+  QTest::keyClicks(schnitte, QStringLiteral("Fett"));
+  EXPECT_EQ(schnitte->currentItem()->text(), QStringLiteral("Fett"));
+  grad->setFocus();
+  grad->selectAll();
+  QTest::keyClicks(grad, QStringLiteral("10,5"));
+  QTest::keyClick(grad, Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.schrift().name, "DejaVu Sans");
+  EXPECT_EQ(dialog.schrift().gewicht, 700);
+  EXPECT_EQ(dialog.schrift().kursiv, 0);
+  EXPECT_EQ(dialog.schrift().hoehe, -14);  // 10.5 pt at 96 dpi
+
+  // Return in the style list confirms as well.
+  platform::Schriftdialog zweiter(platform::Schriftbeschreibung{}, 0);
+  zweiter.show();
+  QTest::keyClick(zweiter.findChild<QListWidget*>(QStringLiteral("Schriftschnitte")), Qt::Key_Return);
+  EXPECT_EQ(zweiter.result(), QDialog::Accepted);
 }
 
 }  // namespace

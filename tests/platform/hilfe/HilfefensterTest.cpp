@@ -90,6 +90,18 @@ TEST_F(HilfefensterTest, ZeigtEinThemaBeimNamenMitTitelUndStil) {
   EXPECT_EQ(ueberschrift.charFormat().foreground().color(), QColor(QStringLiteral("#1f4e79")));
 }
 
+TEST_F(HilfefensterTest, EscapeSchliesstDasFensterUndLaesstDenBesitzer) {
+  QWidget besitzer;
+  besitzer.show();
+  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Font.htm"), &besitzer));
+  platform::Hilfefenster& f = fenster();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  QTest::keyClick(f.browser(), Qt::Key_Escape);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_TRUE(besitzer.isVisible());
+}
+
 TEST_F(HilfefensterTest, NimmtDenNamenSoAuchInAndererSchreibweise) {
   const char* const formen[] = {"Font.htm", "font.htm", "/Font.htm", "Font.htm#abschnitt"};
   for (const char* form : formen) {
