@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <QApplication>
-#include <QFontDialog>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/model/Datenbankpfade.h"
+#include "platform/gui/Schriftauswahl.h"
 #include "platform/gui/Schriftdialog.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
