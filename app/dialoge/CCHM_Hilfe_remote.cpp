@@ -94,6 +94,9 @@ CCHM_Hilfe_remote::CCHM_Hilfe_remote(std::string programmOrdner, std::string ein
   auto* uebernehmenKnopf =
       controls::knopf(QStringLiteral("CHM-Dateien &übernehmen"), 1, this);
   uebernehmenKnopf->setDefault(true);
+  // The dialog opens on the folder it offers: Return at once takes it, Return on another
+  // button (Durchsuchen) presses that one.
+  uebernehmenKnopf->setFocus();
   auto* spaeterText = text(QStringLiteral(
       "Nein, ich möchte diese Einstellung zu einem späteren Zeitpunkt im Menü: Datei - Einstellung - "
       "vornehmen."), this);

@@ -99,6 +99,9 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   auto* uebernehmenKnopf =
       controls::knopf(QStringLiteral("&Übernehmen"), 1, this);
   uebernehmenKnopf->setDefault(true);
+  // The dialog opens on the folder it offers: Return at once takes it, Return on another
+  // button (Durchsuchen) presses that one.
+  uebernehmenKnopf->setFocus();
   auto* spaeterKnopf =
       controls::knopf(QStringLiteral("Einstellung später vornehmen"), 2, this);
   auto* knoepfe = new QHBoxLayout;

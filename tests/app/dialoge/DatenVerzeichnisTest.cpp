@@ -1,5 +1,6 @@
 // The data directory dialog on real folders and a real inst.ini.
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -111,6 +112,22 @@ TEST_F(DatenVerzeichnisTest, EingabetasteDruecktDenFokussiertenKnopf) {
                                 ->relations(QAccessible::Label);
   ASSERT_EQ(beschriftung.size(), 1);
   EXPECT_EQ(beschriftung.first().first->text(QAccessible::Name), QStringLiteral("Daten-Verzeichnis:"));
+}
+
+// A first start offers a folder: Return at once takes it, whatever the focus order puts first.
+TEST_F(DatenVerzeichnisTest, EingabetasteBeimOeffnenUebernimmtDenAngebotenenOrdner) {
+  const std::string ziel = ordner.ordner("mit_archiv");
+  schreibeDatei(ziel + "register.mdb", "vorhanden");
+  schreibeDatei(installation, "[Daten]\nPath=" + ziel + "\n");
+  app::CDaten_Verzeichnis dialog(programm, installation);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  test::brichOrdnerwahlAb();  // should Return browse instead, the folder choice closes again
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible()) << "focus on " << QApplication::focusWidget()->objectName().toStdString();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(DatenVerzeichnisTest, OrdnerMitArchivWirdOhneFrageGespeichert) {
