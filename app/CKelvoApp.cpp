@@ -35,6 +35,7 @@
 #include "editor/ansicht/CMarkenauswahl.h"
 #include "editor/ansicht/CNeu.h"
 #include "editor/ansicht/Gruppenaufruf.h"
+#include "editor/ansicht/Registeraufruf.h"
 #include "editor/ansicht/WeitereSchilder.h"
 #include "editor/ansicht/CSchilderAusListe.h"
 #include "platform/kern/Computername.h"
@@ -51,6 +52,7 @@
 #include "printing/dialoge/CJustierungsdrucker.h"
 #include "printing/dialoge/Seitenansicht.h"
 #include "register/dialoge/CRegister_def.h"
+#include "register/dialoge/Registerserienwahl.h"
 #include "editor/model/Archivort.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
@@ -126,6 +128,7 @@ bool CKelvoApp::starten() {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.gruppen();
   });
+  editor::setzeRegisterserienwahl(registerserie::waehleRegisterserie);
   setzeHilfeordnerDialog([this] { return chmDialog(); });
 
   datenVerzeichnisBestimmen();  // 6-7

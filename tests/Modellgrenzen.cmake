@@ -1,8 +1,7 @@
-# The libraries without a user interface, and the batch print program, link no widgets: not
-# themselves, and not through any library of ours they pull in; nor Qt Print Support, which
-# brings Qt Widgets along by itself (Qt's own libraries are not followed further). Checked at
-# configure time, so that a new link to the widgets stops the build at once.
-function(varnelo_ohne_widgets ziel)
+# The layers' links, checked at configure time, so that a new link across a boundary stops the
+# build at once. Each check follows every library of ours a target pulls in (Qt's own
+# libraries are not followed further) and names the chain that reaches a forbidden one.
+function(varnelo_ohne_links ziel verboten was)
   set(offen ${ziel})
   set(gesehen "")
   set(weg_${ziel} "${ziel}")
@@ -27,8 +26,8 @@ function(varnelo_ohne_widgets ziel)
     foreach(bib IN LISTS bibliotheken)
       string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" bib "${bib}")
       string(REGEX REPLACE "^\\$<LINK_LIBRARY:[^,]*,(.*)>$" "\\1" bib "${bib}")
-      if(bib MATCHES "^Qt6?::(Widgets|PrintSupport)$")
-        message(FATAL_ERROR "${ziel} links Qt ${CMAKE_MATCH_1}: ${weg_${t}} -> ${bib}")
+      if(bib MATCHES "${verboten}")
+        message(FATAL_ERROR "${ziel} links ${was} ${bib}: ${weg_${t}} -> ${bib}")
       endif()
       if(TARGET ${bib})
         get_target_property(importiert ${bib} IMPORTED)
@@ -43,7 +42,25 @@ function(varnelo_ohne_widgets ziel)
   endwhile()
 endfunction()
 
+# The libraries without a user interface, and the batch print program, link no widgets: not
+# themselves, and not through any library of ours they pull in; nor Qt Print Support, which
+# brings Qt Widgets along by itself.
 foreach(ziel varnelo_storage varnelo_editor_model varnelo_editor_liste varnelo_editor_zeichnung varnelo_register_model
         varnelo_archive_model varnelo_printing_model Varnelo_Server_Demo_Stapeldruck)
-  varnelo_ohne_widgets(${ziel})
+  varnelo_ohne_links(${ziel} "^Qt6?::(Widgets|PrintSupport)$" "Qt")
+endforeach()
+
+# Nor do they link a library of views or dialogs, whatever it links itself.
+set(varnelo_oberflaechen "^varnelo_(app|app_dialoge|editor|archive|printing|register|controls|platform_gui|platform_meldungen|platform_meldungsfenster|platform_hilfe|platform_assistent)$")
+foreach(ziel varnelo_storage varnelo_editor_model varnelo_editor_liste varnelo_editor_zeichnung varnelo_register_model
+        varnelo_archive_model varnelo_printing_model Varnelo_Server_Demo_Stapeldruck)
+  varnelo_ohne_links(${ziel} "${varnelo_oberflaechen}" "the user interface library")
+endforeach()
+
+# The dialogs of one subsystem do not reach sideways into another's: the label view reaches
+# the archive's and the register's dialogs through hooks that the program sets, and the
+# archive, print and register dialogs build on models, not on the view.
+varnelo_ohne_links(varnelo_editor "^varnelo_(archive|printing|register|app|app_dialoge)$" "the dialog library")
+foreach(ziel varnelo_archive varnelo_printing varnelo_register)
+  varnelo_ohne_links(${ziel} "^varnelo_(editor|archive|printing|register|app|app_dialoge)$" "the dialog or view library")
 endforeach()

@@ -7,7 +7,7 @@
 #include "archive/model/Gruppenliste.h"
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
-#include "editor/ansicht/Schildtypen.h"
+#include "editor/model/Schildtypen.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Datenbankfehler.h"

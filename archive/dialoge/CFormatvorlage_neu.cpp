@@ -10,7 +10,7 @@
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
 #include "editor/model/Anwendungszustand.h"
-#include "editor/ansicht/Schildtypen.h"
+#include "editor/model/Schildtypen.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Datenbankfehler.h"

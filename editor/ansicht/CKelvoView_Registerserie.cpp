@@ -1,10 +1,10 @@
 // "Registerserien": the edited field (or a selected register-series field) takes a register
 // series, or gives its series up.
 #include "editor/ansicht/CKelvoView.h"
+#include "editor/ansicht/Registeraufruf.h"
 #include "editor/model/Schildaenderung.h"
 #include "editor/model/Schildbearbeitung.h"
 #include "platform/programmtexte/Meldungen.h"
-#include "register/dialoge/CRegisterserien.h"
 
 namespace varnelo::editor {
 
@@ -22,14 +22,15 @@ void CKelvoView::registerserieZuweisen() {
   editierterAufkleber_ = i;
   editiertesFeld_ = j;
   AufkleberEintrag& aufkleber = dokument_->Aufkleber[i];
-  registerserie::CRegisterserien dialog(aufkleber.Felder[j].Serie, this);
-  if (dialog.exec() != QDialog::Accepted) return;
+  const auto wahl = rufeRegisterserienwahl(aufkleber.Felder[j].Serie, this);
+  if (!wahl) return;
+  const auto& [serie, text] = *wahl;
   // The series takes the place of whatever was typed.
   editorSchliessen();
   Aenderungsaufnahme aufnahme(*dokument_, aenderung::Registerserie, {{i, -1}});
   FeldEintrag& feld = aufkleber.Felder[j];
-  if (!dialog.serie().empty()) {
-    registerserieSetzen(aufkleber, j, dialog.serie(), dialog.text());
+  if (!serie.empty()) {
+    registerserieSetzen(aufkleber, j, serie, text);
   } else if (feld.Typ == FeldTyp::Registerserie) {
     feld.Typ = FeldTyp::Text;
     feld.Text.clear();

@@ -14,7 +14,7 @@
 #include "controls/Dialogknoepfe.h"
 #include "editor/model/Anwendungszustand.h"
 #include "editor/model/Datenbankpfade.h"
-#include "editor/ansicht/Schildtypen.h"
+#include "editor/model/Schildtypen.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Archiv.h"

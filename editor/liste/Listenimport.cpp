@@ -7,6 +7,9 @@
 #include <set>
 
 #include "editor/model/CKelvoDoc.h"
+#include "editor/model/Datenbankpfade.h"
+#include "editor/model/Gespeichertesschild.h"
+#include "editor/model/Rueckfragen.h"
 #include "editor/model/Feldinhalt.h"
 #include "editor/model/Schildtypsuche.h"
 #include "platform/kern/Pfade.h"
@@ -14,6 +17,7 @@
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
+#include "storage/Formatdaten.h"
 
 namespace varnelo::editor {
 
@@ -106,15 +110,24 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
     // text defaults of this computer's settings.
     Anwendungszustand zustand = anwendung();
     zustand.vorgaben = leseTextvorgaben(zustand.einstellungsDatei());
-    auto leer = std::make_unique<CKelvoDoc>();
-    Oeffnungsauftrag oeffnen;
-    oeffnen.formatDatei = fund.format;
-    leer->aufbauen(oeffnen, zustand);
-    if (leer->aufkleberAnzahl() <= 0) {
+    int felderJeSchild = 0;
+    // A format that cannot be read is told as a document of it tells it, and has no labels.
+    std::shared_ptr<const storage::Formatdaten> format;
+    int schilder = 0;
+    try {
+      format = storage::formatdaten(fund.format);
+      schilder = schildAnzahl(*format);
+      // The archive's fields are those of the sheet's last label, as a document of it stores.
+      if (schilder > 0) felderJeSchild = leeresSchild(*format, schilder - 1, zustand.vorgaben).FeldAnzahl;
+    } catch (const storage::Datenbankfehler& fehler) {
+      rueckfragen().formatUnlesbar(fehler);
+      schilder = 0;
+    }
+    if (schilder <= 0) {
       e.meldung = platform::zeichenkette(4150, QString::fromStdString(auftrag.schildtyp));
       return e;
     }
-    const AufkleberEintrag& muster = leer->Aufkleber[0];
+    const AufkleberEintrag muster = leeresSchild(*format, 0, zustand.vorgaben);
     const int felder = muster.genutzteFelder();
     const int spalten = tabelle.spalten();
 
@@ -150,11 +163,12 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
     std::vector<storage::Archivzeile*> schreiben;
     schreiben.reserve(archivzeilen.size());
     for (auto& z : archivzeilen) schreiben.push_back(&z);
-    const std::string archiv = platform::findeOhneGrossKlein(leer->bogen().archivDatei);
+    const std::string archiv = platform::findeOhneGrossKlein(
+        archivPfad(ablageformat(fund.format, format->bogen.name, zustand.datenVerzeichnis)));
     // The archive where the data directory keeps it: on its server no file is made beside it.
     // The store is one transaction, so a failure leaves none of the rows behind.
     try {
-      storage::archivablage(archiv).archivAnlegen(archiv, leer->bogen().felderJeAufkleber);
+      storage::archivablage(archiv).archivAnlegen(archiv, felderJeSchild);
       storage::schreibeAufkleber(archiv, schreiben);
     } catch (const storage::Ausgangunbekannt& fehler) {
       e.meldung = platform::zeichenkette(4156, QString::fromUtf8(fehler.what()));

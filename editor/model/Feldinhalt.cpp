@@ -4,6 +4,7 @@
 
 #include "editor/model/Bildladen.h"
 #include "editor/model/Feldattribute.h"
+#include "editor/model/Gespeichertesschild.h"
 #include "editor/model/Schriftliste.h"
 
 namespace varnelo::editor {
@@ -40,8 +41,7 @@ bool ladeAufkleberAusArchiv(AufkleberEintrag& a, const std::string& archivDatei,
   storage::Archivzeile zeile;
   std::vector<bool> gelesen;
   if (!leseArchivzeile(a, archivDatei, position, zeile, gelesen)) return false;
-  for (std::size_t j = 0; j < gelesen.size(); ++j)
-    if (gelesen[j]) uebernehmeGespeichertesFeld(a.Felder[j], zeile.felder[j]);
+  schildAusZeile(a, zeile, gelesen);
   a.ArchivNummer = position;
   a.ArchivKennung = zeile.kennung;
   a.ArchivStand = std::move(zeile.stand);

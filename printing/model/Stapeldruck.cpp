@@ -11,10 +11,8 @@
 #include <optional>
 
 #include "editor/model/Anwendungszustand.h"
-#include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
-#include "editor/model/Feldattribute.h"
-#include "editor/model/Feldinhalt.h"
+#include "editor/model/Gespeichertesschild.h"
 #include "editor/model/Schildtypsuche.h"
 #include "platform/drucker/Pdfdrucker.h"
 #include "platform/kern/Pfade.h"
@@ -27,6 +25,7 @@
 #include "printing/model/Seitenmaler.h"
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
+#include "storage/Formatdaten.h"
 #include "storage/Archiv.h"
 
 namespace varnelo::printing {
@@ -76,14 +75,10 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
       return e;
     }
 
-    // The sheet's fields come from an empty document of the type; each stored label is taken
-    // in as the document build takes it, read when its page is next, and let go with its page.
-    editor::CKelvoDoc vorlage;
-    editor::Oeffnungsauftrag oeffnen;
-    oeffnen.formatDatei = format;
-    oeffnen.anzahl = 0;
-    vorlage.aufbauen(oeffnen, editor::anwendung());
-    const editor::AufkleberEintrag& leer = vorlage.Aufkleber[0];
+    // Each stored label is built on the blank label of the type, as the document build builds
+    // it, read when its page is next, and let go with its page.
+    const editor::AufkleberEintrag leer =
+        editor::leeresSchild(*storage::formatdaten(format), 0, editor::anwendung().vorgaben);
     const std::string justierungsDatei = Justierungsspeicher::datei(daten, computer);
     const Justierung justierung = ladeJustierung(justierungsDatei, platform::pdfDruckerName);
 
@@ -131,16 +126,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
     bool gedruckt = true;
     storage::durchlaufeArchivzeilen(editor::archivPfad(format), leer.FeldAnzahl, [&](storage::GespeicherteZeile&& z) {
       auto a = std::make_shared<editor::AufkleberEintrag>(leer);
-      a->ArchivNummer = z.position;
-      for (int j = 0; j < a->FeldAnzahl && j < static_cast<int>(z.felder.size()); ++j) {
-        editor::FeldEintrag& f = a->Felder[j];
-        storage::GespeichertesFeld g;
-        g.attribute = feldattribute(f);  // an empty stored attribute list keeps these
-        storage::attributlisteLesen(z.felder[j].attribute, g.attribute);
-        g.text = std::move(z.felder[j].text);
-        g.schriftliste = std::move(z.felder[j].schrift);
-        uebernehmeGespeichertesFeld(f, g);
-      }
+      editor::schildAusZeile(*a, std::move(z));
       if (!istDruckbar(*a) || (!suche.isEmpty() && !enthaelt(*a, suche))) return true;
       for (int j = 0; j < a->FeldAnzahl && j < editor::maxFelder; ++j)
         if (a->Felder[j].Typ == editor::FeldTyp::Bild) gelesen.push_back(a->Felder[j].Text);

@@ -27,6 +27,7 @@
 #include "editor/model/Anwendungszustand.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/ansicht/Gruppenaufruf.h"
+#include "editor/ansicht/Registeraufruf.h"
 #include "platform/kern/Ini.h"
 #include "storage/Archivzeilen.h"
 #include "platform/hilfe/Hilfefenster.h"
@@ -270,6 +271,18 @@ TEST_F(Archivbefehle, ErsteFormatvorlageLegtVDatenbankAnUndFuelltNeueBogen) {
 }  // namespace
 
 namespace {
+
+TEST_F(Archivbefehle, RegisterserienwahlDerAnsichtErreichtDenDialog) {
+  test::beiDialog([](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Registerserie zuweisen"));
+    dialog->findChild<QListWidget*>(QStringLiteral("1019"))->setCurrentRow(5);
+    dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+  });
+  const auto wahl = varnelo::editor::rufeRegisterserienwahl("", app.hauptfenster());
+  ASSERT_TRUE(wahl.has_value());
+  EXPECT_EQ(wahl->first, "Registerserien,12-teilig");
+  EXPECT_EQ(wahl->second, "Aa - Bn");
+}
 
 TEST_F(Archivbefehle, GruppenzuweisungDerAnsichtErreichtDenDialog) {
   varnelo::platform::iniSchreiben("Eintrag", {{"Anzahl", "2"}, {"1", "Lager"}, {"2", "Einkauf"}}, ordner.daten() + "Gruppen.ini");

@@ -15,10 +15,12 @@
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
+#include "editor/ansicht/Registeraufruf.h"
 #include "editor/model/Datenbankpfade.h"
 #include "platform/gui/Schriftauswahl.h"
 #include "platform/gui/Schriftdialog.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "register/dialoge/Registerserienwahl.h"
 
 namespace varnelo::test {
 namespace {
@@ -29,6 +31,7 @@ class Bearbeiten : public Datenordner {
  protected:
   void SetUp() override {
     Datenordner::SetUp();
+    editor::setzeRegisterserienwahl(registerserie::waehleRegisterserie);  // as the program sets it
     format_ = pfad("Format.mdb");
     storage::erstelleFormatdatenbank(bogen(format_, 4, 3));
     legeArchivAn(editor::archivPfad(format_), 3);

@@ -7,7 +7,9 @@
 #include "Testdaten.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
+#include "editor/model/Gespeichertesschild.h"
 #include "storage/Archiv.h"
+#include "storage/Formatdaten.h"
 
 namespace varnelo::test {
 namespace {
@@ -135,6 +137,54 @@ TEST_F(Dokumentaufbau, InhalteAusDemArchiv) {
   EXPECT_EQ(c.Felder[1].Ausrichtung, 1);
   EXPECT_EQ(c.Felder[0].Schrift, editor::anwendung().vorgaben.schrift);
   EXPECT_TRUE(meldungen_.fehlerTexte.isEmpty());
+}
+
+// The batch print reads every row in one run, the document reads a row by its position: both
+// must give the same label, or a printed sheet differs from the one on the screen.
+TEST_F(Dokumentaufbau, LaufUeberAlleZeilenGibtDieSchilderDesAufbaus) {
+  storage::erstelleFormatdatenbank(bogen(format_, 5, 3));
+  const std::string archiv = pfad("D_Format.mdb");
+  legeArchivAn(archiv, 3);
+  speichere(archiv, 0, -1, "Ordner\r\nAkten", {0, 0, 2, "", 1}, "Arial;16711680;-20;700;1;0;1;0; ");
+  speichere(archiv, 1, 0, "2007", {2, 1, 0, "", 0}, "Arial;0;-16;400;0;0;0;0; ");
+  speichere(archiv, 2, 0, "4711", {0, 0, 1, "", 0, "QR:M"}, "");
+  speichere(archiv, 0, -1, "ohne Attribute", {}, "");  // an empty attribute list keeps the defaults
+  speichere(archiv, 1, 1, "Aa - Bn", {3, 0, 0, "Registerserien,12-teilig", 0}, "kaputt");
+  speichere(archiv, 0, -1, "fremde Art", {9, 0, 2, "", 0}, "");
+
+  editor::Oeffnungsauftrag& auftrag = neu(format_);
+  for (int i = 0; i < 3; ++i) auftrag.positionen[i] = i;
+  auftrag.anzahl = 3;
+  auto d = baue();
+
+  const editor::AufkleberEintrag leer =
+      editor::leeresSchild(*storage::formatdaten(format_), 0, editor::anwendung().vorgaben);
+  int zeilen = 0;
+  storage::durchlaufeArchivzeilen(archiv, leer.FeldAnzahl, [&](storage::GespeicherteZeile&& z) {
+    SCOPED_TRACE(z.position);
+    editor::AufkleberEintrag a = leer;
+    editor::schildAusZeile(a, std::move(z));
+    const editor::AufkleberEintrag& b = d->Aufkleber[zeilen++];
+    EXPECT_EQ(a.ArchivNummer, b.ArchivNummer);
+    for (int j = 0; j < 3; ++j) {
+      SCOPED_TRACE(j);
+      const editor::FeldEintrag &f = a.Felder[j], &g = b.Felder[j];
+      EXPECT_EQ(f.Text, g.Text);
+      EXPECT_EQ(f.Typ, g.Typ);
+      EXPECT_EQ(f.Code, g.Code);
+      EXPECT_EQ(f.Serie, g.Serie);
+      EXPECT_EQ(f.Ausrichtung, g.Ausrichtung);
+      EXPECT_EQ(f.Drehung, g.Drehung);
+      EXPECT_EQ(f.JahrKurz, g.JahrKurz);
+      EXPECT_EQ(f.Schrift, g.Schrift);
+      EXPECT_EQ(f.Farbe, g.Farbe);
+    }
+    return true;
+  });
+  EXPECT_EQ(zeilen, 3);
+  EXPECT_EQ(d->Aufkleber[0].Felder[2].Code, "QR:M");
+  EXPECT_EQ(d->Aufkleber[1].Felder[1].Typ, editor::FeldTyp::Registerserie);
+  EXPECT_EQ(d->Aufkleber[2].Felder[0].Typ, editor::FeldTyp::Text);
 }
 
 TEST_F(Dokumentaufbau, UnlesbarerArchivsatzBleibtLeerOhneMeldung) {

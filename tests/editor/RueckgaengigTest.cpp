@@ -18,12 +18,14 @@
 #include "editor/ansicht/Bilddurchsuchen.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
+#include "editor/ansicht/Registeraufruf.h"
 #include "editor/ansicht/CStrichcode.h"
 #include "editor/model/Bildladen.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "platform/gui/Schriftauswahl.h"
 #include "platform/gui/Schriftdialog.h"
+#include "register/dialoge/Registerserienwahl.h"
 
 namespace varnelo::test {
 namespace {
@@ -53,6 +55,7 @@ class Rueckgaengig : public Datenordner {
  protected:
   void SetUp() override {
     Datenordner::SetUp();
+    editor::setzeRegisterserienwahl(registerserie::waehleRegisterserie);  // as the program sets it
     format_ = pfad("Format.mdb");
     storage::erstelleFormatdatenbank(bogen(format_, 4, 3));
     legeArchivAn(editor::archivPfad(format_), 3);

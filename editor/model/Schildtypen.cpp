@@ -1,4 +1,4 @@
-#include "editor/ansicht/Schildtypen.h"
+#include "editor/model/Schildtypen.h"
 
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
