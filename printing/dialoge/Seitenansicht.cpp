@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "editor/model/CKelvoDoc.h"
+#include "editor/model/Codevorrat.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "printing/model/Druckausgabe.h"
@@ -39,15 +40,17 @@ void benenneBedienelemente(QPrintPreviewDialog& vorschau) {
 }  // namespace
 
 void zeigeSeitenansicht(QPrinter& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
-                        const Justierung& justierung, QWidget* eltern) {
+                        const Justierung& justierung, QWidget* eltern, editor::Codevorrat* codes) {
   richteSeiteEin(drucker, bogen);
+  editor::Codevorrat eigene;
+  if (!codes) codes = &eigene;
   const std::vector<Seite> seiten = planeSeiten(gruppe, start, bogen.aufkleberJeBogen());
   QPrintPreviewDialog vorschau(&drucker, eltern);
   vorschau.setObjectName(QStringLiteral("Seitenansicht"));
   vorschau.setWindowTitle(QStringLiteral("Seitenansicht"));
   benenneBedienelemente(vorschau);
   QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
-                   [&](QPrinter* p) { druckeSeiten(*p, bogen, seiten, justierung); });
+                   [&](QPrinter* p) { druckeSeiten(*p, bogen, seiten, justierung, codes); });
   vorschau.exec();
 }
 

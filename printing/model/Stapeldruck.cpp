@@ -12,6 +12,7 @@
 
 #include "editor/model/Anwendungszustand.h"
 #include "editor/model/CKelvoDoc.h"
+#include "editor/model/Codevorrat.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Feldattribute.h"
 #include "editor/model/Feldinhalt.h"
@@ -115,6 +116,8 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
         });
     // A refused output still counts the labels: "no labels" is the first thing to tell.
     std::unique_ptr<QPdfWriter> pdf;
+    // Each code is encoded once: for the check of its row, kept for the page's drawing.
+    editor::Codevorrat codes;
     std::unique_ptr<Seitendruck> druck;
     if (!verweigert) {
       pdf = std::make_unique<QPdfWriter>(QString::fromStdString(zwischen));
@@ -123,7 +126,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
       pdf->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
       richteSeiteEin(*pdf, bogen);
       pdf->setTitle(auftragsname(bogen));
-      druck = std::make_unique<Seitendruck>(*pdf, bogen, justierung);
+      druck = std::make_unique<Seitendruck>(*pdf, bogen, justierung, &codes);
     }
     Seitenfolge folge(start, p, [&](Seite&& seite) { return !druck || druck->seite(seite); });
     const QString suche = QString::fromStdString(auftrag.suche);
@@ -145,7 +148,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
       for (int j = 0; j < a->FeldAnzahl && j < editor::maxFelder; ++j)
         if (a->Felder[j].Typ == editor::FeldTyp::Bild) gelesen.push_back(a->Felder[j].Text);
       const PrintRow zeile = druckzeile(*a, ++zeilen);
-      for (QString& hinweis : codeHinweise(zeile, folge.naechsteStelle(), p)) e.hinweise.push_back(std::move(hinweis));
+      for (QString& hinweis : codeHinweise(zeile, folge.naechsteStelle(), p, &codes)) e.hinweise.push_back(std::move(hinweis));
       e.schilder += std::max(1, zeile.registerAnzahl);
       gedruckt = folge.legeAuf(zeile, std::move(a));
       return gedruckt;
