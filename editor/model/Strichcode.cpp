@@ -269,7 +269,7 @@ Codefehler pruefeFeldcode(const FeldEintrag& feld, Codevorrat* vorrat) {
   const std::optional<Codeangabe> angabe = leseCodeangabe(feld.Code);
   if (!angabe) return {unbekannteArt, QString::fromStdString(feld.Code)};
   if (!vorrat) return pruefeCode(*angabe, codetext(feld), feld);
-  const std::shared_ptr<const Codeergebnis> ergebnis = vorrat->kodiere(*angabe, codetext(feld));
+  const std::shared_ptr<const Codeergebnis> ergebnis = vorrat->vormerken(*angabe, codetext(feld));
   if (!ergebnis->form) return ergebnis->fehler;
   return pruefeGroesse(*ergebnis->form, angabe->art, feld);
 }

@@ -116,8 +116,9 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
         });
     // A refused output still counts the labels: "no labels" is the first thing to tell.
     std::unique_ptr<QPdfWriter> pdf;
-    // Each code is encoded once: for the check of its row, kept for the page's drawing.
-    editor::Codevorrat codes;
+    // Each code is encoded once: for the check of its row, kept until its page is drawn (a
+    // refused output draws nothing and keeps nothing).
+    editor::Codevorrat codes(editor::Codevorrat::Dauer::BisGezeichnet);
     std::unique_ptr<Seitendruck> druck;
     if (!verweigert) {
       pdf = std::make_unique<QPdfWriter>(QString::fromStdString(zwischen));
@@ -148,7 +149,8 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
       for (int j = 0; j < a->FeldAnzahl && j < editor::maxFelder; ++j)
         if (a->Felder[j].Typ == editor::FeldTyp::Bild) gelesen.push_back(a->Felder[j].Text);
       const PrintRow zeile = druckzeile(*a, ++zeilen);
-      for (QString& hinweis : codeHinweise(zeile, folge.naechsteStelle(), p, &codes)) e.hinweise.push_back(std::move(hinweis));
+      for (QString& hinweis : codeHinweise(zeile, folge.naechsteStelle(), p, druck ? &codes : nullptr))
+        e.hinweise.push_back(std::move(hinweis));
       e.schilder += std::max(1, zeile.registerAnzahl);
       gedruckt = folge.legeAuf(zeile, std::move(a));
       return gedruckt;
