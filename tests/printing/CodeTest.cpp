@@ -61,6 +61,16 @@ class Codedruck : public Datenordner {
     return QRectF((a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert());
   }
 
+  // An empty document of twelve labels of one tall field, the register series at hand.
+  std::unique_ptr<editor::CKelvoDoc> registerbogen() {
+    std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", pfad("register.mdb"));
+    format_ = gitterFormat("Register", 3, 4);
+    format_.felder = {{2.6_mm, 3.4_mm, 40.2_mm, 28.3_mm, 0}};
+    std::filesystem::remove(datei_);
+    legeFormatAn(datei_, format_);
+    return leeresDokument(datei_);
+  }
+
   std::string drucke(const editor::CKelvoDoc& dok, const std::string& name, const printing::Justierung& justierung = {}) {
     const std::string pdf = pfad(name);
     QPrinter drucker(QPrinter::HighResolution);
@@ -176,12 +186,7 @@ TEST_F(Codedruck, MitMassstabskorrekturBleibtDerCodeLesbarInSeinerBox) {
 
 // Every register copy of a series label carries its own register's text in its code.
 TEST_F(Codedruck, RegisterkopienTragenIhrenRegistertextImCode) {
-  std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", pfad("register.mdb"));
-  format_ = gitterFormat("Register", 3, 4);
-  format_.felder = {{2.6_mm, 3.4_mm, 40.2_mm, 28.3_mm, 0}};
-  std::filesystem::remove(datei_);
-  legeFormatAn(datei_, format_);
-  auto dok = leeresDokument(datei_);
+  auto dok = registerbogen();
   editor::FeldEintrag& feld = dok->Aufkleber[0].Felder[0];
   feld.Typ = editor::FeldTyp::Registerserie;
   feld.Serie = "Registerserien,12-teilig";
@@ -208,12 +213,7 @@ TEST_F(Codedruck, RegisterkopienTragenIhrenRegistertextImCode) {
 // each code between them, over two pages, register copies, a text twice and a code too
 // large for its field.
 TEST_F(Codedruck, DruckUndVorschauKodierenJedenCodeEinmal) {
-  std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", pfad("register.mdb"));
-  format_ = gitterFormat("Register", 3, 4);
-  format_.felder = {{2.6_mm, 3.4_mm, 40.2_mm, 28.3_mm, 0}};
-  std::filesystem::remove(datei_);
-  legeFormatAn(datei_, format_);
-  auto dok = leeresDokument(datei_);
+  auto dok = registerbogen();
   const std::string texte[] = {"Akte 1", "Akte 2", "Akte 3", "Akte 4", "Akte 1", std::string(1500, 'x')};
   for (int i = 0; i < 6; ++i) {
     beschrifte(*dok, i, 0, texte[i]);
