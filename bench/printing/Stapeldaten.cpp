@@ -2,13 +2,16 @@
 // the A4 type of 3 x 7 labels 70 x 42.3 mm and five text fields in four sizes of archive
 // ("Bench 1", "Bench 50", "Bench 1000": that many full sheets of stored labels; "Bench 1/21"
 // one sheet too), and the 80-label type KESTRA 6098 (45 x 13 mm, one field and a logo) laid out
-// as in an installed data directory, with one sheet of stored labels.
+// as in an installed data directory, with one sheet of stored labels. "Bench QR" holds 1,000
+// labels of one field (on the 3 x 7 sheet, the field filling the label) shown as a QR code,
+// each its own text; "Bench QR als Text" the same labels shown as letters.
 // Call: bench_stapeldaten ZIEL INSTALLIERTE_DATEN
 #include <QCoreApplication>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "storage/Archiv.h"
 #include "storage/Erstellung.h"
 #include "storage/Vorlagendatenbank.h"
 #include "Stapellauf.h"
@@ -37,6 +40,23 @@ void schreibeArchiv(const std::string& pfad, int schilder, int felder) {
   });
 }
 
+constexpr int qrSchilder = 1000;
+
+void schreibeQrArchiv(const std::string& pfad, const std::string& code) {
+  const std::string attribute = storage::attributlisteSchreiben(storage::Feldattribute(0, 0, 1, {}, 0, code));
+  bench::schreibeDatenbank(pfad, [&](storage::Datenbank& db) {
+    storage::erstelleInhaltstabelle(db, 1);
+    storage::Ergebnismenge m = db.abfrage("Inhalt_Feld");
+    for (int r = 0; r < qrSchilder; ++r) {
+      m.anhaengen();
+      m.letzteZeile();
+      m.schreiben("Text_1", "https://akten.example/ordner/2026-" + std::to_string(r + 1));
+      m.schreiben("Type_1", attribute);
+      m.schreiben("Font_1", "Arial;0;-16;400;0;0;0;0;");
+    }
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,6 +78,8 @@ int main(int argc, char** argv) {
     for (int b : boegen)
       bench::haengeZeileAn(db, "Formate", {{"Name", "B" + std::to_string(b) + ".mdb"}, {"Bezeichnung", "Bench " + std::to_string(b)}});
     bench::haengeZeileAn(db, "Formate", {{"Name", "K6098.mdb"}, {"Bezeichnung", "Bench 6098"}});
+    bench::haengeZeileAn(db, "Formate", {{"Name", "BQR.mdb"}, {"Bezeichnung", "Bench QR"}});
+    bench::haengeZeileAn(db, "Formate", {{"Name", "BQRT.mdb"}, {"Bezeichnung", "Bench QR als Text"}});
   });
   for (int b : boegen) {
     const storage::Formatinhalt f = bench::dreiMalSieben();
@@ -65,6 +87,12 @@ int main(int argc, char** argv) {
     bench::schreibeDatenbank(name + ".mdb", [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, f); });
     schreibeArchiv(ziel + "Bench/D_B" + std::to_string(b) + ".mdb", 21 * b, 5);
   }
+  storage::Formatinhalt qr = bench::dreiMalSieben();
+  qr.felder = {{platform::Millimeter(2.5), platform::Millimeter(2.5), platform::Millimeter(65), platform::Millimeter(37), 0}};
+  for (const char* name : {"BQR", "BQRT"})
+    bench::schreibeDatenbank(ziel + "Bench/" + name + ".mdb", [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, qr); });
+  schreibeQrArchiv(ziel + "Bench/D_BQR.mdb", "QR:M");
+  schreibeQrArchiv(ziel + "Bench/D_BQRT.mdb", "");
   // KESTRA 6098 as the installed data has it, written here so that every file shares one key.
   const storage::Formatinhalt k6098 = storage::leseFormatinhalt(installiert + "Kestra/K6098.mdb");
   bench::schreibeDatenbank(ziel + "Bench/K6098.mdb", [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, k6098); });

@@ -55,3 +55,10 @@ for typ in 1 50 1000; do
   messe "floor, $typ sheets, level 3" "$build/bench/printing/bench_pdfboden_stufe3" "$ordner/plan.html" "$typ" "$ordner/boden.pdf"
   awk -v t="$typ" -v s="${stapel[$typ]}" -v b="$median_us" 'BEGIN {printf "%-34s %8.2fx\n", "batch print / floor, " t " sheets", s / b}'
 done
+
+# Codes: 1,000 labels with a QR code each (48 sheets) against the same labels as letters. Every
+# code is encoded once, for the check that names unreadable codes and the drawing together.
+messe "1,000 labels as QR codes" "$programm" --print-pdf "$ordner/qr.pdf" --brand Bench --type "Bench QR" --data "$ordner/daten"
+qr=$median_us
+messe "the same 1,000 labels as text" "$programm" --print-pdf "$ordner/qrtext.pdf" --brand Bench --type "Bench QR als Text" --data "$ordner/daten"
+awk -v q="$qr" -v t="$median_us" 'BEGIN {printf "%-34s %8.2fx\n", "QR labels / the same as text", q / t}'

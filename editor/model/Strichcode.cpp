@@ -3,9 +3,11 @@
 #include <zint.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 
+#include "editor/model/Codevorrat.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "platform/texte/Zeichentabelle.h"
 
@@ -18,6 +20,8 @@ constexpr int zuLang = 4303;
 constexpr int zuKlein = 4304;
 constexpr int falscheZeichen = 4305;
 constexpr int unbekannteArt = 4306;
+
+std::atomic<std::uint64_t> kodiert{0};
 
 struct Symbolfreigabe {
   void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
@@ -136,6 +140,7 @@ Codeergebnis kodiere(const Codeangabe& angabe, const std::string& text) {
   if (angabe.art == Codeart::DataMatrix) symbol->option_3 = DM_SQUARE;
   // A check digit typed with the twelve digits was checked above; the encoder adds its own.
   const std::string eingabe = angabe.art == Codeart::EAN13 ? text.substr(0, 12) : text;
+  kodiert.fetch_add(1, std::memory_order_relaxed);
   const int rc = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(eingabe.data()),
                                  static_cast<int>(eingabe.size()));
   if (rc >= ZINT_ERROR) {
@@ -212,6 +217,8 @@ Codeergebnis kodiere(const Codeangabe& angabe, const std::string& text) {
   return ergebnis;
 }
 
+std::uint64_t kodierungen() { return kodiert.load(std::memory_order_relaxed); }
+
 double modulgroesse(const Codeform& form, double breite, double hoehe) {
   if (breite <= 0 || hoehe <= 0 || form.gesamtBreite() <= 0) return 0;
   if (!form.flaechencode) return breite / form.gesamtBreite();
@@ -257,11 +264,14 @@ Codefehler pruefeGroesse(const Codeform& form, Codeart art, const FeldEintrag& f
   return {};
 }
 
-Codefehler pruefeFeldcode(const FeldEintrag& feld) {
+Codefehler pruefeFeldcode(const FeldEintrag& feld, Codevorrat* vorrat) {
   if (feld.Code.empty() || feld.Typ == FeldTyp::Bild) return {};
   const std::optional<Codeangabe> angabe = leseCodeangabe(feld.Code);
   if (!angabe) return {unbekannteArt, QString::fromStdString(feld.Code)};
-  return pruefeCode(*angabe, codetext(feld), feld);
+  if (!vorrat) return pruefeCode(*angabe, codetext(feld), feld);
+  const std::shared_ptr<const Codeergebnis> ergebnis = vorrat->vormerken(*angabe, codetext(feld));
+  if (!ergebnis->form) return ergebnis->fehler;
+  return pruefeGroesse(*ergebnis->form, angabe->art, feld);
 }
 
 QString codefehlerText(const Codefehler& fehler) {

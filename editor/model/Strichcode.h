@@ -3,6 +3,7 @@
 // EAN-13), what each can carry, and the code's shapes as libzint encodes them, in modules.
 #include <QPainterPath>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "editor/model/Aufkleber.h"
 
 namespace varnelo::editor {
+
+class Codevorrat;
 
 enum class Codeart { QR, DataMatrix, Code128, EAN13 };
 
@@ -75,6 +78,9 @@ struct Codeergebnis {
 
 // Encodes the text (UTF-8). An empty text gives neither a form nor a fault: nothing to draw.
 Codeergebnis kodiere(const Codeangabe& angabe, const std::string& text);
+// How many texts the encoder has encoded in this process (what a print's benchmark and tests
+// count its encodings by).
+std::uint64_t kodierungen();
 
 // The smallest module a reader takes reliably from paper, in mm.
 double kleinstesModul(Codeart art);
@@ -96,8 +102,9 @@ std::string codetext(const FeldEintrag& feld);
 
 // The fault of the field's code in its box (whole-mm field size less the 1 mm border on
 // each side): the text cannot be encoded, or the code would come out too small to be read.
-// No fault (meldung 0) for a field that is no code or has no text.
-Codefehler pruefeFeldcode(const FeldEintrag& feld);
+// No fault (meldung 0) for a field that is no code or has no text. With a store, the encoding
+// is kept there for the field's drawing.
+Codefehler pruefeFeldcode(const FeldEintrag& feld, Codevorrat* vorrat = nullptr);
 Codefehler pruefeCode(const Codeangabe& angabe, const std::string& text, const FeldEintrag& feld);
 // The size check alone, for an encoded code.
 Codefehler pruefeGroesse(const Codeform& form, Codeart art, const FeldEintrag& feld);

@@ -270,7 +270,7 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, int index, dou
 
 void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebermasse& m, double ox,
                       double oy, double s, Zeichenziel ziel, int index, int gewaehlterAufkleber,
-                      int gewaehltesFeld) {
+                      int gewaehltesFeld, Codevorrat* codes) {
   maler.save();
   const bool bildschirm = ziel == Zeichenziel::Bildschirm;
   const QBrush fuellung = maler.brush();
@@ -323,7 +323,7 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
         if (!zeilen.isEmpty()) zeichneTextsatz(maler, f, zeilen, textInnen, textGroesse, s, streckung);
         return;
       }
-      if (!zeichneFeldcode(maler, f, innen, bildschirm) && bildschirm) zeichneCodefehler(maler, markerRahmen, s);
+      if (!zeichneFeldcode(maler, f, innen, bildschirm, codes) && bildschirm) zeichneCodefehler(maler, markerRahmen, s);
     };
     switch (f.Typ) {
       case FeldTyp::Text:

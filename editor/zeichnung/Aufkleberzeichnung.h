@@ -13,6 +13,7 @@ class QPainter;
 namespace varnelo::editor {
 
 class CKelvoDoc;
+class Codevorrat;
 
 // The measures of one label in mm. The screen takes them from the record (whole millimetres);
 // paper takes the format database's own values with their decimal, so that a printed text
@@ -32,9 +33,11 @@ Aufklebermasse masseAusEintrag(const AufkleberEintrag& aufkleber);
 // frames and none of the screen's markers of year and series fields.
 enum class Zeichenziel { Bildschirm, Papier };
 
+// codes: where a print keeps the codes it has encoded (none: each is encoded as it is drawn).
 void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& aufkleber, const Aufklebermasse& masse,
                       double ursprungX, double ursprungY, double s, Zeichenziel ziel,
-                      int index = -1, int gewaehlterAufkleber = -1, int gewaehltesFeld = -1);
+                      int index = -1, int gewaehlterAufkleber = -1, int gewaehltesFeld = -1,
+                      Codevorrat* codes = nullptr);
 
 // origin: the label's top-left corner in mm, already shifted by scrolling; s: device units
 // per millimetre. The outline is red when index is the selected label; the frame of the

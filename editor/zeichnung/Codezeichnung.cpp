@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/model/Codevorrat.h"
 #include "editor/model/Strichcode.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
@@ -62,12 +63,13 @@ QRectF codeRechteck(const Codeform& form, const QRectF& innen, int ausrichtung, 
   return QRectF(x, y, w, h);
 }
 
-bool zeichneFeldcode(QPainter& maler, const FeldEintrag& feld, const QRectF& innen, bool ganzePunkte) {
+bool zeichneFeldcode(QPainter& maler, const FeldEintrag& feld, const QRectF& innen, bool ganzePunkte,
+                     Codevorrat* vorrat) {
   const std::optional<Codeangabe> angabe = leseCodeangabe(feld.Code);
   if (!angabe) return false;
-  const Codeergebnis ergebnis = kodiere(*angabe, codetext(feld));
-  if (!ergebnis.form) return !ergebnis.fehler.meldung;
-  const Codeform& form = *ergebnis.form;
+  const std::shared_ptr<const Codeergebnis> ergebnis = kodiere(vorrat, *angabe, codetext(feld));
+  if (!ergebnis->form) return !ergebnis->fehler.meldung;
+  const Codeform& form = *ergebnis->form;
   if (pruefeGroesse(form, angabe->art, feld).meldung) return false;
   const bool senkrecht = feld.Senkrecht == 1;
   const QRectF lage = codeRechteck(form, innen, feld.Ausrichtung, senkrecht, ganzePunkte);

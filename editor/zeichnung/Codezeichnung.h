@@ -10,6 +10,7 @@ class QPainter;
 namespace varnelo::editor {
 
 struct Codeform;
+class Codevorrat;
 
 // Where the code with its quiet zone lands in the inner box (device units): a square code is
 // centred vertically and placed horizontally by the alignment; a vertical field turns the
@@ -20,8 +21,10 @@ QRectF codeRechteck(const Codeform& form, const QRectF& innen, int ausrichtung, 
                     bool ganzePunkte = false);
 
 // Draws the field's code into its inner box. False when the field's text cannot be shown as
-// its code (nothing is drawn then); true for a field without text too.
-bool zeichneFeldcode(QPainter& maler, const FeldEintrag& feld, const QRectF& innen, bool ganzePunkte = false);
+// its code (nothing is drawn then); true for a field without text too. With a store, a code
+// the print's check encoded already is not encoded again.
+bool zeichneFeldcode(QPainter& maler, const FeldEintrag& feld, const QRectF& innen, bool ganzePunkte = false,
+                     Codevorrat* vorrat = nullptr);
 
 // The screen's marker of a code that cannot show its text: a crossed-out box with a caption.
 void zeichneCodefehler(QPainter& maler, const QRect& rahmen, double s);

@@ -157,7 +157,8 @@ void CDrucken::druckeGruppe(const PrintGroup& gruppe) {
   // Cancelling skips this type only; the next one still gets its dialog.
   if (dialog.exec() != QDialog::Accepted) return;
   dialog.drucker().setDocName(auftragsname(bogen));
-  if (!varnelo::printing::druckeGruppe(dialog.drucker(), gruppe, bogen, dialog.start(), dialog.justierung()))
+  if (!varnelo::printing::druckeGruppe(dialog.drucker(), gruppe, bogen, dialog.start(), dialog.justierung(),
+                                          &dialog.codes()))
     platform::hinweis(4103, QString::fromStdString(gruppe.formatName()));
 }
 

@@ -124,7 +124,7 @@ void CDruckerdialog::justieren() {
 
 void CDruckerdialog::seitenansicht() {
   zeigeSeitenansicht(drucker(), gruppe_, bogen_, std::min(startPosition(start_feld_->text()), bogen_.aufkleberJeBogen()),
-                     justierung_, this);
+                     justierung_, this, &codes_);
 }
 
 void CDruckerdialog::bestaetigen() {
@@ -137,7 +137,7 @@ void CDruckerdialog::bestaetigen() {
   }
   // Codes that cannot show their text are named where they will print, now that the start is
   // known; the user may still go back and mend them.
-  const QString codes = codeHinweisMeldung(codeHinweise(gruppe_, s, bogen_.aufkleberJeBogen()));
+  const QString codes = codeHinweisMeldung(codeHinweise(gruppe_, s, bogen_.aufkleberJeBogen(), &codes_));
   if (!codes.isEmpty() &&
       !platform::meldungen().frageMit(codes + QStringLiteral("\n\n") + platform::zeichenkette(4315), platform::hinweisTitel(),
                                       platform::Meldungsdienst::Symbol::Ausrufezeichen))

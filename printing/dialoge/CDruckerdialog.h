@@ -4,6 +4,7 @@
 // OK runs the start-position check; the dialog closes only when it passes.
 #include <QDialog>
 
+#include "editor/model/Codevorrat.h"
 #include "printing/model/Bogengeometrie.h"
 #include "printing/model/Druckzeilen.h"
 
@@ -26,6 +27,8 @@ class CDruckerdialog : public QDialog {
   const Justierung& justierung() const { return justierung_; }
   // The printer the job goes to, with copies and, for PDF output, the chosen file.
   QPrinter& drucker();
+  // The codes its check and preview encoded, for the print of the group.
+  editor::Codevorrat& codes() { return codes_; }
 
  private:
   void abstaendeNeu(const Justierung& justierung);
@@ -43,6 +46,7 @@ class CDruckerdialog : public QDialog {
   Justierung justierung_;
   int start_ = 1;
   int benoetigt_ = 0;
+  editor::Codevorrat codes_;
 };
 
 }  // namespace varnelo::printing

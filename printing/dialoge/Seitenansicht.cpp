@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "editor/model/CKelvoDoc.h"
+#include "editor/model/Codevorrat.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "printing/model/Druckausgabe.h"
@@ -76,8 +77,10 @@ void deutscherZoom(QPrintPreviewDialog& vorschau) {
 }  // namespace
 
 void zeigeSeitenansicht(QPrinter& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
-                        const Justierung& justierung, QWidget* eltern) {
+                        const Justierung& justierung, QWidget* eltern, editor::Codevorrat* codes) {
   richteSeiteEin(drucker, bogen);
+  editor::Codevorrat eigene;
+  if (!codes) codes = &eigene;
   const std::vector<Seite> seiten = planeSeiten(gruppe, start, bogen.aufkleberJeBogen());
   QPrintPreviewDialog vorschau(&drucker, eltern);
   vorschau.setObjectName(QStringLiteral("Seitenansicht"));
@@ -85,7 +88,7 @@ void zeigeSeitenansicht(QPrinter& drucker, const PrintGroup& gruppe, const Druck
   benenneBedienelemente(vorschau);
   deutscherZoom(vorschau);
   QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
-                   [&](QPrinter* p) { druckeSeiten(*p, bogen, seiten, justierung); });
+                   [&](QPrinter* p) { druckeSeiten(*p, bogen, seiten, justierung, codes); });
   vorschau.exec();
 }
 

@@ -11,13 +11,16 @@ class QWidget;
 
 namespace varnelo::editor {
 class CKelvoDoc;
+class Codevorrat;
 }  // namespace varnelo::editor
 
 namespace varnelo::printing {
 
 
+// codes: the encoded codes of the print dialog it belongs to; without, its own, so that every
+// repaint of the preview takes the codes it encoded the first time.
 void zeigeSeitenansicht(QPrinter& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
-                        const Justierung& justierung, QWidget* eltern);
+                        const Justierung& justierung, QWidget* eltern, editor::Codevorrat* codes = nullptr);
 
 // The printable labels of one document from position 1, on the current printer with its
 // stored offsets. Nothing to show: string 1000.

@@ -31,7 +31,7 @@ QString schildText(const PrintRow& zeile) {
 
 }  // namespace
 
-std::vector<QString> codeHinweise(const PrintRow& zeile, int stelle, int p) {
+std::vector<QString> codeHinweise(const PrintRow& zeile, int stelle, int p, editor::Codevorrat* codes) {
   std::vector<QString> hinweise;
   if (!zeile.aufkleber) return hinweise;
   const editor::AufkleberEintrag& a = *zeile.aufkleber;
@@ -49,7 +49,7 @@ std::vector<QString> codeHinweise(const PrintRow& zeile, int stelle, int p) {
     const int platz = stelle + static_cast<int>(k);
     for (int j = 0; j < kopie.genutzteFelder(); ++j) {
       if (gemeldet.count(j)) continue;
-      const editor::Codefehler fehler = editor::pruefeFeldcode(kopie.Felder[j]);
+      const editor::Codefehler fehler = editor::pruefeFeldcode(kopie.Felder[j], codes);
       if (!fehler.meldung) continue;
       gemeldet.insert(j);
       hinweise.push_back(platform::setzeEin(platform::zeichenkette(schildFeldFehler),
@@ -60,11 +60,11 @@ std::vector<QString> codeHinweise(const PrintRow& zeile, int stelle, int p) {
   return hinweise;
 }
 
-std::vector<QString> codeHinweise(const PrintGroup& gruppe, int start, int p) {
+std::vector<QString> codeHinweise(const PrintGroup& gruppe, int start, int p, editor::Codevorrat* codes) {
   std::vector<QString> alle;
   int stelle = std::max(1, start) - 1;
   for (const PrintRow& zeile : gruppe.zeilen) {
-    std::vector<QString> hinweise = codeHinweise(zeile, stelle, p);
+    std::vector<QString> hinweise = codeHinweise(zeile, stelle, p, codes);
     alle.insert(alle.end(), hinweise.begin(), hinweise.end());
     stelle += std::max(1, zeile.registerAnzahl);
   }

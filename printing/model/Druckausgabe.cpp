@@ -28,12 +28,14 @@ struct Seitendruck::Zustand {
   const Druckbogen& bogen;
   Justierung justierung;
   QPainter maler;
+  editor::Codevorrat* codes = nullptr;
   bool ok = true, erste = true, offen = false;
   double s = 0;
 };
 
-Seitendruck::Seitendruck(QPagedPaintDevice& drucker, const Druckbogen& bogen, const Justierung& justierung)
-    : z_(new Zustand{drucker, bogen, justierung, {}}) {}
+Seitendruck::Seitendruck(QPagedPaintDevice& drucker, const Druckbogen& bogen, const Justierung& justierung,
+                         editor::Codevorrat* codes)
+    : z_(new Zustand{drucker, bogen, justierung, {}, codes}) {}
 
 Seitendruck::~Seitendruck() { ende(); }
 
@@ -48,7 +50,7 @@ bool Seitendruck::seite(const Seite& seite) {
     return z.ok = false;
   }
   z.erste = false;
-  maleSeite(z.maler, z.bogen, seite, z.justierung, z.s);
+  maleSeite(z.maler, z.bogen, seite, z.justierung, z.s, z.codes);
   return true;
 }
 
@@ -67,8 +69,8 @@ bool Seitendruck::ende() {
 }
 
 bool druckeSeiten(QPagedPaintDevice& drucker, const Druckbogen& bogen, const std::vector<Seite>& seiten,
-                  const Justierung& justierung) {
-  Seitendruck druck(drucker, bogen, justierung);
+                  const Justierung& justierung, editor::Codevorrat* codes) {
+  Seitendruck druck(drucker, bogen, justierung, codes);
   for (const Seite& seite : seiten)
     if (!druck.seite(seite)) return false;
   return druck.ende();
@@ -79,9 +81,9 @@ QString auftragsname(const Druckbogen& bogen) {
 }
 
 bool druckeGruppe(QPagedPaintDevice& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
-                  const Justierung& justierung) {
+                  const Justierung& justierung, editor::Codevorrat* codes) {
   richteSeiteEin(drucker, bogen);
-  return druckeSeiten(drucker, bogen, planeSeiten(gruppe, start, bogen.aufkleberJeBogen()), justierung);
+  return druckeSeiten(drucker, bogen, planeSeiten(gruppe, start, bogen.aufkleberJeBogen()), justierung, codes);
 }
 
 }  // namespace varnelo::printing

@@ -18,7 +18,9 @@ void richteSeiteEin(QPagedPaintDevice& drucker, const Druckbogen& bogen);
 // long run holds no more than the page in hand.
 class Seitendruck {
  public:
-  Seitendruck(QPagedPaintDevice& drucker, const Druckbogen& bogen, const Justierung& justierung);
+  // codes: where the run keeps its encoded codes (the check before the print fills it).
+  Seitendruck(QPagedPaintDevice& drucker, const Druckbogen& bogen, const Justierung& justierung,
+              editor::Codevorrat* codes = nullptr);
   ~Seitendruck();
   // false when the device could not be opened or refused the page.
   bool seite(const Seite& seite);
@@ -32,7 +34,7 @@ class Seitendruck {
 
 // Paints every page; false when the printer could not be opened or refused a page.
 bool druckeSeiten(QPagedPaintDevice& drucker, const Druckbogen& bogen, const std::vector<Seite>& seiten,
-                  const Justierung& justierung);
+                  const Justierung& justierung, editor::Codevorrat* codes = nullptr);
 
 // The name of a sheet's job, as the printer queue and the PDF file's title show it.
 QString auftragsname(const Druckbogen& bogen);
@@ -41,6 +43,6 @@ QString auftragsname(const Druckbogen& bogen);
 // printer or a PDF writer, with auftragsname). False when the printer refused it; the caller
 // tells the user.
 bool druckeGruppe(QPagedPaintDevice& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,
-                  const Justierung& justierung);
+                  const Justierung& justierung, editor::Codevorrat* codes = nullptr);
 
 }  // namespace varnelo::printing

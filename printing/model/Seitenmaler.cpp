@@ -54,7 +54,7 @@ std::vector<Seite> planeSeiten(const PrintGroup& gruppe, int start, int p) {
 }
 
 void maleSeite(QPainter& maler, const Druckbogen& bogen, const Seite& seite, const Justierung& j,
-               double s) {
+               double s, editor::Codevorrat* codes) {
   maler.save();
   // Paper shows only what is printed: nothing fills interiors or the space behind texts.
   maler.setBrush(Qt::NoBrush);
@@ -63,7 +63,7 @@ void maleSeite(QPainter& maler, const Druckbogen& bogen, const Seite& seite, con
     if (!b.aufkleber || b.position < 0 || b.position >= static_cast<int>(bogen.positionen.size())) continue;
     const QPointF u = aufkleberUrsprung(bogen.positionen[b.position], j, bogen.quer());
     zeichneAufkleber(maler, *b.aufkleber, bogen.masse(b.position, massstab(j, bogen.quer())), u.x(), u.y(), s,
-                     editor::Zeichenziel::Papier);
+                     editor::Zeichenziel::Papier, -1, -1, -1, codes);
   }
   maler.restore();
   editor::seiteFertigFuerBilder();

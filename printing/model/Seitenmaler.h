@@ -11,6 +11,10 @@
 
 class QPainter;
 
+namespace varnelo::editor {
+class Codevorrat;
+}
+
 namespace varnelo::printing {
 
 struct Belegung {
@@ -54,8 +58,8 @@ class Seitenfolge {
 };
 
 // One page: every label at its position minus the offsets; s = device units per mm, the
-// painter's origin the corner of the printable area.
+// painter's origin the corner of the printable area. codes: the print run's encoded codes.
 void maleSeite(QPainter& maler, const Druckbogen& bogen, const Seite& seite,
-               const Justierung& justierung, double s);
+               const Justierung& justierung, double s, editor::Codevorrat* codes = nullptr);
 
 }  // namespace varnelo::printing

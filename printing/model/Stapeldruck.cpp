@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "editor/model/Anwendungszustand.h"
+#include "editor/model/Codevorrat.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Gespeichertesschild.h"
 #include "editor/model/Schildtypsuche.h"
@@ -110,6 +111,9 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
         });
     // A refused output still counts the labels: "no labels" is the first thing to tell.
     std::unique_ptr<QPdfWriter> pdf;
+    // Each code is encoded once: for the check of its row, kept until its page is drawn (a
+    // refused output draws nothing and keeps nothing).
+    editor::Codevorrat codes(editor::Codevorrat::Dauer::BisGezeichnet);
     std::unique_ptr<Seitendruck> druck;
     if (!verweigert) {
       pdf = std::make_unique<QPdfWriter>(QString::fromStdString(zwischen));
@@ -118,7 +122,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
       pdf->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
       richteSeiteEin(*pdf, bogen);
       pdf->setTitle(auftragsname(bogen));
-      druck = std::make_unique<Seitendruck>(*pdf, bogen, justierung);
+      druck = std::make_unique<Seitendruck>(*pdf, bogen, justierung, &codes);
     }
     Seitenfolge folge(start, p, [&](Seite&& seite) { return !druck || druck->seite(seite); });
     const QString suche = QString::fromStdString(auftrag.suche);
@@ -131,7 +135,8 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
       for (int j = 0; j < a->FeldAnzahl && j < editor::maxFelder; ++j)
         if (a->Felder[j].Typ == editor::FeldTyp::Bild) gelesen.push_back(a->Felder[j].Text);
       const PrintRow zeile = druckzeile(*a, ++zeilen);
-      for (QString& hinweis : codeHinweise(zeile, folge.naechsteStelle(), p)) e.hinweise.push_back(std::move(hinweis));
+      for (QString& hinweis : codeHinweise(zeile, folge.naechsteStelle(), p, druck ? &codes : nullptr))
+        e.hinweise.push_back(std::move(hinweis));
       e.schilder += std::max(1, zeile.registerAnzahl);
       gedruckt = folge.legeAuf(zeile, std::move(a));
       return gedruckt;

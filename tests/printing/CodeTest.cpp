@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "Druckdaten.h"
+#include "editor/model/Codevorrat.h"
 #include "editor/model/Strichcode.h"
 #include "platform/drucker/Drucker.h"
 #include "printing/model/Codehinweise.h"
@@ -58,6 +59,16 @@ class Codedruck : public Datenordner {
     const auto& a = format_.aufkleber[0];
     const auto& f = format_.felder[static_cast<std::size_t>(j)];
     return QRectF((a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert());
+  }
+
+  // An empty document of twelve labels of one tall field, the register series at hand.
+  std::unique_ptr<editor::CKelvoDoc> registerbogen() {
+    std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", pfad("register.mdb"));
+    format_ = gitterFormat("Register", 3, 4);
+    format_.felder = {{2.6_mm, 3.4_mm, 40.2_mm, 28.3_mm, 0}};
+    std::filesystem::remove(datei_);
+    legeFormatAn(datei_, format_);
+    return leeresDokument(datei_);
   }
 
   std::string drucke(const editor::CKelvoDoc& dok, const std::string& name, const printing::Justierung& justierung = {}) {
@@ -175,12 +186,7 @@ TEST_F(Codedruck, MitMassstabskorrekturBleibtDerCodeLesbarInSeinerBox) {
 
 // Every register copy of a series label carries its own register's text in its code.
 TEST_F(Codedruck, RegisterkopienTragenIhrenRegistertextImCode) {
-  std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", pfad("register.mdb"));
-  format_ = gitterFormat("Register", 3, 4);
-  format_.felder = {{2.6_mm, 3.4_mm, 40.2_mm, 28.3_mm, 0}};
-  std::filesystem::remove(datei_);
-  legeFormatAn(datei_, format_);
-  auto dok = leeresDokument(datei_);
+  auto dok = registerbogen();
   editor::FeldEintrag& feld = dok->Aufkleber[0].Felder[0];
   feld.Typ = editor::FeldTyp::Registerserie;
   feld.Serie = "Registerserien,12-teilig";
@@ -201,6 +207,48 @@ TEST_F(Codedruck, RegisterkopienTragenIhrenRegistertextImCode) {
   EXPECT_EQ(gelesen.first(), QStringLiteral("Aa - Bn"));
   EXPECT_EQ(gelesen.last(), QStringLiteral("Waa - Zz"));
   EXPECT_EQ(QSet<QString>(gelesen.begin(), gelesen.end()).size(), 12) << gelesen.join(QLatin1Char('|')).toStdString();
+}
+
+// The window's print: its check, the print and a repaint of the preview take one encoding of
+// each code between them, over two pages, register copies, a text twice and a code too
+// large for its field.
+TEST_F(Codedruck, DruckUndVorschauKodierenJedenCodeEinmal) {
+  auto dok = registerbogen();
+  const std::string texte[] = {"Akte 1", "Akte 2", "Akte 3", "Akte 4", "Akte 1", std::string(1500, 'x')};
+  for (int i = 0; i < 6; ++i) {
+    beschrifte(*dok, i, 0, texte[i]);
+    dok->Aufkleber[i].Felder[0].Code = "QR:M";
+  }
+  editor::FeldEintrag& serie = dok->Aufkleber[6].Felder[0];
+  serie.Typ = editor::FeldTyp::Registerserie;
+  serie.Serie = "Registerserien,12-teilig";
+  serie.Text = "Aa - Bn";
+  serie.Code = "QR:M";
+  const printing::PrintGroup gruppe = bildeGruppen(zeilenAus(*dok, 7))[0];
+  ASSERT_EQ(gruppe.aufkleberSumme, 18);
+  const printing::Druckbogen bogen = printing::leseDruckbogen(datei_);
+  const int einzeln = 4 + 1 + 12;  // distinct texts, the one too large, the series' copies
+
+  editor::Codevorrat codes;
+  const std::uint64_t vorher = editor::kodierungen();
+  EXPECT_EQ(printing::codeHinweise(gruppe, 1, bogen.aufkleberJeBogen(), &codes).size(), 1u);
+  EXPECT_EQ(editor::kodierungen() - vorher, static_cast<std::uint64_t>(einzeln)) << "the check";
+  for (const char* name : {"druck.pdf", "vorschau.pdf"}) {
+    QPrinter drucker(QPrinter::HighResolution);
+    richteDruckerEin(drucker, *platform::findeDrucker(platform::pdfDruckerName), QString::fromStdString(pfad(name)));
+    ASSERT_TRUE(druckeGruppe(drucker, gruppe, bogen, 1, {}, &codes));
+    EXPECT_EQ(editor::kodierungen() - vorher, static_cast<std::uint64_t>(einzeln)) << name;
+  }
+  // What was drawn from the kept encodings reads back: the duplicate text and the last copy.
+  const Graubild erste = rendere(pfad("druck.pdf"), 0, 300), zweite = rendere(pfad("druck.pdf"), 1, 300);
+  const auto lese = [&](const Graubild& bild, int k) {
+    const auto& a = format_.aufkleber[static_cast<std::size_t>(k)];
+    const auto& f = format_.felder[0];
+    const auto gelesen = leseCodes(ausschnitt(bild, (a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert()), pfad("k.png"));
+    return gelesen.size() == 1 ? gelesen[0].text : QStringLiteral("?");
+  };
+  EXPECT_EQ(lese(erste, 4), QStringLiteral("Akte 1"));
+  EXPECT_EQ(lese(zweite, 5), QStringLiteral("Waa - Zz"));
 }
 
 TEST_F(Codedruck, CodeIstVektorgrafikOhneBildInDerPdf) {

@@ -14,12 +14,14 @@
 #include <limits>
 
 #include "Druckdaten.h"
+#include "editor/model/Strichcode.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "platform/texte/Zeichentabelle.h"
 #include "printing/model/Druckausgabe.h"
 #include "printing/model/Justierungsspeicher.h"
 #include "printing/model/Massstabsspeicher.h"
+#include "printing/model/Stapeldruck.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 #include "tests/support/Testdateien.h"
@@ -391,6 +393,41 @@ TEST_F(Stapeldruck, CodesDruckenUndUngueltigeWerdenGenannt) {
   ASSERT_EQ(codes.size(), 1u);
   EXPECT_EQ(codes[0].art, QStringLiteral("CODE-128"));
   EXPECT_EQ(codes[0].text, QStringLiteral("Akte-1"));
+}
+
+// The batch print encodes each code once, for its check and its page together: over three
+// sheets, with a text twice (once more) and a code that cannot show its text (encoded, named,
+// left blank).
+TEST_F(Stapeldruck, JederCodeWirdEinmalKodiert) {
+  const char* const texte[] = {"Akte 1", "Akte 2", "Akte 1"};
+  for (int k = 0; k < 3; ++k) {
+    dokumente_[0]->Aufkleber[k].Felder[0].Text = texte[k];
+    dokumente_[0]->Aufkleber[k].Felder[0].Code = "QR:M";
+  }
+  dokumente_[1]->Aufkleber[0].Felder[0].Text = "Ordner 4";
+  dokumente_[1]->Aufkleber[0].Felder[0].Code = "Code128";
+  dokumente_[2]->Aufkleber[0].Felder[0].Text = std::string(1500, 'x');
+  dokumente_[2]->Aufkleber[0].Felder[0].Code = "QR";
+  for (int d : {0, 1, 2}) dokumente_[d]->speichern(false, editor::anwendung());
+  printing::Stapelauftrag auftrag;
+  auftrag.pdfDatei = pfad("einmal.pdf");
+  auftrag.marke = "Probe";
+  auftrag.schildtyp = "Probe Dreier";
+  const std::uint64_t vorher = editor::kodierungen();
+  const printing::Stapelergebnis e = printing::druckeStapel(auftrag, verzeichnis_, {});
+  ASSERT_TRUE(e.ok) << e.meldung.toStdString();
+  EXPECT_EQ(e.seiten, 3);
+  ASSERT_EQ(e.hinweise.size(), 1u);
+  EXPECT_EQ(editor::kodierungen() - vorher, 4u) << "Akte 1, Akte 2, Ordner 4 and the one too large";
+  const Graubild bild = rendere(auftrag.pdfDatei, 0, 600);
+  ASSERT_GT(bild.breite, 0);
+  const auto& f = format_.felder[0];
+  for (int k : {1, 2}) {
+    const auto& a = format_.aufkleber[static_cast<std::size_t>(k)];
+    const auto codes = leseCodes(ausschnitt(bild, (a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert()), pfad("k.png"));
+    ASSERT_EQ(codes.size(), 1u) << k;
+    EXPECT_EQ(codes[0].text, QString::fromUtf8(texte[k]));
+  }
 }
 
 // A stored field whose kind this program does not know prints as text, as a damaged
