@@ -7,7 +7,7 @@
 
 #include "platform/kern/Pfade.h"
 #include "platform/kern/Zahlen.h"
-#include "storage/Archivzeilen.h"
+#include "storage/Archiv.h"
 #include "storage/Serverschema.h"
 #include "storage/Serververbindung.h"
 

@@ -154,8 +154,9 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
     // The archive where the data directory keeps it: on its server no file is made beside it.
     // The store is one transaction, so a failure leaves none of the rows behind.
     try {
-      storage::archivablage(archiv).archivAnlegen(archiv, leer->bogen().felderJeAufkleber);
-      storage::schreibeAufkleber(archiv, schreiben);
+      storage::Archivablage& ablage = storage::archivablage(archiv);
+      ablage.archivAnlegen(archiv, leer->bogen().felderJeAufkleber);
+      ablage.schreibeAufkleber(archiv, schreiben);
     } catch (const storage::Ausgangunbekannt& fehler) {
       e.meldung = platform::zeichenkette(4156, QString::fromUtf8(fehler.what()));
       return e;

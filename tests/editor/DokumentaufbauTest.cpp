@@ -8,6 +8,7 @@
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 
 namespace varnelo::test {
 namespace {
@@ -34,7 +35,7 @@ class Dokumentaufbau : public Datenordner {
   }
   void speichere(const std::string& datei, int feld, int position, const std::string& text,
                  storage::Feldattribute a = {}, const std::string& schrift = {}) {
-    storage::schreibeGespeichertesFeld(datei, feld, position, text, a, schrift);
+    storage::archivablage(datei).schreibeGespeichertesFeld(datei, feld, position, text, a, schrift);
   }
   std::string format_;
 };
