@@ -12,6 +12,7 @@
 #include "storage/Anweisung.h"
 #include "storage/Datenbank.h"
 #include "storage/Erstellung.h"
+#include "storage/Schreibergebnis.h"
 #include "storage/Tabellenlesen.h"
 
 namespace varnelo::storage {
@@ -83,17 +84,8 @@ bool findeGleicheZeile(Datenbank& db, Ergebnismenge& m, const std::vector<Rohfel
   return false;
 }
 
-struct Ergebnis {
-  int position = -1;
-  long long kennung = 0;
-  std::vector<Rohfeld> stand;
-  bool konflikt = false;
-  std::vector<Rohfeld> fremd;
-  bool schonDa = false;
-};
-
-Ergebnis schreibeEinenAufkleber(Datenbank& db, Ergebnismenge& m, const Archivzeile& z) {
-  Ergebnis e;
+Schreibergebnis schreibeEinenAufkleber(Datenbank& db, Ergebnismenge& m, const Archivzeile& z) {
+  Schreibergebnis e;
   e.stand = rohfelder(z.felder);
   const bool eigeneZeile = findeEigeneZeile(m, z);
   if (eigeneZeile && !z.stand.empty()) {
@@ -143,7 +135,7 @@ void Dateiablage::schreibeAufkleber(const std::string& datei, std::vector<Archiv
   Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
   Transaktion t = db.transaktion();
   Ergebnismenge m = db.abfrage(tabelle);
-  std::vector<Ergebnis> ergebnisse;
+  std::vector<Schreibergebnis> ergebnisse;
   std::optional<Datenbankfehler> fehler;
   for (Archivzeile* z : zeilen) {
     ausfuehren(db.handle(), "SAVEPOINT aufkleber", datei);
@@ -158,18 +150,7 @@ void Dateiablage::schreibeAufkleber(const std::string& datei, std::vector<Archiv
   }
   t.bestaetigen();
   // Only what is committed may show in the labels.
-  for (std::size_t i = 0; i < ergebnisse.size(); ++i) {
-    Archivzeile& z = *zeilen[i];
-    Ergebnis& e = ergebnisse[i];
-    z.position = e.position;
-    z.kennung = e.kennung;
-    z.konflikt = e.konflikt;
-    z.schonDa = e.schonDa;
-    if (e.konflikt)
-      z.fremd = std::move(e.fremd);
-    else
-      z.stand = std::move(e.stand);
-  }
+  for (std::size_t i = 0; i < ergebnisse.size(); ++i) uebernimm(*zeilen[i], std::move(ergebnisse[i]));
   if (fehler) throw *fehler;
 }
 

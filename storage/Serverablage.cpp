@@ -8,6 +8,7 @@
 #include "platform/kern/Pfade.h"
 #include "platform/kern/Zahlen.h"
 #include "storage/Archiv.h"
+#include "storage/Schreibergebnis.h"
 #include "storage/Serverschema.h"
 #include "storage/Serververbindung.h"
 #include "storage/Serverzeile.h"
@@ -38,17 +39,9 @@ void schreibeZeile(pqxx::connection_base& c, pqxx::transaction_base& t, const Se
                 z.kennung, textfeld(z.texte), textfeld(z.typen), textfeld(z.schriften));
 }
 
-struct Ergebnis {
-  long long kennung = 0;
-  std::vector<Rohfeld> stand;
-  bool konflikt = false;
-  std::vector<Rohfeld> fremd;
-  bool schonDa = false;
-};
-
-Ergebnis schreibeEinen(pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten& archiv,
+Schreibergebnis schreibeEinen(pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten& archiv,
                        const Archivzeile& z) {
-  Ergebnis e;
+  Schreibergebnis e;
   e.stand = rohfelder(z.felder);
   const std::size_t n = e.stand.size();
   std::optional<Serverzeile> eigene;
@@ -144,7 +137,7 @@ void Serverablage::archivAnlegen(const std::string& datei, int feldAnzahl) {
 void Serverablage::schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen) {
   if (zeilen.empty()) return;
   const std::string s = schluessel(datei);
-  std::vector<Ergebnis> ergebnisse;
+  std::vector<Schreibergebnis> ergebnisse;
   std::vector<int> positionen;
   const std::function<void(pqxx::connection_base&)> schreiben = [&](pqxx::connection_base& c) {
     ergebnisse.clear();
@@ -157,7 +150,7 @@ void Serverablage::schreibeAufkleber(const std::string& datei, std::vector<Archi
     for (const Archivzeile* z : zeilen) ergebnisse.push_back(schreibeEinen(c, t, archiv, *z));
     // Every position in one pass over the archive, once all rows are in place.
     std::vector<long long> kennungen;
-    for (const Ergebnis& e : ergebnisse) kennungen.push_back(e.kennung);
+    for (const Schreibergebnis& e : ergebnisse) kennungen.push_back(e.kennung);
     std::vector<std::string> texte;
     for (long long k : kennungen) texte.push_back(std::to_string(k));
     const pqxx::result r = t.exec_params(
@@ -172,16 +165,8 @@ void Serverablage::schreibeAufkleber(const std::string& datei, std::vector<Archi
   // Only what is committed may show in the labels.
   auto uebernehmen = [&] {
     for (std::size_t i = 0; i < ergebnisse.size(); ++i) {
-      Archivzeile& z = *zeilen[i];
-      Ergebnis& e = ergebnisse[i];
-      z.position = positionen[i];
-      z.kennung = e.kennung;
-      z.konflikt = e.konflikt;
-      z.schonDa = e.schonDa;
-      if (e.konflikt)
-        z.fremd = std::move(e.fremd);
-      else
-        z.stand = std::move(e.stand);
+      ergebnisse[i].position = positionen[i];
+      uebernimm(*zeilen[i], std::move(ergebnisse[i]));
     }
   };
   try {
@@ -241,13 +226,10 @@ int Serverablage::positionDerKennung(const std::string& datei, long long kennung
   if (kennung == 0) return -1;
   const std::string s = schluessel(datei);
   int position = -1;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::read_transaction t(c);
-    const auto archiv = findeArchiv(c, t, s);
-    if (!archiv) return;
+  liesAusArchiv(verbindung_, s, [&](pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten& archiv) {
     const pqxx::result da = t.exec_params(
-        sql(c, "SELECT 1 FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2"), archiv->nummer, kennung);
-    if (!da.empty()) position = positionVon(c, t, archiv->nummer, kennung);
+        sql(c, "SELECT 1 FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2"), archiv.nummer, kennung);
+    if (!da.empty()) position = positionVon(c, t, archiv.nummer, kennung);
   });
   return position;
 }
@@ -260,10 +242,9 @@ bool Serverablage::leseAufkleber(const std::string& datei, int position, int fel
   int felder = 0;
   mitServer(verbindung_, [&](pqxx::connection_base& c) {
     pqxx::read_transaction t(c);
-    const auto archiv = findeArchiv(c, t, s);
-    if (!archiv) throw Datenbankfehler("Das Archiv \"" + s + "\" gibt es auf dem Server nicht.");
-    felder = archiv->felder;
-    zeile = zeileAnPosition(c, t, *archiv, position, false);
+    const auto archiv = vorhandenesArchiv(c, t, s);
+    felder = archiv.felder;
+    zeile = zeileAnPosition(c, t, archiv, position, false);
   });
   if (!zeile) return false;
   aus.position = position;
@@ -409,9 +390,8 @@ int Serverablage::feldspaltenAnzahl(const std::string& datei) {
   int felder = 0;
   mitServer(verbindung_, [&](pqxx::connection_base& c) {
     pqxx::read_transaction t(c);
-    const auto archiv = findeArchiv(c, t, s);
-    if (!archiv) throw Datenbankfehler("Das Archiv \"" + s + "\" gibt es auf dem Server nicht.");
-    felder = archiv->felder;
+    const auto archiv = vorhandenesArchiv(c, t, s);
+    felder = archiv.felder;
   });
   return felder;
 }
@@ -423,18 +403,17 @@ std::vector<std::vector<std::string>> Serverablage::leseInhaltspalten(const std:
   mitServer(verbindung_, [&](pqxx::connection_base& c) {
     zeilen.clear();
     pqxx::read_transaction t(c);
-    const auto archiv = findeArchiv(c, t, s);
-    if (!archiv) throw Datenbankfehler("Das Archiv \"" + s + "\" gibt es auf dem Server nicht.");
+    const auto archiv = vorhandenesArchiv(c, t, s);
     // Field columns become array elements, their numbers bound like every value.
     std::string auswahl;
-    std::vector<std::string> werte = {std::to_string(archiv->nummer)};  // $1, then the field numbers
+    std::vector<std::string> werte = {std::to_string(archiv.nummer)};  // $1, then the field numbers
     for (const std::string& name : spalten) {
       if (!auswahl.empty()) auswahl += ", ";
       const auto strich = name.rfind('_');
       const std::string basis = strich == std::string::npos ? name : name.substr(0, strich);
       const long long n = strich == std::string::npos ? 0 : platform::leseGanzzahl(name.substr(strich + 1));
       const char* feld = basis == "Text" ? "Texte" : basis == "Type" ? "Typen" : basis == "Font" ? "Schriften" : nullptr;
-      if (feld && n >= 1 && n <= archiv->felder && std::to_string(n) == name.substr(strich + 1)) {
+      if (feld && n >= 1 && n <= archiv.felder && std::to_string(n) == name.substr(strich + 1)) {
         werte.push_back(std::to_string(n));
         auswahl += "COALESCE(" + sql(c, std::string("{") + feld + "}") + "[$" + std::to_string(werte.size()) +
                    "::int], '')";

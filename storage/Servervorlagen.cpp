@@ -56,15 +56,12 @@ int Serverablage::haengeVorlageAn(const std::string& vorlagenDatei, const std::s
 int Serverablage::findeVorlage(const std::string& vorlagenDatei, const std::string& name) {
   const std::string s = schluessel(vorlagenDatei);
   int position = -1;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::read_transaction t(c);
-    const auto archiv = findeArchiv(c, t, s);
-    if (!archiv) return;
+  liesAusArchiv(verbindung_, s, [&](pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten& archiv) {
     const pqxx::result r = t.exec_params(
         sql(c, "SELECT {Kennung} FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Aufkleber_Vorlage} = $2 "
                "ORDER BY {Kennung} LIMIT 1"),
-        archiv->nummer, name);
-    if (!r.empty()) position = positionVon(c, t, archiv->nummer, r[0][0].as<long long>());
+        archiv.nummer, name);
+    if (!r.empty()) position = positionVon(c, t, archiv.nummer, r[0][0].as<long long>());
   });
   return position;
 }

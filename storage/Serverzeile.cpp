@@ -33,6 +33,21 @@ std::optional<Archivdaten> findeArchiv(pqxx::connection_base& c, pqxx::transacti
   return Archivdaten{r[0][0].as<int>(), r[0][1].as<int>()};
 }
 
+Archivdaten vorhandenesArchiv(pqxx::connection_base& c, pqxx::transaction_base& t, const std::string& schluessel) {
+  const auto archiv = findeArchiv(c, t, schluessel);
+  if (!archiv) throw Datenbankfehler("Das Archiv \"" + schluessel + "\" gibt es auf dem Server nicht.");
+  return *archiv;
+}
+
+void liesAusArchiv(
+    const std::string& verbindung, const std::string& schluessel,
+    const std::function<void(pqxx::connection_base&, pqxx::transaction_base&, const Archivdaten&)>& lies) {
+  mitServer(verbindung, [&](pqxx::connection_base& c) {
+    pqxx::read_transaction t(c);
+    if (const auto archiv = findeArchiv(c, t, schluessel)) lies(c, t, *archiv);
+  });
+}
+
 Archivdaten legeArchivAn(pqxx::connection_base& c, pqxx::transaction_base& t, const std::string& schluessel, int felder) {
   // Most stores find their archive as it is: they only read its row.
   if (const auto da = findeArchiv(c, t, schluessel); da && da->felder >= felder) return *da;

@@ -33,9 +33,16 @@ Datenbankfehler keineZeile(const std::string& datei);
 
 std::optional<Archivdaten> findeArchiv(pqxx::connection_base& c, pqxx::transaction_base& t,
                                        const std::string& schluessel);
+// The same for an archive that must be there: a missing one is an engine error.
+Archivdaten vorhandenesArchiv(pqxx::connection_base& c, pqxx::transaction_base& t, const std::string& schluessel);
 // The archive with room for that many fields, made or widened when needed.
 Archivdaten legeArchivAn(pqxx::connection_base& c, pqxx::transaction_base& t, const std::string& schluessel,
                          int felder);
+
+// Reads from the archive in a read transaction of its own; nothing is read when it is missing.
+void liesAusArchiv(
+    const std::string& verbindung, const std::string& schluessel,
+    const std::function<void(pqxx::connection_base&, pqxx::transaction_base&, const Archivdaten&)>& lies);
 
 // Row `position` in natural order (for update: locked until the transaction ends).
 std::optional<Serverzeile> zeileAnPosition(pqxx::connection_base& c, pqxx::transaction_base& t,
