@@ -1,7 +1,7 @@
 #pragma once
-// Rows of Inhalt_Feld in an archive ("D_") or template ("V_") database. A stored label is
-// addressed by its row position. Per field n (index + 1) the row holds Text_n, Type_n, Font_n.
-#include <functional>
+// A stored label as the rows of Inhalt_Feld in an archive ("D_") or template ("V_") database
+// hold it, in both homes of the archive (Zeilenablage.h). Per field n (index + 1) the row
+// holds Text_n, Type_n, Font_n.
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,26 +34,16 @@ constexpr int feldtypCode = 4;
 std::string attributlisteSchreiben(const Feldattribute& attribute);
 bool attributlisteLesen(const std::string& text, Feldattribute& aus);
 
+// The part of a Type_n value before its first ";" read as a number: the field's kind; for a
+// field shown as a code, the kind of the field behind the code (a year field stays 2).
+int feldtypAusAttributen(const std::string& typWert);
+constexpr int feldtypJahreszahl = 2;
+
 struct GespeichertesFeld {
   std::string text;
   Feldattribute attribute;
   std::string schriftliste;  // raw Font_n text
 };
-
-// Writes Type_n, Font_n, Text_n of row p; p = -1 appends a row (marker method). Returns the
-// position of the written row, -1 when the re-run query finds no rows, 0 when p >= 0 and the
-// table is empty.
-int schreibeGespeichertesFeld(const std::string& datei, int feldIndex, int position,
-                              const std::string& text, const Feldattribute& attribute,
-                              const std::string& schriftliste);
-// Reads field j of row p; an empty attribute list leaves aus.attribute untouched.
-bool leseGespeichertesFeld(const std::string& datei, int position, int feldIndex,
-                           GespeichertesFeld& aus);
-bool loescheGespeicherteZeile(const std::string& datei, int position);
-// Deletes the row with this identity wherever it stands now; returns the position it had, -1
-// when it is gone already (or the archive is missing): a list filled before another
-// workstation deleted rows still deletes the label it shows.
-int loescheGespeicherteKennung(const std::string& datei, long long kennung);
 
 // A field as its three columns hold it, the attribute list not yet read.
 struct Rohfeld {
@@ -87,49 +77,9 @@ struct Archivzeile {
   std::vector<Rohfeld> fremd;
 };
 
-// Writes the labels into Inhalt_Feld in one open and one transaction; each label is written
-// whole or not at all. A label with position -1 gets a new row (marker method, located by its
-// own identity) with its groups; a label whose row was deleted meanwhile, or whose position
-// names no row, gets a new row too rather than someone else's. A label whose row no longer
-// holds its `stand` is not written but marked `konflikt`: overwriting it would silently undo
-// another's edit. Position, identity and stand of every written label are updated. On an
-// engine error the labels before the failing one stay written (and updated), the failing one
-// and those after it are untouched, and the error is thrown.
-void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen);
-
-// Removes the rows of these identities in one open and one transaction, each only while it
-// still holds its `stand`: a row someone else changed meanwhile is kept and marked `konflikt`
-// with `fremd` and its position, as a store marks it. A removed row, and one that is gone
-// already, ends with position -1 and identity 0.
-void entferneZeilen(const std::string& datei, std::vector<Archivzeile*>& zeilen);
-
-// Where the row with this identity stands now (other workstations may have deleted rows in
-// front of it); -1 when it is gone or the archive is missing.
-int positionDerKennung(const std::string& datei, long long kennung);
-
-// Reads fields 0 .. feldAnzahl-1 of row p with the row's identity and stand. gelesen[j] tells whether
-// field j could be read (an archive without the columns of a field leaves it unread); an empty
-// attribute list leaves that field's attributes untouched. False when the table is empty or p
-// names no row.
-bool leseAufkleber(const std::string& datei, int position, int feldAnzahl, Archivzeile& aus,
-                   std::vector<bool>& gelesen);
-
 struct GespeicherteZeile {
   int position = 0;             // row in Inhalt_Feld
   std::vector<Rohfeld> felder;  // fields 1 to n
 };
-// Every row of Inhalt_Feld with its first `felder` fields, in one statement and one read lock,
-// so that a batch of a thousand labels reads in a moment. A column the archive lacks reads as
-// the empty text. A missing archive file holds none; engine errors (wrong password, no table,
-// rows but none of the Text_n columns) are thrown.
-std::vector<GespeicherteZeile> leseArchivzeilen(const std::string& datei, int felder);
-// The same rows handed on one at a time as they are read (durchlaufeSpalten), for a run that
-// works on each row and keeps none; false from `je` stops the read.
-void durchlaufeArchivzeilen(const std::string& datei, int felder,
-                            const std::function<bool(GespeicherteZeile&&)>& je);
-
-// Format templates (Aufkleber_Vorlage).
-int findeVorlage(const std::string& vorlagenDatei, const std::string& name);  // -1: none
-int listeVorlagen(const std::string& vorlagenDatei, std::vector<std::string>& liste);
 
 }  // namespace varnelo::storage

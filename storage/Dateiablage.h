@@ -1,45 +1,54 @@
 #pragma once
-// The operations of the archive in its files, behind Archivablage (see there).
-#include <functional>
-#include <string>
-#include <vector>
+// The archive in its files: the "D_" and "V_" databases and register.mdb (SQLCipher). Every
+// call opens its file for that call only.
+#include "storage/Archivablage.h"
 
-#include "storage/Archiv.h"
-#include "storage/Registerstore.h"
+namespace varnelo::storage {
 
-namespace varnelo::storage::dateien {
+class Dateiablage final : public Archivablage {
+ public:
+  // Stored labels (Dateiablage.cpp).
+  bool archivVorhanden(const std::string& datei) override;
+  void archivAnlegen(const std::string& datei, int feldAnzahl) override;
+  void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen) override;
+  void entferneZeilen(const std::string& datei, std::vector<Archivzeile*>& zeilen) override;
+  int positionDerKennung(const std::string& datei, long long kennung) override;
+  bool leseAufkleber(const std::string& datei, int position, int feldAnzahl, Archivzeile& aus,
+                     std::vector<bool>& gelesen) override;
+  int schreibeGespeichertesFeld(const std::string& datei, int feldIndex, int position, const std::string& text,
+                                const Feldattribute& attribute, const std::string& schriftliste) override;
+  bool leseGespeichertesFeld(const std::string& datei, int position, int feldIndex,
+                             GespeichertesFeld& aus) override;
+  bool loescheGespeicherteZeile(const std::string& datei, int position) override;
+  int loescheGespeicherteKennung(const std::string& datei, long long kennung) override;
+  void durchlaufeArchivzeilen(const std::string& datei, int felder,
+                              const std::function<bool(GespeicherteZeile&&)>& je) override;
+  int feldspaltenAnzahl(const std::string& datei) override;
+  std::vector<std::vector<std::string>> leseInhaltspalten(const std::string& datei,
+                                                          const std::vector<std::string>& spalten) override;
+  bool aktualisiereJahreszahl(const std::string& archivDatei, int position, int feldAnzahl, bool setzen,
+                              const std::string& jahr) override;
 
-void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen);
-void entferneZeilen(const std::string& datei, std::vector<Archivzeile*>& zeilen);
-int positionDerKennung(const std::string& datei, long long kennung);
-bool leseAufkleber(const std::string& datei, int position, int feldAnzahl, Archivzeile& aus,
-                   std::vector<bool>& gelesen);
-int schreibeGespeichertesFeld(const std::string& datei, int feldIndex, int position, const std::string& text,
-                              const Feldattribute& attribute, const std::string& schriftliste);
-bool leseGespeichertesFeld(const std::string& datei, int position, int feldIndex, GespeichertesFeld& aus);
-bool loescheGespeicherteZeile(const std::string& datei, int position);
-int loescheGespeicherteKennung(const std::string& datei, long long kennung);
-void durchlaufeArchivzeilen(const std::string& datei, int felder,
-                            const std::function<bool(GespeicherteZeile&&)>& je);
-int findeVorlage(const std::string& vorlagenDatei, const std::string& name);
-int listeVorlagen(const std::string& vorlagenDatei, std::vector<std::string>& liste);
-bool schreibeGruppenliste(const std::string& datei, int position, const std::string& gruppen);
-bool leseGruppenliste(const std::string& datei, int position, std::string& gruppen);
-int haengeVorlageAn(const std::string& vorlagenDatei, const std::string& name);
-bool aktualisiereJahreszahl(const std::string& archivDatei, int position, int feldAnzahl, bool setzen,
-                            const std::string& jahr);
+  // Templates and groups (Dateivorlagen.cpp).
+  bool schreibeGruppenliste(const std::string& datei, int position, const std::string& gruppen) override;
+  bool leseGruppenliste(const std::string& datei, int position, std::string& gruppen) override;
+  int haengeVorlageAn(const std::string& vorlagenDatei, const std::string& name) override;
+  int findeVorlage(const std::string& vorlagenDatei, const std::string& name) override;
+  int listeVorlagen(const std::string& vorlagenDatei, std::vector<std::string>& liste) override;
 
-bool leseRegisterAnzahl(const std::string& datei, const std::string& serie, int& aus);
-int listeRegisterserien(const std::string& datei, std::vector<std::string>& aus);
-bool listeRegister(const std::string& datei, const std::string& serie, std::vector<Register>& aus);
-bool leseRegister(const std::string& datei, const std::string& serie, int r, Register& aus);
-bool schreibeRegister(const std::string& datei, const std::string& serie, int r, const std::string& von,
-                      const std::string& bis);
-bool fuegeRegisterserieHinzu(const std::string& datei, const std::string& tabelle, const std::string& serie,
-                             int anzahl);
-void erstelleRegistertabelle(const std::string& datei, const std::string& tabelle, int anzahl,
-                             const std::string& vonMuster, const std::string& bisMuster);
-bool loescheRegisterserie(const std::string& datei, const std::string& serie);
-bool hatRegistertabelle(const std::string& datei, const std::string& tabelle);
+  // Register series (Dateiregister.cpp).
+  bool leseRegisterAnzahl(const std::string& datei, const std::string& serie, int& aus) override;
+  int listeRegisterserien(const std::string& datei, std::vector<std::string>& aus) override;
+  bool listeRegister(const std::string& datei, const std::string& serie, std::vector<Register>& aus) override;
+  bool leseRegister(const std::string& datei, const std::string& serie, int r, Register& aus) override;
+  bool schreibeRegister(const std::string& datei, const std::string& serie, int r, const std::string& von,
+                        const std::string& bis) override;
+  bool fuegeRegisterserieHinzu(const std::string& datei, const std::string& tabelle, const std::string& serie,
+                               int anzahl) override;
+  void erstelleRegistertabelle(const std::string& datei, const std::string& tabelle, int anzahl,
+                               const std::string& vonMuster, const std::string& bisMuster) override;
+  bool loescheRegisterserie(const std::string& datei, const std::string& serie) override;
+  bool hatRegistertabelle(const std::string& datei, const std::string& tabelle) override;
+};
 
-}  // namespace varnelo::storage::dateien
+}  // namespace varnelo::storage

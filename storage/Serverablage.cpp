@@ -7,9 +7,11 @@
 
 #include "platform/kern/Pfade.h"
 #include "platform/kern/Zahlen.h"
-#include "storage/Archivzeilen.h"
+#include "storage/Archiv.h"
+#include "storage/Schreibergebnis.h"
 #include "storage/Serverschema.h"
 #include "storage/Serververbindung.h"
+#include "storage/Serverzeile.h"
 
 namespace varnelo::storage {
 namespace {
@@ -18,104 +20,6 @@ std::string sql(pqxx::connection_base& c, const std::string& text) { return serv
 
 std::string element(const std::vector<std::string>& werte, std::size_t j) {
   return j < werte.size() ? werte[j] : std::string();
-}
-
-Datenbankfehler keineZeile(const std::string& datei) {
-  return Datenbankfehler("Kein aktueller Datensatz im Archiv \"" + datei + "\" auf dem Server.");
-}
-
-struct Archivdaten {
-  int nummer = 0;
-  int felder = 0;
-};
-
-std::optional<Archivdaten> findeArchiv(pqxx::connection_base& c, pqxx::transaction_base& t, const std::string& schluessel) {
-  const pqxx::result r =
-      t.exec_params(sql(c, "SELECT {Nummer}, {Felder} FROM {Archiv} WHERE {Datei} = $1"), schluessel);
-  if (r.empty()) return std::nullopt;
-  return Archivdaten{r[0][0].as<int>(), r[0][1].as<int>()};
-}
-
-Archivdaten legeArchivAn(pqxx::connection_base& c, pqxx::transaction_base& t, const std::string& schluessel, int felder) {
-  // Most stores find their archive as it is: they only read its row.
-  if (const auto da = findeArchiv(c, t, schluessel); da && da->felder >= felder) return *da;
-  const pqxx::result r = t.exec_params(
-      sql(c, "INSERT INTO {Archiv} ({Datei}, {Felder}) VALUES ($1, $2) ON CONFLICT ({Datei}) DO UPDATE SET "
-             "{Felder} = GREATEST({Archiv}.{Felder}, EXCLUDED.{Felder}) RETURNING {Nummer}, {Felder}"),
-      schluessel, std::max(felder, 0));
-  return {r[0][0].as<int>(), r[0][1].as<int>()};
-}
-
-// One row of Inhalt_Feld as a store works on it.
-struct Serverzeile {
-  long long kennung = 0;
-  std::vector<std::string> texte, typen, schriften;
-  std::string gruppe;
-};
-
-Serverzeile zeileAus(const pqxx::row& r, int felder) {
-  Feldwerte w = leseFeldspalten(r, 2, felder);
-  return {r[0].as<long long>(), std::move(w.texte), std::move(w.typen), std::move(w.schriften),
-          r[1].as<std::string>()};
-}
-
-std::string zeilenspalten(pqxx::connection_base& c, const Archivdaten& archiv) {
-  return sql(c, "{Kennung}, {Aufkleber_Gruppe}") + feldspalten(c, archiv.felder);
-}
-
-std::optional<Serverzeile> zeileAnPosition(pqxx::connection_base& c, pqxx::transaction_base& t,
-                                           const Archivdaten& archiv, int position, bool zumSchreiben) {
-  if (position < 0) return std::nullopt;
-  const pqxx::result r = t.exec_params(
-      "SELECT " + zeilenspalten(c, archiv) +
-          sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1 ORDER BY {Kennung} OFFSET $2 LIMIT 1") +
-          (zumSchreiben ? " FOR UPDATE" : ""),
-      archiv.nummer, position);
-  if (r.empty()) return std::nullopt;
-  return zeileAus(r[0], archiv.felder);
-}
-
-std::optional<Serverzeile> zeileDerKennung(pqxx::connection_base& c, pqxx::transaction_base& t,
-                                           const Archivdaten& archiv, long long kennung) {
-  const pqxx::result r = t.exec_params(
-      "SELECT " + zeilenspalten(c, archiv) +
-          sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2 FOR UPDATE"),
-      archiv.nummer, kennung);
-  if (r.empty()) return std::nullopt;
-  return zeileAus(r[0], archiv.felder);
-}
-
-int anzahlZeilen(pqxx::connection_base& c, pqxx::transaction_base& t, int archiv) {
-  return t.exec_params(sql(c, "SELECT count(*) FROM {Inhalt_Feld} WHERE {Archiv} = $1"), archiv)[0][0].as<int>();
-}
-
-int positionVon(pqxx::connection_base& c, pqxx::transaction_base& t, int archiv, long long kennung) {
-  return t
-      .exec_params(sql(c, "SELECT count(*) FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} < $2"), archiv,
-                   kennung)[0][0]
-      .as<int>();
-}
-
-// One write to row `position` of an archive: the archive locked, the row read for update, and
-// `schreibe` (which returns whether it wrote) committed. False when the archive is missing or
-// empty or nothing was written; a position past the end is an error.
-bool schreibeInZeile(const std::string& verbindung, const std::string& datei, const std::string& schluessel,
-                     int position,
-                     const std::function<bool(pqxx::connection_base&, pqxx::work&, const Archivdaten&, Serverzeile&)>& schreibe) {
-  bool ok = false;
-  mitServer(verbindung, [&](pqxx::connection_base& c) {
-    pqxx::work t(c);
-    const auto archiv = findeArchiv(c, t, schluessel);
-    if (!archiv) return;
-    sperreArchiv(t, archiv->nummer);
-    if (anzahlZeilen(c, t, archiv->nummer) == 0) return;
-    auto z = zeileAnPosition(c, t, *archiv, position, true);
-    if (!z) throw keineZeile(datei);
-    if (!schreibe(c, t, *archiv, *z)) return;
-    ok = true;
-    abschliessen(t);
-  });
-  return ok;
 }
 
 std::vector<Rohfeld> rohinhalt(const Serverzeile& z, std::size_t anzahl) {
@@ -135,17 +39,9 @@ void schreibeZeile(pqxx::connection_base& c, pqxx::transaction_base& t, const Se
                 z.kennung, textfeld(z.texte), textfeld(z.typen), textfeld(z.schriften));
 }
 
-struct Ergebnis {
-  long long kennung = 0;
-  std::vector<Rohfeld> stand;
-  bool konflikt = false;
-  std::vector<Rohfeld> fremd;
-  bool schonDa = false;
-};
-
-Ergebnis schreibeEinen(pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten& archiv,
+Schreibergebnis schreibeEinen(pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten& archiv,
                        const Archivzeile& z) {
-  Ergebnis e;
+  Schreibergebnis e;
   e.stand = rohfelder(z.felder);
   const std::size_t n = e.stand.size();
   std::optional<Serverzeile> eigene;
@@ -198,39 +94,6 @@ Ergebnis schreibeEinen(pqxx::connection_base& c, pqxx::transaction_base& t, cons
   return e;
 }
 
-// The register series table of a Bezeichnung (first row of Registernamen).
-std::optional<std::string> registertabelle(pqxx::connection_base& c, pqxx::transaction_base& t, const std::string& serie) {
-  const pqxx::result r = t.exec_params(
-      sql(c, "SELECT {Name} FROM {Registernamen} WHERE {Bezeichnung} = $1 ORDER BY {Kennung} LIMIT 1"), serie);
-  if (r.empty()) return std::nullopt;
-  return r[0][0].as<std::string>();
-}
-
-// The rows of a series table; an entry whose table does not exist is an engine error, as in
-// the file.
-std::vector<std::pair<long long, Register>> registerzeilen(pqxx::connection_base& c, pqxx::transaction_base& t,
-                                                           const std::string& tabelle) {
-  const pqxx::result da =
-      t.exec_params(sql(c, "SELECT {Name} FROM {Registertabelle} WHERE lower({Name}) = lower($1)"), tabelle);
-  if (da.empty()) throw Datenbankfehler("Die Tabelle \"" + tabelle + "\" der Registerserien gibt es nicht.");
-  const pqxx::result r = t.exec_params(
-      sql(c, "SELECT {Kennung}, {Von}, {Bis} FROM {Register} WHERE {Tabelle} = $1 ORDER BY {Kennung}"),
-      da[0][0].as<std::string>());
-  std::vector<std::pair<long long, Register>> zeilen;
-  for (const auto& z : r) zeilen.push_back({z[0].as<long long>(), {z[1].as<std::string>(), z[2].as<std::string>()}});
-  return zeilen;
-}
-
-// Register r as the file reaches it: false when the end comes before r steps are done; r equal
-// to the number of rows has no current row.
-std::optional<std::pair<long long, Register>> erreicheRegister(const std::vector<std::pair<long long, Register>>& z,
-                                                               int r) {
-  if (z.empty() || r < 0) return std::nullopt;
-  if (static_cast<std::size_t>(r) > z.size()) return std::nullopt;
-  if (static_cast<std::size_t>(r) == z.size()) throw Datenbankfehler("Kein aktueller Datensatz in der Registerserie.");
-  return z[static_cast<std::size_t>(r)];
-}
-
 }  // namespace
 
 Serverablage::Serverablage(std::string verbindung, std::string datenVerzeichnis)
@@ -274,7 +137,7 @@ void Serverablage::archivAnlegen(const std::string& datei, int feldAnzahl) {
 void Serverablage::schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen) {
   if (zeilen.empty()) return;
   const std::string s = schluessel(datei);
-  std::vector<Ergebnis> ergebnisse;
+  std::vector<Schreibergebnis> ergebnisse;
   std::vector<int> positionen;
   const std::function<void(pqxx::connection_base&)> schreiben = [&](pqxx::connection_base& c) {
     ergebnisse.clear();
@@ -287,7 +150,7 @@ void Serverablage::schreibeAufkleber(const std::string& datei, std::vector<Archi
     for (const Archivzeile* z : zeilen) ergebnisse.push_back(schreibeEinen(c, t, archiv, *z));
     // Every position in one pass over the archive, once all rows are in place.
     std::vector<long long> kennungen;
-    for (const Ergebnis& e : ergebnisse) kennungen.push_back(e.kennung);
+    for (const Schreibergebnis& e : ergebnisse) kennungen.push_back(e.kennung);
     std::vector<std::string> texte;
     for (long long k : kennungen) texte.push_back(std::to_string(k));
     const pqxx::result r = t.exec_params(
@@ -302,16 +165,8 @@ void Serverablage::schreibeAufkleber(const std::string& datei, std::vector<Archi
   // Only what is committed may show in the labels.
   auto uebernehmen = [&] {
     for (std::size_t i = 0; i < ergebnisse.size(); ++i) {
-      Archivzeile& z = *zeilen[i];
-      Ergebnis& e = ergebnisse[i];
-      z.position = positionen[i];
-      z.kennung = e.kennung;
-      z.konflikt = e.konflikt;
-      z.schonDa = e.schonDa;
-      if (e.konflikt)
-        z.fremd = std::move(e.fremd);
-      else
-        z.stand = std::move(e.stand);
+      ergebnisse[i].position = positionen[i];
+      uebernimm(*zeilen[i], std::move(ergebnisse[i]));
     }
   };
   try {
@@ -371,13 +226,10 @@ int Serverablage::positionDerKennung(const std::string& datei, long long kennung
   if (kennung == 0) return -1;
   const std::string s = schluessel(datei);
   int position = -1;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::read_transaction t(c);
-    const auto archiv = findeArchiv(c, t, s);
-    if (!archiv) return;
+  liesAusArchiv(verbindung_, s, [&](pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten& archiv) {
     const pqxx::result da = t.exec_params(
-        sql(c, "SELECT 1 FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2"), archiv->nummer, kennung);
-    if (!da.empty()) position = positionVon(c, t, archiv->nummer, kennung);
+        sql(c, "SELECT 1 FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2"), archiv.nummer, kennung);
+    if (!da.empty()) position = positionVon(c, t, archiv.nummer, kennung);
   });
   return position;
 }
@@ -390,10 +242,9 @@ bool Serverablage::leseAufkleber(const std::string& datei, int position, int fel
   int felder = 0;
   mitServer(verbindung_, [&](pqxx::connection_base& c) {
     pqxx::read_transaction t(c);
-    const auto archiv = findeArchiv(c, t, s);
-    if (!archiv) throw Datenbankfehler("Das Archiv \"" + s + "\" gibt es auf dem Server nicht.");
-    felder = archiv->felder;
-    zeile = zeileAnPosition(c, t, *archiv, position, false);
+    const auto archiv = vorhandenesArchiv(c, t, s);
+    felder = archiv.felder;
+    zeile = zeileAnPosition(c, t, archiv, position, false);
   });
   if (!zeile) return false;
   aus.position = position;
@@ -467,7 +318,7 @@ bool Serverablage::leseGespeichertesFeld(const std::string& datei, int position,
 
 bool Serverablage::loescheGespeicherteZeile(const std::string& datei, int position) {
   return schreibeInZeile(verbindung_, datei, schluessel(datei), position,
-                         [](pqxx::connection_base& c, pqxx::work& t, const Archivdaten&, Serverzeile& z) {
+                         [](pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten&, Serverzeile& z) {
                            t.exec_params(sql(c, "DELETE FROM {Inhalt_Feld} WHERE {Kennung} = $1"), z.kennung);
                            return true;
                          });
@@ -539,9 +390,8 @@ int Serverablage::feldspaltenAnzahl(const std::string& datei) {
   int felder = 0;
   mitServer(verbindung_, [&](pqxx::connection_base& c) {
     pqxx::read_transaction t(c);
-    const auto archiv = findeArchiv(c, t, s);
-    if (!archiv) throw Datenbankfehler("Das Archiv \"" + s + "\" gibt es auf dem Server nicht.");
-    felder = archiv->felder;
+    const auto archiv = vorhandenesArchiv(c, t, s);
+    felder = archiv.felder;
   });
   return felder;
 }
@@ -553,18 +403,17 @@ std::vector<std::vector<std::string>> Serverablage::leseInhaltspalten(const std:
   mitServer(verbindung_, [&](pqxx::connection_base& c) {
     zeilen.clear();
     pqxx::read_transaction t(c);
-    const auto archiv = findeArchiv(c, t, s);
-    if (!archiv) throw Datenbankfehler("Das Archiv \"" + s + "\" gibt es auf dem Server nicht.");
+    const auto archiv = vorhandenesArchiv(c, t, s);
     // Field columns become array elements, their numbers bound like every value.
     std::string auswahl;
-    std::vector<std::string> werte = {std::to_string(archiv->nummer)};  // $1, then the field numbers
+    std::vector<std::string> werte = {std::to_string(archiv.nummer)};  // $1, then the field numbers
     for (const std::string& name : spalten) {
       if (!auswahl.empty()) auswahl += ", ";
       const auto strich = name.rfind('_');
       const std::string basis = strich == std::string::npos ? name : name.substr(0, strich);
       const long long n = strich == std::string::npos ? 0 : platform::leseGanzzahl(name.substr(strich + 1));
       const char* feld = basis == "Text" ? "Texte" : basis == "Type" ? "Typen" : basis == "Font" ? "Schriften" : nullptr;
-      if (feld && n >= 1 && n <= archiv->felder && std::to_string(n) == name.substr(strich + 1)) {
+      if (feld && n >= 1 && n <= archiv.felder && std::to_string(n) == name.substr(strich + 1)) {
         werte.push_back(std::to_string(n));
         auswahl += "COALESCE(" + sql(c, std::string("{") + feld + "}") + "[$" + std::to_string(werte.size()) +
                    "::int], '')";
@@ -591,85 +440,12 @@ std::vector<std::vector<std::string>> Serverablage::leseInhaltspalten(const std:
   return zeilen;
 }
 
-bool Serverablage::schreibeGruppenliste(const std::string& datei, int position, const std::string& gruppen) {
-  return schreibeInZeile(verbindung_, datei, schluessel(datei), position,
-                         [&gruppen](pqxx::connection_base& c, pqxx::work& t, const Archivdaten&, Serverzeile& z) {
-                           t.exec_params(sql(c, "UPDATE {Inhalt_Feld} SET {Aufkleber_Gruppe} = $2 WHERE {Kennung} = $1"),
-                                         z.kennung, gruppen);
-                           return true;
-                         });
-}
-
-bool Serverablage::leseGruppenliste(const std::string& datei, int position, std::string& gruppen) {
-  const std::string s = schluessel(datei);
-  bool ok = false;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::read_transaction t(c);
-    const auto archiv = findeArchiv(c, t, s);
-    if (!archiv || anzahlZeilen(c, t, archiv->nummer) == 0) return;
-    const auto z = zeileAnPosition(c, t, *archiv, position, false);
-    if (!z) throw keineZeile(datei);
-    gruppen = z->gruppe;
-    ok = true;
-  });
-  return ok;
-}
-
-int Serverablage::haengeVorlageAn(const std::string& vorlagenDatei, const std::string& name) {
-  const std::string s = schluessel(vorlagenDatei);
-  int position = -1;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::work t(c);
-    const Archivdaten archiv = legeArchivAn(c, t, s, 0);
-    sperreArchiv(t, archiv.nummer);
-    t.exec_params(sql(c, "INSERT INTO {Inhalt_Feld} ({Archiv}, {Aufkleber_Vorlage}) VALUES ($1, $2)"), archiv.nummer,
-                  name);
-    position = anzahlZeilen(c, t, archiv.nummer) - 1;
-    abschliessen(t);
-  });
-  return position;
-}
-
-int Serverablage::findeVorlage(const std::string& vorlagenDatei, const std::string& name) {
-  const std::string s = schluessel(vorlagenDatei);
-  int position = -1;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::read_transaction t(c);
-    const auto archiv = findeArchiv(c, t, s);
-    if (!archiv) return;
-    const pqxx::result r = t.exec_params(
-        sql(c, "SELECT {Kennung} FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Aufkleber_Vorlage} = $2 "
-               "ORDER BY {Kennung} LIMIT 1"),
-        archiv->nummer, name);
-    if (!r.empty()) position = positionVon(c, t, archiv->nummer, r[0][0].as<long long>());
-  });
-  return position;
-}
-
-int Serverablage::listeVorlagen(const std::string& vorlagenDatei, std::vector<std::string>& liste) {
-  const std::string s = schluessel(vorlagenDatei);
-  std::vector<std::string> namen;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    namen.clear();
-    pqxx::read_transaction t(c);
-    const auto archiv = findeArchiv(c, t, s);
-    if (!archiv) return;
-    const pqxx::result r = t.exec_params(
-        sql(c, "SELECT {Aufkleber_Vorlage} FROM {Inhalt_Feld} WHERE {Archiv} = $1 ORDER BY {Kennung}"),
-        archiv->nummer);
-    for (const auto& z : r) namen.push_back(z[0].as<std::string>());
-  });
-  if (namen.empty()) return 0;
-  liste = std::move(namen);
-  return static_cast<int>(liste.size());
-}
-
 bool Serverablage::aktualisiereJahreszahl(const std::string& archivDatei, int position, int feldAnzahl, bool setzen,
                                           const std::string& jahr) {
   const std::string s = schluessel(archivDatei);
   return schreibeInZeile(
       verbindung_, archivDatei, s, position,
-      [&](pqxx::connection_base& c, pqxx::work& t, const Archivdaten& archiv, Serverzeile& z) {
+      [&](pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten& archiv, Serverzeile& z) {
         for (int n = 1; n <= feldAnzahl; ++n) {
           const auto j = static_cast<std::size_t>(n - 1);
           if (n > archiv.felder) throw Datenbankfehler("Dem Archiv \"" + s + "\" fehlt das Feld " + std::to_string(n) + ".");
@@ -683,141 +459,6 @@ bool Serverablage::aktualisiereJahreszahl(const std::string& archivDatei, int po
         }
         return false;
       });
-}
-
-bool Serverablage::leseRegisterAnzahl(const std::string&, const std::string& serie, int& aus) {
-  bool ok = false;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::read_transaction t(c);
-    const pqxx::result r = t.exec_params(
-        sql(c, "SELECT {Anzahl} FROM {Registernamen} WHERE {Bezeichnung} = $1 ORDER BY {Kennung} LIMIT 1"), serie);
-    if (r.empty()) return;
-    aus = static_cast<int>(platform::leseGanzzahl(r[0][0].as<std::string>()));
-    ok = true;
-  });
-  return ok;
-}
-
-int Serverablage::listeRegisterserien(const std::string&, std::vector<std::string>& aus) {
-  std::vector<std::string> namen;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    namen.clear();
-    pqxx::read_transaction t(c);
-    for (const auto& z : t.exec(sql(c, "SELECT {Bezeichnung} FROM {Registernamen} ORDER BY {Kennung}")))
-      namen.push_back(z[0].as<std::string>());
-  });
-  if (namen.empty()) return 0;
-  aus = std::move(namen);
-  return static_cast<int>(aus.size());
-}
-
-bool Serverablage::listeRegister(const std::string&, const std::string& serie, std::vector<Register>& aus) {
-  bool ok = false;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::read_transaction t(c);
-    const auto tabelle = registertabelle(c, t, serie);
-    if (!tabelle) return;
-    const auto zeilen = registerzeilen(c, t, *tabelle);
-    if (zeilen.empty()) return;
-    std::vector<Register> liste;
-    for (const auto& z : zeilen) liste.push_back(z.second);
-    aus = std::move(liste);
-    ok = true;
-  });
-  return ok;
-}
-
-bool Serverablage::leseRegister(const std::string&, const std::string& serie, int r, Register& aus) {
-  bool ok = false;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::read_transaction t(c);
-    const auto tabelle = registertabelle(c, t, serie);
-    if (!tabelle) return;
-    const auto z = erreicheRegister(registerzeilen(c, t, *tabelle), r);
-    if (!z) return;
-    aus = z->second;
-    ok = true;
-  });
-  return ok;
-}
-
-bool Serverablage::schreibeRegister(const std::string&, const std::string& serie, int r, const std::string& von,
-                                    const std::string& bis) {
-  bool ok = false;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::work t(c);
-    sperreArchiv(t, 0);
-    const auto tabelle = registertabelle(c, t, serie);
-    if (!tabelle) return;
-    const auto z = erreicheRegister(registerzeilen(c, t, *tabelle), r);
-    if (!z) return;
-    t.exec_params(sql(c, "UPDATE {Register} SET {Von} = $2, {Bis} = $3 WHERE {Kennung} = $1"), z->first, von, bis);
-    ok = true;
-    abschliessen(t);
-  });
-  return ok;
-}
-
-bool Serverablage::fuegeRegisterserieHinzu(const std::string&, const std::string& tabelle, const std::string& serie,
-                                           int anzahl) {
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::work t(c);
-    sperreArchiv(t, 0);
-    t.exec_params(sql(c, "INSERT INTO {Registernamen} ({Name}, {Bezeichnung}, {Anzahl}) VALUES ($1, $2, $3)"), tabelle,
-                  serie, platform::schreibeGanzzahl(anzahl));
-    abschliessen(t);
-  });
-  return true;
-}
-
-void Serverablage::erstelleRegistertabelle(const std::string&, const std::string& tabelle, int anzahl,
-                                           const std::string& vonMuster, const std::string& bisMuster) {
-  auto mitZahl = [](std::string muster, int i) {
-    const auto stelle = muster.find("%d");
-    if (stelle != std::string::npos) muster.replace(stelle, 2, platform::schreibeGanzzahl(i));
-    return muster;
-  };
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::work t(c);
-    sperreArchiv(t, 0);
-    const pqxx::result da =
-        t.exec_params(sql(c, "SELECT 1 FROM {Registertabelle} WHERE lower({Name}) = lower($1)"), tabelle);
-    if (!da.empty()) throw Datenbankfehler("Die Tabelle \"" + tabelle + "\" gibt es bereits.");
-    t.exec_params(sql(c, "INSERT INTO {Registertabelle} ({Name}) VALUES ($1)"), tabelle);
-    std::vector<std::string> von, bis;
-    for (int i = 1; i <= anzahl; ++i) {
-      von.push_back(mitZahl(vonMuster, i));
-      bis.push_back(mitZahl(bisMuster, i));
-    }
-    t.exec_params(sql(c, "INSERT INTO {Register} ({Tabelle}, {Von}, {Bis}) SELECT $1, v, b FROM "
-                         "unnest($2::text[], $3::text[]) WITH ORDINALITY AS u(v, b, i) ORDER BY i"),
-                  tabelle, textfeld(von), textfeld(bis));
-    abschliessen(t);
-  });
-}
-
-bool Serverablage::loescheRegisterserie(const std::string&, const std::string& serie) {
-  bool ok = false;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::work t(c);
-    sperreArchiv(t, 0);
-    const pqxx::result r = t.exec_params(
-        sql(c, "DELETE FROM {Registernamen} WHERE {Kennung} = (SELECT {Kennung} FROM {Registernamen} WHERE "
-               "{Bezeichnung} = $1 ORDER BY {Kennung} LIMIT 1)"),
-        serie);
-    ok = r.affected_rows() > 0;
-    abschliessen(t);
-  });
-  return ok;
-}
-
-bool Serverablage::hatRegistertabelle(const std::string&, const std::string& tabelle) {
-  bool da = false;
-  mitServer(verbindung_, [&](pqxx::connection_base& c) {
-    pqxx::read_transaction t(c);
-    da = !t.exec_params(sql(c, "SELECT 1 FROM {Registertabelle} WHERE lower({Name}) = lower($1)"), tabelle).empty();
-  });
-  return da;
 }
 
 }  // namespace varnelo::storage

@@ -16,6 +16,7 @@ class Serverablage final : public Archivablage {
   const std::string& verbindung() const { return verbindung_; }
   void setzeDatenVerzeichnis(const std::string& ordner);
 
+  // Stored labels (Serverablage.cpp; the rows as Serverzeile.h reaches them).
   bool archivVorhanden(const std::string& datei) override;
   void archivAnlegen(const std::string& datei, int feldAnzahl) override;
   void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen) override;
@@ -34,14 +35,17 @@ class Serverablage final : public Archivablage {
   int feldspaltenAnzahl(const std::string& datei) override;
   std::vector<std::vector<std::string>> leseInhaltspalten(const std::string& datei,
                                                           const std::vector<std::string>& spalten) override;
+  bool aktualisiereJahreszahl(const std::string& archivDatei, int position, int feldAnzahl, bool setzen,
+                              const std::string& jahr) override;
+
+  // Templates and groups (Servervorlagen.cpp).
   bool schreibeGruppenliste(const std::string& datei, int position, const std::string& gruppen) override;
   bool leseGruppenliste(const std::string& datei, int position, std::string& gruppen) override;
   int haengeVorlageAn(const std::string& vorlagenDatei, const std::string& name) override;
   int findeVorlage(const std::string& vorlagenDatei, const std::string& name) override;
   int listeVorlagen(const std::string& vorlagenDatei, std::vector<std::string>& liste) override;
-  bool aktualisiereJahreszahl(const std::string& archivDatei, int position, int feldAnzahl, bool setzen,
-                              const std::string& jahr) override;
 
+  // Register series (Serverregister.cpp).
   bool leseRegisterAnzahl(const std::string& datei, const std::string& serie, int& aus) override;
   int listeRegisterserien(const std::string& datei, std::vector<std::string>& aus) override;
   bool listeRegister(const std::string& datei, const std::string& serie, std::vector<Register>& aus) override;

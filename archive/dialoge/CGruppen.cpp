@@ -17,7 +17,7 @@
 #include "platform/programmtexte/Zeichenketten.h"
 #include "controls/Knopf.h"
 #include "editor/model/Anwendungszustand.h"
-#include "storage/Archivzeilen.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::archive {
@@ -73,7 +73,7 @@ CGruppen::CGruppen(std::string archivDatei, int archivNummer, const std::string&
   std::string text = gruppen;
   if (archivNummer_ >= 0) {
     try {
-      storage::leseGruppenliste(archivDatei_, archivNummer_, text);
+      storage::archivablage(archivDatei_).leseGruppenliste(archivDatei_, archivNummer_, text);
     } catch (const storage::Datenbankfehler& fehler) {
       platform::zeigeFehler(fehler);
     }
@@ -112,7 +112,7 @@ void CGruppen::bestaetigen() {
   const std::string text = gruppentext(namen);
   if (archivNummer_ >= 0) {
     try {
-      storage::schreibeGruppenliste(archivDatei_, archivNummer_, text);
+      storage::archivablage(archivDatei_).schreibeGruppenliste(archivDatei_, archivNummer_, text);
     } catch (const storage::Datenbankfehler& fehler) {
       platform::zeigeFehler(fehler);
       return;

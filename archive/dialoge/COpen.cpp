@@ -17,6 +17,7 @@
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::archive {
@@ -114,12 +115,13 @@ void COpen::loeschen() {
   const Markierung& m = markiert.front();
   if (m.position < 0) return;
   const std::string archiv = platform::findeOhneGrossKlein(editor::archivPfad(m.formatDatei));
+  storage::Archivablage& ablage = storage::archivablage(archiv);
   int position = m.position;
   try {
     // By the row's identity: rows before it may have gone since the list was filled.
     if (m.kennung != 0)
-      position = storage::loescheGespeicherteKennung(archiv, m.kennung);
-    else if (!storage::loescheGespeicherteZeile(archiv, m.position))
+      position = ablage.loescheGespeicherteKennung(archiv, m.kennung);
+    else if (!ablage.loescheGespeicherteZeile(archiv, m.position))
       return;
   } catch (const storage::Datenbankfehler& fehler) {
     platform::zeigeFehler(fehler);

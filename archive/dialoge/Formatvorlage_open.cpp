@@ -16,6 +16,7 @@
 #include "controls/Knopf.h"
 #include "editor/model/Anwendungszustand.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"
 
@@ -97,7 +98,8 @@ void Formatvorlage_open::loeschen() {
   if (!gewaehlt(zeile)) return;
   try {
     const Vorlagenort ort = findeFormatvorlage(aktuelleMarkenablage(), zeile);
-    if (ort.position >= 0) storage::loescheGespeicherteZeile(ort.vorlagenDatei, ort.position);
+    if (ort.position >= 0)
+      storage::archivablage(ort.vorlagenDatei).loescheGespeicherteZeile(ort.vorlagenDatei, ort.position);
   } catch (const storage::Datenbankfehler& fehler) {
     platform::zeigeFehler(fehler);
   }

@@ -1,7 +1,7 @@
 #include "archive/model/Bedingungen.h"
 
 #include "platform/kern/Textvergleich.h"
-#include "storage/Archivzeilen.h"
+#include "storage/Archiv.h"
 
 namespace varnelo::archive {
 

@@ -3,7 +3,7 @@
 #include "editor/model/Datenbankpfade.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Archiv.h"
-#include "storage/Archivzeilen.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "storage/Tabellenlesen.h"
@@ -18,13 +18,14 @@ QString vorlagenTitel(const std::string& name) {
 NeueVorlage legeFormatvorlageAn(const std::string& formatDatei, const std::string& name) {
   NeueVorlage neu;
   neu.vorlagenDatei = platform::findeOhneGrossKlein(editor::vorlagenPfad(formatDatei));
+  storage::Vorlagenablage& ablage = storage::archivablage(neu.vorlagenDatei);
   if (!platform::dateiExistiert(neu.vorlagenDatei)) {
     storage::erstelleVorlagendatenbank(neu.vorlagenDatei, formatDatei);
-  } else if (storage::findeVorlage(neu.vorlagenDatei, name) >= 0) {
+  } else if (ablage.findeVorlage(neu.vorlagenDatei, name) >= 0) {
     neu.ergebnis = NeueVorlage::Ergebnis::NameVergeben;
     return neu;
   }
-  neu.position = storage::haengeVorlageAn(neu.vorlagenDatei, name);
+  neu.position = ablage.haengeVorlageAn(neu.vorlagenDatei, name);
   return neu;
 }
 
@@ -41,7 +42,7 @@ std::vector<Vorlagenzeile> listeFormatvorlagen(const Markenablage& ablage) {
         platform::findeOhneGrossKlein(editor::vorlagenPfad(platform::findeOhneGrossKlein(ablage.markenOrdner + typ[0])));
     if (!platform::dateiExistiert(vorlagen)) continue;
     std::vector<std::string> namen;
-    storage::listeVorlagen(vorlagen, namen);
+    storage::archivablage(vorlagen).listeVorlagen(vorlagen, namen);
     for (std::string& n : namen) zeilen.push_back({typ[1], std::move(n)});
   }
   return zeilen;
@@ -54,7 +55,7 @@ Vorlagenort findeFormatvorlage(const Markenablage& ablage, const Vorlagenzeile& 
   ort.vorlagenDatei =
       platform::findeOhneGrossKlein(editor::vorlagenPfad(platform::findeOhneGrossKlein(ablage.markenOrdner + name)));
   if (!platform::dateiExistiert(ort.vorlagenDatei)) return ort;
-  ort.position = storage::findeVorlage(ort.vorlagenDatei, vorlage.name);
+  ort.position = storage::archivablage(ort.vorlagenDatei).findeVorlage(ort.vorlagenDatei, vorlage.name);
   return ort;
 }
 

@@ -7,7 +7,7 @@
 #include "editor/model/Feldinhalt.h"
 #include "editor/model/Schildaenderung.h"
 #include "platform/kern/Pfade.h"
-#include "storage/Archivzeilen.h"
+#include "storage/Archivablage.h"
 #include "storage/Formate.h"
 
 namespace varnelo::archive {
@@ -29,8 +29,9 @@ void aktualisiereJahreszahlen(const std::vector<Markierung>& zeilen, const Jahre
       storage::Aufkleberposition erste;
       if (storage::leseAufkleberposition(z.formatDatei, 0, erste)) it->second = erste.feldAnzahl;
     }
-    storage::aktualisiereJahreszahl(platform::findeOhneGrossKlein(editor::archivPfad(z.formatDatei)), z.position,
-                                    it->second, aenderung.setzen, aenderung.jahr);
+    const std::string archiv = platform::findeOhneGrossKlein(editor::archivPfad(z.formatDatei));
+    storage::archivablage(archiv).aktualisiereJahreszahl(archiv, z.position, it->second, aenderung.setzen,
+                                                         aenderung.jahr);
   }
 }
 

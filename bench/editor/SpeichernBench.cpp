@@ -117,7 +117,7 @@ void Einzeln(benchmark::State& state) {
       varnelo::editor::AufkleberEintrag& a = d.Aufkleber[i];
       for (int k = 0; k < a.FeldAnzahl; ++k) {
         const varnelo::editor::FeldEintrag& f = a.Felder[k];
-        a.ArchivNummer = storage::schreibeGespeichertesFeld(bogen.archiv, k, a.ArchivNummer, f.Text, feldattribute(f),
+        a.ArchivNummer = storage::archivablage(bogen.archiv).schreibeGespeichertesFeld(bogen.archiv, k, a.ArchivNummer, f.Text, feldattribute(f),
                                                             varnelo::editor::schriftlisteSchreiben(f.Schrift, f.Farbe));
       }
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 #include "storage/Schluessel.h"
@@ -123,9 +124,9 @@ void GespeichertesFeldSchreiben(benchmark::State& state) {
     db.tabelleErstellen("Inhalt_Feld", {{"Text_1", 255}, {"Type_1", 255}, {"Font_1", 255},
                                         {"Aufkleber_Gruppe", 255}, {"Aufkleber_Vorlage", 255}});
   }
-  const int zeile = schreibeGespeichertesFeld(datei, 0, -1, "Text", {}, "");
+  const int zeile = archivablage(datei).schreibeGespeichertesFeld(datei, 0, -1, "Text", {}, "");
   for (auto _ : state)
-    schreibeGespeichertesFeld(datei, 0, zeile, "Ordner 2024", {}, "Arial;0;-16;700;0;0;0;0; ");
+    archivablage(datei).schreibeGespeichertesFeld(datei, 0, zeile, "Ordner 2024", {}, "Arial;0;-16;700;0;0;0;0; ");
 }
 BENCHMARK(GespeichertesFeldSchreiben)->Unit(benchmark::kMillisecond);
 

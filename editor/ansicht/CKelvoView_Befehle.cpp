@@ -13,6 +13,7 @@
 #include "platform/gui/Schriftdialog.h"
 #include "platform/kern/Zahlen.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 
 namespace varnelo::editor {
 namespace {
@@ -306,7 +307,7 @@ void CKelvoView::gruppeZuweisen() {
   // The groups are written by row position: the label's row is looked up by its identity
   // first, in case another workstation deleted rows in front of it.
   if (a.ArchivNummer >= 0 && a.ArchivKennung != 0) {
-    const int jetzt = storage::positionDerKennung(archiv, a.ArchivKennung);
+    const int jetzt = storage::archivablage(archiv).positionDerKennung(archiv, a.ArchivKennung);
     if (jetzt < 0) a.alsNeuesSchild();
     else a.ArchivNummer = jetzt;
   }

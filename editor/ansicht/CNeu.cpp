@@ -18,6 +18,7 @@
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"
 
@@ -81,7 +82,7 @@ void CNeu::typGewaehlt() {
     if (!name.empty()) {
       const std::string vorlagen = platform::findeOhneGrossKlein(vorlagenPfad(anwendung().markenOrdner() + name));
       std::vector<std::string> namen;
-      if (platform::dateiExistiert(vorlagen) && storage::listeVorlagen(vorlagen, namen) > 0) {
+      if (platform::dateiExistiert(vorlagen) && storage::archivablage(vorlagen).listeVorlagen(vorlagen, namen) > 0) {
         for (const std::string& n : namen) vorlagen_->addItem(QString::fromStdString(n));
         vorlagen_->setCurrentIndex(0);
         mitVorlagen = true;
@@ -116,7 +117,8 @@ void CNeu::bestaetigen() {
     if (mitVorlage) {
       const std::string vorlagen = platform::findeOhneGrossKlein(vorlagenPfad(format));
       if (!platform::dateiExistiert(vorlagen)) return;
-      const int position = storage::findeVorlage(vorlagen, vorlagen_->currentText().toStdString());
+      const int position =
+          storage::archivablage(vorlagen).findeVorlage(vorlagen, vorlagen_->currentText().toStdString());
       if (position < 0) return;
       const int anzahl = storage::leseBogen(format).aufkleberAnzahl;
       auftrag.zuruecksetzen();

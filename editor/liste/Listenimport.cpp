@@ -168,8 +168,9 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
     // The archive where the data directory keeps it: on its server no file is made beside it.
     // The store is one transaction, so a failure leaves none of the rows behind.
     try {
-      storage::archivablage(archiv).archivAnlegen(archiv, felderJeSchild);
-      storage::schreibeAufkleber(archiv, schreiben);
+      storage::Archivablage& ablage = storage::archivablage(archiv);
+      ablage.archivAnlegen(archiv, felderJeSchild);
+      ablage.schreibeAufkleber(archiv, schreiben);
     } catch (const storage::Ausgangunbekannt& fehler) {
       e.meldung = platform::zeichenkette(4156, QString::fromUtf8(fehler.what()));
       return e;

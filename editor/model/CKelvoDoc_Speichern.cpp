@@ -109,7 +109,7 @@ bool CKelvoDoc::entferneZurueckgenommene(const std::string& archiv) {
   while (!zeilen.empty()) {
     std::vector<storage::Archivzeile*> auftrag;
     for (auto& zeile : zeilen) auftrag.push_back(&zeile);
-    storage::entferneZeilen(archiv, auftrag);
+    storage::archivablage(archiv).entferneZeilen(archiv, auftrag);
     std::vector<long long> nochmal;
     std::vector<storage::Archivzeile> nochmalZeilen;
     for (std::size_t n = 0; n < zeilen.size(); ++n) {
@@ -224,7 +224,7 @@ bool CKelvoDoc::speichern(bool frageFlag, const Anwendungszustand& zustand) {
       }
     };
     try {
-      storage::schreibeAufkleber(archiv, auftrag);
+      storage::archivablage(archiv).schreibeAufkleber(archiv, auftrag);
     } catch (const storage::Ausgangunbekannt& f) {
       // The labels hold the rows the store wrote, committed or not: storing again finds them.
       uebernehmen();

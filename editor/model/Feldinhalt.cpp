@@ -6,6 +6,7 @@
 #include "editor/model/Feldattribute.h"
 #include "editor/model/Gespeichertesschild.h"
 #include "editor/model/Schriftliste.h"
+#include "storage/Archivablage.h"
 
 namespace varnelo::editor {
 
@@ -34,7 +35,7 @@ bool leseArchivzeile(const AufkleberEintrag& a, const std::string& archivDatei, 
   const int felder = a.genutzteFelder();
   zeile.felder.resize(static_cast<std::size_t>(felder));
   for (int j = 0; j < felder; ++j) zeile.felder[j].attribute = feldattribute(a.Felder[j]);
-  return storage::leseAufkleber(archivDatei, position, felder, zeile, gelesen);
+  return storage::archivablage(archivDatei).leseAufkleber(archivDatei, position, felder, zeile, gelesen);
 }
 
 bool ladeAufkleberAusArchiv(AufkleberEintrag& a, const std::string& archivDatei, int position) {

@@ -24,6 +24,7 @@
 #include "printing/model/Druckausgabe.h"
 #include "printing/model/Justierungsspeicher.h"
 #include "printing/model/Seitenmaler.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Formatdaten.h"
@@ -128,7 +129,8 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
     const QString suche = QString::fromStdString(auftrag.suche);
     int zeilen = 0;
     bool gedruckt = true;
-    storage::durchlaufeArchivzeilen(editor::archivPfad(format), leer.FeldAnzahl, [&](storage::GespeicherteZeile&& z) {
+    const std::string archiv = editor::archivPfad(format);
+    storage::archivablage(archiv).durchlaufeArchivzeilen(archiv, leer.FeldAnzahl, [&](storage::GespeicherteZeile&& z) {
       auto a = std::make_shared<editor::AufkleberEintrag>(leer);
       editor::schildAusZeile(*a, std::move(z));
       if (!istDruckbar(*a) || (!suche.isEmpty() && !enthaelt(*a, suche))) return true;

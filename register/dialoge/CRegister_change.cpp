@@ -9,6 +9,7 @@
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
 #include "register/dialoge/Enginefehler.h"
+#include "storage/Archivablage.h"
 #include "storage/Registerstore.h"
 
 namespace varnelo::registerserie {
@@ -44,7 +45,7 @@ CRegister_change::CRegister_change(std::string serie, std::string registerDatei,
       this, [this] { bestaetigen(); }, QStringLiteral("Register_change.htm"), controls::Zweitknopf::Abbrechen));
 
   storage::Register alt;
-  mitEnginefehler([&] { storage::leseRegister(datei_, serie_, position_, alt); });
+  mitEnginefehler([&] { storage::archivablage(datei_).leseRegister(datei_, serie_, position_, alt); });
   // Plain text: a register reads exactly as stored, never as markup.
   vonAlt->setTextFormat(Qt::PlainText);
   bisAlt->setTextFormat(Qt::PlainText);
@@ -59,8 +60,8 @@ void CRegister_change::bestaetigen() {
   if (von_->text().isEmpty()) return;
   // The texts are stored as typed, blanks included; the write's result does not keep the dialog.
   if (mitEnginefehler([&] {
-        storage::schreibeRegister(datei_, serie_, position_, von_->text().toStdString(),
-                                  bis_->text().toStdString());
+        storage::archivablage(datei_).schreibeRegister(datei_, serie_, position_, von_->text().toStdString(),
+                                                       bis_->text().toStdString());
       }))
     accept();
 }

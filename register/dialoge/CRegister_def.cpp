@@ -17,6 +17,7 @@
 #include "register/dialoge/CRegister_change.h"
 #include "register/dialoge/Enginefehler.h"
 #include "register/model/Registerserie.h"
+#include "storage/Archivablage.h"
 #include "storage/Registerstore.h"
 
 namespace varnelo::registerserie {
@@ -72,7 +73,7 @@ CRegister_def::CRegister_def(QWidget* eltern) : QDialog(eltern), datei_(editor::
 
 void CRegister_def::serienFuellen() {
   std::vector<std::string> namen;
-  mitEnginefehler([&] { storage::listeRegisterserien(datei_, namen); });
+  mitEnginefehler([&] { storage::archivablage(datei_).listeRegisterserien(datei_, namen); });
   {
     const QSignalBlocker still(serien_);
     if (!namen.empty()) serien_->clear();
@@ -94,7 +95,7 @@ void CRegister_def::auswahlGeaendert() {
 
 void CRegister_def::registerListen(const std::string& serie) {
   std::vector<storage::Register> liste;
-  mitEnginefehler([&] { storage::listeRegister(datei_, serie, liste); });
+  mitEnginefehler([&] { storage::archivablage(datei_).listeRegister(datei_, serie, liste); });
   for (const storage::Register& r : liste) register_->addItem(QString::fromStdString(storage::registerText(r)));
 }
 
@@ -131,7 +132,8 @@ void CRegister_def::loeschen() {
   if (serien_->currentIndex() < ersteEigeneSerie) return;
   register_->clear();
   bool geloescht = false;
-  if (!mitEnginefehler([&] { geloescht = storage::loescheRegisterserie(datei_, serien_->currentText().toStdString()); }))
+  const std::string serie = serien_->currentText().toStdString();
+  if (!mitEnginefehler([&] { geloescht = storage::archivablage(datei_).loescheRegisterserie(datei_, serie); }))
     return;
   if (!geloescht) {
     platform::hinweis(1090);

@@ -11,6 +11,7 @@
 #include "editor/model/Anwendungszustand.h"
 #include "register/dialoge/Enginefehler.h"
 #include "register/model/Registerserie.h"
+#include "storage/Archivablage.h"
 #include "storage/Registerstore.h"
 
 namespace varnelo::registerserie {
@@ -37,7 +38,8 @@ CRegisterserien::CRegisterserien(const std::string& aktuelleSerie, QWidget* elte
 
   liste_->addItem(QStringLiteral("<keine>"));
   std::vector<std::string> serien;
-  mitEnginefehler([&] { storage::listeRegisterserien(editor::anwendung().registerDatei(), serien); });
+  const std::string datei = editor::anwendung().registerDatei();
+  mitEnginefehler([&] { storage::archivablage(datei).listeRegisterserien(datei, serien); });
   for (const std::string& serie : serien) {
     liste_->addItem(QString::fromStdString(serie));
     if (!aktuelleSerie.empty() && serie == aktuelleSerie && liste_->selectedItems().isEmpty())

@@ -13,6 +13,7 @@
 #include "platform/kern/Zahlen.h"
 #include "register/dialoge/Enginefehler.h"
 #include "register/model/Registerserie.h"
+#include "storage/Archivablage.h"
 #include "storage/Registerstore.h"
 
 namespace varnelo::registerserie {
@@ -64,7 +65,7 @@ void Cneue_Registerserie::bestaetigen() {
     // Every lookup finds the first entry of a name, so a second entry of a name that exists
     // (with any count, 0 included) could never be reached: it is refused.
     int vorhanden = 0;
-    if (storage::leseRegisterAnzahl(datei_, name, vorhanden)) {
+    if (storage::archivablage(datei_).leseRegisterAnzahl(datei_, name, vorhanden)) {
       platform::hinweis(1160);
       return;
     }

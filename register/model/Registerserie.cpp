@@ -6,6 +6,7 @@
 #include "platform/kern/Pfade.h"
 #include "platform/kern/Zahlen.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "storage/Archivablage.h"
 #include "storage/Registerstore.h"
 
 namespace varnelo::registerserie {
@@ -23,7 +24,8 @@ editor::AufkleberEintrag alsKopie(const editor::AufkleberEintrag& aufkleber, int
 
 std::vector<storage::Register> registerDerSerie(const std::string& serie) {
   std::vector<storage::Register> register_;
-  storage::listeRegister(editor::anwendung().registerDatei(), serie, register_);
+  const std::string datei = editor::anwendung().registerDatei();
+  storage::archivablage(datei).listeRegister(datei, serie, register_);
   return register_;
 }
 
@@ -40,7 +42,8 @@ int registerAnzahl(const editor::AufkleberEintrag& aufkleber) {
   if (feld < 0) return 1;
   const std::string& serie = aufkleber.Felder[static_cast<std::size_t>(feld)].Serie;
   int anzahl = 1;
-  if (!serie.empty()) storage::leseRegisterAnzahl(editor::anwendung().registerDatei(), serie, anzahl);
+  const std::string datei = editor::anwendung().registerDatei();
+  if (!serie.empty()) storage::archivablage(datei).leseRegisterAnzahl(datei, serie, anzahl);
   return anzahl;
 }
 
@@ -63,7 +66,8 @@ std::vector<editor::AufkleberEintrag> registerKopien(const editor::AufkleberEint
 
 std::string ersterRegisterText(const std::string& serie) {
   storage::Register erstes;
-  if (!storage::leseRegister(editor::anwendung().registerDatei(), serie, 0, erstes)) return {};
+  const std::string datei = editor::anwendung().registerDatei();
+  if (!storage::archivablage(datei).leseRegister(datei, serie, 0, erstes)) return {};
   return storage::registerText(erstes);
 }
 
@@ -74,7 +78,7 @@ std::string neuerRegisterTabellenname(const std::string& datei, std::time_t zeit
   std::strftime(puffer.data(), puffer.size(), "REG_%S%H%d%Y", &ortszeit);
   const std::string grundname = puffer.data();
   std::string name = grundname;
-  for (int zaehler = 2; storage::hatRegistertabelle(datei, name); ++zaehler)
+  for (int zaehler = 2; storage::archivablage(datei).hatRegistertabelle(datei, name); ++zaehler)
     name = grundname + "_" + platform::schreibeGanzzahl(zaehler);
   return name;
 }
@@ -83,9 +87,10 @@ void legeRegisterserieAn(const std::string& datei, const std::string& tabelle,
                          const std::string& serie, int anzahl) {
   // The table comes first: when either step fails, no entry is left that names a missing
   // table (which would also block the name), at most an unused table like a deleted series'.
-  storage::erstelleRegistertabelle(datei, tabelle, anzahl, platform::zeichenkette(132).toStdString(),
-                                   platform::zeichenkette(133).toStdString());
-  storage::fuegeRegisterserieHinzu(datei, tabelle, serie, anzahl);
+  storage::Registerablage& ablage = storage::archivablage(datei);
+  ablage.erstelleRegistertabelle(datei, tabelle, anzahl, platform::zeichenkette(132).toStdString(),
+                                 platform::zeichenkette(133).toStdString());
+  ablage.fuegeRegisterserieHinzu(datei, tabelle, serie, anzahl);
 }
 
 }  // namespace varnelo::registerserie

@@ -29,9 +29,9 @@
 #include "editor/ansicht/Gruppenaufruf.h"
 #include "editor/ansicht/Registeraufruf.h"
 #include "platform/kern/Ini.h"
-#include "storage/Archivzeilen.h"
 #include "platform/hilfe/Hilfefenster.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Erstellung.h"
 #include "storage/Passwort.h"
@@ -205,7 +205,7 @@ TEST_F(Archivbefehle, JahreszahlUpdateAendertArchivUndOffeneDokumente) {
   });
   app.hauptfenster()->befehl(b::JahreszahlenUpdate);
   storage::GespeichertesFeld g;
-  ASSERT_TRUE(storage::leseGespeichertesFeld(archiv(), 24, 0, g));
+  ASSERT_TRUE(storage::archivablage(archiv()).leseGespeichertesFeld(archiv(), 24, 0, g));
   EXPECT_EQ(g.text, "2006");
   EXPECT_EQ(offen.Aufkleber[0].Felder[0].Text, "2006") << "the open document shows the new year";
 
@@ -217,12 +217,12 @@ TEST_F(Archivbefehle, JahreszahlUpdateAendertArchivUndOffeneDokumente) {
   app.hauptfenster()->befehl(b::Rueckgaengig);
   EXPECT_EQ(offen.Aufkleber[0].Felder[0].Text, "2005");
   const int zeile = offen.Aufkleber[0].ArchivNummer;
-  ASSERT_TRUE(storage::leseGespeichertesFeld(archiv(), zeile, 0, g));
+  ASSERT_TRUE(storage::archivablage(archiv()).leseGespeichertesFeld(archiv(), zeile, 0, g));
   EXPECT_EQ(g.text, "2006") << "undo does not touch the archive";
   meldungen.texte.clear();
   app.hauptfenster()->befehl(b::Speichern);
   EXPECT_TRUE(meldungen.texte.isEmpty()) << meldungen.texte.join("|").toStdString();
-  ASSERT_TRUE(storage::leseGespeichertesFeld(archiv(), zeile, 0, g));
+  ASSERT_TRUE(storage::archivablage(archiv()).leseGespeichertesFeld(archiv(), zeile, 0, g));
   EXPECT_EQ(g.text, "2005");
 }
 
@@ -296,7 +296,7 @@ TEST_F(Archivbefehle, GruppenzuweisungDerAnsichtErreichtDenDialog) {
   ASSERT_TRUE(gruppen.has_value());
   EXPECT_EQ(*gruppen, "Einkauf;");
   std::string gespeichert;
-  ASSERT_TRUE(storage::leseGruppenliste(archiv(), 3, gespeichert));
+  ASSERT_TRUE(storage::archivablage(archiv()).leseGruppenliste(archiv(), 3, gespeichert));
   EXPECT_EQ(gespeichert, "Einkauf;");
 
   // Now the archive list finds it by its group.

@@ -16,6 +16,7 @@
 #include "editor/model/Feldinhalt.h"
 #include "editor/model/CKelvoDoc.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "tests/support/Dateien.h"
 
 namespace varnelo::test {
@@ -137,7 +138,7 @@ TEST_F(NachAbbruch, JederLesendeBefehlRolltDasJournalZurueckUndLiest) {
     EXPECT_EQ(gelesen, erwartet[static_cast<std::size_t>(&f - faelle.data())]);
     // Rolled back: the rows of the killed import are gone, and so is the journal.
     EXPECT_FALSE(std::filesystem::exists(journal()));
-    EXPECT_EQ(storage::leseArchivzeilen(archiv_, 2).size(), 3u);
+    EXPECT_EQ(storage::archivablage(archiv_).leseArchivzeilen(archiv_, 2).size(), 3u);
     EXPECT_TRUE(meldungen_.texte.isEmpty() && meldungen_.fehlerTexte.isEmpty()) << meldungen_.fehlerTexte.join(u' ').toStdString();
   }
 }

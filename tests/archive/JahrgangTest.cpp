@@ -21,7 +21,6 @@
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archivablage.h"
 #include "storage/Archivumzug.h"
-#include "storage/Archivzeilen.h"
 #include "storage/Archiv.h"
 #include "storage/Passwort.h"
 #include "storage/Serververbindung.h"
@@ -214,7 +213,7 @@ TEST_F(Jahrgang, VorlagenWerdenNichtNeuGeladen) {
 // marked row shows, and a marked label that is gone is named.
 TEST_F(Jahrgang, AlteListeAendertDasGezeigteSchild) {
   auto d = dialog();
-  ASSERT_TRUE(storage::loescheGespeicherteZeile(editor::archivPfad(a_), 0));  // "Akten"
+  ASSERT_TRUE(storage::archivablage(editor::archivPfad(a_)).loescheGespeicherteZeile(editor::archivPfad(a_), 0));  // "Akten"
   control<QRadioButton>(*d, "1016")->click();
   d->jahr()->setText(QStringLiteral("2031"));
   markiere(*d, {0, 1});  // "Akten" (gone) and "Kasse"
@@ -264,7 +263,7 @@ TEST_F(JahrgangAufDemServer, ListeVomServerUndOkAendertDort) {
   EXPECT_EQ(aufDemServer("a"), "Akten|2006|2005\nohne Jahr|x|\nKasse am Server|1|\nSteuer|2006|\n");
   EXPECT_EQ(aufDemServer("b"), "2006|B1\n2008|B2\n");
   // The storage layer reads the same back; the files were copied, not changed.
-  EXPECT_EQ(storage::leseArchivzeilen(editor::archivPfad(b_), 2).at(1).felder.at(0).text, "2008");
+  EXPECT_EQ(storage::archivablage(editor::archivPfad(b_)).leseArchivzeilen(editor::archivPfad(b_), 2).at(1).felder.at(0).text, "2008");
   EXPECT_EQ(perClient(editor::archivPfad(a_), "SELECT Text_2, Text_3 FROM Inhalt_Feld ORDER BY rowid;"),
             "2005|2005\nx|\nneu|\n2005|\n");
 

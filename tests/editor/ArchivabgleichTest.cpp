@@ -63,7 +63,7 @@ class Archivabgleich : public Datenordner, public ::testing::WithParamInterface<
   // The first field of every row, in the archive's row order.
   std::vector<std::string> texte(const std::string& datei, int felder = 3) const {
     std::vector<std::string> t;
-    for (const storage::GespeicherteZeile& z : storage::leseArchivzeilen(datei, felder)) t.push_back(z.felder[0].text);
+    for (const storage::GespeicherteZeile& z : storage::archivablage(datei).leseArchivzeilen(datei, felder)) t.push_back(z.felder[0].text);
     return t;
   }
   std::vector<std::string> texte() const { return texte(archiv()); }
@@ -316,7 +316,7 @@ TEST_P(Archivabgleich, SchliessenNachJederArtVonAenderungFragt) {
        false, 0, &R::text, "eins"},
   };
   auto wert = [this](const Fall& fall) {
-    const std::vector<storage::GespeicherteZeile> zeilen = storage::leseArchivzeilen(archiv(), 3);
+    const std::vector<storage::GespeicherteZeile> zeilen = storage::archivablage(archiv()).leseArchivzeilen(archiv(), 3);
     return zeilen.empty() ? std::string("<keine Zeile>") : zeilen[0].felder[fall.feld].*fall.spalte;
   };
   for (const bool ja : {true, false}) {

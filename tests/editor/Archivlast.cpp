@@ -100,7 +100,7 @@ int mitLesern(const std::string& format, const std::string& name, int runden) {
   for (int n = 0; n < 8; ++n)
     leser.emplace_back([&] {
       while (!fertig && !fehler) try {
-          storage::leseArchivzeilen(archiv, 1);
+          storage::archivablage(archiv).leseArchivzeilen(archiv, 1);
           usleep(5000);
         } catch (const storage::Datenbankfehler& f) {
           melde(f);
@@ -140,7 +140,7 @@ int loeschen(const std::string& archiv, int anzahl) {
   while (anzahl > 0) {
     try {
       std::vector<std::string> texte;
-      for (auto& z : storage::leseArchivzeilen(archiv, 1)) texte.push_back(std::move(z.felder[0].text));
+      for (auto& z : storage::archivablage(archiv).leseArchivzeilen(archiv, 1)) texte.push_back(std::move(z.felder[0].text));
       int position = -1;
       for (std::size_t p = 0; p < texte.size(); ++p)
         if (texte[p].rfind("Opfer", 0) == 0) {
@@ -149,7 +149,7 @@ int loeschen(const std::string& archiv, int anzahl) {
         }
       if (position < 0) return 1;
       // Only this process deletes, and appends go behind: the position still names the row.
-      if (storage::loescheGespeicherteZeile(archiv, position)) --anzahl;
+      if (storage::archivablage(archiv).loescheGespeicherteZeile(archiv, position)) --anzahl;
       usleep(2000);  // deletes spread over the time the others store
     } catch (const storage::Datenbankfehler&) {
       usleep(500);

@@ -9,6 +9,7 @@
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Gespeichertesschild.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "storage/Formatdaten.h"
 
 namespace varnelo::test {
@@ -36,7 +37,7 @@ class Dokumentaufbau : public Datenordner {
   }
   void speichere(const std::string& datei, int feld, int position, const std::string& text,
                  storage::Feldattribute a = {}, const std::string& schrift = {}) {
-    storage::schreibeGespeichertesFeld(datei, feld, position, text, a, schrift);
+    storage::archivablage(datei).schreibeGespeichertesFeld(datei, feld, position, text, a, schrift);
   }
   std::string format_;
 };

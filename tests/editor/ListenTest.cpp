@@ -19,6 +19,7 @@
 #include "platform/programmtexte/Zeichenketten.h"
 #include "platform/texte/Zeichentabelle.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "tests/support/Dateien.h"
 
 namespace varnelo::test {
@@ -425,7 +426,7 @@ class ListeInsDokument : public Datenordner {
     aktiv_->Aufkleber[0].Felder[0].Text = "Alt eins";
     aktiv_->Aufkleber[4].Felder[0].Text = "Alt fünf";
   }
-  std::vector<storage::GespeicherteZeile> archiv() const { return storage::leseArchivzeilen(editor::archivPfad(format_), 3); }
+  std::vector<storage::GespeicherteZeile> archiv() const { return storage::archivablage(editor::archivPfad(format_)).leseArchivzeilen(editor::archivPfad(format_), 3); }
 
   std::string format_;
   std::unique_ptr<editor::CKelvoDoc> aktiv_;
@@ -527,7 +528,7 @@ class Listenaufruf : public Datenordner {
             QStringLiteral("--type"), q(typ)};
   }
   std::vector<storage::GespeicherteZeile> archiv(const char* typ = "T4") const {
-    return storage::leseArchivzeilen(pfad(std::string("Probe/D_") + typ + ".mdb"), 3);
+    return storage::archivablage(pfad(std::string("Probe/D_") + typ + ".mdb")).leseArchivzeilen(pfad(std::string("Probe/D_") + typ + ".mdb"), 3);
   }
   // Fifty names in a Windows-1252 list with ";" and a header, as an office exports it.
   std::string fuenfzigNamen() {

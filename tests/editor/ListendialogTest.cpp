@@ -19,6 +19,7 @@
 #include "editor/model/Datenbankpfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "tests/support/Bedienelemente.h"
 #include "tests/support/Dateien.h"
 #include "tests/support/Zugaenglichkeit.h"
@@ -51,7 +52,7 @@ class Listendialog : public Datenordner {
       return neue_.back().get();
     };
   }
-  std::vector<storage::GespeicherteZeile> archiv() const { return storage::leseArchivzeilen(editor::archivPfad(format_), 3); }
+  std::vector<storage::GespeicherteZeile> archiv() const { return storage::archivablage(editor::archivPfad(format_)).leseArchivzeilen(editor::archivPfad(format_), 3); }
 
   std::string format_, liste_;
   std::unique_ptr<editor::CKelvoView> aktiv_;

@@ -11,6 +11,7 @@
 #include "Testdaten.h"
 #include "editor/model/Datenbankpfade.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 
 namespace varnelo::test {
@@ -59,7 +60,7 @@ TEST_F(Nebenlaeufigkeit, GleichzeitigesSpeichernUndLoeschenUeberschreibtNieFremd
       vorrat[k].felder.push_back({"Opfer " + std::to_string(k), {}, ""});
       zeiger.push_back(&vorrat[k]);
     }
-    storage::schreibeAufkleber(archiv_, zeiger);
+    storage::archivablage(archiv_).schreibeAufkleber(archiv_, zeiger);
   }
   const QString daten = QString::fromStdString(verzeichnis_);
   const QStringList namen = {"pc1", "pc2", "pc3", "pc4"};

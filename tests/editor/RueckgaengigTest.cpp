@@ -26,6 +26,7 @@
 #include "platform/gui/Schriftauswahl.h"
 #include "platform/gui/Schriftdialog.h"
 #include "register/dialoge/Registerserienwahl.h"
+#include "storage/Archivablage.h"
 
 namespace varnelo::test {
 namespace {
@@ -298,7 +299,7 @@ TEST_F(Rueckgaengig, VorlageAngewendetGibtBeimRueckgaengigDenLeerenBogen) {
   const std::string vorlagen = editor::vorlagenPfad(format_);
   legeArchivAn(vorlagen, 3);
   const int t = legeVorlageAn(vorlagen, "Jahresordner");
-  storage::schreibeGespeichertesFeld(vorlagen, 0, t, "Buchhaltung", {0, 0, 1, "", 0}, "Arial;0;-18;700;0;0;0;0; ");
+  storage::archivablage(vorlagen).schreibeGespeichertesFeld(vorlagen, 0, t, "Buchhaltung", {0, 0, 1, "", 0}, "Arial;0;-18;700;0;0;0;0; ");
   editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
   ansicht_ = zeigeAnsicht(format_, {t});
   auftrag.vorlagenPfad = vorlagen;

@@ -52,7 +52,7 @@ class ServerNebenlaeufigkeit : public Datenordner {
   // Every row with its field texts, in the server's row order.
   std::vector<std::vector<std::string>> zeilen() {
     std::vector<std::vector<std::string>> aus;
-    for (const auto& z : storage::leseArchivzeilen(archiv_, felder)) {
+    for (const auto& z : storage::archivablage(archiv_).leseArchivzeilen(archiv_, felder)) {
       std::vector<std::string> zeile;
       for (const auto& f : z.felder) zeile.push_back(f.text);
       aus.push_back(zeile);
@@ -82,7 +82,7 @@ TEST_F(ServerNebenlaeufigkeit, AchtSchreiberUndEinLoescherVerlierenUndUeberschre
       vorrat[k].felder.push_back({"Opfer " + std::to_string(k), {}, ""});
       zeiger.push_back(&vorrat[k]);
     }
-    storage::schreibeAufkleber(archiv_, zeiger);
+    storage::archivablage(archiv_).schreibeAufkleber(archiv_, zeiger);
   }
   const QString daten = QString::fromStdString(verzeichnis_);
   std::vector<std::unique_ptr<QProcess>> prozesse;
@@ -211,7 +211,7 @@ TEST_F(ServerNebenlaeufigkeit, RueckgaengigUeberSpeichernHinwegSchreibtInDieselb
   aendere(editor::aenderung::Texteingabe, [](editor::FeldEintrag& f) { f.Text = "Akte 2"; });
 
   auto zeile = [&] {
-    const auto alle = storage::leseArchivzeilen(archiv_, felder);
+    const auto alle = storage::archivablage(archiv_).leseArchivzeilen(archiv_, felder);
     EXPECT_EQ(alle.size(), 1u) << "one row, never a copy";
     if (alle.empty()) return std::string();
     // The code's kind stands in the field's attribute list.

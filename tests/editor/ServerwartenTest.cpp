@@ -280,10 +280,10 @@ TEST_F(Serverwarten, ZwanzigProgrammeMitFuenfzigVerbindungen) {
     ASSERT_TRUE(p->waitForFinished(120000));
     EXPECT_EQ(p->exitCode(), 0);
   }
-  EXPECT_EQ(storage::leseArchivzeilen(archiv_, felder).size(), 20u * 5u * 3u);
+  EXPECT_EQ(storage::archivablage(archiv_).leseArchivzeilen(archiv_, felder).size(), 20u * 5u * 3u);
 
   std::vector<std::thread> leser;
-  for (int n = 0; n < 8; ++n) leser.emplace_back([&] { storage::leseArchivzeilen(archiv_, felder); });
+  for (int n = 0; n < 8; ++n) leser.emplace_back([&] { storage::archivablage(archiv_).leseArchivzeilen(archiv_, felder); });
   for (auto& t : leser) t.join();
   EXPECT_LE(storage::offeneVerbindungen(verbindung), 1);
   storage::schliesseRuhendeVerbindungen(0s);

@@ -14,8 +14,8 @@
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
-#include "storage/Archivzeilen.h"
 #include "tests/support/Dateien.h"
 
 namespace varnelo::test {
@@ -55,7 +55,7 @@ TEST_F(Speichern, LeereSchilderSchreibenNichts) {
 
 TEST_F(Speichern, NeuesSchildBekommtEineZeileUndWirdDannUeberschrieben) {
   auto d = dokument("Format.mdb");
-  storage::schreibeGespeichertesFeld(archiv(*d), 0, -1, "fremdes Schild", {}, "");
+  storage::archivablage(archiv(*d)).schreibeGespeichertesFeld(archiv(*d), 0, -1, "fremdes Schild", {}, "");
   editor::AufkleberEintrag& a = d->Aufkleber[1];
   a.Felder[0].Text = "Rechnungen";
   a.Felder[1].Typ = editor::FeldTyp::Jahreszahl;
@@ -283,7 +283,7 @@ TEST_F(Speichern, FremdGeaenderteZeileWirdNurNachRueckfrageUeberschrieben) {
     const std::string format = pfad(ordner + "/Format.mdb");
     {
       auto angelegt = dokument(ordner + "/Format.mdb");
-      storage::schreibeGespeichertesFeld(archiv(*angelegt), 0, -1, "fremdes Schild", {}, "");
+      storage::archivablage(archiv(*angelegt)).schreibeGespeichertesFeld(archiv(*angelegt), 0, -1, "fremdes Schild", {}, "");
       angelegt->Aufkleber[0].Felder[0].Text = "eins";
       angelegt->speichern(true);
       ASSERT_EQ(angelegt->Aufkleber[0].ArchivNummer, 1);
@@ -336,7 +336,7 @@ TEST_F(Speichern, SchliessenNachKonfliktSchliesstNurWennDieEigeneFassungGespeich
   angelegt->Aufkleber[0].Felder[0].Text = "eins";
   angelegt->speichern(true);
   auto erstes = baueDokument(pfad("Format.mdb"), {0});
-  storage::schreibeGespeichertesFeld(archiv(*erstes), 0, 0, "anderswo", {}, "");
+  storage::archivablage(archiv(*erstes)).schreibeGespeichertesFeld(archiv(*erstes), 0, 0, "anderswo", {}, "");
   erstes->Aufkleber[0].Felder[0].Text = "hier";
   erstes->Aufkleber[1].Felder[0].Text = "neu";  // so that closing asks
   meldungen_.antworten = {true};
@@ -346,7 +346,7 @@ TEST_F(Speichern, SchliessenNachKonfliktSchliesstNurWennDieEigeneFassungGespeich
   EXPECT_EQ(erstes->Aufkleber[1].ArchivNummer, 1) << "the new label is stored all the same";
   meldungen_.auswahlen = {0};
   erstes->Aufkleber[2].Felder[0].Text = "noch neu";
-  storage::schreibeGespeichertesFeld(archiv(*erstes), 0, 0, "wieder anderswo", {}, "");
+  storage::archivablage(archiv(*erstes)).schreibeGespeichertesFeld(archiv(*erstes), 0, 0, "wieder anderswo", {}, "");
   erstes->Aufkleber[0].Felder[0].Text = "hier";
   EXPECT_TRUE(erstes->schliessenFragen());
   EXPECT_EQ(zelle(archiv(*erstes), "Inhalt_Feld", 0, "Text_1"), "hier");
@@ -391,7 +391,7 @@ TEST_F(Speichern, GruppenEinesNeuenSchildesKommenMitDerErstenSpeicherung) {
   ASSERT_EQ(a.ArchivNummer, 0);
   EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Aufkleber_Gruppe"), "Abteilung A;");
   // Later group changes of a stored label are the group dialog's: a store leaves them alone.
-  storage::schreibeGruppenliste(archiv(*d), 0, "Keller;");
+  storage::archivablage(archiv(*d)).schreibeGruppenliste(archiv(*d), 0, "Keller;");
   a.Felder[0].Text = "Ordner 2";
   d->speichern(true);
   EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Aufkleber_Gruppe"), "Keller;");
@@ -518,7 +518,7 @@ TEST_F(Eigenantworten, FremdeFassungWirdDemHalterMitPlatzUndTextVorgelegt) {
   angelegt->Aufkleber[0].Felder[0].Text = "eins";
   angelegt->speichern(true);
   auto d = baueDokument(pfad("Format.mdb"), {0});
-  storage::schreibeGespeichertesFeld(archiv(*d), 0, 0, "anderswo", {}, "");
+  storage::archivablage(archiv(*d)).schreibeGespeichertesFeld(archiv(*d), 0, 0, "anderswo", {}, "");
   d->Aufkleber[0].Felder[0].Text = "  hier  ";
   antworten_.fassung = editor::Rueckfragen::Fassung::AndereUebernehmen;
   EXPECT_FALSE(d->speichern(true));

@@ -13,6 +13,7 @@
 #include "editor/model/Datenbankpfade.h"
 #include "platform/gui/Schriftauswahl.h"
 #include "platform/gui/Schriftdialog.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 
@@ -115,7 +116,7 @@ void legeDemobogenAn(const std::string& verzeichnis, const std::string& text,
   demo.bogenName = "KESTRA 1680 Breit kurz Karton";
   storage::erstelleFormatdatenbank(demo);
   legeArchivAn(verzeichnis + "D_Demostart.mdb", 2);
-  storage::schreibeGespeichertesFeld(verzeichnis + "D_Demostart.mdb", 0, -1, text, attribute, schrift);
+  storage::archivablage(verzeichnis + "D_Demostart.mdb").schreibeGespeichertesFeld(verzeichnis + "D_Demostart.mdb", 0, -1, text, attribute, schrift);
 }
 
 void legeKestratypAn(const std::string& verzeichnis) {

@@ -23,7 +23,6 @@
 #include "storage/Anweisung.h"
 #include "storage/Archivablage.h"
 #include "storage/Archiv.h"
-#include "storage/Archivzeilen.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 #include "storage/Registerstore.h"
@@ -67,11 +66,11 @@ class Archivumzug : public Datenordner {
       db.tabelleErstellen("Registernamen", {{"Name", 255}, {"Bezeichnung", 255}, {"Anzahl", 255}});
     }
     for (const auto& [tabelle, serie] : {std::pair{"Reg_A", "A-Z, 3-teilig"}, std::pair{"Reg_B", "Monate"}}) {
-      storage::fuegeRegisterserieHinzu(pfad("register.mdb"), tabelle, serie, 3);
-      storage::erstelleRegistertabelle(pfad("register.mdb"), tabelle, 3, "_von%d", "_bis%d");
+      storage::archivablage(pfad("register.mdb")).fuegeRegisterserieHinzu(pfad("register.mdb"), tabelle, serie, 3);
+      storage::archivablage(pfad("register.mdb")).erstelleRegistertabelle(pfad("register.mdb"), tabelle, 3, "_von%d", "_bis%d");
     }
     // Row 1 of T3 goes: the positions behind it move up, in the files as on the server.
-    storage::loescheGespeicherteZeile(pfad("Probe/D_T3.mdb"), 1);
+    storage::archivablage(pfad("Probe/D_T3.mdb")).loescheGespeicherteZeile(pfad("Probe/D_T3.mdb"), 1);
   }
   void TearDown() override {
     storage::setzeArchivserver("", "");
@@ -120,7 +119,7 @@ class Archivumzug : public Datenordner {
   std::vector<std::string> inDatei(const std::string& datei) {
     storage::setzeArchivserver("", "");
     std::vector<std::string> texte;
-    for (const auto& z : storage::leseArchivzeilen(datei, 1)) texte.push_back(z.felder.at(0).text);
+    for (const auto& z : storage::archivablage(datei).leseArchivzeilen(datei, 1)) texte.push_back(z.felder.at(0).text);
     return texte;
   }
   // The same from the server's archive of that name (first fields, natural order).
@@ -143,7 +142,7 @@ class Archivumzug : public Datenordner {
       zeilen[i].felder = {f, storage::GespeichertesFeld{}, storage::GespeichertesFeld{}};
       auftrag.push_back(&zeilen[i]);
     }
-    storage::schreibeAufkleber(datei, auftrag);
+    storage::archivablage(datei).schreibeAufkleber(datei, auftrag);
   }
   std::string verbindung_;
 };
@@ -183,7 +182,7 @@ TEST_F(Archivumzug, AufDenServerEinmalUndGleichGelesen) {
   // The files stay as they were, and the list from the server has the same rows in the same
   // order with the same positions.
   storage::setzeArchivserver(verzeichnis_, "");
-  EXPECT_EQ(storage::leseArchivzeilen(pfad("Probe/D_T3.mdb"), 1).size(), 6u);
+  EXPECT_EQ(storage::archivablage(pfad("Probe/D_T3.mdb")).leseArchivzeilen(pfad("Probe/D_T3.mdb"), 1).size(), 6u);
   EXPECT_EQ(liste(), ausDateien);
   EXPECT_EQ(storage::archivserver(), verbindung_);
 
@@ -216,7 +215,7 @@ TEST_F(Archivumzug, JederTextKommtUnveraendertZurueck) {
   ASSERT_EQ(umziehen("--archiv-auf-server").code, 0);
   storage::setzeArchivserver(verzeichnis_, verbindung_);
   const std::string archiv = pfad("Probe/D_T3.mdb");
-  const int vorher = static_cast<int>(storage::leseArchivzeilen(archiv, 3).size());
+  const int vorher = static_cast<int>(storage::archivablage(archiv).leseArchivzeilen(archiv, 3).size());
   std::vector<storage::Archivzeile> neu(texte.size());
   std::vector<storage::Archivzeile*> auftrag;
   for (std::size_t i = 0; i < texte.size(); ++i) {
@@ -228,7 +227,7 @@ TEST_F(Archivumzug, JederTextKommtUnveraendertZurueck) {
     }
     auftrag.push_back(&neu[i]);
   }
-  storage::schreibeAufkleber(archiv, auftrag);
+  storage::archivablage(archiv).schreibeAufkleber(archiv, auftrag);
 
   auto pruefeZeilen = [&](const std::vector<storage::GespeicherteZeile>& zeilen, const char* leser) {
     SCOPED_TRACE(leser);
@@ -237,22 +236,22 @@ TEST_F(Archivumzug, JederTextKommtUnveraendertZurueck) {
       for (std::size_t j = 0; j < 3; ++j)
         EXPECT_EQ(zeilen[vorher + i].felder.at(j).text, felder(texte[i])[j]) << "Schild " << i << ", Feld " << j;
   };
-  pruefeZeilen(storage::leseArchivzeilen(archiv, 3), "Stapel vom Server");
+  pruefeZeilen(storage::archivablage(archiv).leseArchivzeilen(archiv, 3), "Stapel vom Server");
 
   // Reopened, field 3 changed and stored again: no conflict, and field 1 stays whole.
   for (std::size_t i = 0; i < texte.size(); ++i) {
     SCOPED_TRACE(i);
     storage::Archivzeile z;
     std::vector<bool> gelesen;
-    ASSERT_TRUE(storage::leseAufkleber(archiv, vorher + static_cast<int>(i), 3, z, gelesen));
+    ASSERT_TRUE(storage::archivablage(archiv).leseAufkleber(archiv, vorher + static_cast<int>(i), 3, z, gelesen));
     for (std::size_t j = 0; j < 3; ++j) EXPECT_EQ(z.felder.at(j).text, felder(texte[i])[j]);
     z.felder[2].text = texte[i] + ",";
     std::vector<storage::Archivzeile*> wieder = {&z};
-    storage::schreibeAufkleber(archiv, wieder);
+    storage::archivablage(archiv).schreibeAufkleber(archiv, wieder);
     EXPECT_FALSE(z.konflikt);
     EXPECT_EQ(z.position, vorher + static_cast<int>(i));
   }
-  pruefeZeilen(storage::leseArchivzeilen(archiv, 3), "nach dem zweiten Speichern");
+  pruefeZeilen(storage::archivablage(archiv).leseArchivzeilen(archiv, 3), "nach dem zweiten Speichern");
 
   // The window's store: "Akte;2024" stored, another field changed and stored again, without a
   // conflict question, and both fields come back whole.
@@ -263,11 +262,11 @@ TEST_F(Archivumzug, JederTextKommtUnveraendertZurueck) {
     beschrifte(*dok, 0, 1, "Feld;2,b");
     dok->speichern(false, editor::anwendung());
     EXPECT_TRUE(meldungen_.texte.isEmpty()) << meldungen_.texte.join(QStringLiteral(" | ")).toStdString();
-    const auto zeilen = storage::leseArchivzeilen(archiv, 3);
+    const auto zeilen = storage::archivablage(archiv).leseArchivzeilen(archiv, 3);
     ASSERT_EQ(zeilen.size(), vorher + texte.size() + 1);
     EXPECT_EQ(zeilen.back().felder.at(0).text, "Akte;2024");
     EXPECT_EQ(zeilen.back().felder.at(1).text, "Feld;2,b");
-    storage::loescheGespeicherteZeile(archiv, static_cast<int>(zeilen.size()) - 1);
+    storage::archivablage(archiv).loescheGespeicherteZeile(archiv, static_cast<int>(zeilen.size()) - 1);
   }
 
   // The open dialog shows line breaks as blanks, nothing else changed.
@@ -306,12 +305,12 @@ TEST_F(Archivumzug, JederTextKommtUnveraendertZurueck) {
   const Lauf zurueck = umziehen("--archiv-in-dateien");
   ASSERT_EQ(zurueck.code, 0) << zurueck.fehler.toStdString();
   storage::setzeArchivserver(verzeichnis_, "");
-  pruefeZeilen(storage::leseArchivzeilen(archiv, 3), "Sicherung in den Dateien");
+  pruefeZeilen(storage::archivablage(archiv).leseArchivzeilen(archiv, 3), "Sicherung in den Dateien");
   const std::string anderer = Postgresserver::gemeinsam().neueDatenbank();
   nenneServer(anderer);
   ASSERT_EQ(umziehen("--archiv-auf-server").code, 0);
   storage::setzeArchivserver(verzeichnis_, anderer);
-  pruefeZeilen(storage::leseArchivzeilen(archiv, 3), "auf dem anderen Server");
+  pruefeZeilen(storage::archivablage(archiv).leseArchivzeilen(archiv, 3), "auf dem anderen Server");
 }
 
 TEST_F(Archivumzug, ZurueckInDieDateienAlsSicherung) {
@@ -319,11 +318,11 @@ TEST_F(Archivumzug, ZurueckInDieDateienAlsSicherung) {
   ASSERT_EQ(umziehen("--archiv-auf-server").code, 0);
   // Work on the server: a label goes, one is changed.
   editor::archivortSetzen(verzeichnis_);
-  ASSERT_TRUE(storage::loescheGespeicherteZeile(pfad("Probe/D_T3.mdb"), 0));
-  ASSERT_TRUE(storage::schreibeGruppenliste(pfad("Probe/D_T2.mdb"), 0, "Neu;"));
-  ASSERT_TRUE(storage::schreibeRegister(pfad("register.mdb"), "Monate", 0, "Januar", ""));
-  ASSERT_TRUE(storage::fuegeRegisterserieHinzu(pfad("register.mdb"), "Reg_C", "Neu am Server", 2));
-  storage::erstelleRegistertabelle(pfad("register.mdb"), "Reg_C", 2, "_von%d", "_bis%d");
+  ASSERT_TRUE(storage::archivablage(pfad("Probe/D_T3.mdb")).loescheGespeicherteZeile(pfad("Probe/D_T3.mdb"), 0));
+  ASSERT_TRUE(storage::archivablage(pfad("Probe/D_T2.mdb")).schreibeGruppenliste(pfad("Probe/D_T2.mdb"), 0, "Neu;"));
+  ASSERT_TRUE(storage::archivablage(pfad("register.mdb")).schreibeRegister(pfad("register.mdb"), "Monate", 0, "Januar", ""));
+  ASSERT_TRUE(storage::archivablage(pfad("register.mdb")).fuegeRegisterserieHinzu(pfad("register.mdb"), "Reg_C", "Neu am Server", 2));
+  storage::archivablage(pfad("register.mdb")).erstelleRegistertabelle(pfad("register.mdb"), "Reg_C", 2, "_von%d", "_bis%d");
   const auto vomServer = liste();
 
   for (int lauf = 0; lauf < 2; ++lauf) {
@@ -337,15 +336,15 @@ TEST_F(Archivumzug, ZurueckInDieDateienAlsSicherung) {
   nenneServer("");
   EXPECT_EQ(liste(), vomServer);
   std::string gruppen;
-  ASSERT_TRUE(storage::leseGruppenliste(pfad("Probe/D_T2.mdb"), 0, gruppen));
+  ASSERT_TRUE(storage::archivablage(pfad("Probe/D_T2.mdb")).leseGruppenliste(pfad("Probe/D_T2.mdb"), 0, gruppen));
   EXPECT_EQ(gruppen, "Neu;");
   std::vector<std::string> serien;
-  EXPECT_EQ(storage::listeRegisterserien(pfad("register.mdb"), serien), 3);
+  EXPECT_EQ(storage::archivablage(pfad("register.mdb")).listeRegisterserien(pfad("register.mdb"), serien), 3);
   EXPECT_EQ(serien, (std::vector<std::string>{"A-Z, 3-teilig", "Monate", "Neu am Server"}));
   std::vector<storage::Register> monate;
-  ASSERT_TRUE(storage::listeRegister(pfad("register.mdb"), "Monate", monate));
+  ASSERT_TRUE(storage::archivablage(pfad("register.mdb")).listeRegister(pfad("register.mdb"), "Monate", monate));
   EXPECT_EQ(storage::registerText(monate.at(0)), "Januar");
-  ASSERT_TRUE(storage::listeRegister(pfad("register.mdb"), "Neu am Server", monate));
+  ASSERT_TRUE(storage::archivablage(pfad("register.mdb")).listeRegister(pfad("register.mdb"), "Neu am Server", monate));
   EXPECT_EQ(monate.size(), 2u);
   // And a move to the server after that copies nothing twice.
   nenneServer(verbindung_);
@@ -380,9 +379,9 @@ TEST_F(Archivumzug, ZehntausendSchilderUeberNeunTypen) {
     }
     std::vector<storage::Archivzeile*> auftrag;
     for (auto& z : zeilen) auftrag.push_back(&z);
-    storage::schreibeAufkleber(pfad("Probe/D_" + name), auftrag);
+    storage::archivablage(pfad("Probe/D_" + name)).schreibeAufkleber(pfad("Probe/D_" + name), auftrag);
     // Deleted rows leave gaps in the identities; the positions close up.
-    storage::loescheGespeicherteZeile(pfad("Probe/D_" + name), 3);
+    storage::archivablage(pfad("Probe/D_" + name)).loescheGespeicherteZeile(pfad("Probe/D_" + name), 3);
   }
   legeKatalogAn(pfad("Probe/Database.mdb"), katalog);
   auto drucke = [&](const std::string& pdf) {
@@ -414,7 +413,7 @@ TEST_F(Archivumzug, ZehntausendSchilderUeberNeunTypen) {
   EXPECT_EQ(abweichend, 0u);
   // Groups came along.
   std::string gruppen;
-  ASSERT_TRUE(storage::leseGruppenliste(pfad("Probe/D_G1.mdb"), 0, gruppen));
+  ASSERT_TRUE(storage::archivablage(pfad("Probe/D_G1.mdb")).leseGruppenliste(pfad("Probe/D_G1.mdb"), 0, gruppen));
   EXPECT_EQ(gruppen, "Steuer;");
 }
 
@@ -571,8 +570,8 @@ TEST_F(Archivumzug, AbgebrocheneUmzuegeKopierenNichtsDoppelt) {
 // again where the label type's files are, spelled as they are there, with every template.
 TEST_F(Archivumzug, SicherungLegtFehlendeArchivUndVorlagendateiAn) {
   storage::erstelleVorlagendatenbank(pfad("Probe/V_T3.mdb"), pfad("Probe/T3.mdb"));
-  storage::haengeVorlageAn(pfad("Probe/V_T3.mdb"), "Meine Vorlage");
-  storage::haengeVorlageAn(pfad("Probe/V_T3.mdb"), "Zweite;Vorlage");
+  storage::archivablage(pfad("Probe/V_T3.mdb")).haengeVorlageAn(pfad("Probe/V_T3.mdb"), "Meine Vorlage");
+  storage::archivablage(pfad("Probe/V_T3.mdb")).haengeVorlageAn(pfad("Probe/V_T3.mdb"), "Zweite;Vorlage");
   nenneServer(verbindung_);
   const Lauf hin = umziehen("--archiv-auf-server");
   ASSERT_EQ(hin.code, 0) << hin.fehler.toStdString();
@@ -588,7 +587,7 @@ TEST_F(Archivumzug, SicherungLegtFehlendeArchivUndVorlagendateiAn) {
   EXPECT_FALSE(std::filesystem::exists(pfad("probe"))) << "no folder in the server's spelling";
   EXPECT_EQ(inDatei(pfad("Probe/D_T3.mdb")), vorher);
   std::vector<std::string> vorlagen;
-  EXPECT_EQ(storage::listeVorlagen(pfad("Probe/V_T3.mdb"), vorlagen), 2);
+  EXPECT_EQ(storage::archivablage(pfad("Probe/V_T3.mdb")).listeVorlagen(pfad("Probe/V_T3.mdb"), vorlagen), 2);
   EXPECT_EQ(vorlagen, (std::vector<std::string>{"Meine Vorlage", "Zweite;Vorlage"}));
   // A template database the template store can open: the type's layout is in it.
   EXPECT_EQ(storage::leseFormatinhalt(pfad("Probe/V_T3.mdb")).bogenName, storage::leseFormatinhalt(pfad("Probe/T3.mdb")).bogenName);
@@ -758,7 +757,7 @@ TEST_F(Archivumzug, ListeAufDenServerUndOhneServer) {
   storage::setzeArchivserver(verzeichnis_, verbindung_);
   auto texte = [&] {
     std::vector<std::string> t;
-    for (const auto& z : storage::leseArchivzeilen(pfad("Probe/D_T2.mdb"), 3)) t.push_back(z.felder.at(0).text + "/" + z.felder.at(1).text);
+    for (const auto& z : storage::archivablage(pfad("Probe/D_T2.mdb")).leseArchivzeilen(pfad("Probe/D_T2.mdb"), 3)) t.push_back(z.felder.at(0).text + "/" + z.felder.at(1).text);
     return t;
   };
   const std::vector<std::string> gespeichert = {"Meier/M\xC3\xBCnchen", "Schulz/K\xC3\xB6ln"};

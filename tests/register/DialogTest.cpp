@@ -51,7 +51,7 @@ class Seriendialog : public Registerdaten {
   void TearDown() override { controls::setzeZeigeHilfeThema(nullptr); }
   std::vector<std::string> serien() {
     std::vector<std::string> aus;
-    storage::listeRegisterserien(datei(), aus);
+    storage::archivablage(datei()).listeRegisterserien(datei(), aus);
     return aus;
   }
   QStringList seiten_;
@@ -110,7 +110,7 @@ TEST_F(Registerzuweisung, AktuelleSerieMarkiertUndKeineGibtLeer) {
 }
 
 TEST_F(Registerzuweisung, EintragOhneTabelleZeigtEnginefehler) {
-  storage::fuegeRegisterserieHinzu(datei(), "REG_weg", "Verwaist", 2);
+  storage::archivablage(datei()).fuegeRegisterserieHinzu(datei(), "REG_weg", "Verwaist", 2);
   registerserie::CRegisterserien dialog("");
   dialog.show();
   auto* liste = control<QListWidget>(dialog, "1019");
@@ -163,9 +163,9 @@ TEST_F(NeueSerie, LegtSerieMitZehnstelligerTabelleAn) {
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^REG_\\d{10}$")).match(QString::fromStdString(dialog.tabelle())).hasMatch())
       << dialog.tabelle();
   EXPECT_EQ(serien().back(), "Kunden");
-  EXPECT_TRUE(storage::hatRegistertabelle(datei(), dialog.tabelle()));
+  EXPECT_TRUE(storage::archivablage(datei()).hatRegistertabelle(datei(), dialog.tabelle()));
   int anzahl = 0;
-  ASSERT_TRUE(storage::leseRegisterAnzahl(datei(), "Kunden", anzahl));
+  ASSERT_TRUE(storage::archivablage(datei()).leseRegisterAnzahl(datei(), "Kunden", anzahl));
   EXPECT_EQ(anzahl, 3);
 }
 
@@ -213,10 +213,10 @@ TEST_F(NeueSerie, SonderzeichenUndNullRegister) {
   }
   EXPECT_EQ(serien().back(), "Null");
   std::vector<storage::Register> register_;
-  ASSERT_TRUE(storage::listeRegister(datei(), "O'Neill's 100%", register_));
+  ASSERT_TRUE(storage::archivablage(datei()).listeRegister(datei(), "O'Neill's 100%", register_));
   EXPECT_EQ(register_.size(), 2u);
-  ASSERT_TRUE(storage::listeRegister(datei(), "%s%d%n", register_));
-  EXPECT_FALSE(storage::listeRegister(datei(), "Null", register_));
+  ASSERT_TRUE(storage::archivablage(datei()).listeRegister(datei(), "%s%d%n", register_));
+  EXPECT_FALSE(storage::archivablage(datei()).listeRegister(datei(), "Null", register_));
 
   registerserie::Cneue_Registerserie nochmal(datei());
   nochmal.show();
@@ -272,7 +272,7 @@ TEST_F(Registeraenderung, ZeigtAltWerteUndSchreibtWieGetippt) {
   control<QPushButton>(dialog, "1")->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   storage::Register r;
-  ASSERT_TRUE(storage::leseRegister(datei(), "Kunden", 1, r));
+  ASSERT_TRUE(storage::archivablage(datei()).leseRegister(datei(), "Kunden", 1, r));
   EXPECT_EQ(r.von, "Ma ");
   EXPECT_EQ(r.bis, "Mz  ");
 
@@ -406,7 +406,7 @@ TEST_F(Serienverwaltung, LoeschenLaesstTabelleUndFuelltNeu) {
 
   // Deleted meanwhile, from another workstation: 1090, the register list stays empty.
   neueSerie(QStringLiteral("Kunden"), QStringLiteral("2"));
-  storage::loescheRegisterserie(datei(), "Kunden");
+  storage::archivablage(datei()).loescheRegisterserie(datei(), "Kunden");
   loeschen_->click();
   EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1090)});
   EXPECT_EQ(register_->count(), 0);
@@ -414,7 +414,7 @@ TEST_F(Serienverwaltung, LoeschenLaesstTabelleUndFuelltNeu) {
 }
 
 TEST_F(Serienverwaltung, EintragOhneTabelleLaesstSichLoeschen) {
-  storage::fuegeRegisterserieHinzu(datei(), "REG_weg", "Verwaist", 2);
+  storage::archivablage(datei()).fuegeRegisterserieHinzu(datei(), "REG_weg", "Verwaist", 2);
   dialog_ = std::make_unique<registerserie::CRegister_def>();
   dialog_->show();
   serien_ = control<QComboBox>(*dialog_, "1030");

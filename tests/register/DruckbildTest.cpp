@@ -7,6 +7,7 @@
 #include "Registerdaten.h"
 #include "editor/zeichnung/Aufkleberzeichnung.h"
 #include "register/model/Registerserie.h"
+#include "storage/Archivablage.h"
 #include "storage/Registerstore.h"
 
 namespace varnelo::test {
@@ -60,7 +61,7 @@ TEST_F(Druckbild, ZahlenserieUndGeloeschteSerie) {
   for (int i = 1; i <= 25; ++i) zahlen << QString::number(i);
   EXPECT_EQ(gedruckt(druckschild("Registerserien,1-25", "1"), daten_ + "25.pdf"), zahlen);
 
-  storage::loescheRegisterserie(datei(), "Registerserien,6-teilig");
+  storage::archivablage(datei()).loescheRegisterserie(datei(), "Registerserien,6-teilig");
   EXPECT_EQ(gedruckt(druckschild("Registerserien,6-teilig", "Aa - Dz"), daten_ + "weg.pdf"),
             QStringList{"Aa - Dz"});
 }

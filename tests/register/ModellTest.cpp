@@ -4,6 +4,7 @@
 
 #include "Registerdaten.h"
 #include "register/model/Registerserie.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Registerstore.h"
 
@@ -82,9 +83,9 @@ TEST_F(Serienmodell, ZahlenserienUndAnzahlen) {
 // Labels that print once, exactly as shown: no series field, a series that was deleted
 // (it keeps its name and text), an empty series name, a series of 0 registers.
 TEST_F(Serienmodell, EinmalUnveraendert) {
-  storage::loescheRegisterserie(datei(), "Registerserien,4-teilig");
-  storage::fuegeRegisterserieHinzu(datei(), "REG_Null", "Null", 0);
-  storage::erstelleRegistertabelle(datei(), "REG_Null", 0, "_von%d", "_bis%d");
+  storage::archivablage(datei()).loescheRegisterserie(datei(), "Registerserien,4-teilig");
+  storage::archivablage(datei()).fuegeRegisterserieHinzu(datei(), "REG_Null", "Null", 0);
+  storage::archivablage(datei()).erstelleRegistertabelle(datei(), "REG_Null", 0, "_von%d", "_bis%d");
   struct Fall {
     editor::AufkleberEintrag schild;
     int anzahl;
@@ -110,7 +111,7 @@ TEST_F(Serienmodell, EinmalUnveraendert) {
 }
 
 TEST_F(Serienmodell, EintragOhneTabelleIstEnginefehler) {
-  storage::fuegeRegisterserieHinzu(datei(), "REG_weg", "Verwaist", 3);
+  storage::archivablage(datei()).fuegeRegisterserieHinzu(datei(), "REG_weg", "Verwaist", 3);
   const editor::AufkleberEintrag schild = schildMitSerie(0, "Verwaist", "x");
   EXPECT_EQ(registerserie::registerAnzahl(schild), 3);  // the count comes from Registernamen alone
   EXPECT_THROW(registerserie::registerKopien(schild), storage::Datenbankfehler);
@@ -120,8 +121,8 @@ TEST_F(Serienmodell, EintragOhneTabelleIstEnginefehler) {
 
 // A count larger than the series table: the missing registers print with an empty text.
 TEST_F(Serienmodell, WenigerRegisterAlsAnzahl) {
-  storage::fuegeRegisterserieHinzu(datei(), "REG_kurz", "Kurz", 3);
-  storage::erstelleRegistertabelle(datei(), "REG_kurz", 2, "v%d", "b%d");
+  storage::archivablage(datei()).fuegeRegisterserieHinzu(datei(), "REG_kurz", "Kurz", 3);
+  storage::archivablage(datei()).erstelleRegistertabelle(datei(), "REG_kurz", 2, "v%d", "b%d");
   EXPECT_EQ(feldTexte(registerserie::registerKopien(schildMitSerie(0, "Kurz", "v1 - b1")), 0),
             (Texte{"v1 - b1", "v2 - b2", ""}));
 }
@@ -142,14 +143,14 @@ TEST_F(Serienmodell, TabellennameAusDerZeitUndEindeutig) {
   registerserie::legeRegisterserieAn(datei(), "REG_0507312026", "Erste", 1);
   EXPECT_EQ(registerserie::neuerRegisterTabellenname(datei(), t), "REG_0507312026_2");
   registerserie::legeRegisterserieAn(datei(), "REG_0507312026_2", "Zweite", 1);
-  storage::loescheRegisterserie(datei(), "Zweite");
+  storage::archivablage(datei()).loescheRegisterserie(datei(), "Zweite");
   EXPECT_EQ(registerserie::neuerRegisterTabellenname(datei(), t), "REG_0507312026_3");
 }
 
 TEST_F(Serienmodell, NeueSerieMitPlatzhalternAusDerStringtabelle) {
   registerserie::legeRegisterserieAn(datei(), "REG_1", "Kunden", 3);
   std::vector<std::string> serien;
-  ASSERT_EQ(storage::listeRegisterserien(datei(), serien), 15);
+  ASSERT_EQ(storage::archivablage(datei()).listeRegisterserien(datei(), serien), 15);
   EXPECT_EQ(serien.back(), "Kunden");
   const auto kopien = registerserie::registerKopien(schildMitSerie(1, "Kunden", ""));
   EXPECT_EQ(feldTexte(kopien, 1), (Texte{"_von1 - _bis1", "_von2 - _bis2", "_von3 - _bis3"}));
@@ -157,8 +158,8 @@ TEST_F(Serienmodell, NeueSerieMitPlatzhalternAusDerStringtabelle) {
   // A series whose table cannot be created leaves no entry behind.
   EXPECT_THROW(registerserie::legeRegisterserieAn(datei(), "Registerserien_2_teilig", "Doppelt", 2), storage::Datenbankfehler);
   int anzahl = -1;
-  EXPECT_FALSE(storage::leseRegisterAnzahl(datei(), "Doppelt", anzahl));
-  EXPECT_EQ(storage::listeRegisterserien(datei(), serien), 15);
+  EXPECT_FALSE(storage::archivablage(datei()).leseRegisterAnzahl(datei(), "Doppelt", anzahl));
+  EXPECT_EQ(storage::archivablage(datei()).listeRegisterserien(datei(), serien), 15);
 }
 
 // The data directory may spell the file otherwise, as copied from elsewhere.

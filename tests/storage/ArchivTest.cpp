@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "storage/Erstellung.h"
 #include "storage/Passwort.h"
 
@@ -89,7 +90,7 @@ TEST_F(ArchivTest, NeuesEtikettBekommtEineZeile) {
   legeArchivAn(archiv_, 3, {{"alt"}});
   int nummer = -1;
   for (int feld = 0; feld < 3; ++feld)
-    nummer = schreibeGespeichertesFeld(archiv_, feld, nummer, "Text " + std::to_string(feld),
+    nummer = archivablage(archiv_).schreibeGespeichertesFeld(archiv_, feld, nummer, "Text " + std::to_string(feld),
                                        attribute(feld), "Arial;0;-16;700;0;0;0;0; ");
   EXPECT_EQ(nummer, 1);
   EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_1"), (Texte{"alt", "Text 0"}));
@@ -98,53 +99,53 @@ TEST_F(ArchivTest, NeuesEtikettBekommtEineZeile) {
   EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Font_2")[1], "Arial;0;-16;700;0;0;0;0; ");
 
   // Storing again overwrites the row and appends nothing.
-  EXPECT_EQ(schreibeGespeichertesFeld(archiv_, 1, 1, "geändert", attribute(2), "f"), 1);
+  EXPECT_EQ(archivablage(archiv_).schreibeGespeichertesFeld(archiv_, 1, 1, "geändert", attribute(2), "f"), 1);
   EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_2"), (Texte{"", "geändert"}));
 
   GespeichertesFeld feld;
-  ASSERT_TRUE(leseGespeichertesFeld(archiv_, 1, 1, feld));
+  ASSERT_TRUE(archivablage(archiv_).leseGespeichertesFeld(archiv_, 1, 1, feld));
   EXPECT_EQ(feld.text, "geändert");
   EXPECT_EQ(feld.attribute.typ, 2);
   EXPECT_EQ(feld.schriftliste, "f");
   // An empty attribute list keeps what the caller has.
   feld.attribute.serie = "bleibt";
-  ASSERT_TRUE(leseGespeichertesFeld(archiv_, 0, 1, feld));
+  ASSERT_TRUE(archivablage(archiv_).leseGespeichertesFeld(archiv_, 0, 1, feld));
   EXPECT_EQ(feld.attribute.serie, "bleibt");
   EXPECT_EQ(feld.text, "");
 }
 
 TEST_F(ArchivTest, FremderMarkerWirdNichtUeberschrieben) {
   legeArchivAn(archiv_, 1, {{"halb gespeichert", "xxx"}});
-  EXPECT_EQ(schreibeGespeichertesFeld(archiv_, 0, -1, "neu", attribute(0), ""), 1);
+  EXPECT_EQ(archivablage(archiv_).schreibeGespeichertesFeld(archiv_, 0, -1, "neu", attribute(0), ""), 1);
   EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Type_1"), (Texte{"xxx", "0;0;0;;0; "}));
   EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_1"), (Texte{"halb gespeichert", "neu"}));
 }
 
 TEST_F(ArchivTest, LeeresArchivUndFehlendeSpalten) {
   legeArchivAn(archiv_, 1);
-  EXPECT_EQ(schreibeGespeichertesFeld(archiv_, 0, 0, "x", attribute(0), ""), 0);
+  EXPECT_EQ(archivablage(archiv_).schreibeGespeichertesFeld(archiv_, 0, 0, "x", attribute(0), ""), 0);
   GespeichertesFeld feld;
-  EXPECT_FALSE(leseGespeichertesFeld(archiv_, 0, 0, feld));
-  EXPECT_FALSE(loescheGespeicherteZeile(archiv_, 0));
-  EXPECT_EQ(schreibeGespeichertesFeld(archiv_, 0, -1, "erste", attribute(0), ""), 0);
+  EXPECT_FALSE(archivablage(archiv_).leseGespeichertesFeld(archiv_, 0, 0, feld));
+  EXPECT_FALSE(archivablage(archiv_).loescheGespeicherteZeile(archiv_, 0));
+  EXPECT_EQ(archivablage(archiv_).schreibeGespeichertesFeld(archiv_, 0, -1, "erste", attribute(0), ""), 0);
   // A field index beyond the table's columns is an engine error.
-  EXPECT_THROW(schreibeGespeichertesFeld(archiv_, 1, 0, "x", attribute(0), ""), Datenbankfehler);
-  EXPECT_THROW(leseGespeichertesFeld(archiv_, 0, 1, feld), Datenbankfehler);
-  EXPECT_THROW(schreibeGespeichertesFeld(archiv_, 0, 1, "x", attribute(0), ""), Datenbankfehler);
-  EXPECT_THROW(schreibeGespeichertesFeld(pfad("fehlt.mdb"), 0, -1, "x", attribute(0), ""), Datenbankfehler);
+  EXPECT_THROW(archivablage(archiv_).schreibeGespeichertesFeld(archiv_, 1, 0, "x", attribute(0), ""), Datenbankfehler);
+  EXPECT_THROW(archivablage(archiv_).leseGespeichertesFeld(archiv_, 0, 1, feld), Datenbankfehler);
+  EXPECT_THROW(archivablage(archiv_).schreibeGespeichertesFeld(archiv_, 0, 1, "x", attribute(0), ""), Datenbankfehler);
+  EXPECT_THROW(archivablage(pfad("fehlt.mdb")).schreibeGespeichertesFeld(pfad("fehlt.mdb"), 0, -1, "x", attribute(0), ""), Datenbankfehler);
 }
 
 TEST_F(ArchivTest, LoeschenVerschiebtSpaetereZeilen) {
   legeArchivAn(archiv_, 1, {{"r0"}, {"r1"}, {"r2"}, {"r3"}, {"r4"}});
-  EXPECT_TRUE(loescheGespeicherteZeile(archiv_, 2));
+  EXPECT_TRUE(archivablage(archiv_).loescheGespeicherteZeile(archiv_, 2));
   GespeichertesFeld feld;
-  ASSERT_TRUE(leseGespeichertesFeld(archiv_, 2, 0, feld));
+  ASSERT_TRUE(archivablage(archiv_).leseGespeichertesFeld(archiv_, 2, 0, feld));
   EXPECT_EQ(feld.text, "r3");
-  ASSERT_TRUE(leseGespeichertesFeld(archiv_, 3, 0, feld));
+  ASSERT_TRUE(archivablage(archiv_).leseGespeichertesFeld(archiv_, 3, 0, feld));
   EXPECT_EQ(feld.text, "r4");
-  EXPECT_TRUE(loescheGespeicherteZeile(archiv_, 0));
+  EXPECT_TRUE(archivablage(archiv_).loescheGespeicherteZeile(archiv_, 0));
   EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_1"), (Texte{"r1", "r3", "r4"}));
-  EXPECT_THROW(loescheGespeicherteZeile(archiv_, 3), Datenbankfehler);
+  EXPECT_THROW(archivablage(archiv_).loescheGespeicherteZeile(archiv_, 3), Datenbankfehler);
   EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_1").size(), 3u);
 }
 
@@ -158,7 +159,7 @@ class Schildzeilen : public ArchivTest {
       z.felder.push_back({text + "/" + std::to_string(j + 1), {}, "Arial;0;-16;400;0;0;0;0; "});
     return z;
   }
-  void schreibe(std::vector<Archivzeile*> zeilen) { schreibeAufkleber(archiv_, zeilen); }
+  void schreibe(std::vector<Archivzeile*> zeilen) { archivablage(archiv_).schreibeAufkleber(archiv_, zeilen); }
 };
 
 TEST_F(Schildzeilen, NeueSchilderBekommenJeEineZeileUndFindenSieWieder) {
@@ -173,12 +174,12 @@ TEST_F(Schildzeilen, NeueSchilderBekommenJeEineZeileUndFindenSieWieder) {
 
   Archivzeile gelesen;
   std::vector<bool> da;
-  ASSERT_TRUE(leseAufkleber(archiv_, 2, 3, gelesen, da));
+  ASSERT_TRUE(archivablage(archiv_).leseAufkleber(archiv_, 2, 3, gelesen, da));
   EXPECT_EQ(gelesen.kennung, b.kennung);
   EXPECT_EQ(da, (std::vector<bool>{true, true, false})) << "the archive has no third field";
   EXPECT_EQ(gelesen.felder[1].text, "B/2");
   EXPECT_EQ(gelesen.felder[0].schriftliste, "Arial;0;-16;400;0;0;0;0; ");
-  EXPECT_FALSE(leseAufkleber(archiv_, 3, 2, gelesen, da));
+  EXPECT_FALSE(archivablage(archiv_).leseAufkleber(archiv_, 3, 2, gelesen, da));
 }
 
 // Another workstation deletes rows in front of an open label, or the label's own row, and
@@ -188,16 +189,16 @@ TEST_F(Schildzeilen, LoeschenAnDererArbeitsplaetzeLenktNieInFremdeZeilen) {
   legeArchivAn(archiv_, 2, {{"r0"}, {"r1"}});
   Archivzeile a = schild("A"), b = schild("B");
   schreibe({&a, &b});  // rows 2 and 3
-  ASSERT_TRUE(loescheGespeicherteZeile(archiv_, 0));
-  EXPECT_EQ(positionDerKennung(archiv_, a.kennung), 1);
+  ASSERT_TRUE(archivablage(archiv_).loescheGespeicherteZeile(archiv_, 0));
+  EXPECT_EQ(archivablage(archiv_).positionDerKennung(archiv_, a.kennung), 1);
   a.felder[0].text = "A neu";
   schreibe({&a});
   EXPECT_EQ(a.position, 1) << "moved forward by the delete";
   EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_1"), (Texte{"r1", "A neu", "B/1"}));
 
   // B's row (the last one) goes; someone appends a label that SQLite would give B's old rowid.
-  ASSERT_TRUE(loescheGespeicherteZeile(archiv_, 2));
-  EXPECT_EQ(positionDerKennung(archiv_, b.kennung), -1);
+  ASSERT_TRUE(archivablage(archiv_).loescheGespeicherteZeile(archiv_, 2));
+  EXPECT_EQ(archivablage(archiv_).positionDerKennung(archiv_, b.kennung), -1);
   Archivzeile fremd = schild("fremd");
   schreibe({&fremd});
   EXPECT_NE(fremd.kennung, b.kennung);
@@ -225,7 +226,7 @@ TEST_F(Schildzeilen, FremdGeaenderteZeileWirdNichtUeberschrieben) {
   schreibe({&a});
   EXPECT_FALSE(a.konflikt) << "its own write";
 
-  ASSERT_EQ(schreibeGespeichertesFeld(archiv_, 0, 0, "anderswo", {}, ""), 0);
+  ASSERT_EQ(archivablage(archiv_).schreibeGespeichertesFeld(archiv_, 0, 0, "anderswo", {}, ""), 0);
   a.felder[0].text = "A drei";
   b.felder[0].text = "B zwei";
   schreibe({&a, &b});
@@ -241,7 +242,7 @@ TEST_F(Schildzeilen, FremdGeaenderteZeileWirdNichtUeberschrieben) {
   EXPECT_FALSE(a.konflikt);
   EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_1"), (Texte{"A drei", "B zwei"}));
 
-  ASSERT_TRUE(loescheGespeicherteZeile(archiv_, 0));
+  ASSERT_TRUE(archivablage(archiv_).loescheGespeicherteZeile(archiv_, 0));
   schreibe({&a});
   EXPECT_FALSE(a.konflikt);
   EXPECT_EQ(a.position, 1);
@@ -295,8 +296,8 @@ TEST_F(ArchivTest, Vorlagen) {
   const std::string vorlagen = pfad("V_Format.mdb");
   legeArchivAn(vorlagen, 1);
   Texte liste{"bleibt"};
-  EXPECT_EQ(findeVorlage(vorlagen, "Jahr"), -1);
-  EXPECT_EQ(listeVorlagen(vorlagen, liste), 0);
+  EXPECT_EQ(archivablage(vorlagen).findeVorlage(vorlagen, "Jahr"), -1);
+  EXPECT_EQ(archivablage(vorlagen).listeVorlagen(vorlagen, liste), 0);
   EXPECT_EQ(liste, Texte{"bleibt"});
   {
     Datenbank db(vorlagen, Oeffnungsmodus::Exklusiv);
@@ -307,10 +308,10 @@ TEST_F(ArchivTest, Vorlagen) {
       m.schreiben("Aufkleber_Vorlage", name);
     }
   }
-  EXPECT_EQ(findeVorlage(vorlagen, "Jahr"), 1);
-  EXPECT_EQ(findeVorlage(vorlagen, "jahr"), 1);
-  EXPECT_EQ(findeVorlage(vorlagen, "Monat"), -1);
-  EXPECT_EQ(listeVorlagen(vorlagen, liste), 3);
+  EXPECT_EQ(archivablage(vorlagen).findeVorlage(vorlagen, "Jahr"), 1);
+  EXPECT_EQ(archivablage(vorlagen).findeVorlage(vorlagen, "jahr"), 1);
+  EXPECT_EQ(archivablage(vorlagen).findeVorlage(vorlagen, "Monat"), -1);
+  EXPECT_EQ(archivablage(vorlagen).listeVorlagen(vorlagen, liste), 3);
   EXPECT_EQ(liste, (Texte{"Ordner 2024", "Jahr", "Jahr"}));
 }
 

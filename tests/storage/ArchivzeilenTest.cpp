@@ -3,7 +3,7 @@
 // sqlcipher client.
 #include "TestHilfe.h"
 
-#include "storage/Archivzeilen.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Erstellung.h"
 #include "storage/Formate.h"
@@ -37,9 +37,9 @@ class Archivzeilen : public Ordnertest {
 
 TEST_F(Archivzeilen, GruppenlisteWirdInIhreZeileGeschriebenUndGelesen) {
   const std::string datei = archiv({{"a"}, {"b"}, {"c"}});
-  EXPECT_TRUE(schreibeGruppenliste(datei, 1, "Einkauf;Lager;"));
+  EXPECT_TRUE(archivablage(datei).schreibeGruppenliste(datei, 1, "Einkauf;Lager;"));
   std::string gelesen;
-  EXPECT_TRUE(leseGruppenliste(datei, 1, gelesen));
+  EXPECT_TRUE(archivablage(datei).leseGruppenliste(datei, 1, gelesen));
   EXPECT_EQ(gelesen, "Einkauf;Lager;");
   EXPECT_THAT(spalteVon(datei, "Inhalt_Feld", "Aufkleber_Gruppe"), ElementsAre("", "Einkauf;Lager;", ""));
 }
@@ -47,21 +47,21 @@ TEST_F(Archivzeilen, GruppenlisteWirdInIhreZeileGeschriebenUndGelesen) {
 TEST_F(Archivzeilen, LeereTabelleSchreibtKeineGruppe) {
   const std::string datei = archiv({});
   std::string gelesen = "unverändert";
-  EXPECT_FALSE(schreibeGruppenliste(datei, 0, "A;"));
-  EXPECT_FALSE(leseGruppenliste(datei, 0, gelesen));
+  EXPECT_FALSE(archivablage(datei).schreibeGruppenliste(datei, 0, "A;"));
+  EXPECT_FALSE(archivablage(datei).leseGruppenliste(datei, 0, gelesen));
   EXPECT_EQ(gelesen, "unverändert");
 }
 
 TEST_F(Archivzeilen, GruppenlisteNimmtDieDateiAllein) {
   const std::string datei = archiv({{"a"}});
   Datenbank anderer(datei, Oeffnungsmodus::GeteiltLesen);
-  EXPECT_THROW(schreibeGruppenliste(datei, 0, "A;"), Datenbankfehler);
+  EXPECT_THROW(archivablage(datei).schreibeGruppenliste(datei, 0, "A;"), Datenbankfehler);
 }
 
 TEST_F(Archivzeilen, VorlagenzeileKommtAnsEnde) {
   const std::string datei = archiv({{"x"}});
-  EXPECT_EQ(haengeVorlageAn(datei, "Jahresordner"), 1);
-  EXPECT_EQ(haengeVorlageAn(datei, "O'Neill *"), 2);
+  EXPECT_EQ(archivablage(datei).haengeVorlageAn(datei, "Jahresordner"), 1);
+  EXPECT_EQ(archivablage(datei).haengeVorlageAn(datei, "O'Neill *"), 2);
   EXPECT_THAT(spalteVon(datei, "Inhalt_Feld", "Aufkleber_Vorlage"), ElementsAre("", "Jahresordner", "O'Neill *"));
 }
 
@@ -69,9 +69,9 @@ TEST_F(Archivzeilen, JahreszahlPlusEinsNurImErstenJahresfeld) {
   const std::string datei = archiv({{"2005", "2;0;0;;0; ", "", "2010", "2;1;0;;0; "},
                                     {"Text", "0;0;0;;0; ", "", "07 Akten", "2;0;0;;0; "},
                                     {"ohne Jahr", "0;0;0;;0; "}});
-  EXPECT_TRUE(aktualisiereJahreszahl(datei, 0, 2, false, ""));
-  EXPECT_TRUE(aktualisiereJahreszahl(datei, 1, 2, false, ""));
-  EXPECT_FALSE(aktualisiereJahreszahl(datei, 2, 2, false, ""));
+  EXPECT_TRUE(archivablage(datei).aktualisiereJahreszahl(datei, 0, 2, false, ""));
+  EXPECT_TRUE(archivablage(datei).aktualisiereJahreszahl(datei, 1, 2, false, ""));
+  EXPECT_FALSE(archivablage(datei).aktualisiereJahreszahl(datei, 2, 2, false, ""));
   EXPECT_EQ(perClient(datei, "SELECT Text_1, Text_2 FROM Inhalt_Feld ORDER BY rowid;"),
             "2006|2010\nText|8\nohne Jahr|\n");
 }
@@ -80,7 +80,7 @@ TEST_F(Archivzeilen, JahreszahlPlusEinsNurImErstenJahresfeld) {
 // text field shown as a code is not one.
 TEST_F(Archivzeilen, JahreszahlAlsCodeWirdAktualisiert) {
   const std::string datei = archiv({{"2005", "4;0;1;QR:M;0; ", "", "2010", "4;1;0;QR;0;2; "}});
-  EXPECT_TRUE(aktualisiereJahreszahl(datei, 0, 2, false, ""));
+  EXPECT_TRUE(archivablage(datei).aktualisiereJahreszahl(datei, 0, 2, false, ""));
   EXPECT_EQ(perClient(datei, "SELECT Text_1, Text_2, Type_2 FROM Inhalt_Feld ORDER BY rowid;"),
             "2005|2011|4;1;0;QR;0;2; \n");
   EXPECT_EQ(feldtypAusAttributen("4;1;0;QR;0;2; "), feldtypJahreszahl);
@@ -90,23 +90,23 @@ TEST_F(Archivzeilen, JahreszahlAlsCodeWirdAktualisiert) {
 
 TEST_F(Archivzeilen, JahreszahlOhneZiffernWirdEins) {
   const std::string datei = archiv({{"neu", "2;0;0;;0; "}, {"0099", "2;0;0;;0; "}});
-  aktualisiereJahreszahl(datei, 0, 2, false, "");
-  aktualisiereJahreszahl(datei, 1, 2, false, "");
+  archivablage(datei).aktualisiereJahreszahl(datei, 0, 2, false, "");
+  archivablage(datei).aktualisiereJahreszahl(datei, 1, 2, false, "");
   EXPECT_THAT(spalteVon(datei, "Inhalt_Feld", "Text_1"), ElementsAre("1", "100"));
 }
 
 TEST_F(Archivzeilen, JahreszahlSetzenUebernimmtDenTextAuchLeer) {
   const std::string datei = archiv({{"2005", "2;0;0;;0; ", "", "2005", "2;0;0;;0; "},
                                     {"2005", "2;0;0;;0; "}});
-  aktualisiereJahreszahl(datei, 0, 2, true, "2010");
-  aktualisiereJahreszahl(datei, 1, 2, true, "");
+  archivablage(datei).aktualisiereJahreszahl(datei, 0, 2, true, "2010");
+  archivablage(datei).aktualisiereJahreszahl(datei, 1, 2, true, "");
   EXPECT_EQ(perClient(datei, "SELECT Text_1, Text_2 FROM Inhalt_Feld ORDER BY rowid;"),
             "2010|2005\n|\n");
 }
 
 TEST_F(Archivzeilen, JahresfeldJenseitsDerFeldanzahlZaehltNicht) {
   const std::string datei = archiv({{"Text", "0;0;0;;0; ", "", "2005", "2;0;0;;0; "}});
-  EXPECT_FALSE(aktualisiereJahreszahl(datei, 0, 1, false, ""));
+  EXPECT_FALSE(archivablage(datei).aktualisiereJahreszahl(datei, 0, 1, false, ""));
   EXPECT_THAT(spalteVon(datei, "Inhalt_Feld", "Text_2"), ElementsAre("2005"));
 }
 
@@ -168,7 +168,7 @@ TEST_F(Vorlagendatenbank, KopiertDasLayoutUndLegtInhaltFeldAn) {
   EXPECT_THAT(spalteVon(vorlage, "Logos", "Aufkleber_Name"), ElementsAre("1680"));
   EXPECT_EQ(leseBogen(vorlage).name, "Rücken breit");
   EXPECT_EQ(leseBogen(vorlage).farbe, 16777215) << "created template files hold a white sheet";
-  EXPECT_EQ(haengeVorlageAn(vorlage, "Erste"), 0);
+  EXPECT_EQ(archivablage(vorlage).haengeVorlageAn(vorlage, "Erste"), 0);
   const std::string tabelle =
       sqlcipher(vorlage, "PRAGMA key='" + datenbankPasswort() + "'; PRAGMA table_info(Inhalt_Feld);");
   std::vector<std::string> spalten;

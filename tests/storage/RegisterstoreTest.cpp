@@ -1,6 +1,7 @@
 // The register series of register.mdb on a real file: lookups, stepping to a register,
 // writing, creating and deleting series.
 #include "TestHilfe.h"
+#include "storage/Archivablage.h"
 #include "storage/Passwort.h"
 #include "storage/Registerstore.h"
 
@@ -56,125 +57,125 @@ TEST_F(RegisterstoreTest, AnzahlNachBezeichnung) {
   };
   for (const Fall& f : faelle) {
     int anzahl = -7;
-    EXPECT_EQ(leseRegisterAnzahl(datei_, f.serie, anzahl), f.gefunden) << f.serie;
+    EXPECT_EQ(archivablage(datei_).leseRegisterAnzahl(datei_, f.serie, anzahl), f.gefunden) << f.serie;
     EXPECT_EQ(anzahl, f.anzahl) << f.serie;
   }
 }
 
 TEST_F(RegisterstoreTest, SerienUndRegisterListen) {
   Texte serien;
-  EXPECT_EQ(listeRegisterserien(datei_, serien), 6);
+  EXPECT_EQ(archivablage(datei_).listeRegisterserien(datei_, serien), 6);
   EXPECT_EQ(serien, (Texte{"Drei", "Zahlen 1-2", "O'Neill", "100% Kunden", "Leer", "Ohne Tabelle"}));
 
   std::vector<Register> register_;
-  ASSERT_TRUE(listeRegister(datei_, "Drei", register_));
+  ASSERT_TRUE(archivablage(datei_).listeRegister(datei_, "Drei", register_));
   EXPECT_EQ(texte(register_), (Texte{"Aa - Fz", "Ga - Kz ", "La - Zz"}));  // trailing blank kept
-  ASSERT_TRUE(listeRegister(datei_, "Zahlen 1-2", register_));
+  ASSERT_TRUE(archivablage(datei_).listeRegister(datei_, "Zahlen 1-2", register_));
   EXPECT_EQ(texte(register_), (Texte{"1", "2"}));  // an empty Bis shows Von alone
-  ASSERT_TRUE(listeRegister(datei_, "O'Neill", register_));
+  ASSERT_TRUE(archivablage(datei_).listeRegister(datei_, "O'Neill", register_));
   EXPECT_EQ(texte(register_), (Texte{"O'a - O'z"}));
 
   // Empty series table and unknown names leave the list as it was.
-  EXPECT_FALSE(listeRegister(datei_, "Leer", register_));
-  EXPECT_FALSE(listeRegister(datei_, "Unbekannt", register_));
+  EXPECT_FALSE(archivablage(datei_).listeRegister(datei_, "Leer", register_));
+  EXPECT_FALSE(archivablage(datei_).listeRegister(datei_, "Unbekannt", register_));
   EXPECT_EQ(texte(register_), (Texte{"O'a - O'z"}));
   // An entry whose table is missing is an engine error.
-  EXPECT_THROW(listeRegister(datei_, "Ohne Tabelle", register_), Datenbankfehler);
+  EXPECT_THROW(archivablage(datei_).listeRegister(datei_, "Ohne Tabelle", register_), Datenbankfehler);
   Register r;
-  EXPECT_THROW(leseRegister(datei_, "Ohne Tabelle", 0, r), Datenbankfehler);
-  EXPECT_THROW(schreibeRegister(datei_, "Ohne Tabelle", 0, "a", "b"), Datenbankfehler);
+  EXPECT_THROW(archivablage(datei_).leseRegister(datei_, "Ohne Tabelle", 0, r), Datenbankfehler);
+  EXPECT_THROW(archivablage(datei_).schreibeRegister(datei_, "Ohne Tabelle", 0, "a", "b"), Datenbankfehler);
 }
 
 TEST_F(RegisterstoreTest, LeereRegisternamen) {
   sql("DELETE FROM Registernamen;");
   Texte serien{"bleibt"};
-  EXPECT_EQ(listeRegisterserien(datei_, serien), 0);
+  EXPECT_EQ(archivablage(datei_).listeRegisterserien(datei_, serien), 0);
   EXPECT_EQ(serien, Texte{"bleibt"});
   int anzahl = -7;
-  EXPECT_FALSE(leseRegisterAnzahl(datei_, "Drei", anzahl));
+  EXPECT_FALSE(archivablage(datei_).leseRegisterAnzahl(datei_, "Drei", anzahl));
   EXPECT_EQ(anzahl, -7);
   Register r;
-  EXPECT_FALSE(leseRegister(datei_, "Drei", 0, r));
-  EXPECT_FALSE(loescheRegisterserie(datei_, "Drei"));
+  EXPECT_FALSE(archivablage(datei_).leseRegister(datei_, "Drei", 0, r));
+  EXPECT_FALSE(archivablage(datei_).loescheRegisterserie(datei_, "Drei"));
 }
 
 // Stepping towards r: the row past the last one has no current row (an engine error), any
 // further position meets the end first and reports 0.
 TEST_F(RegisterstoreTest, RegisterPositionen) {
   Register r{"x", "y"};
-  ASSERT_TRUE(leseRegister(datei_, "Drei", 0, r));
+  ASSERT_TRUE(archivablage(datei_).leseRegister(datei_, "Drei", 0, r));
   EXPECT_EQ(registerText(r), "Aa - Fz");
-  ASSERT_TRUE(leseRegister(datei_, "Drei", 2, r));
+  ASSERT_TRUE(archivablage(datei_).leseRegister(datei_, "Drei", 2, r));
   EXPECT_EQ(registerText(r), "La - Zz");
-  EXPECT_THROW(leseRegister(datei_, "Drei", 3, r), Datenbankfehler);
-  EXPECT_FALSE(leseRegister(datei_, "Drei", 4, r));
-  EXPECT_FALSE(leseRegister(datei_, "Leer", 0, r));
-  EXPECT_FALSE(leseRegister(datei_, "Unbekannt", 0, r));
+  EXPECT_THROW(archivablage(datei_).leseRegister(datei_, "Drei", 3, r), Datenbankfehler);
+  EXPECT_FALSE(archivablage(datei_).leseRegister(datei_, "Drei", 4, r));
+  EXPECT_FALSE(archivablage(datei_).leseRegister(datei_, "Leer", 0, r));
+  EXPECT_FALSE(archivablage(datei_).leseRegister(datei_, "Unbekannt", 0, r));
   EXPECT_EQ(registerText(r), "La - Zz");
-  EXPECT_FALSE(schreibeRegister(datei_, "Drei", 4, "a", "b"));
-  EXPECT_THROW(schreibeRegister(datei_, "Drei", 3, "a", "b"), Datenbankfehler);
+  EXPECT_FALSE(archivablage(datei_).schreibeRegister(datei_, "Drei", 4, "a", "b"));
+  EXPECT_THROW(archivablage(datei_).schreibeRegister(datei_, "Drei", 3, "a", "b"), Datenbankfehler);
   EXPECT_EQ(spalteVon(datei_, "Reg_3", "Von"), (Texte{"Aa", "Ga", "La"}));
 }
 
 TEST_F(RegisterstoreTest, RegisterSchreibenWieGetippt) {
-  ASSERT_TRUE(schreibeRegister(datei_, "Drei", 1, "Ma ", "Mz  "));
-  ASSERT_TRUE(schreibeRegister(datei_, "O'Neill", 0, "100%", "it's"));
+  ASSERT_TRUE(archivablage(datei_).schreibeRegister(datei_, "Drei", 1, "Ma ", "Mz  "));
+  ASSERT_TRUE(archivablage(datei_).schreibeRegister(datei_, "O'Neill", 0, "100%", "it's"));
   // The sqlcipher client reads what the store wrote, blanks and quotes included.
   EXPECT_EQ(sql("SELECT '[' || Von || '|' || Bis || ']' FROM Reg_3 ORDER BY rowid;"),
             "[Aa|Fz]\n[Ma |Mz  ]\n[La|Zz]\n");
   Register r;
-  ASSERT_TRUE(leseRegister(datei_, "O'Neill", 0, r));
+  ASSERT_TRUE(archivablage(datei_).leseRegister(datei_, "O'Neill", 0, r));
   EXPECT_EQ(r.von, "100%");
   EXPECT_EQ(r.bis, "it's");
 }
 
 TEST_F(RegisterstoreTest, NeueSerieMitPlatzhaltern) {
-  ASSERT_FALSE(hatRegistertabelle(datei_, "REG_0512312026"));
-  ASSERT_TRUE(fuegeRegisterserieHinzu(datei_, "REG_0512312026", "Kunden", 3));
-  erstelleRegistertabelle(datei_, "REG_0512312026", 3, "_von%d", "_bis%d");
-  EXPECT_TRUE(hatRegistertabelle(datei_, "reg_0512312026"));
+  ASSERT_FALSE(archivablage(datei_).hatRegistertabelle(datei_, "REG_0512312026"));
+  ASSERT_TRUE(archivablage(datei_).fuegeRegisterserieHinzu(datei_, "REG_0512312026", "Kunden", 3));
+  archivablage(datei_).erstelleRegistertabelle(datei_, "REG_0512312026", 3, "_von%d", "_bis%d");
+  EXPECT_TRUE(archivablage(datei_).hatRegistertabelle(datei_, "reg_0512312026"));
 
   EXPECT_EQ(sql("SELECT Name || '|' || Bezeichnung || '|' || Anzahl FROM Registernamen "
                               "ORDER BY rowid DESC LIMIT 1;"),
             "REG_0512312026|Kunden|3\n");
   std::vector<Register> register_;
-  ASSERT_TRUE(listeRegister(datei_, "Kunden", register_));
+  ASSERT_TRUE(archivablage(datei_).listeRegister(datei_, "Kunden", register_));
   EXPECT_EQ(texte(register_), (Texte{"_von1 - _bis1", "_von2 - _bis2", "_von3 - _bis3"}));
   int anzahl = 0;
-  ASSERT_TRUE(leseRegisterAnzahl(datei_, "Kunden", anzahl));
+  ASSERT_TRUE(archivablage(datei_).leseRegisterAnzahl(datei_, "Kunden", anzahl));
   EXPECT_EQ(anzahl, 3);
 
   // A series of 0 registers gets an empty table.
-  fuegeRegisterserieHinzu(datei_, "REG_Null", "Null", 0);
-  erstelleRegistertabelle(datei_, "REG_Null", 0, "_von%d", "_bis%d");
-  EXPECT_TRUE(hatRegistertabelle(datei_, "REG_Null"));
-  EXPECT_FALSE(listeRegister(datei_, "Null", register_));
+  archivablage(datei_).fuegeRegisterserieHinzu(datei_, "REG_Null", "Null", 0);
+  archivablage(datei_).erstelleRegistertabelle(datei_, "REG_Null", 0, "_von%d", "_bis%d");
+  EXPECT_TRUE(archivablage(datei_).hatRegistertabelle(datei_, "REG_Null"));
+  EXPECT_FALSE(archivablage(datei_).listeRegister(datei_, "Null", register_));
   // A table name that is taken is an engine error, never a second table.
-  EXPECT_THROW(erstelleRegistertabelle(datei_, "Reg_3", 1, "_von%d", "_bis%d"), Datenbankfehler);
+  EXPECT_THROW(archivablage(datei_).erstelleRegistertabelle(datei_, "Reg_3", 1, "_von%d", "_bis%d"), Datenbankfehler);
   EXPECT_EQ(spalteVon(datei_, "Reg_3", "Von"), (Texte{"Aa", "Ga", "La"}));
 }
 
 TEST_F(RegisterstoreTest, LoeschenLaesstTabelleStehen) {
-  EXPECT_TRUE(loescheRegisterserie(datei_, "O'Neill"));
-  EXPECT_FALSE(loescheRegisterserie(datei_, "O'Neill"));
+  EXPECT_TRUE(archivablage(datei_).loescheRegisterserie(datei_, "O'Neill"));
+  EXPECT_FALSE(archivablage(datei_).loescheRegisterserie(datei_, "O'Neill"));
   EXPECT_EQ(spalteVon(datei_, "Registernamen", "Bezeichnung"),
             (Texte{"Drei", "Zahlen 1-2", "100% Kunden", "Leer", "Ohne Tabelle"}));
-  EXPECT_TRUE(hatRegistertabelle(datei_, "Reg_Apostroph"));
+  EXPECT_TRUE(archivablage(datei_).hatRegistertabelle(datei_, "Reg_Apostroph"));
   int anzahl = -7;
-  EXPECT_FALSE(leseRegisterAnzahl(datei_, "O'Neill", anzahl));
+  EXPECT_FALSE(archivablage(datei_).leseRegisterAnzahl(datei_, "O'Neill", anzahl));
 }
 
 TEST_F(RegisterstoreTest, GesperrteDateiIstEnginefehler) {
   Datenbank andere(datei_, Oeffnungsmodus::Exklusiv);
-  EXPECT_THROW(schreibeRegister(datei_, "Drei", 0, "Xa", "Xz"), Datenbankfehler);
-  EXPECT_THROW(fuegeRegisterserieHinzu(datei_, "REG_X", "X", 1), Datenbankfehler);
+  EXPECT_THROW(archivablage(datei_).schreibeRegister(datei_, "Drei", 0, "Xa", "Xz"), Datenbankfehler);
+  EXPECT_THROW(archivablage(datei_).fuegeRegisterserieHinzu(datei_, "REG_X", "X", 1), Datenbankfehler);
   int anzahl = 0;
-  EXPECT_THROW(leseRegisterAnzahl(datei_, "Drei", anzahl), Datenbankfehler);
+  EXPECT_THROW(archivablage(datei_).leseRegisterAnzahl(datei_, "Drei", anzahl), Datenbankfehler);
 }
 
 TEST_F(RegisterstoreTest, FehlendeDateiIstEnginefehler) {
   Texte serien;
-  EXPECT_THROW(listeRegisterserien(pfad("fehlt.mdb"), serien), Datenbankfehler);
+  EXPECT_THROW(archivablage(pfad("fehlt.mdb")).listeRegisterserien(pfad("fehlt.mdb"), serien), Datenbankfehler);
 }
 
 }  // namespace

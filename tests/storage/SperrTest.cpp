@@ -5,6 +5,7 @@
 
 #include "TestHilfe.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "storage/Formate.h"
 #include "storage/Passwort.h"
 
@@ -73,7 +74,7 @@ TEST_F(SperrTest, GeteiltGeoeffnetVerhindertExklusiv) {
       EXPECT_THAT(f.what(), ::testing::HasSubstr("nicht exklusiv"));
     }
     // Store operations that need the file alone fail and change nothing.
-    EXPECT_THROW(loescheGespeicherteZeile(datei_, 0), Datenbankfehler);
+    EXPECT_THROW(archivablage(datei_).loescheGespeicherteZeile(datei_, 0), Datenbankfehler);
     EXPECT_THROW(passwortSetzen(datei_, datenbankPasswort(), "anders"), Datenbankfehler);
     EXPECT_EQ(spalteVon(datei_, "Inhalt_Feld", "Text_1"),
               (std::vector<std::string>{"erste", "zweite"}));
@@ -85,7 +86,7 @@ TEST_F(SperrTest, GeteiltGeoeffnetVerhindertExklusiv) {
     EXPECT_EQ(m.lesen("Aufkleber_Gruppe"), "A;");
   }
   // Once the other process is gone, the file is free.
-  EXPECT_TRUE(loescheGespeicherteZeile(datei_, 0));
+  EXPECT_TRUE(archivablage(datei_).loescheGespeicherteZeile(datei_, 0));
   EXPECT_EQ(spalteVon(datei_, "Inhalt_Feld", "Text_1"), std::vector<std::string>{"zweite"});
 }
 

@@ -7,7 +7,6 @@
 
 #include "TestHilfe.h"
 #include "storage/Archivablage.h"
-#include "storage/Archivzeilen.h"
 #include "storage/Serververbindung.h"
 #include "tests/support/Postgresserver.h"
 
@@ -50,7 +49,7 @@ TEST_F(Verschluesselung, GeprueftesZertifikatTraegtDieSchilderVerschluesselt) {
   archivablage(archiv_).archivAnlegen(archiv_, 1);
   std::vector<Archivzeile> zeilen = {schild("Akten 2026"), schild("Müller & Söhne")};
   std::vector<Archivzeile*> auftrag = {&zeilen[0], &zeilen[1]};
-  schreibeAufkleber(archiv_, auftrag);
+  archivablage(archiv_).schreibeAufkleber(archiv_, auftrag);
 
   // The server itself says that the program's session is encrypted (the pooled connection of
   // the store is still open), and no session of the program went without.
@@ -60,7 +59,7 @@ TEST_F(Verschluesselung, GeprueftesZertifikatTraegtDieSchilderVerschluesselt) {
 
   // Read back over a fresh TLS connection, and over the socket to see that they are on that server.
   trenneServer();
-  const auto gelesen = leseArchivzeilen(archiv_, 1);
+  const auto gelesen = archivablage(archiv_).leseArchivzeilen(archiv_, 1);
   ASSERT_EQ(gelesen.size(), 2u);
   EXPECT_EQ(gelesen[0].felder[0].text, "Akten 2026");
   EXPECT_EQ(gelesen[1].felder[0].text, "Müller & Söhne");

@@ -9,7 +9,6 @@
 
 #include "TestHilfe.h"
 #include "storage/Archivablage.h"
-#include "storage/Archivzeilen.h"
 #include "storage/Serververbindung.h"
 #include "tests/support/Postgresserver.h"
 
@@ -45,12 +44,12 @@ Archivzeile neu(std::vector<GespeichertesFeld> felder) {
 void speichere(const std::string& datei, std::vector<Archivzeile>& zeilen) {
   std::vector<Archivzeile*> auftrag;
   for (auto& z : zeilen) auftrag.push_back(&z);
-  schreibeAufkleber(datei, auftrag);
+  archivablage(datei).schreibeAufkleber(datei, auftrag);
 }
 
 std::vector<std::string> ersteTexte(const std::string& datei) {
   std::vector<std::string> texte;
-  for (const auto& z : leseArchivzeilen(datei, 1)) texte.push_back(z.felder[0].text);
+  for (const auto& z : archivablage(datei).leseArchivzeilen(datei, 1)) texte.push_back(z.felder[0].text);
   return texte;
 }
 
@@ -97,17 +96,17 @@ TEST_P(ZweiAblagen, SpeichernWiederoeffnenUndLoeschen) {
 
   Archivzeile gelesen;
   std::vector<bool> da;
-  ASSERT_TRUE(leseAufkleber(archiv_, 2, 3, gelesen, da));
+  ASSERT_TRUE(archivablage(archiv_).leseAufkleber(archiv_, 2, 3, gelesen, da));
   EXPECT_EQ(gelesen.kennung, zeilen[2].kennung);
   EXPECT_EQ(gelesen.felder[2].text, "\"zitiert\" \\ {x}");
   EXPECT_EQ(gelesen.felder[1].schriftliste, "Arial;0;-16;400;0;0;0;0; ");
   EXPECT_EQ(da, (std::vector<bool>{true, true, true}));
-  EXPECT_FALSE(leseAufkleber(archiv_, 3, 3, gelesen, da));
+  EXPECT_FALSE(archivablage(archiv_).leseAufkleber(archiv_, 3, 3, gelesen, da));
 
   // Row 0 goes: the label that stood at 2 now answers at 1, and its store finds its own row.
-  ASSERT_TRUE(loescheGespeicherteZeile(archiv_, 0));
-  EXPECT_EQ(positionDerKennung(archiv_, zeilen[2].kennung), 1);
-  EXPECT_EQ(positionDerKennung(archiv_, zeilen[0].kennung), -1);
+  ASSERT_TRUE(archivablage(archiv_).loescheGespeicherteZeile(archiv_, 0));
+  EXPECT_EQ(archivablage(archiv_).positionDerKennung(archiv_, zeilen[2].kennung), 1);
+  EXPECT_EQ(archivablage(archiv_).positionDerKennung(archiv_, zeilen[0].kennung), -1);
   zeilen[2].felder[0].text = "Verträge alt";
   std::vector<Archivzeile> nurDritte = {zeilen[2]};
   speichere(archiv_, nurDritte);
@@ -159,30 +158,30 @@ TEST_P(ZweiAblagen, GruppenVorlagenUndJahreszahl) {
   zeilen[0].gruppen = "Buchhaltung;";
   speichere(archiv_, zeilen);
   std::string gruppen;
-  ASSERT_TRUE(leseGruppenliste(archiv_, 0, gruppen));
+  ASSERT_TRUE(archivablage(archiv_).leseGruppenliste(archiv_, 0, gruppen));
   EXPECT_EQ(gruppen, "Buchhaltung;");
-  ASSERT_TRUE(schreibeGruppenliste(archiv_, 1, "A;B;"));
-  ASSERT_TRUE(leseGruppenliste(archiv_, 1, gruppen));
+  ASSERT_TRUE(archivablage(archiv_).schreibeGruppenliste(archiv_, 1, "A;B;"));
+  ASSERT_TRUE(archivablage(archiv_).leseGruppenliste(archiv_, 1, gruppen));
   EXPECT_EQ(gruppen, "A;B;");
 
-  EXPECT_TRUE(aktualisiereJahreszahl(archiv_, 0, 2, false, ""));
-  EXPECT_FALSE(aktualisiereJahreszahl(archiv_, 1, 2, false, ""));
+  EXPECT_TRUE(archivablage(archiv_).aktualisiereJahreszahl(archiv_, 0, 2, false, ""));
+  EXPECT_FALSE(archivablage(archiv_).aktualisiereJahreszahl(archiv_, 1, 2, false, ""));
   Archivzeile gelesen;
   std::vector<bool> da;
-  ASSERT_TRUE(leseAufkleber(archiv_, 0, 2, gelesen, da));
+  ASSERT_TRUE(archivablage(archiv_).leseAufkleber(archiv_, 0, 2, gelesen, da));
   EXPECT_EQ(gelesen.felder[1].text, "2026");
-  EXPECT_TRUE(aktualisiereJahreszahl(archiv_, 0, 2, true, "07"));
-  ASSERT_TRUE(leseAufkleber(archiv_, 0, 2, gelesen, da));
+  EXPECT_TRUE(archivablage(archiv_).aktualisiereJahreszahl(archiv_, 0, 2, true, "07"));
+  ASSERT_TRUE(archivablage(archiv_).leseAufkleber(archiv_, 0, 2, gelesen, da));
   EXPECT_EQ(gelesen.felder[1].text, "07");
 
-  EXPECT_EQ(findeVorlage(vorlagen_, "Quartal"), -1);
-  EXPECT_EQ(haengeVorlageAn(vorlagen_, "Quartal"), 0);
-  EXPECT_EQ(haengeVorlageAn(vorlagen_, "O'Neill"), 1);
-  EXPECT_EQ(haengeVorlageAn(vorlagen_, "Quartal"), 2);
-  EXPECT_EQ(findeVorlage(vorlagen_, "Quartal"), 0);
-  EXPECT_EQ(findeVorlage(vorlagen_, "O'Neill"), 1);
+  EXPECT_EQ(archivablage(vorlagen_).findeVorlage(vorlagen_, "Quartal"), -1);
+  EXPECT_EQ(archivablage(vorlagen_).haengeVorlageAn(vorlagen_, "Quartal"), 0);
+  EXPECT_EQ(archivablage(vorlagen_).haengeVorlageAn(vorlagen_, "O'Neill"), 1);
+  EXPECT_EQ(archivablage(vorlagen_).haengeVorlageAn(vorlagen_, "Quartal"), 2);
+  EXPECT_EQ(archivablage(vorlagen_).findeVorlage(vorlagen_, "Quartal"), 0);
+  EXPECT_EQ(archivablage(vorlagen_).findeVorlage(vorlagen_, "O'Neill"), 1);
   std::vector<std::string> namen;
-  EXPECT_EQ(listeVorlagen(vorlagen_, namen), 3);
+  EXPECT_EQ(archivablage(vorlagen_).listeVorlagen(vorlagen_, namen), 3);
   EXPECT_EQ(namen, (std::vector<std::string>{"Quartal", "O'Neill", "Quartal"}));
 
   const auto spalten = archivablage(archiv_).leseInhaltspalten(archiv_, {"Text_1", "Type_2", "Aufkleber_Gruppe"});
@@ -194,31 +193,31 @@ TEST_P(ZweiAblagen, GruppenVorlagenUndJahreszahl) {
 
 TEST_P(ZweiAblagen, Registerserien) {
   std::vector<std::string> serien;
-  EXPECT_EQ(listeRegisterserien(register_, serien), 0);
-  ASSERT_TRUE(fuegeRegisterserieHinzu(register_, "Reg_1", "Eigene, 3-teilig", 3));
-  erstelleRegistertabelle(register_, "Reg_1", 3, "_von%d", "_bis%d");
-  EXPECT_TRUE(hatRegistertabelle(register_, "reg_1"));
-  EXPECT_FALSE(hatRegistertabelle(register_, "Reg_2"));
+  EXPECT_EQ(archivablage(register_).listeRegisterserien(register_, serien), 0);
+  ASSERT_TRUE(archivablage(register_).fuegeRegisterserieHinzu(register_, "Reg_1", "Eigene, 3-teilig", 3));
+  archivablage(register_).erstelleRegistertabelle(register_, "Reg_1", 3, "_von%d", "_bis%d");
+  EXPECT_TRUE(archivablage(register_).hatRegistertabelle(register_, "reg_1"));
+  EXPECT_FALSE(archivablage(register_).hatRegistertabelle(register_, "Reg_2"));
   int anzahl = 0;
-  ASSERT_TRUE(leseRegisterAnzahl(register_, "Eigene, 3-teilig", anzahl));
+  ASSERT_TRUE(archivablage(register_).leseRegisterAnzahl(register_, "Eigene, 3-teilig", anzahl));
   EXPECT_EQ(anzahl, 3);
-  ASSERT_TRUE(schreibeRegister(register_, "Eigene, 3-teilig", 1, "Aa", ""));
+  ASSERT_TRUE(archivablage(register_).schreibeRegister(register_, "Eigene, 3-teilig", 1, "Aa", ""));
   std::vector<Register> liste;
-  ASSERT_TRUE(listeRegister(register_, "Eigene, 3-teilig", liste));
+  ASSERT_TRUE(archivablage(register_).listeRegister(register_, "Eigene, 3-teilig", liste));
   std::vector<std::string> texte;
   for (const auto& r : liste) texte.push_back(registerText(r));
   EXPECT_EQ(texte, (std::vector<std::string>{"_von1 - _bis1", "Aa", "_von3 - _bis3"}));
   Register r;
-  EXPECT_TRUE(leseRegister(register_, "Eigene, 3-teilig", 2, r));
+  EXPECT_TRUE(archivablage(register_).leseRegister(register_, "Eigene, 3-teilig", 2, r));
   EXPECT_EQ(r.von, "_von3");
-  EXPECT_THROW(leseRegister(register_, "Eigene, 3-teilig", 3, r), Datenbankfehler);
-  EXPECT_FALSE(leseRegister(register_, "Eigene, 3-teilig", 4, r));
-  EXPECT_FALSE(leseRegister(register_, "Keine", 0, r));
-  EXPECT_EQ(listeRegisterserien(register_, serien), 1);
-  EXPECT_TRUE(loescheRegisterserie(register_, "Eigene, 3-teilig"));
-  EXPECT_FALSE(loescheRegisterserie(register_, "Eigene, 3-teilig"));
+  EXPECT_THROW(archivablage(register_).leseRegister(register_, "Eigene, 3-teilig", 3, r), Datenbankfehler);
+  EXPECT_FALSE(archivablage(register_).leseRegister(register_, "Eigene, 3-teilig", 4, r));
+  EXPECT_FALSE(archivablage(register_).leseRegister(register_, "Keine", 0, r));
+  EXPECT_EQ(archivablage(register_).listeRegisterserien(register_, serien), 1);
+  EXPECT_TRUE(archivablage(register_).loescheRegisterserie(register_, "Eigene, 3-teilig"));
+  EXPECT_FALSE(archivablage(register_).loescheRegisterserie(register_, "Eigene, 3-teilig"));
   // The series table stays.
-  EXPECT_TRUE(hatRegistertabelle(register_, "Reg_1"));
+  EXPECT_TRUE(archivablage(register_).hatRegistertabelle(register_, "Reg_1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Heime, ZweiAblagen, ::testing::Values(Heim::Dateien, Heim::Server),
