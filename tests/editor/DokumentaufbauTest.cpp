@@ -161,7 +161,7 @@ TEST_F(Dokumentaufbau, LaufUeberAlleZeilenGibtDieSchilderDesAufbaus) {
   const editor::AufkleberEintrag leer =
       editor::leeresSchild(*storage::formatdaten(format_), 0, editor::anwendung().vorgaben);
   int zeilen = 0;
-  storage::durchlaufeArchivzeilen(archiv, leer.FeldAnzahl, [&](storage::GespeicherteZeile&& z) {
+  storage::archivablage(archiv).durchlaufeArchivzeilen(archiv, leer.FeldAnzahl, [&](storage::GespeicherteZeile&& z) {
     SCOPED_TRACE(z.position);
     editor::AufkleberEintrag a = leer;
     editor::schildAusZeile(a, std::move(z));
