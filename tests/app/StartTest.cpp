@@ -15,6 +15,8 @@
 #include <QShortcut>
 #include <QToolTip>
 #include <QHelpEvent>
+#include <QImage>
+#include <QSet>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -462,6 +464,29 @@ TEST_F(Befehle, MenueUndSymbolleisteTragenDieTexte) {
   for (QAction* a : f().symbolleiste()->actions()) leiste << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
   EXPECT_EQ(leiste.join(' '), QStringLiteral("669 | 32806 675 32808 32807 | 57635 57634 57637 | 32788 | 32789 32790 "
                                              "32791 | 32793 32797 | 32799 | 32809 32801 | 57664 57669 | 57643 57644 | 32851"));
+}
+
+// Each button's picture comes from its own SVG file: a missing or misnamed file leaves a blank
+// button, a file named twice shows one picture on two buttons.
+TEST_F(Befehle, JederKnopfDerSymbolleisteZeigtSeinBild) {
+  QSet<QByteArray> bilder;
+  qsizetype knoepfe = 0;
+  for (QAction* a : f().symbolleiste()->actions()) {
+    if (a->isSeparator()) continue;
+    SCOPED_TRACE(a->objectName().toStdString());
+    const QImage bild = a->icon().pixmap(QSize(16, 15)).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(bild.size(), QSize(16, 15));
+    int gedeckt = 0;
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x) gedeckt += qAlpha(bild.pixel(x, y)) > 128 ? 1 : 0;
+    EXPECT_GT(gedeckt, 10);
+    bilder.insert(QByteArray(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes()));
+    ++knoepfe;
+  }
+  EXPECT_EQ(knoepfe, 22);
+  EXPECT_EQ(bilder.size(), knoepfe);
+  // A menu command without a button keeps its menu item without a picture.
+  EXPECT_TRUE(f().aktion(b::Beenden)->icon().isNull());
 }
 
 }  // namespace
