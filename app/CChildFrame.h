@@ -9,7 +9,6 @@ class CKelvoView;
 
 namespace varnelo::app {
 
-
 class CChildFrame : public QMdiSubWindow {
   Q_OBJECT
  public:

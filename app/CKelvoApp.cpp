@@ -29,31 +29,31 @@
 #include "dialoge/CInfo.h"
 #include "dialoge/Datenbaum.h"
 #include "dialoge/Textausrichtung.h"
-#include "editor/model/Anwendungszustand.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/ansicht/CMarkenauswahl.h"
 #include "editor/ansicht/CNeu.h"
+#include "editor/ansicht/CSchilderAusListe.h"
 #include "editor/ansicht/Gruppenaufruf.h"
 #include "editor/ansicht/Registeraufruf.h"
 #include "editor/ansicht/WeitereSchilder.h"
-#include "editor/ansicht/CSchilderAusListe.h"
-#include "platform/kern/Computername.h"
-#include "platform/drucker/Drucker.h"
-#include "platform/kern/Ini.h"
+#include "editor/model/Anwendungszustand.h"
+#include "editor/model/Archivort.h"
 #include "platform/desktop/Installationsdatei.h"
-#include "platform/programmtexte/Meldungen.h"
 #include "platform/desktop/Paketinstallation.h"
-#include "platform/kern/Pfade.h"
+#include "platform/drucker/Drucker.h"
 #include "platform/gui/Schriftdialog.h"
+#include "platform/kern/Computername.h"
+#include "platform/kern/Ini.h"
+#include "platform/kern/Pfade.h"
 #include "platform/kern/Zahlen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/dialoge/CDrucken.h"
 #include "printing/dialoge/CJustierungsdrucker.h"
 #include "printing/dialoge/Seitenansicht.h"
 #include "register/dialoge/CRegister_def.h"
 #include "register/dialoge/Registerserienwahl.h"
-#include "editor/model/Archivort.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "storage/Passwort.h"
@@ -123,7 +123,7 @@ bool CKelvoApp::starten() {
   platform::startDruckertext();  // the printer in force at start-up, put back after each print dialog
   controls::setzeZeigeHilfeThema([](const QString& seite) { zeigeHilfeThema(seite); });
   editor::setzeGruppenzuweisung([](const std::string& archiv, int nummer, const std::string& gruppen,
-                           QWidget* eltern) -> std::optional<std::string> {
+                                   QWidget* eltern) -> std::optional<std::string> {
     archive::CGruppen dialog(archiv, nummer, gruppen, eltern);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.gruppen();
@@ -135,18 +135,17 @@ bool CKelvoApp::starten() {
   computerOrdnerBestimmen();    // 8
   // 9-10: no command-line argument has an effect; the template path starts empty.
   app.auftrag.vorlagenPfad.clear();
-  vorgabenLesen();  // 11
+  vorgabenLesen();                                                                           // 11
   hauptfenster_->setzeMarkierungsquelle([this](int nummer) { return markierung(nummer); });  // 12
-  fensterPlatzieren();  // 13
-  hauptfenster_->befehl(b::DatenbankPruefen);  // 14
-  startdokumentOeffnen();  // 15
-  if (app.ersteSchritte == 1) {  // 16
+  fensterPlatzieren();                                                                       // 13
+  hauptfenster_->befehl(b::DatenbankPruefen);                                                // 14
+  startdokumentOeffnen();                                                                    // 15
+  if (app.ersteSchritte == 1) {                                                              // 16
     zeigeErsteSchritteThema(QStringLiteral("Erste_Schritte.htm"));
     // Until the first steps are switched off, the status bar tells how to reach the fields
     // without a mouse.
-    hauptfenster_->statusBar()->showMessage(
-        QStringLiteral("Tab oder Eingabe: erstes Feld des Schildes bearbeiten; "
-                       "Strg+Bild ab / Strg+Bild auf: nächstes / voriges Schild"));
+    hauptfenster_->statusBar()->showMessage(QStringLiteral("Tab oder Eingabe: erstes Feld des Schildes bearbeiten; "
+                                                           "Strg+Bild ab / Strg+Bild auf: nächstes / voriges Schild"));
   }
   markeBestimmen();  // 17
   return true;
@@ -223,14 +222,17 @@ void CKelvoApp::vorgabenLesen() {
   app.demoStart = static_cast<int>(zahl("DemoStart", "1685", 1));
   if (app.demoStart != 1) {
     app.formatStart = static_cast<int>(zahl("FormatStart", "Start", 0));
-    app.formatStartPfad = platform::nativerOrdner(platform::leseEinstellungspfad("FormatStart", "Path", "0", platform::iniPuffer, datei));
+    app.formatStartPfad =
+        platform::nativerOrdner(platform::leseEinstellungspfad("FormatStart", "Path", "0", platform::iniPuffer, datei));
   }
 }
 
 std::optional<bool> CKelvoApp::markierung(int nummer) const {
   const editor::Anwendungszustand& app = editor::anwendung();
   switch (nummer) {
-    case b::AusrichtungLinks: case b::AusrichtungZentriert: case b::AusrichtungRechts:
+    case b::AusrichtungLinks:
+    case b::AusrichtungZentriert:
+    case b::AusrichtungRechts:
       // Any other default alignment leaves the marks as they are.
       if (app.vorgaben.ausrichtung < 0 || app.vorgaben.ausrichtung > 2) return std::nullopt;
       return nummer - b::AusrichtungLinks == app.vorgaben.ausrichtung;
@@ -249,8 +251,8 @@ void CKelvoApp::fensterPlatzieren() {
   const std::string datei = einstellungen();
   // The place is stored in the pixels of the scale it was left at (1 when the file does not
   // say): a window left at scale 2 opens as large on a screen at scale 1, not at half the size.
-  double gespeichert = platform::leseKommazahl(
-      platform::iniLesen("Start", "Skalierung", "1", platform::iniPuffer, datei));
+  double gespeichert =
+      platform::leseKommazahl(platform::iniLesen("Start", "Skalierung", "1", platform::iniPuffer, datei));
   if (gespeichert <= 0) gespeichert = 1;
   const double faktor = gespeichert / QGuiApplication::primaryScreen()->devicePixelRatio();
   auto umrechnen = [&](const char* schluessel) {
@@ -285,8 +287,8 @@ void CKelvoApp::startdokumentOeffnen() {
       app.auftrag.vorlagenPfad.clear();
       neuesDokument(QString::fromStdString(bogen.name));
     } else if (app.formatStart == 1) {
-      const std::string format =
-          platform::iniLesen("FormatStart", "Format", "KESTRA 1680 Breit kurz Karton", platform::iniPuffer, einstellungen());
+      const std::string format = platform::iniLesen("FormatStart", "Format", "KESTRA 1680 Breit kurz Karton",
+                                                    platform::iniPuffer, einstellungen());
       const std::string ordner = app.datenVerzeichnis + app.formatStartPfad;
       // An unreadable brand catalogue finds nothing, like a missing name: no document opens.
       const std::string name = leseOderLeer([&] {
@@ -310,7 +312,8 @@ void CKelvoApp::markeBestimmen() {
   editor::Anwendungszustand& app = editor::anwendung();
   const std::string datei = einstellungen();
   app.marke.text = platform::iniLesen("Default", "Marke_Text", "", platform::iniPuffer, datei);
-  app.marke.verzeichnis = platform::nativerOrdner(platform::leseEinstellungspfad("Default", "Marke_Verzeichins", "", platform::iniPuffer, datei));
+  app.marke.verzeichnis = platform::nativerOrdner(
+      platform::leseEinstellungspfad("Default", "Marke_Verzeichins", "", platform::iniPuffer, datei));
   app.marke.name = platform::iniLesen("Default", "Marke", "", platform::iniPuffer, datei);
   if (!app.marke.name.empty()) return;
 
@@ -355,23 +358,21 @@ void CKelvoApp::registriereBefehle() {
   });
   f.registriere(b::SchilderAusListe, [this] {
     if (editor::CKelvoView* aktiv = hauptfenster_->aktiveAnsicht()) {
-      editor::CSchilderAusListe dialog(*aktiv, [this](const QString& titel) { return neuesDokument(titel); },
-                                       hauptfenster_.get());
+      editor::CSchilderAusListe dialog(
+          *aktiv, [this](const QString& titel) { return neuesDokument(titel); }, hauptfenster_.get());
       dialog.exec();
     }
   });
   f.registriere(b::NeueFormatvorlage, [this] {
     datenbankPruefen();
     aktivesDokumentSpeichern();
-    archive::CFormatvorlage_neu dialog([this](const QString& titel) { neuesDokument(titel); },
-                                      hauptfenster_.get());
+    archive::CFormatvorlage_neu dialog([this](const QString& titel) { neuesDokument(titel); }, hauptfenster_.get());
     dialog.exec();
   });
   f.registriere(b::FormatvorlageOeffnen, [this] {
     datenbankPruefen();
     aktivesDokumentSpeichern();
-    archive::Formatvorlage_open dialog([this](const QString& titel) { neuesDokument(titel); },
-                                      hauptfenster_.get());
+    archive::Formatvorlage_open dialog([this](const QString& titel) { neuesDokument(titel); }, hauptfenster_.get());
     dialog.exec();
   });
   f.registriere(b::ErsteSchritteAnzeigen, [this] { ersteSchritteUmschalten(); });
@@ -381,7 +382,8 @@ void CKelvoApp::registriereBefehle() {
   f.registriere(b::Druckerjustierung, [this] { druckerjustierung(); });
   f.registriere(b::Drucken, [this] { drucken(); });
   f.registriere(b::Seitenansicht, [this] {
-    if (editor::CKelvoView* ansicht = hauptfenster_->aktiveAnsicht()) printing::zeigeDokumentansicht(ansicht->dokument(), hauptfenster_.get());
+    if (editor::CKelvoView* ansicht = hauptfenster_->aktiveAnsicht())
+      printing::zeigeDokumentansicht(ansicht->dokument(), hauptfenster_.get());
   });
   f.registriere(b::Beenden, [this] { beenden(); });
   f.registriere(b::StandardSchriftart, [this] { standardSchriftart(); });
@@ -403,8 +405,7 @@ void CKelvoApp::registriereBefehle() {
 }
 
 void CKelvoApp::datenbankPruefen() {
-  if (!storage::kannOeffnen(editor::anwendung().registerDatei()))
-    zeigeHilfeThema(QStringLiteral("Install_jet.htm"));
+  if (!storage::kannOeffnen(editor::anwendung().registerDatei())) zeigeHilfeThema(QStringLiteral("Install_jet.htm"));
 }
 
 void CKelvoApp::aktivesDokumentSpeichern() { hauptfenster_->befehl(b::Speichern1999); }
@@ -448,23 +449,23 @@ void CKelvoApp::neuesSchild() {
 
 void CKelvoApp::archivOeffnen() {
   archive::COpen dialog([this](const QString& titel) { neuesDokument(titel); },
-                       [this](const std::string& archiv, int position) {
-                         for (editor::CKelvoView* ansicht : hauptfenster_->ansichten())
-                           archive::nachLoeschen(ansicht->dokument(), archiv, position);
-                       },
-                       hauptfenster_.get());
+                        [this](const std::string& archiv, int position) {
+                          for (editor::CKelvoView* ansicht : hauptfenster_->ansichten())
+                            archive::nachLoeschen(ansicht->dokument(), archiv, position);
+                        },
+                        hauptfenster_.get());
   dialog.exec();
 }
 
 void CKelvoApp::jahreszahlenUpdate() {
-  archive::CJahrgang_update dialog(
-      [this](const QString& titel) { neuesDokument(titel); },
-      [this] {
-        std::vector<editor::CKelvoDoc*> dokumente;
-        for (editor::CKelvoView* ansicht : hauptfenster_->ansichten()) dokumente.push_back(&ansicht->dokument());
-        return dokumente;
-      },
-      hauptfenster_.get());
+  archive::CJahrgang_update dialog([this](const QString& titel) { neuesDokument(titel); },
+                                   [this] {
+                                     std::vector<editor::CKelvoDoc*> dokumente;
+                                     for (editor::CKelvoView* ansicht : hauptfenster_->ansichten())
+                                       dokumente.push_back(&ansicht->dokument());
+                                     return dokumente;
+                                   },
+                                   hauptfenster_.get());
   dialog.exec();
   // Every reloaded document shows its new years, not only the active one.
   for (editor::CKelvoView* ansicht : hauptfenster_->ansichten()) ansicht->viewport()->update();
@@ -501,7 +502,7 @@ void CKelvoApp::druckerjustierung() {
   }
   // The label type of the most recently opened document goes onto the control sheet.
   printing::CJustierungsdrucker dialog(hauptfenster_->ansichten().back()->dokument().Aufkleber[0].FormatDatei,
-                             hauptfenster_.get());
+                                       hauptfenster_.get());
   dialog.exec();
 }
 
@@ -536,22 +537,25 @@ void CKelvoApp::standardSchriftart() {
 
 void CKelvoApp::standardAusrichtung() {
   editor::Anwendungszustand& app = editor::anwendung();
-  Textausrichtung dialog(app.vorgaben.ausrichtung, [](const QString& seite) { zeigeHilfeThema(seite); },
-                         hauptfenster_.get());
+  Textausrichtung dialog(
+      app.vorgaben.ausrichtung, [](const QString& seite) { zeigeHilfeThema(seite); }, hauptfenster_.get());
   if (dialog.exec() != QDialog::Accepted) return;
   app.vorgaben.ausrichtung = dialog.ausrichtung();
-  platform::iniSchreiben("Default", "Ausrichtung", platform::schreibeGanzzahl(app.vorgaben.ausrichtung), einstellungen());
+  platform::iniSchreiben("Default", "Ausrichtung", platform::schreibeGanzzahl(app.vorgaben.ausrichtung),
+                         einstellungen());
 }
 
 void CKelvoApp::datenVerzeichnisDialog() {
-  CDaten_Verzeichnis dialog(editor::anwendung().programmOrdner, editor::anwendung().installationsDatei(), hauptfenster_.get());
+  CDaten_Verzeichnis dialog(editor::anwendung().programmOrdner, editor::anwendung().installationsDatei(),
+                            hauptfenster_.get());
   if (dialog.exec() != QDialog::Accepted) return;
   editor::anwendung().datenVerzeichnis = dialog.datenVerzeichnis();
   editor::archivortSetzen(editor::anwendung().datenVerzeichnis);
 }
 
 bool CKelvoApp::chmDialog() {
-  CCHM_Hilfe_remote dialog(editor::anwendung().programmOrdner, einstellungen(), platform::computername(), hauptfenster_.get());
+  CCHM_Hilfe_remote dialog(editor::anwendung().programmOrdner, einstellungen(), platform::computername(),
+                           hauptfenster_.get());
   return dialog.exec() == QDialog::Accepted;
 }
 

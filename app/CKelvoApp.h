@@ -39,13 +39,13 @@ class CKelvoApp {
   // The preambles that recur in the commands.
   void datenbankPruefen();
   void aktivesDokumentSpeichern();
-  bool markenauswahl();  // true when a brand was confirmed
+  bool markenauswahl();         // true when a brand was confirmed
   void markeSpeichern() const;  // the current brand into section [Default]
-  bool markenauswahlBefehl();  // command 669: the checks, then the brand selection
-  bool hatMarke();  // runs command 669 when no brand is chosen; false when still none
+  bool markenauswahlBefehl();   // command 669: the checks, then the brand selection
+  bool hatMarke();              // runs command 669 when no brand is chosen; false when still none
 
   void neuesSchild();
-  void archivOeffnen();  // 32808
+  void archivOeffnen();       // 32808
   void jahreszahlenUpdate();  // 32796
   void ersteSchritteUmschalten();
   void demoStartUmschalten();

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QScopedValueRollback>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,25 +10,26 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QSizeGrip>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
-#include "controls/Hilfeaufruf.h"
-#include "editor/ansicht/Befehle.h"
 #include "CChildFrame.h"
 #include "Hilfeanzeige.h"
 #include "Hilfeseiten.h"
 #include "Menues.h"
 #include "Symbole.h"
-#include "editor/model/Anwendungszustand.h"
+#include "controls/Hilfeaufruf.h"
+#include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CKelvoView.h"
-#include "storage/Datenbankfehler.h"
+#include "editor/model/Anwendungszustand.h"
 #include "platform/kern/Ini.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "storage/Datenbankfehler.h"
 
 namespace varnelo::app {
 namespace {
@@ -38,10 +38,17 @@ namespace b = editor::befehl;
 
 bool istMarkierbar(int nummer) {
   switch (nummer) {
-    case b::AusrichtungLinks: case b::AusrichtungZentriert: case b::AusrichtungRechts:
-    case b::ErsteSchritteAnzeigen: case b::StartMitDemo: case b::StartMitFormat:
-    case b::Vergroessern: case b::JahrKurz: case b::JahrLang:
-    case b::Symbolleiste: case b::Statusleiste:
+    case b::AusrichtungLinks:
+    case b::AusrichtungZentriert:
+    case b::AusrichtungRechts:
+    case b::ErsteSchritteAnzeigen:
+    case b::StartMitDemo:
+    case b::StartMitFormat:
+    case b::Vergroessern:
+    case b::JahrKurz:
+    case b::JahrLang:
+    case b::Symbolleiste:
+    case b::Statusleiste:
       return true;
     default:
       return false;
@@ -63,7 +70,9 @@ void setzeTexte(QAction* aktion, int nummer) {
 // mark, or the tool tip of a command that has no menu item.
 QString klarerName(const QAction* aktion) {
   QString text = aktion->text();
-  text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+      .remove(QLatin1Char('&'))
+      .replace(QLatin1Char('\x01'), QLatin1Char('&'));
   text = text.trimmed();
   if (text.endsWith(QStringLiteral("..."))) text.chop(3);
   if (text.isEmpty()) text = aktion->toolTip();
@@ -107,7 +116,8 @@ CMainFrame::CMainFrame(QWidget* eltern) : QMainWindow(eltern) {
   // Screen readers announce the bars by these names.
   menuBar()->setAccessibleName(QStringLiteral("Menüleiste"));
   statusBar()->setAccessibleName(QStringLiteral("Statusleiste"));
-  if (auto* griff = statusBar()->findChild<QSizeGrip*>()) griff->setAccessibleName(QStringLiteral("Fenstergröße ändern"));
+  if (auto* griff = statusBar()->findChild<QSizeGrip*>())
+    griff->setAccessibleName(QStringLiteral("Fenstergröße ändern"));
   connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::kindAktiviert);
 
   baueSymbolleiste();
@@ -127,8 +137,14 @@ CMainFrame::CMainFrame(QWidget* eltern) : QMainWindow(eltern) {
   registriere(b::SeiteSchliessen, [this] {
     if (auto* kind = mdi_->activeSubWindow()) kind->close();
   });
-  registriere(b::Symbolleiste, [this] { symbolleiste_->setVisible(!symbolleiste_->isVisible()); aktualisiereMarkierungen(); });
-  registriere(b::Statusleiste, [this] { statusBar()->setVisible(!statusBar()->isVisible()); aktualisiereMarkierungen(); });
+  registriere(b::Symbolleiste, [this] {
+    symbolleiste_->setVisible(!symbolleiste_->isVisible());
+    aktualisiereMarkierungen();
+  });
+  registriere(b::Statusleiste, [this] {
+    statusBar()->setVisible(!statusBar()->isVisible());
+    aktualisiereMarkierungen();
+  });
   qApp->installEventFilter(this);
 }
 
@@ -261,8 +277,9 @@ constexpr const char* tastenName = "varnelo_tastenname";
 }  // namespace
 
 void CMainFrame::benenneTastenanzeige(QLabel* anzeige) {
-  anzeige->setAccessibleName(anzeige->property(tastenName).toString() +
-                             (anzeige->isEnabled() ? QStringLiteral(" eingeschaltet") : QStringLiteral(" ausgeschaltet")));
+  anzeige->setAccessibleName(anzeige->property(tastenName).toString() + (anzeige->isEnabled()
+                                                                             ? QStringLiteral(" eingeschaltet")
+                                                                             : QStringLiteral(" ausgeschaltet")));
 }
 
 void CMainFrame::baueStatusleiste() {
@@ -409,13 +426,16 @@ void CMainFrame::fuegeKindHinzu(CChildFrame* kind) {
     // The windows left keep the maximised view the closed one had; the next one becomes
     // active only once the closed one is gone.
     if (kind->isMaximized())
-      QMetaObject::invokeMethod(this, [this] {
-        const QList<QMdiSubWindow*> offen = offeneFenster();
-        QMdiSubWindow* naechstes = offen.contains(mdi_->activeSubWindow()) ? mdi_->activeSubWindow()
-                                   : offen.isEmpty()                        ? nullptr
-                                                                            : offen.constLast();
-        if (naechstes && !naechstes->isMaximized()) naechstes->showMaximized();
-      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            const QList<QMdiSubWindow*> offen = offeneFenster();
+            QMdiSubWindow* naechstes = offen.contains(mdi_->activeSubWindow()) ? mdi_->activeSubWindow()
+                                       : offen.isEmpty()                       ? nullptr
+                                                                               : offen.constLast();
+            if (naechstes && !naechstes->isMaximized()) naechstes->showMaximized();
+          },
+          Qt::QueuedConnection);
   });
   connect(kind, &QWidget::windowTitleChanged, this, [this] { fuelleFensterliste(fenstermenue_); });
   // Marks that the view changes by itself (a click into a field, Tab) show at once.
@@ -461,10 +481,8 @@ bool CMainFrame::alleDokumenteSchliessen() {
 void CMainFrame::closeEvent(QCloseEvent* ereignis) {
   // Every document asks its closing question; a document whose store failed keeps the
   // program open.
-  if (alleDokumenteSchliessen())
-    ereignis->accept();
-  else
-    ereignis->ignore();
+  if (alleDokumenteSchliessen()) ereignis->accept();
+  else ereignis->ignore();
 }
 
 // The position of the frame and the size of the window inside it: these are what move() and
@@ -502,7 +520,7 @@ bool CMainFrame::eventFilter(QObject* objekt, QEvent* ereignis) {
     QLabel* anzeige = taste->key() == Qt::Key_CapsLock     ? feststelltaste_
                       : taste->key() == Qt::Key_NumLock    ? numTaste_
                       : taste->key() == Qt::Key_ScrollLock ? rollenTaste_
-                                                            : nullptr;
+                                                           : nullptr;
     if (anzeige && !taste->isAutoRepeat()) {
       anzeige->setEnabled(!anzeige->isEnabled());
       benenneTastenanzeige(anzeige);

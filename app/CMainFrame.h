@@ -3,11 +3,11 @@
 // per label document, and the command routing by number (active view first, then the
 // frame's and the application's handlers), including the context-help mode.
 #include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
 #include <functional>
 #include <map>
 #include <optional>
-#include <QPointer>
-#include <QMenu>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -88,8 +88,8 @@ class CMainFrame : public QMainWindow {
   bool direkthilfe_ = false;
   int aktivesMenue_ = 0;
   bool markierungenSetzen_ = false;  // the marks are being set from the state, not toggled
-  int umgeschaltet_ = 0;  // the command that ran on its toggle; its trigger follows or not
-  QPointer<QMenu> fenstermenue_;  // "&Fenster" of menu 129, with the list of open windows
+  int umgeschaltet_ = 0;             // the command that ran on its toggle; its trigger follows or not
+  QPointer<QMenu> fenstermenue_;     // "&Fenster" of menu 129, with the list of open windows
 };
 
 }  // namespace varnelo::app

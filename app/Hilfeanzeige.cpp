@@ -3,14 +3,14 @@
 #include <QApplication>
 
 #include "editor/model/Anwendungszustand.h"
-#include "platform/kern/Computername.h"
-#include "platform/hilfe/Hilfefenster.h"
-#include "platform/kern/Ini.h"
 #include "platform/desktop/Installationsdatei.h"
-#include "platform/programmtexte/Meldungen.h"
 #include "platform/desktop/Netzlaufwerk.h"
 #include "platform/desktop/Paketinstallation.h"
+#include "platform/hilfe/Hilfefenster.h"
+#include "platform/kern/Computername.h"
+#include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Meldungen.h"
 
 namespace varnelo::app {
 namespace {
@@ -28,9 +28,7 @@ void zeigeThemaAus(const std::string& dateiname, const QString& seite) {
   const editor::Anwendungszustand& app = editor::anwendung();
   Hilfeort ort{platform::installierterOrdnerVon(app.programmOrdner), app.einstellungsDatei(), app.installationsDatei(),
                platform::computername(), platform::liegtAufNetzlaufwerk(app.programmOrdner)};
-  auto datei = hilfedateiBestimmen(ort, dateiname, [] {
-    return hilfeordnerDialog() ? hilfeordnerDialog()() : false;
-  });
+  auto datei = hilfedateiBestimmen(ort, dateiname, [] { return hilfeordnerDialog() ? hilfeordnerDialog()() : false; });
   if (!datei) return;
   const QString pfad = QString::fromStdString(*datei);
   if (!platform::dateiExistiert(*datei)) {
@@ -49,7 +47,8 @@ std::optional<std::string> hilfedateiBestimmen(const Hilfeort& ort, const std::s
                                                const std::function<bool()>& ordnerDialog) {
   if (ort.netzwerkstart) {
     if (ort.computer) {
-      const std::string eigenerOrdner = platform::leseEinstellungspfad("CHM", *ort.computer, "", platform::iniPufferHilfe, ort.einstellungsDatei);
+      const std::string eigenerOrdner =
+          platform::leseEinstellungspfad("CHM", *ort.computer, "", platform::iniPufferHilfe, ort.einstellungsDatei);
       if (!eigenerOrdner.empty()) {
         const std::string datei = platform::mitTrenner(eigenerOrdner) + dateiname;
         if (platform::dateiExistiert(datei)) return datei;

@@ -13,7 +13,7 @@ inline constexpr const char* hilfedateiAlle = "Varnelo.chm";
 inline constexpr const char* hilfedateiErsteSchritte = "e1.chm";
 
 struct Hilfeort {
-  std::string programmOrdner;  // where the installed help files lie (a package keeps them apart)
+  std::string programmOrdner;      // where the installed help files lie (a package keeps them apart)
   std::string einstellungsDatei;   // per-computer settings file
   std::string installationsDatei;  // program folder + "inst.ini"
   std::optional<std::string> computer;
@@ -27,7 +27,7 @@ std::optional<std::string> hilfedateiBestimmen(const Hilfeort& ort, const std::s
 
 // Shows topic `seite` of the file; message 3004 with the full path when the file is missing,
 // 3005 when it cannot be read as a help file, 3006 when it lacks the page.
-void zeigeHilfeThema(const QString& seite);         // "Varnelo.chm"
+void zeigeHilfeThema(const QString& seite);          // "Varnelo.chm"
 void zeigeErsteSchritteThema(const QString& seite);  // "e1.chm"
 
 // The help folder dialog used when a network-started program has no help folder yet.

@@ -49,7 +49,8 @@ void warteAufServer(const std::string& server, const std::function<void()>& arbe
       fertig = true;
     }
     ende.notify_all();
-    QMetaObject::invokeMethod(&schleife, [&schleife] { schleife.quit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &schleife, [&schleife] { schleife.quit(); }, Qt::QueuedConnection);
   });
   bool schnell = false;
   {
@@ -88,7 +89,8 @@ void warteAufServer(const std::string& server, const std::function<void()>& arbe
 void richteServerwartenEin(QObject* eltern) {
   storage::setzeWarteanzeige(warteAufServer);
   auto* ruhe = new QTimer(eltern);
-  QObject::connect(ruhe, &QTimer::timeout, ruhe, [] { storage::schliesseRuhendeVerbindungen(std::chrono::seconds(60)); });
+  QObject::connect(ruhe, &QTimer::timeout, ruhe,
+                   [] { storage::schliesseRuhendeVerbindungen(std::chrono::seconds(60)); });
   ruhe->start(30000);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// The tool bar pictures (16 x 15 pixels), drawn by the program itself.
+// The tool bar pictures (16 x 15 pixels) and the program symbol, drawn as SVG files in
+// resources/symbolleiste/ and resources/symbol/.
 #include <QIcon>
 
 namespace varnelo::app {
 
+// The tool bar picture of a command; a null icon for a command without one.
 QIcon symbolFuerBefehl(int nummer);
 QIcon programmSymbol();
 

@@ -72,7 +72,8 @@ void passeInDenBildschirm(QWidget* fenster) {
   if (groesse != fenster->size()) fenster->resize(groesse);
   // On the screen, below its title bar.
   const int x = std::clamp(fenster->x(), frei.left(), frei.left() + frei.width() - groesse.width());
-  const int y = std::clamp(fenster->y(), frei.top(), std::max(frei.top(), frei.top() + frei.height() - titel - groesse.height()));
+  const int y =
+      std::clamp(fenster->y(), frei.top(), std::max(frei.top(), frei.top() + frei.height() - titel - groesse.height()));
   if (QPoint(x, y) != fenster->pos()) fenster->move(x, y);
 }
 

@@ -16,8 +16,9 @@ class Rasterlinien : public QStyledItemDelegate {
     // The colour of a table's grid in the current style.
     const QWidget* liste = option.widget;
     const QStyle* stil = liste ? liste->style() : nullptr;
-    const QColor farbe = stil ? QColor::fromRgba(static_cast<QRgb>(stil->styleHint(QStyle::SH_Table_GridLineColor, &option, liste)))
-                              : option.palette.color(QPalette::Mid);
+    const QColor farbe =
+        stil ? QColor::fromRgba(static_cast<QRgb>(stil->styleHint(QStyle::SH_Table_GridLineColor, &option, liste)))
+             : option.palette.color(QPalette::Mid);
     maler->save();
     maler->setPen(farbe);
     maler->drawLine(option.rect.topRight(), option.rect.bottomRight());

@@ -28,9 +28,7 @@ class Maskenpruefer : public QValidator {
 
 }  // namespace
 
-Zahlenfeld::Zahlenfeld(QWidget* eltern) : QLineEdit(eltern) {
-  setValidator(new Maskenpruefer(maske_, this));
-}
+Zahlenfeld::Zahlenfeld(QWidget* eltern) : QLineEdit(eltern) { setValidator(new Maskenpruefer(maske_, this)); }
 
 void Zahlenfeld::setzeMaske(const QString& maske) { maske_.setzeMaske(maske); }
 
@@ -44,10 +42,8 @@ void Zahlenfeld::uebernimm(const Eingabe& neu) {
     setText(neu.text);
     emit textEdited(neu.text);
   }
-  if (neu.laenge > 0)
-    setSelection(neu.anfang, neu.laenge);
-  else
-    setCursorPosition(neu.anfang);
+  if (neu.laenge > 0) setSelection(neu.anfang, neu.laenge);
+  else setCursorPosition(neu.anfang);
 }
 
 void Zahlenfeld::keyPressEvent(QKeyEvent* e) {

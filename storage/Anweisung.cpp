@@ -27,28 +27,25 @@ void wirfEnginefehler(sqlite3* db, const std::string& pfad) {
   const std::string text = db ? sqlite3_errmsg(db) : "out of memory";
   const int code = db ? sqlite3_extended_errcode(db) & 0xFF : SQLITE_NOMEM;
   if (beginntMit(text, "no such table: "))
-    throw Datenbankfehler("Die Tabelle \"" + text.substr(15) + "\" gibt es in der Datenbank \"" +
-                          pfad + "\" nicht.");
+    throw Datenbankfehler("Die Tabelle \"" + text.substr(15) + "\" gibt es in der Datenbank \"" + pfad + "\" nicht.");
   if (beginntMit(text, "no such column: ")) {
     // The store names columns as "table"."column".
     const std::string name = text.substr(16);
     const std::size_t punkt = name.rfind('.');
-    const std::string ort = punkt == std::string::npos
-                                ? ""
-                                : " der Tabelle \"" + name.substr(0, punkt) + "\"";
-    throw Datenbankfehler("Die Spalte \"" + name.substr(punkt == std::string::npos ? 0 : punkt + 1) +
-                          "\"" + ort + " gibt es in der Datenbank \"" + pfad + "\" nicht.");
+    const std::string ort = punkt == std::string::npos ? "" : " der Tabelle \"" + name.substr(0, punkt) + "\"";
+    throw Datenbankfehler("Die Spalte \"" + name.substr(punkt == std::string::npos ? 0 : punkt + 1) + "\"" + ort +
+                          " gibt es in der Datenbank \"" + pfad + "\" nicht.");
   }
   switch (code) {
     case SQLITE_NOTADB:
-      throw Datenbankfehler("Die Datei \"" + pfad +
-                            "\" ist keine Datenbank, oder das Kennwort ist falsch (" + text + ").");
+      throw Datenbankfehler("Die Datei \"" + pfad + "\" ist keine Datenbank, oder das Kennwort ist falsch (" + text +
+                            ").");
     case SQLITE_CORRUPT:
       throw Datenbankfehler("Die Datenbank \"" + pfad + "\" ist beschädigt (" + text + ").");
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      throw Datenbankfehler("Die Datenbank \"" + pfad +
-                            "\" wird gerade von einem anderen Benutzer geändert (" + text + ").");
+      throw Datenbankfehler("Die Datenbank \"" + pfad + "\" wird gerade von einem anderen Benutzer geändert (" + text +
+                            ").");
     case SQLITE_READONLY:
       throw Datenbankfehler("Die Datenbank \"" + pfad + "\" ist schreibgeschützt (" + text + ").");
     default:
@@ -56,10 +53,8 @@ void wirfEnginefehler(sqlite3* db, const std::string& pfad) {
   }
 }
 
-Anweisung::Anweisung(sqlite3* db, const std::string& sql, const std::string& pfad)
-    : db_(db), pfad_(pfad) {
-  if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) !=
-      SQLITE_OK) {
+Anweisung::Anweisung(sqlite3* db, const std::string& sql, const std::string& pfad) : db_(db), pfad_(pfad) {
+  if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
     sqlite3_finalize(stmt_);
     wirfEnginefehler(db_, pfad_);
   }
@@ -68,8 +63,7 @@ Anweisung::Anweisung(sqlite3* db, const std::string& sql, const std::string& pfa
 Anweisung::~Anweisung() { sqlite3_finalize(stmt_); }
 
 Anweisung& Anweisung::binde(int index, std::string_view text) {
-  if (sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
-                        SQLITE_TRANSIENT) != SQLITE_OK)
+  if (sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
     wirfEnginefehler(db_, pfad_);
   return *this;
 }

@@ -5,8 +5,8 @@
 namespace varnelo::storage {
 std::string attributlisteSchreiben(const Feldattribute& a) {
   const bool alsCode = !a.code.empty();
-  std::string liste = std::to_string(alsCode ? feldtypCode : a.typ) + ";" + std::to_string(a.jahrKurz) +
-                      ";" + std::to_string(a.ausrichtung) + ";" + (alsCode ? a.code : a.serie) + ";" +
+  std::string liste = std::to_string(alsCode ? feldtypCode : a.typ) + ";" + std::to_string(a.jahrKurz) + ";" +
+                      std::to_string(a.ausrichtung) + ";" + (alsCode ? a.code : a.serie) + ";" +
                       std::to_string(a.drehung) + ";";
   if (alsCode && a.typ != 0) {
     liste += std::to_string(a.typ) + ";";

@@ -13,9 +13,13 @@ struct Feldattribute {
   // list was built before codes.
   Feldattribute(int typ_ = 0, int jahrKurz_ = 0, int ausrichtung_ = 0, std::string serie_ = {}, int drehung_ = 0,
                 std::string code_ = {})
-      : typ(typ_), jahrKurz(jahrKurz_), ausrichtung(ausrichtung_), serie(std::move(serie_)), drehung(drehung_),
+      : typ(typ_),
+        jahrKurz(jahrKurz_),
+        ausrichtung(ausrichtung_),
+        serie(std::move(serie_)),
+        drehung(drehung_),
         code(std::move(code_)) {}
-  int typ = 0;          // 0 text, 1 picture, 2 year, 3 register series
+  int typ = 0;  // 0 text, 1 picture, 2 year, 3 register series
   int jahrKurz = 0;
   int ausrichtung = 0;  // 0 left, 1 centred, 2 right
   std::string serie;

@@ -5,9 +5,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <pqxx/pqxx>
 #include <random>
 #include <set>
-#include <pqxx/pqxx>
 
 #include "platform/kern/Pfade.h"
 #include "platform/kern/Textvergleich.h"
@@ -149,7 +149,8 @@ long long dateinummer(Datenbank& db) {
   } catch (const Datenbankfehler& f) {
     throw Datenbankfehler("Die Datei \"" + db.pfad() +
                           "\" kann nicht beschrieben werden. Ein Umzug gibt jeder Archivdatei einmal eine Nummer, "
-                          "an der der Server ihre Schilder wiedererkennt (" + f.what() + ").");
+                          "an der der Server ihre Schilder wiedererkennt (" +
+                          f.what() + ").");
   }
   return nummer;
 }
@@ -197,8 +198,9 @@ std::pair<int, int> kopiereAufServer(pqxx::connection_base& c, pqxx::transaction
     // The new rows' identities in the files' order: natural order on the server is identity
     // order, and the archive's lock keeps every other store out meanwhile.
     std::vector<long long> kennungen;
-    for (const auto& z : t.exec_params("SELECT nextval(pg_get_serial_sequence($1, 'Kennung')) FROM generate_series(1, $2)",
-                                       serverbezeichner(c, "Inhalt_Feld"), neu))
+    for (const auto& z :
+         t.exec_params("SELECT nextval(pg_get_serial_sequence($1, 'Kennung')) FROM generate_series(1, $2)",
+                       serverbezeichner(c, "Inhalt_Feld"), neu))
       kennungen.push_back(z[0].as<long long>());
     std::sort(kennungen.begin(), kennungen.end());
     t.exec_params(sql(c, "CREATE TEMP TABLE {varnelo_neu} ON COMMIT DROP AS SELECT k.k AS kennung, n.* FROM (SELECT "
@@ -327,7 +329,7 @@ struct Serverarchiv {
 
 // A server row as the backup writes it into its file row.
 struct Zielzeile {
-  long long zeile = 0;  // the file's rowid
+  long long zeile = 0;     // the file's rowid
   bool vorhanden = false;  // the file holds that row already
   Dateizeile inhalt;
 };
@@ -339,12 +341,14 @@ class Zeilenschreiber {
   Zeilenschreiber(Datenbank& db, const std::vector<std::string>& namen, int felder) {
     auto hat = [&](const std::string& n) { return std::find(namen.begin(), namen.end(), n) != namen.end(); };
     for (int j = 1; j <= felder; ++j)
-      for (const char* basis : {"Type", "Font", "Text"}) spalten_.push_back(std::string(basis) + "_" + std::to_string(j));
+      for (const char* basis : {"Type", "Font", "Text"})
+        spalten_.push_back(std::string(basis) + "_" + std::to_string(j));
     mitGruppe_ = hat("Aufkleber_Gruppe");
     mitVorlage_ = hat("Aufkleber_Vorlage");
     if (mitGruppe_) spalten_.push_back("Aufkleber_Gruppe");
     if (mitVorlage_) spalten_.push_back("Aufkleber_Vorlage");
-    std::string aendern = "UPDATE " + bezeichner(inhalt) + " SET ", einfuegen = "INSERT INTO " + bezeichner(inhalt) + " (rowid";
+    std::string aendern = "UPDATE " + bezeichner(inhalt) + " SET ",
+                einfuegen = "INSERT INTO " + bezeichner(inhalt) + " (rowid";
     std::string werte = ") VALUES (?1";
     for (std::size_t k = 0; k < spalten_.size(); ++k) {
       const std::string platz = "?" + std::to_string(k + 2);
@@ -361,7 +365,9 @@ class Zeilenschreiber {
     a.zuruecksetzen();
     a.binde(1, z.zeile);
     int k = 2;
-    auto wert = [](const std::vector<std::string>& v, std::size_t j) { return j < v.size() ? std::string_view(v[j]) : ""; };
+    auto wert = [](const std::vector<std::string>& v, std::size_t j) {
+      return j < v.size() ? std::string_view(v[j]) : "";
+    };
     const std::size_t felder = (spalten_.size() - mitGruppe_ - mitVorlage_) / 3;
     for (std::size_t j = 0; j < felder; ++j) {
       a.binde(k++, wert(z.inhalt.typen, j));
@@ -409,7 +415,7 @@ void ueberschreibeDatei(const std::string& verbindung, const Serverarchiv& a, st
     // Where the server's rows stand in this file: by the file's own number, or by a row number
     // of layout 1 that this file holds.
     std::map<long long, long long> zeileVon;  // server identity -> file row
-    std::vector<long long> uebernommen;        // layout 1 entries this file claims
+    std::vector<long long> uebernommen;       // layout 1 entries this file claims
     const pqxx::result herkunft = t.exec_params(
         sql(c, "SELECT {Kennung}, {Zeile}, {Datei} FROM {Herkunft} WHERE {Archiv} = $1 AND {Datei} IN ($2, 0) "
                "ORDER BY {Datei} = $2 DESC"),
@@ -427,17 +433,21 @@ void ueberschreibeDatei(const std::string& verbindung, const Serverarchiv& a, st
       }
       zeileVon.emplace(h[0].as<long long>(), zeile);
     }
-    const pqxx::result r = t.exec_params(
-        sql(c, "SELECT {Kennung}, {Aufkleber_Gruppe}, {Aufkleber_Vorlage}") + feldspalten(c, a.felder) +
-            sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1 ORDER BY {Kennung}"),
-        a.nummer);
+    const pqxx::result r =
+        t.exec_params(sql(c, "SELECT {Kennung}, {Aufkleber_Gruppe}, {Aufkleber_Vorlage}") + feldspalten(c, a.felder) +
+                          sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1 ORDER BY {Kennung}"),
+                      a.nummer);
     long long hoechste = hoechsteKennung(db);
     std::vector<long long> neueKennungen, neueZeilen;
     for (const auto& z : r) {
       const long long kennung = z[0].as<long long>();
       Zielzeile zz;
       Feldwerte w = leseFeldspalten(z, 3, a.felder);
-      zz.inhalt = {0, std::move(w.texte), std::move(w.typen), std::move(w.schriften), z[1].as<std::string>(),
+      zz.inhalt = {0,
+                   std::move(w.texte),
+                   std::move(w.typen),
+                   std::move(w.schriften),
+                   z[1].as<std::string>(),
                    z[2].as<std::string>()};
       const auto von = zeileVon.find(kennung);
       if (von != zeileVon.end()) {
@@ -486,7 +496,8 @@ Umzugsposten registerInDatei(const std::string& verbindung, const std::string& d
     namen.clear();
     tabellen.clear();
     pqxx::read_transaction t(c);
-    for (const auto& z : t.exec(sql(c, "SELECT {Name}, {Bezeichnung}, {Anzahl} FROM {Registernamen} ORDER BY {Kennung}")))
+    for (const auto& z :
+         t.exec(sql(c, "SELECT {Name}, {Bezeichnung}, {Anzahl} FROM {Registernamen} ORDER BY {Kennung}")))
       namen.push_back({z[0].as<std::string>(), z[1].as<std::string>(), z[2].as<std::string>()});
     for (const auto& z : t.exec(sql(c, "SELECT {Name} FROM {Registertabelle}"))) tabellen[z[0].as<std::string>()];
     for (const auto& z : t.exec(sql(c, "SELECT {Tabelle}, {Von}, {Bis} FROM {Register} ORDER BY {Kennung}")))
@@ -504,10 +515,8 @@ Umzugsposten registerInDatei(const std::string& verbindung, const std::string& d
     }
   }
   for (const auto& [tabelle, zeilen] : tabellen) {
-    if (db.hatTabelle(tabelle))
-      ausfuehren(db.handle(), "DELETE FROM " + bezeichner(tabelle), datei);
-    else
-      db.tabelleErstellen(tabelle, {{"Von", 255}, {"Bis", 255}});
+    if (db.hatTabelle(tabelle)) ausfuehren(db.handle(), "DELETE FROM " + bezeichner(tabelle), datei);
+    else db.tabelleErstellen(tabelle, {{"Von", 255}, {"Bis", 255}});
     Ergebnismenge m = db.abfrage(tabelle);
     for (const Register& r : zeilen) {
       m.anhaengen();
@@ -531,8 +540,7 @@ void findeDatei(const std::string& ordner, Serverarchiv& a) {
   a.format = platform::findeOhneGrossKlein(platform::mitTrenner(unterordner) + formatName);
   if (!platform::dateiExistiert(a.datei)) {
     const std::string vorsilbe = a.vorlage ? "V_" : "D_";
-    const std::string name =
-        platform::dateiExistiert(a.format) ? fs::path(a.format).filename().string() : formatName;
+    const std::string name = platform::dateiExistiert(a.format) ? fs::path(a.format).filename().string() : formatName;
     a.datei = (strich ? platform::mitTrenner(unterordner) : ordner) + vorsilbe + name;
   }
   // The label type as its files spell it.
@@ -553,7 +561,8 @@ void pruefeSchreibrecht(const std::string& verbindung) {
     } catch (const pqxx::sql_error& f) {
       throw Datenbankfehler("Die Sicherung in die Dateien braucht das Recht, auf dem Server " + servername(verbindung) +
                             " zu schreiben (sie hält dort fest, welche Dateizeile jedes Schild wird). Es wurde "
-                            "nichts geändert. Der Server meldet: " + f.what());
+                            "nichts geändert. Der Server meldet: " +
+                            f.what());
     }
   });
 }
@@ -586,18 +595,19 @@ std::vector<Umzugsposten> archivInDateien(const std::string& datenVerzeichnis, c
       throw Datenbankfehler("Der Ordner \"" + platform::mitTrenner(ordnerDerDatei) + "\" wurde nicht gefunden.");
     // A template database holds its label type's format tables as well: it is made from them.
     if (a.vorlage && !platform::dateiExistiert(a.datei) && !platform::dateiExistiert(a.format))
-      throw Datenbankfehler("Die Vorlagen von \"" + a.schluessel + "\" können nicht in die Dateien kopiert werden: "
-                            "die Formatdatenbank \"" + a.format + "\" des Schildtyps fehlt im Datenverzeichnis. "
+      throw Datenbankfehler("Die Vorlagen von \"" + a.schluessel +
+                            "\" können nicht in die Dateien kopiert werden: "
+                            "die Formatdatenbank \"" +
+                            a.format +
+                            "\" des Schildtyps fehlt im Datenverzeichnis. "
                             "Es wurde nichts geändert.");
   }
   std::map<std::string, Umzugsposten> jeTyp;
   std::vector<std::string> reihenfolge;
   for (const Serverarchiv& a : archive) {
     if (!platform::dateiExistiert(a.datei)) {
-      if (a.vorlage)
-        erstelleVorlagendatenbank(a.datei, a.format);
-      else
-        erstelleArchivdatenbank(a.datei, a.felder);
+      if (a.vorlage) erstelleVorlagendatenbank(a.datei, a.format);
+      else erstelleArchivdatenbank(a.datei, a.felder);
     }
     std::size_t anzahl = 0;
     ueberschreibeDatei(verbindung, a, anzahl);

@@ -10,10 +10,10 @@
 namespace varnelo::storage {
 
 struct Umzugsposten {
-  std::string name;      // the label type ("Kestra/Ordner_breit.mdb") or "register.mdb"
-  int kopiert = 0;       // labels or series copied
-  int vorlagen = 0;      // templates copied
-  int vorhanden = 0;     // already there from an earlier run, not copied again
+  std::string name;   // the label type ("Kestra/Ordner_breit.mdb") or "register.mdb"
+  int kopiert = 0;    // labels or series copied
+  int vorlagen = 0;   // templates copied
+  int vorhanden = 0;  // already there from an earlier run, not copied again
 };
 
 // Copies into the server what it does not hold yet: a row copied once is known by its file's

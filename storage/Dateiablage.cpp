@@ -32,8 +32,7 @@ std::string spalte(const char* basis, int feldIndex) {
 }
 
 // Type_n, Font_n, Text_n of one field, in the order the store has always written them.
-void feldwerte(std::vector<std::pair<std::string, std::string>>& werte, int feldIndex,
-               const Rohfeld& feld) {
+void feldwerte(std::vector<std::pair<std::string, std::string>>& werte, int feldIndex, const Rohfeld& feld) {
   werte.emplace_back(spalte("Type", feldIndex), feld.attribute);
   werte.emplace_back(spalte("Font", feldIndex), feld.schrift);
   werte.emplace_back(spalte("Text", feldIndex), feld.text);
@@ -71,8 +70,8 @@ bool findeGleicheZeile(Datenbank& db, Ergebnismenge& m, const std::vector<Rohfel
     const int k = static_cast<int>(j);
     int n = static_cast<int>(3 * j);
     for (const char* basis : {"Text", "Type", "Font"})
-      sql += " AND IFNULL(" + bezeichner(tabelle) + "." + bezeichner(spalte(basis, k)) + ", '') = ?" +
-             std::to_string(++n);
+      sql +=
+          " AND IFNULL(" + bezeichner(tabelle) + "." + bezeichner(spalte(basis, k)) + ", '') = ?" + std::to_string(++n);
   }
   sql += " ORDER BY rowid";
   Anweisung a(db.handle(), sql, db.pfad());
@@ -202,7 +201,7 @@ int Dateiablage::positionDerKennung(const std::string& datei, long long kennung)
 }
 
 bool Dateiablage::leseAufkleber(const std::string& datei, int position, int feldAnzahl, Archivzeile& aus,
-                   std::vector<bool>& gelesen) {
+                                std::vector<bool>& gelesen) {
   Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
   Ergebnismenge m = db.abfrage(tabelle, true);
   gelesen.assign(static_cast<std::size_t>(std::max(feldAnzahl, 0)), false);
@@ -230,8 +229,8 @@ bool Dateiablage::leseAufkleber(const std::string& datei, int position, int feld
 }
 
 int Dateiablage::schreibeGespeichertesFeld(const std::string& datei, int feldIndex, int position,
-                              const std::string& text, const Feldattribute& attribute,
-                              const std::string& schriftliste) {
+                                           const std::string& text, const Feldattribute& attribute,
+                                           const std::string& schriftliste) {
   Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
   const std::string typSpalte = spalte("Type", feldIndex);
   const std::string attributliste = attributlisteSchreiben(attribute);
@@ -264,8 +263,7 @@ int Dateiablage::schreibeGespeichertesFeld(const std::string& datei, int feldInd
   return m.position();
 }
 
-bool Dateiablage::leseGespeichertesFeld(const std::string& datei, int position, int feldIndex,
-                           GespeichertesFeld& aus) {
+bool Dateiablage::leseGespeichertesFeld(const std::string& datei, int position, int feldIndex, GespeichertesFeld& aus) {
   Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
   Ergebnismenge m = db.abfrage(tabelle, true);
   if (m.leer()) return false;
@@ -299,7 +297,7 @@ int Dateiablage::loescheGespeicherteKennung(const std::string& datei, long long 
 }
 
 void Dateiablage::durchlaufeArchivzeilen(const std::string& datei, int felder,
-                            const std::function<bool(GespeicherteZeile&&)>& je) {
+                                         const std::function<bool(GespeicherteZeile&&)>& je) {
   // No file: no labels. Something else in its place (a FIFO, a folder) is named when opened.
   std::error_code keine;
   if (!std::filesystem::exists(datei, keine)) return;
@@ -347,8 +345,8 @@ std::vector<std::vector<std::string>> Dateiablage::leseInhaltspalten(const std::
   return leseSpalten(db, tabelle, spalten);
 }
 
-bool Dateiablage::aktualisiereJahreszahl(const std::string& archivDatei, int position, int feldAnzahl,
-                                         bool setzen, const std::string& jahr) {
+bool Dateiablage::aktualisiereJahreszahl(const std::string& archivDatei, int position, int feldAnzahl, bool setzen,
+                                         const std::string& jahr) {
   Datenbank db(archivDatei, Oeffnungsmodus::GeteiltSchreiben);
   Ergebnismenge m = db.abfrage(tabelle);
   if (m.leer()) return false;
@@ -356,8 +354,7 @@ bool Dateiablage::aktualisiereJahreszahl(const std::string& archivDatei, int pos
   for (int n = 1; n <= feldAnzahl; ++n) {
     if (feldtypAusAttributen(m.lesen(spalte("Type", n - 1))) != feldtypJahreszahl) continue;
     const std::string textSpalte = spalte("Text", n - 1);
-    const std::string neu =
-        setzen ? jahr : platform::schreibeGanzzahl(platform::leseGanzzahl(m.lesen(textSpalte)) + 1);
+    const std::string neu = setzen ? jahr : platform::schreibeGanzzahl(platform::leseGanzzahl(m.lesen(textSpalte)) + 1);
     m.schreiben(textSpalte, neu);
     return true;
   }

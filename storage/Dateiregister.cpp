@@ -72,8 +72,8 @@ bool Dateiablage::leseRegister(const std::string& datei, const std::string& seri
   return true;
 }
 
-bool Dateiablage::schreibeRegister(const std::string& datei, const std::string& serie, int r,
-                      const std::string& von, const std::string& bis) {
+bool Dateiablage::schreibeRegister(const std::string& datei, const std::string& serie, int r, const std::string& von,
+                                   const std::string& bis) {
   Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
   const auto tabelle = findeTabelle(db, serie);
   if (!tabelle) return false;
@@ -85,7 +85,7 @@ bool Dateiablage::schreibeRegister(const std::string& datei, const std::string& 
 }
 
 bool Dateiablage::fuegeRegisterserieHinzu(const std::string& datei, const std::string& tabelle,
-                             const std::string& serie, int anzahl) {
+                                          const std::string& serie, int anzahl) {
   Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
   Ergebnismenge m = db.abfrage(registernamen);
   m.anhaengen();
@@ -97,7 +97,7 @@ bool Dateiablage::fuegeRegisterserieHinzu(const std::string& datei, const std::s
 }
 
 void Dateiablage::erstelleRegistertabelle(const std::string& datei, const std::string& tabelle, int anzahl,
-                             const std::string& vonMuster, const std::string& bisMuster) {
+                                          const std::string& vonMuster, const std::string& bisMuster) {
   Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
   // Table and placeholders appear together: a failure leaves no half-filled series behind.
   Transaktion t = db.transaktion();

@@ -58,8 +58,7 @@ int sperreSetzen(const std::string& pfad, Oeffnungsmodus modus) {
     if (fehler == ENOENT || fehler == ENOTDIR)
       throw Datenbankfehler("Die Datei \"" + pfad + "\" wurde nicht gefunden.");
     if (fehler == EINVAL) throw Datenbankfehler("\"" + pfad + "\" ist keine Datei.");
-    throw Datenbankfehler("Die Datei \"" + pfad + "\" kann nicht geöffnet werden: " +
-                          std::strerror(fehler));
+    throw Datenbankfehler("Die Datei \"" + pfad + "\" kann nicht geöffnet werden: " + std::strerror(fehler));
   }
   // Registered before locking: a failed lock still has to close without harming others.
   {
@@ -73,11 +72,9 @@ int sperreSetzen(const std::string& pfad, Oeffnungsmodus modus) {
       if (exklusiv)
         throw Datenbankfehler("Die Datei \"" + pfad +
                               "\" wird gerade verwendet und kann nicht exklusiv geöffnet werden.");
-      throw Datenbankfehler("Die Datei \"" + pfad +
-                            "\" ist von einem anderen Benutzer exklusiv geöffnet.");
+      throw Datenbankfehler("Die Datei \"" + pfad + "\" ist von einem anderen Benutzer exklusiv geöffnet.");
     }
-    throw Datenbankfehler("Die Datei \"" + pfad + "\" kann nicht gesperrt werden: " +
-                          std::strerror(fehler));
+    throw Datenbankfehler("Die Datei \"" + pfad + "\" kann nicht gesperrt werden: " + std::strerror(fehler));
   }
   return datei;
 }

@@ -45,8 +45,7 @@ int Dateiablage::findeVorlage(const std::string& vorlagenDatei, const std::strin
 }
 
 int Dateiablage::listeVorlagen(const std::string& vorlagenDatei, std::vector<std::string>& liste) {
-  return leseSpalteSortiert(vorlagenDatei, tabelle, "Aufkleber_Vorlage", liste) ? static_cast<int>(liste.size())
-                                                                                 : 0;
+  return leseSpalteSortiert(vorlagenDatei, tabelle, "Aufkleber_Vorlage", liste) ? static_cast<int>(liste.size()) : 0;
 }
 
 }  // namespace varnelo::storage

@@ -25,8 +25,7 @@ constexpr char klartextKopf[16] = "SQLite format 3";  // with the closing zero: 
 // The smallest page SQLite writes; anything shorter is empty or cut off.
 constexpr off_t kleinsteDatenbank = 512;
 
-void setzeSchluessel(sqlite3* db, const std::string& passwort, const Salz& salz,
-                     const std::string& pfad) {
+void setzeSchluessel(sqlite3* db, const std::string& passwort, const Salz& salz, const std::string& pfad) {
   std::string schluessel = rohschluessel(passwort, salz);
   const int rc = sqlite3_key(db, schluessel.data(), static_cast<int>(schluessel.size()));
   loeschen(schluessel);
@@ -43,18 +42,15 @@ void setzeSchluessel(sqlite3* db, const std::string& passwort, const Salz& salz,
     case EACCES:
     case EPERM:
     case EROFS:
-      throw Datenbankfehler("Im Ordner \"" + platform::ordnerTeil(pfad) +
-                            "\" können keine Dateien angelegt werden.");
+      throw Datenbankfehler("Im Ordner \"" + platform::ordnerTeil(pfad) + "\" können keine Dateien angelegt werden.");
     default:
-      throw Datenbankfehler("Die Datei \"" + pfad + "\" kann nicht angelegt werden: " +
-                            std::strerror(fehler));
+      throw Datenbankfehler("Die Datei \"" + pfad + "\" kann nicht angelegt werden: " + std::strerror(fehler));
   }
 }
 
 }  // namespace
 
-Datenbank::Datenbank(const std::string& pfad, Oeffnungsmodus modus)
-    : Datenbank(pfad, modus, datenbankPasswort()) {}
+Datenbank::Datenbank(const std::string& pfad, Oeffnungsmodus modus) : Datenbank(pfad, modus, datenbankPasswort()) {}
 
 Datenbank::Datenbank(const std::string& pfad, Oeffnungsmodus modus, const std::string& passwort)
     : pfad_(pfad), modus_(modus) {
@@ -64,8 +60,7 @@ Datenbank::Datenbank(const std::string& pfad, Oeffnungsmodus modus, const std::s
     unsigned char kopf[16];
     if (fstat(sperrDatei_, &st) != 0 || st.st_size < kleinsteDatenbank ||
         pread(sperrDatei_, kopf, sizeof kopf, 0) != static_cast<ssize_t>(sizeof kopf))
-      throw Datenbankfehler("Die Datei \"" + pfad_ +
-                            "\" ist keine Datenbank (sie ist leer oder abgeschnitten).");
+      throw Datenbankfehler("Die Datei \"" + pfad_ + "\" ist keine Datenbank (sie ist leer oder abgeschnitten).");
     geschuetzt_ = std::memcmp(kopf, klartextKopf, sizeof kopf) != 0;
 
     Salz salz;
@@ -123,26 +118,21 @@ Ergebnismenge Datenbank::abfrage(const std::string& tabelle, bool nurLesen) {
   return Ergebnismenge(*this, tabelle, nurLesen || this->nurLesen());
 }
 
-void Datenbank::tabelleErstellen(const std::string& tabelle,
-                                 const std::vector<Textspalte>& spalten) {
-  if (spalten.empty())
-    throw Datenbankfehler("Die Tabelle \"" + tabelle + "\" braucht mindestens eine Spalte.");
+void Datenbank::tabelleErstellen(const std::string& tabelle, const std::vector<Textspalte>& spalten) {
+  if (spalten.empty()) throw Datenbankfehler("Die Tabelle \"" + tabelle + "\" braucht mindestens eine Spalte.");
   std::string sql = "CREATE TABLE " + bezeichner(tabelle) + " (";
   for (std::size_t i = 0; i < spalten.size(); ++i) {
     if (i) sql += ", ";
     // VARCHAR(n) keeps the column's length with the table; its affinity is TEXT. A value is
     // not required (NULL is allowed and reads as the empty text); a new row holds ''.
-    sql += bezeichner(spalten[i].name) + " VARCHAR(" + std::to_string(spalten[i].maxLaenge) +
-           ") DEFAULT ''";
+    sql += bezeichner(spalten[i].name) + " VARCHAR(" + std::to_string(spalten[i].maxLaenge) + ") DEFAULT ''";
   }
   sql += ")";
   ausfuehren(db_, sql, pfad_);
 }
 
 bool Datenbank::hatTabelle(const std::string& tabelle) {
-  Anweisung a(db_,
-              "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
-              pfad_);
+  Anweisung a(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE", pfad_);
   a.binde(1, tabelle);
   return a.schritt();
 }
@@ -154,8 +144,7 @@ void Datenbank::erstellen(const std::string& pfad, const std::string& passwort) 
   close(datei);
   sqlite3* db = nullptr;
   try {
-    if (sqlite3_open_v2(pfad.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-      wirfEnginefehler(db, pfad);
+    if (sqlite3_open_v2(pfad.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) wirfEnginefehler(db, pfad);
     if (!passwort.empty()) setzeSchluessel(db, passwort, salzFuerNeueDatei(passwort), pfad);
     // Writing a header value makes SQLite write the first page: the file is a database now.
     ausfuehren(db, "PRAGMA user_version = 0", pfad);

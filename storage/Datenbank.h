@@ -58,9 +58,9 @@ class Transaktion {
 // remembers the rows it found (and those it appended); it must not outlive its Datenbank.
 class Ergebnismenge {
  public:
-  int zeilenAnzahl();          // 0 for an empty table
+  int zeilenAnzahl();  // 0 for an empty table
   bool leer();
-  bool amEnde() const;         // past the last row (no current row)
+  bool amEnde() const;  // past the last row (no current row)
   void ersteZeile();
   void letzteZeile();
   void naechsteZeile();        // stops at the end
@@ -74,7 +74,7 @@ class Ergebnismenge {
   void schreiben(const std::string& spalte, const std::string& wert);  // one edit, one commit
   // Several columns of the current row in one edit (column, value).
   void schreiben(const std::vector<std::pair<std::string, std::string>>& werte);
-  void loeschen();             // deletes the current row; afterwards there is no current row
+  void loeschen();  // deletes the current row; afterwards there is no current row
 
   // Appends an empty row and commits it; the current row stays where it was. The new row's
   // identity is one that no row of the file has ever had, deleted ones included.
@@ -154,7 +154,6 @@ std::future<void> leiteSchluesselVorab(const std::string& pfad, const std::strin
 bool kannOeffnen(const std::string& pfad);
 
 // Opens the file exclusively with the old password and changes it to the new one.
-void passwortSetzen(const std::string& pfad, const std::string& altesPasswort,
-                    const std::string& neuesPasswort);
+void passwortSetzen(const std::string& pfad, const std::string& altesPasswort, const std::string& neuesPasswort);
 
 }  // namespace varnelo::storage

@@ -25,8 +25,7 @@ Ergebnismenge::Ergebnismenge(Datenbank& db, std::string tabelle, bool nurLesen)
 void Ergebnismenge::neuLaden() {
   rowids_.clear();
   // The natural order is the append order: appended rows get a larger rowid than every row.
-  Anweisung a(db_->handle(), "SELECT rowid FROM " + bezeichner(tabelle_) + " ORDER BY rowid",
-              db_->pfad());
+  Anweisung a(db_->handle(), "SELECT rowid FROM " + bezeichner(tabelle_) + " ORDER BY rowid", db_->pfad());
   while (a.schritt()) rowids_.push_back(a.zahl(0));
   aktuell_ = 0;
   geloescht_ = false;
@@ -48,10 +47,8 @@ void Ergebnismenge::letzteZeile() {
 
 void Ergebnismenge::naechsteZeile() {
   // After a delete the following row already sits at the current index.
-  if (geloescht_)
-    geloescht_ = false;
-  else if (!amEnde())
-    ++aktuell_;
+  if (geloescht_) geloescht_ = false;
+  else if (!amEnde()) ++aktuell_;
 }
 
 void Ergebnismenge::geheZuPosition(int p) {
@@ -61,8 +58,8 @@ void Ergebnismenge::geheZuPosition(int p) {
 
 long long Ergebnismenge::aktuelleZeile() const {
   if (amEnde() || geloescht_)
-    throw Datenbankfehler("Kein aktueller Datensatz in der Tabelle \"" + tabelle_ +
-                          "\" der Datenbank \"" + db_->pfad() + "\".");
+    throw Datenbankfehler("Kein aktueller Datensatz in der Tabelle \"" + tabelle_ + "\" der Datenbank \"" +
+                          db_->pfad() + "\".");
   return rowids_[static_cast<std::size_t>(aktuell_)];
 }
 
@@ -80,8 +77,7 @@ void Ergebnismenge::pruefeSchreibbar() const {
 std::string Ergebnismenge::lesen(const std::string& spalte) const {
   const long long zeile = aktuelleZeile();
   Anweisung a(db_->handle(),
-              "SELECT " + spalteIn(tabelle_, spalte) + " FROM " + bezeichner(tabelle_) +
-                  " WHERE rowid = ?1",
+              "SELECT " + spalteIn(tabelle_, spalte) + " FROM " + bezeichner(tabelle_) + " WHERE rowid = ?1",
               db_->pfad());
   a.binde(1, zeile);
   if (!a.schritt())
@@ -92,8 +88,7 @@ std::string Ergebnismenge::lesen(const std::string& spalte) const {
 
 std::map<std::string, std::string> Ergebnismenge::zeileLesen() const {
   const long long zeile = aktuelleZeile();
-  Anweisung a(db_->handle(), "SELECT * FROM " + bezeichner(tabelle_) + " WHERE rowid = ?1",
-              db_->pfad());
+  Anweisung a(db_->handle(), "SELECT * FROM " + bezeichner(tabelle_) + " WHERE rowid = ?1", db_->pfad());
   a.binde(1, zeile);
   if (!a.schritt())
     throw Datenbankfehler("Der Datensatz der Tabelle \"" + tabelle_ + "\" in \"" + db_->pfad() +
@@ -106,7 +101,8 @@ std::map<std::string, std::string> Ergebnismenge::zeileLesen() const {
 void Ergebnismenge::schreiben(const std::string& spalte, const std::string& wert) {
   pruefeSchreibbar();
   const long long zeile = aktuelleZeile();
-  Anweisung& a = vorbereitet("UPDATE " + bezeichner(tabelle_) + " SET " + bezeichner(spalte) + " = ?1 WHERE rowid = ?2");
+  Anweisung& a =
+      vorbereitet("UPDATE " + bezeichner(tabelle_) + " SET " + bezeichner(spalte) + " = ?1 WHERE rowid = ?2");
   a.binde(1, wert).binde(2, zeile);
   a.schritt();
   if (sqlite3_changes(db_->handle()) == 0)
@@ -117,8 +113,7 @@ void Ergebnismenge::schreiben(const std::string& spalte, const std::string& wert
 void Ergebnismenge::loeschen() {
   pruefeSchreibbar();
   const long long zeile = aktuelleZeile();
-  Anweisung a(db_->handle(), "DELETE FROM " + bezeichner(tabelle_) + " WHERE rowid = ?1",
-              db_->pfad());
+  Anweisung a(db_->handle(), "DELETE FROM " + bezeichner(tabelle_) + " WHERE rowid = ?1", db_->pfad());
   a.binde(1, zeile);
   a.schritt();
   rowids_.erase(rowids_.begin() + aktuell_);
@@ -127,10 +122,8 @@ void Ergebnismenge::loeschen() {
 
 Anweisung& Ergebnismenge::vorbereitet(const std::string& sql) {
   std::unique_ptr<Anweisung>& a = vorbereitet_[sql];
-  if (a)
-    a->zuruecksetzen();
-  else
-    a = std::make_unique<Anweisung>(db_->handle(), sql, db_->pfad());
+  if (a) a->zuruecksetzen();
+  else a = std::make_unique<Anweisung>(db_->handle(), sql, db_->pfad());
   return *a;
 }
 
@@ -163,13 +156,12 @@ void Ergebnismenge::anhaengen() {
     einfuegen.binde(1, neu);
     einfuegen.schritt();
     // The user version is a 32-bit header field; beyond it the table's own maximum serves.
-    if (neu <= 0x7fffffff)
-      ausfuehren(db, "PRAGMA user_version = " + std::to_string(neu), db_->pfad());
+    if (neu <= 0x7fffffff) ausfuehren(db, "PRAGMA user_version = " + std::to_string(neu), db_->pfad());
     ausfuehren(db, eigeneTransaktion ? "COMMIT" : "RELEASE anhaengen", db_->pfad());
     rowids_.push_back(neu);
   } catch (...) {
-    sqlite3_exec(db, eigeneTransaktion ? "ROLLBACK" : "ROLLBACK TO anhaengen; RELEASE anhaengen",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(db, eigeneTransaktion ? "ROLLBACK" : "ROLLBACK TO anhaengen; RELEASE anhaengen", nullptr, nullptr,
+                 nullptr);
     throw;
   }
   if (warAmEnde) aktuell_ = static_cast<int>(rowids_.size());
@@ -196,9 +188,8 @@ void Ergebnismenge::schreiben(const std::vector<std::pair<std::string, std::stri
 
 std::optional<int> Ergebnismenge::findeErste(const std::string& spalte, const std::string& wert) {
   Anweisung a(db_->handle(),
-              "SELECT rowid FROM " + bezeichner(tabelle_) + " WHERE " +
-                  spalteIn(tabelle_, spalte) + " = ?1 COLLATE " + sortierungOhneGrossKlein +
-                  " ORDER BY rowid",
+              "SELECT rowid FROM " + bezeichner(tabelle_) + " WHERE " + spalteIn(tabelle_, spalte) + " = ?1 COLLATE " +
+                  sortierungOhneGrossKlein + " ORDER BY rowid",
               db_->pfad());
   a.binde(1, wert);
   // Only rows of this set count; one appended meanwhile by someone else has no position here.
@@ -210,8 +201,7 @@ std::optional<int> Ergebnismenge::findeErste(const std::string& spalte, const st
 std::vector<std::string> Ergebnismenge::spalteListen(const std::string& spalte) const {
   std::vector<std::string> werte;
   Anweisung a(db_->handle(),
-              "SELECT " + spalteIn(tabelle_, spalte) + " FROM " + bezeichner(tabelle_) +
-                  " ORDER BY rowid",
+              "SELECT " + spalteIn(tabelle_, spalte) + " FROM " + bezeichner(tabelle_) + " ORDER BY rowid",
               db_->pfad());
   while (a.schritt()) werte.push_back(a.text(0));
   return werte;

@@ -37,9 +37,12 @@ void haengeAn(Datenbank& db, const char* tabelle, const std::vector<Zeile>& zeil
 }
 
 void fuelleBogen(Datenbank& db, const Formatinhalt& f) {
-  db.tabelleErstellen("Bogen", {{"Aufkleber_Anzahl", kurz}, {"Bogen_W", kurz},
-                                {"Bogen_H", kurz}, {"Bogen_Name", lang},
-                                {"Bogen_ArikelNr", lang}, {"Bogen_Ausrichtung", lang},
+  db.tabelleErstellen("Bogen", {{"Aufkleber_Anzahl", kurz},
+                                {"Bogen_W", kurz},
+                                {"Bogen_H", kurz},
+                                {"Bogen_Name", lang},
+                                {"Bogen_ArikelNr", lang},
+                                {"Bogen_Ausrichtung", lang},
                                 {"Bogen_Farbe", lang}});
   Ergebnismenge m = db.abfrage("Bogen");
   m.anhaengen();
@@ -54,10 +57,14 @@ void fuelleBogen(Datenbank& db, const Formatinhalt& f) {
 }
 
 void fuelleAufkleber(Datenbank& db, const Formatinhalt& f) {
-  db.tabelleErstellen("Aufkleber", {{"Feld_Anzahl", kurz}, {"Anzahl_Logos", kurz},
-                                    {"Aufkleber_X", kurz}, {"Aufkleber_Y", kurz},
-                                    {"Aufkleber_W", kurz}, {"Aufkleber_H", kurz},
-                                    {"Aufkleber_Type", kurz}, {"Aufkleber_Feld_Type", lang},
+  db.tabelleErstellen("Aufkleber", {{"Feld_Anzahl", kurz},
+                                    {"Anzahl_Logos", kurz},
+                                    {"Aufkleber_X", kurz},
+                                    {"Aufkleber_Y", kurz},
+                                    {"Aufkleber_W", kurz},
+                                    {"Aufkleber_H", kurz},
+                                    {"Aufkleber_Type", kurz},
+                                    {"Aufkleber_Feld_Type", lang},
                                     {"Aufkleber_Ecke", kurz}});
   haengeAn(db, "Aufkleber", f.aufkleber, [&](Ergebnismenge& m, const Aufkleberlage& a) {
     m.schreiben("Feld_Anzahl", platform::schreibeGanzzahl(static_cast<long>(f.felder.size())));
@@ -70,15 +77,18 @@ void fuelleAufkleber(Datenbank& db, const Formatinhalt& f) {
 }
 
 void fuelleLogos(Datenbank& db, const Formatinhalt& f) {
-  db.tabelleErstellen("Logos", {{"Aufkleber_Logo_X", kurz}, {"Aufkleber_Logo_Y", kurz},
-                                {"Aufkleber_Logo_W", kurz}, {"Aufkleber_Logo_H", kurz},
-                                {"Aufkleber_Name", lang}, {"Aufkleber_Bild", lang}});
+  db.tabelleErstellen("Logos", {{"Aufkleber_Logo_X", kurz},
+                                {"Aufkleber_Logo_Y", kurz},
+                                {"Aufkleber_Logo_W", kurz},
+                                {"Aufkleber_Logo_H", kurz},
+                                {"Aufkleber_Name", lang},
+                                {"Aufkleber_Bild", lang}});
   haengeAn(db, "Logos", f.logos, schreibeLogozeile);
 }
 
 void fuelleFelder(Datenbank& db, const Formatinhalt& f) {
-  db.tabelleErstellen("Feld", {{"Feld_X", kurz}, {"Feld_Y", kurz}, {"Feld_W", kurz},
-                               {"Feld_H", kurz}, {"Feld_Eigenschaften", kurz}});
+  db.tabelleErstellen(
+      "Feld", {{"Feld_X", kurz}, {"Feld_Y", kurz}, {"Feld_W", kurz}, {"Feld_H", kurz}, {"Feld_Eigenschaften", kurz}});
   haengeAn(db, "Feld", f.felder, schreibeFeldzeile);
 }
 
@@ -95,17 +105,19 @@ Formatinhalt ausgelegt(const Bogenbeschreibung& b) {
   f.ecke = platform::Millimeter(b.ecke);
   Schritt s{b.aufkleberX, b.aufkleberY};
   for (int i = 0; i < b.aufkleberAnzahl; ++i) {
-    f.aufkleber.push_back({platform::Millimeter(s.x), platform::Millimeter(s.y), platform::Millimeter(b.aufkleberW), platform::Millimeter(b.aufkleberH)});
+    f.aufkleber.push_back({platform::Millimeter(s.x), platform::Millimeter(s.y), platform::Millimeter(b.aufkleberW),
+                           platform::Millimeter(b.aufkleberH)});
     s.weiter(b.aufkleberW, b.aufkleberH, b.aufkleberSchrittX, b.aufkleberSchrittY);
   }
   Schritt t{b.feldX, b.feldY};
   for (int i = 0; i < b.felderJeAufkleber; ++i) {
-    f.felder.push_back(
-        {platform::Millimeter(t.x), platform::Millimeter(t.y), platform::Millimeter(b.feldW), platform::Millimeter(b.feldH), b.feldEigenschaften});
+    f.felder.push_back({platform::Millimeter(t.x), platform::Millimeter(t.y), platform::Millimeter(b.feldW),
+                        platform::Millimeter(b.feldH), b.feldEigenschaften});
     t.weiter(b.feldW, b.feldH, b.feldSchrittX, b.feldSchrittY);
   }
   for (int i = 0; i < b.logosJeAufkleber; ++i)
-    f.logos.push_back({platform::Millimeter(b.logoX), platform::Millimeter(b.logoY), platform::Millimeter(b.logoW), platform::Millimeter(b.logoH), b.logoName});
+    f.logos.push_back({platform::Millimeter(b.logoX), platform::Millimeter(b.logoY), platform::Millimeter(b.logoW),
+                       platform::Millimeter(b.logoH), b.logoName});
   return f;
 }
 
@@ -130,9 +142,7 @@ void schreibeFormattabellen(Datenbank& db, const Formatinhalt& inhalt) {
   fuelleFelder(db, inhalt);
 }
 
-void erstelleFormatdatenbank(const Bogenbeschreibung& b) {
-  erstelleFormatdatenbank(b.pfad, ausgelegt(b));
-}
+void erstelleFormatdatenbank(const Bogenbeschreibung& b) { erstelleFormatdatenbank(b.pfad, ausgelegt(b)); }
 
 void erstelleFormatdatenbank(const std::string& pfad, const Formatinhalt& inhalt,
                              const std::function<void(Datenbank&)>& weitere) {
@@ -182,8 +192,7 @@ bool erstelleArchivdatenbank(const std::string& pfad, int feldAnzahl) {
   const int fehler = errno;
   unlink(neu.c_str());
   if (!angelegt && fehler != EEXIST)
-    throw Datenbankfehler("Die Datei \"" + pfad + "\" kann nicht angelegt werden: " +
-                          std::strerror(fehler));
+    throw Datenbankfehler("Die Datei \"" + pfad + "\" kann nicht angelegt werden: " + std::strerror(fehler));
   return angelegt;
 }
 

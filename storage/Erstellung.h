@@ -9,7 +9,6 @@
 
 namespace varnelo::storage {
 
-
 // Compact description of a sheet format: one label position with the steps to the next,
 // one field box with its steps, one logo box. A negative step means "no step".
 struct Bogenbeschreibung {

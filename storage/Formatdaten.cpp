@@ -20,8 +20,8 @@ bool zeile(const std::vector<T>& zeilen, int index, T& aus, const char* tabelle,
   // Negative indices stop at the first row, as a recordset's move does.
   const std::size_t i = static_cast<std::size_t>(index < 0 ? 0 : index);
   if (i >= zeilen.size())
-    throw Datenbankfehler("Kein aktueller Datensatz in der Tabelle \"" + std::string(tabelle) +
-                          "\" der Datenbank \"" + datei + "\".");
+    throw Datenbankfehler("Kein aktueller Datensatz in der Tabelle \"" + std::string(tabelle) + "\" der Datenbank \"" +
+                          datei + "\".");
   aus = zeilen[i];
   return true;
 }

@@ -14,8 +14,7 @@ constexpr auto lesend = Oeffnungsmodus::GeteiltLesen;
 // Runs lies on the table's row at position (the first row, then position steps on); false,
 // without running it, when the table is empty.
 template <class Lies>
-bool anPosition(const std::string& datei, Oeffnungsmodus modus, const std::string& tabelle, int position,
-                Lies&& lies) {
+bool anPosition(const std::string& datei, Oeffnungsmodus modus, const std::string& tabelle, int position, Lies&& lies) {
   Datenbank db(datei, modus);
   Ergebnismenge m = db.abfrage(tabelle);
   if (m.leer()) return false;
@@ -49,8 +48,7 @@ bool leseAufkleberposition(const std::string& formatDatei, int nummer, Aufkleber
                     [&](const Ergebnismenge& m) { aus = leseAufkleberzeile(m); });
 }
 
-bool leseFeldbox(const std::string& formatDatei, const std::string& tabelle, int index,
-                 Feldbox& aus) {
+bool leseFeldbox(const std::string& formatDatei, const std::string& tabelle, int index, Feldbox& aus) {
   return anPosition(formatDatei, lesend, tabelle, index, [&](const Ergebnismenge& m) { aus = leseFeldzeile(m); });
 }
 
@@ -58,8 +56,7 @@ bool leseLogobox(const std::string& formatDatei, int index, Logobox& aus) {
   return anPosition(formatDatei, lesend, "Logos", index, [&](const Ergebnismenge& m) { aus = leseLogozeile(m); });
 }
 
-bool schreibeFeldbox(const std::string& formatDatei, const std::string& tabelle, int index,
-                     const Feldbox& box) {
+bool schreibeFeldbox(const std::string& formatDatei, const std::string& tabelle, int index, const Feldbox& box) {
   const bool geschrieben = anPosition(formatDatei, Oeffnungsmodus::Exklusiv, tabelle, index,
                                       [&](Ergebnismenge& m) { schreibeFeldzeile(m, box); });
   if (geschrieben) vergissFormatdaten(formatDatei);
@@ -71,8 +68,7 @@ int zaehleSchildtypen(const std::string& katalog) {
   return db.abfrage("Formate").zeilenAnzahl();
 }
 
-bool leseSchildtyp(const std::string& katalog, int position, std::string& name,
-                   std::string& bezeichnung) {
+bool leseSchildtyp(const std::string& katalog, int position, std::string& name, std::string& bezeichnung) {
   return anPosition(katalog, lesend, "Formate", position, [&](const Ergebnismenge& m) {
     std::string n = m.lesen("Name");
     bezeichnung = m.lesen("Bezeichnung");
@@ -80,9 +76,9 @@ bool leseSchildtyp(const std::string& katalog, int position, std::string& name,
   });
 }
 
-bool findeSchildtyp(const std::string& katalog, const std::string& bezeichnung,
-                    std::string& name) {
-  return anErsterMit(katalog, "Formate", "Bezeichnung", bezeichnung, [&](const Ergebnismenge& m) { name = m.lesen("Name"); });
+bool findeSchildtyp(const std::string& katalog, const std::string& bezeichnung, std::string& name) {
+  return anErsterMit(katalog, "Formate", "Bezeichnung", bezeichnung,
+                     [&](const Ergebnismenge& m) { name = m.lesen("Name"); });
 }
 
 bool listeSchildtypen(const std::string& katalog, std::vector<std::string>& liste) {
@@ -93,8 +89,8 @@ bool listeMarken(const std::string& markenDatei, std::vector<std::string>& liste
   return leseSpalteSortiert(markenDatei, "Marken", "Markenname", liste);
 }
 
-bool findeMarke(const std::string& markenDatei, const std::string& markenname,
-                std::string& verzeichnis, std::string& text) {
+bool findeMarke(const std::string& markenDatei, const std::string& markenname, std::string& verzeichnis,
+                std::string& text) {
   return anErsterMit(markenDatei, "Marken", "Markenname", markenname, [&](const Ergebnismenge& m) {
     std::string v = m.lesen("Verzeichnis");
     text = m.lesen("Text");
@@ -113,9 +109,7 @@ std::string ersterName(const std::string& markenDatei, const char* tabelle) {
 
 }  // namespace
 
-std::string leseProgrammname(const std::string& markenDatei) {
-  return ersterName(markenDatei, "ProgrammName");
-}
+std::string leseProgrammname(const std::string& markenDatei) { return ersterName(markenDatei, "ProgrammName"); }
 
 std::string leseDefaultStartMarke(const std::string& markenDatei) {
   return ersterName(markenDatei, "DefaultStartMarke");

@@ -10,12 +10,12 @@
 namespace varnelo::storage {
 
 struct Bogendaten {
-  int aufkleberAnzahl = 0;  // Aufkleber_Anzahl
-  std::string name;         // Bogen_Name
-  platform::Millimeter breite;        // Bogen_W, read as an integer: whole millimetres
-  platform::Millimeter hoehe;         // Bogen_H, read as an integer
-  int ausrichtung = 0;      // Bogen_Ausrichtung, 2 = landscape
-  long farbe = 0;           // Bogen_Farbe
+  int aufkleberAnzahl = 0;      // Aufkleber_Anzahl
+  std::string name;             // Bogen_Name
+  platform::Millimeter breite;  // Bogen_W, read as an integer: whole millimetres
+  platform::Millimeter hoehe;   // Bogen_H, read as an integer
+  int ausrichtung = 0;          // Bogen_Ausrichtung, 2 = landscape
+  long farbe = 0;               // Bogen_Farbe
 };
 
 struct Aufkleberposition {
@@ -39,8 +39,7 @@ bool leseAufkleberposition(const std::string& formatDatei, int nummer, Aufkleber
 bool leseFeldbox(const std::string& formatDatei, const std::string& tabelle, int index, Feldbox& aus);
 bool leseLogobox(const std::string& formatDatei, int index, Logobox& aus);
 // Opens the file exclusively; writes Feld_X, Feld_Y, Feld_W, Feld_H, Feld_Eigenschaften.
-bool schreibeFeldbox(const std::string& formatDatei, const std::string& tabelle, int index,
-                     const Feldbox& box);
+bool schreibeFeldbox(const std::string& formatDatei, const std::string& tabelle, int index, const Feldbox& box);
 
 // Catalogue of a brand (Database.mdb, table Formate).
 int zaehleSchildtypen(const std::string& katalog);
@@ -52,8 +51,8 @@ bool listeSchildtypen(const std::string& katalog, std::vector<std::string>& list
 
 // Brand list (Marken.mdb).
 bool listeMarken(const std::string& markenDatei, std::vector<std::string>& liste);
-bool findeMarke(const std::string& markenDatei, const std::string& markenname,
-                std::string& verzeichnis, std::string& text);
+bool findeMarke(const std::string& markenDatei, const std::string& markenname, std::string& verzeichnis,
+                std::string& text);
 // First row of ProgrammName / DefaultStartMarke; an empty table is an engine error.
 std::string leseProgrammname(const std::string& markenDatei);
 std::string leseDefaultStartMarke(const std::string& markenDatei);

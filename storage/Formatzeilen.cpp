@@ -15,10 +15,10 @@ const std::string& Spaltenzeile::lesen(const std::string& spalte) const {
   return werte_[i];
 }
 
-const std::vector<std::string> bogenSpalten = {"Aufkleber_Anzahl", "Bogen_Name", "Bogen_W", "Bogen_H",
-                                               "Bogen_Ausrichtung", "Bogen_Farbe"};
-const std::vector<std::string> aufkleberSpalten = {"Feld_Anzahl", "Anzahl_Logos", "Aufkleber_X", "Aufkleber_Y",
-                                                   "Aufkleber_W", "Aufkleber_H", "Aufkleber_Ecke"};
+const std::vector<std::string> bogenSpalten = {"Aufkleber_Anzahl", "Bogen_Name",        "Bogen_W",
+                                               "Bogen_H",          "Bogen_Ausrichtung", "Bogen_Farbe"};
+const std::vector<std::string> aufkleberSpalten = {"Feld_Anzahl", "Anzahl_Logos", "Aufkleber_X",   "Aufkleber_Y",
+                                                   "Aufkleber_W", "Aufkleber_H",  "Aufkleber_Ecke"};
 const std::vector<std::string> feldSpalten = {"Feld_X", "Feld_Y", "Feld_W", "Feld_H", "Feld_Eigenschaften"};
 const std::vector<std::string> logoSpalten = {"Aufkleber_Logo_X", "Aufkleber_Logo_Y", "Aufkleber_Logo_W",
                                               "Aufkleber_Logo_H", "Aufkleber_Name"};

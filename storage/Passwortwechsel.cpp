@@ -46,8 +46,7 @@ void ordnerSichern(const std::string& pfad) {
 
 }  // namespace
 
-void passwortSetzen(const std::string& pfad, const std::string& altesPasswort,
-                    const std::string& neuesPasswort) {
+void passwortSetzen(const std::string& pfad, const std::string& altesPasswort, const std::string& neuesPasswort) {
   Datenbank db(pfad, Oeffnungsmodus::Exklusiv, altesPasswort);
   const bool schuetzen = !neuesPasswort.empty();
   if (!db.geschuetzt_ && !schuetzen) return;
@@ -83,8 +82,7 @@ void passwortSetzen(const std::string& pfad, const std::string& altesPasswort,
     if (sqlite3_close(db.db_) != SQLITE_OK) wirfEnginefehler(db.db_, pfad);
     db.db_ = nullptr;
     if (std::rename(kopie.c_str(), pfad.c_str()) != 0)
-      throw Datenbankfehler("Die Datei \"" + pfad + "\" kann nicht ersetzt werden: " +
-                            std::strerror(errno));
+      throw Datenbankfehler("Die Datei \"" + pfad + "\" kann nicht ersetzt werden: " + std::strerror(errno));
     ordnerSichern(pfad);
   } catch (...) {
     entferneKopie(kopie);

@@ -26,8 +26,8 @@ class Registerablage {
   virtual bool schreibeRegister(const std::string& datei, const std::string& serie, int r, const std::string& von,
                                 const std::string& bis) = 0;
   // Appends the Registernamen row (Name, Bezeichnung, Anzahl written one by one).
-  virtual bool fuegeRegisterserieHinzu(const std::string& datei, const std::string& tabelle,
-                                       const std::string& serie, int anzahl) = 0;
+  virtual bool fuegeRegisterserieHinzu(const std::string& datei, const std::string& tabelle, const std::string& serie,
+                                       int anzahl) = 0;
   // Creates the series table with n placeholder rows: Von and Bis are the patterns with "%d"
   // replaced by i = 1 .. n ("_von%d" gives _von1, _von2, ...).
   virtual void erstelleRegistertabelle(const std::string& datei, const std::string& tabelle, int anzahl,

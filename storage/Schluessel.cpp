@@ -54,8 +54,7 @@ void pbkdf2Block(const std::string& passwort, const Salz& salz, unsigned nummer,
   unsigned char hmacSchluessel[SHA_CBLOCK] = {};
   if (passwort.size() > SHA_CBLOCK)
     SHA1(reinterpret_cast<const unsigned char*>(passwort.data()), passwort.size(), hmacSchluessel);
-  else
-    std::memcpy(hmacSchluessel, passwort.data(), passwort.size());
+  else std::memcpy(hmacSchluessel, passwort.data(), passwort.size());
   unsigned char block[SHA_CBLOCK];
   SHA_CTX innen, aussen, lauf;
   for (int i = 0; i < SHA_CBLOCK; ++i) block[i] = hmacSchluessel[i] ^ 0x36;
@@ -81,8 +80,7 @@ void pbkdf2Block(const std::string& passwort, const Salz& salz, unsigned nummer,
     lauf = aussen;
     SHA1_Update(&lauf, u, sizeof u);
     SHA1_Final(u, &lauf);
-    if (runde == 0)
-      std::memcpy(summe, u, sizeof u);
+    if (runde == 0) std::memcpy(summe, u, sizeof u);
     else
       for (int k = 0; k < SHA_DIGEST_LENGTH; ++k) summe[k] ^= u[k];
   }
@@ -108,10 +106,8 @@ void leiteSchluesselAb(const std::string& passwort, const Salz& salz, Schluessel
     // No thread to be had: the second block follows the first.
   }
   pbkdf2Block(passwort, salz, 1, bloecke);
-  if (zweiter.joinable())
-    zweiter.join();
-  else
-    pbkdf2Block(passwort, salz, 2, bloecke + SHA_DIGEST_LENGTH);
+  if (zweiter.joinable()) zweiter.join();
+  else pbkdf2Block(passwort, salz, 2, bloecke + SHA_DIGEST_LENGTH);
   std::copy_n(bloecke, schluessel.size(), schluessel.begin());
   OPENSSL_cleanse(bloecke, sizeof bloecke);
 }

@@ -22,10 +22,8 @@ inline void uebernimm(Archivzeile& z, Schreibergebnis&& e) {
   z.kennung = e.kennung;
   z.konflikt = e.konflikt;
   z.schonDa = e.schonDa;
-  if (e.konflikt)
-    z.fremd = std::move(e.fremd);
-  else
-    z.stand = std::move(e.stand);
+  if (e.konflikt) z.fremd = std::move(e.fremd);
+  else z.stand = std::move(e.stand);
 }
 
 }  // namespace varnelo::storage

@@ -40,14 +40,14 @@ void schreibeZeile(pqxx::connection_base& c, pqxx::transaction_base& t, const Se
 }
 
 Schreibergebnis schreibeEinen(pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten& archiv,
-                       const Archivzeile& z) {
+                              const Archivzeile& z) {
   Schreibergebnis e;
   e.stand = rohfelder(z.felder);
   const std::size_t n = e.stand.size();
   std::optional<Serverzeile> eigene;
   if (z.position >= 0)
-    eigene = z.kennung != 0 ? zeileDerKennung(c, t, archiv, z.kennung)
-                            : zeileAnPosition(c, t, archiv, z.position, true);
+    eigene =
+        z.kennung != 0 ? zeileDerKennung(c, t, archiv, z.kennung) : zeileAnPosition(c, t, archiv, z.position, true);
   if (eigene && !z.stand.empty()) {
     std::vector<Rohfeld> jetzt = rohinhalt(*eigene, n);
     if (jetzt != z.stand) {
@@ -227,8 +227,8 @@ int Serverablage::positionDerKennung(const std::string& datei, long long kennung
   const std::string s = schluessel(datei);
   int position = -1;
   liesAusArchiv(verbindung_, s, [&](pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten& archiv) {
-    const pqxx::result da = t.exec_params(
-        sql(c, "SELECT 1 FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2"), archiv.nummer, kennung);
+    const pqxx::result da = t.exec_params(sql(c, "SELECT 1 FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2"),
+                                          archiv.nummer, kennung);
     if (!da.empty()) position = positionVon(c, t, archiv.nummer, kennung);
   });
   return position;
@@ -335,9 +335,9 @@ int Serverablage::loescheGespeicherteKennung(const std::string& datei, long long
     if (!archiv) return;
     // Under the archive's lock the position told to open documents is the one the row had.
     sperreArchiv(t, archiv->nummer);
-    const pqxx::result weg = t.exec_params(
-        sql(c, "DELETE FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2 RETURNING {Kennung}"),
-        archiv->nummer, kennung);
+    const pqxx::result weg =
+        t.exec_params(sql(c, "DELETE FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2 RETURNING {Kennung}"),
+                      archiv->nummer, kennung);
     if (weg.empty()) return;
     position = positionVon(c, t, archiv->nummer, kennung);
     abschliessen(t);
@@ -412,11 +412,14 @@ std::vector<std::vector<std::string>> Serverablage::leseInhaltspalten(const std:
       const auto strich = name.rfind('_');
       const std::string basis = strich == std::string::npos ? name : name.substr(0, strich);
       const long long n = strich == std::string::npos ? 0 : platform::leseGanzzahl(name.substr(strich + 1));
-      const char* feld = basis == "Text" ? "Texte" : basis == "Type" ? "Typen" : basis == "Font" ? "Schriften" : nullptr;
+      const char* feld = basis == "Text"   ? "Texte"
+                         : basis == "Type" ? "Typen"
+                         : basis == "Font" ? "Schriften"
+                                           : nullptr;
       if (feld && n >= 1 && n <= archiv.felder && std::to_string(n) == name.substr(strich + 1)) {
         werte.push_back(std::to_string(n));
-        auswahl += "COALESCE(" + sql(c, std::string("{") + feld + "}") + "[$" + std::to_string(werte.size()) +
-                   "::int], '')";
+        auswahl +=
+            "COALESCE(" + sql(c, std::string("{") + feld + "}") + "[$" + std::to_string(werte.size()) + "::int], '')";
       } else if (name == "Aufkleber_Gruppe" || name == "Aufkleber_Vorlage") {
         auswahl += sql(c, "{" + name + "}");
       } else if (name == "rowid") {
@@ -448,7 +451,8 @@ bool Serverablage::aktualisiereJahreszahl(const std::string& archivDatei, int po
       [&](pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten& archiv, Serverzeile& z) {
         for (int n = 1; n <= feldAnzahl; ++n) {
           const auto j = static_cast<std::size_t>(n - 1);
-          if (n > archiv.felder) throw Datenbankfehler("Dem Archiv \"" + s + "\" fehlt das Feld " + std::to_string(n) + ".");
+          if (n > archiv.felder)
+            throw Datenbankfehler("Dem Archiv \"" + s + "\" fehlt das Feld " + std::to_string(n) + ".");
           if (feldtypAusAttributen(element(z.typen, j)) != feldtypJahreszahl) continue;
           const std::string neu =
               setzen ? jahr : platform::schreibeGanzzahl(platform::leseGanzzahl(element(z.texte, j)) + 1);

@@ -26,8 +26,7 @@ class Serverablage final : public Archivablage {
                      std::vector<bool>& gelesen) override;
   int schreibeGespeichertesFeld(const std::string& datei, int feldIndex, int position, const std::string& text,
                                 const Feldattribute& attribute, const std::string& schriftliste) override;
-  bool leseGespeichertesFeld(const std::string& datei, int position, int feldIndex,
-                             GespeichertesFeld& aus) override;
+  bool leseGespeichertesFeld(const std::string& datei, int position, int feldIndex, GespeichertesFeld& aus) override;
   bool loescheGespeicherteZeile(const std::string& datei, int position) override;
   int loescheGespeicherteKennung(const std::string& datei, long long kennung) override;
   void durchlaufeArchivzeilen(const std::string& datei, int felder,

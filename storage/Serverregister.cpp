@@ -14,7 +14,8 @@ namespace {
 std::string sql(pqxx::connection_base& c, const std::string& text) { return serversql(c, text); }
 
 // The register series table of a Bezeichnung (first row of Registernamen).
-std::optional<std::string> registertabelle(pqxx::connection_base& c, pqxx::transaction_base& t, const std::string& serie) {
+std::optional<std::string> registertabelle(pqxx::connection_base& c, pqxx::transaction_base& t,
+                                           const std::string& serie) {
   const pqxx::result r = t.exec_params(
       sql(c, "SELECT {Name} FROM {Registernamen} WHERE {Bezeichnung} = $1 ORDER BY {Kennung} LIMIT 1"), serie);
   if (r.empty()) return std::nullopt;
@@ -28,9 +29,9 @@ std::vector<std::pair<long long, Register>> registerzeilen(pqxx::connection_base
   const pqxx::result da =
       t.exec_params(sql(c, "SELECT {Name} FROM {Registertabelle} WHERE lower({Name}) = lower($1)"), tabelle);
   if (da.empty()) throw Datenbankfehler("Die Tabelle \"" + tabelle + "\" der Registerserien gibt es nicht.");
-  const pqxx::result r = t.exec_params(
-      sql(c, "SELECT {Kennung}, {Von}, {Bis} FROM {Register} WHERE {Tabelle} = $1 ORDER BY {Kennung}"),
-      da[0][0].as<std::string>());
+  const pqxx::result r =
+      t.exec_params(sql(c, "SELECT {Kennung}, {Von}, {Bis} FROM {Register} WHERE {Tabelle} = $1 ORDER BY {Kennung}"),
+                    da[0][0].as<std::string>());
   std::vector<std::pair<long long, Register>> zeilen;
   for (const auto& z : r) zeilen.push_back({z[0].as<long long>(), {z[1].as<std::string>(), z[2].as<std::string>()}});
   return zeilen;

@@ -108,8 +108,8 @@ void sichereSchema(pqxx::connection_base& c) {
   t.exec("CREATE TABLE IF NOT EXISTS " + q("Register") + " (" + q("Kennung") + " bigserial PRIMARY KEY, " +
          q("Tabelle") + " text NOT NULL REFERENCES " + q("Registertabelle") + " ON DELETE CASCADE, " + q("Von") +
          " text NOT NULL DEFAULT '', " + q("Bis") + " text NOT NULL DEFAULT '')");
-  t.exec("CREATE INDEX IF NOT EXISTS " + q("Register_Tabelle") + " ON " + q("Register") + " (" + q("Tabelle") +
-         ", " + q("Kennung") + ")");
+  t.exec("CREATE INDEX IF NOT EXISTS " + q("Register_Tabelle") + " ON " + q("Register") + " (" + q("Tabelle") + ", " +
+         q("Kennung") + ")");
   t.exec("CREATE TABLE IF NOT EXISTS " + q("Herkunft") + " (" + q("Archiv") + " integer NOT NULL REFERENCES " +
          q("Archiv") + " ON DELETE CASCADE, " + q("Datei") + " bigint NOT NULL, " + q("Zeile") + " bigint NOT NULL, " +
          q("Kennung") + " bigint REFERENCES " + q("Inhalt_Feld") + " ON DELETE SET NULL, PRIMARY KEY (" + q("Archiv") +

@@ -106,7 +106,8 @@ bool verlangtTls(const std::map<std::string, std::string>& werte) {
 }
 
 std::string zertifikatsmeldung(const std::string& server) {
-  return "Der Archivserver " + server + " hat sich mit einem Zertifikat ausgewiesen, das nicht geprüft werden "
+  return "Der Archivserver " + server +
+         " hat sich mit einem Zertifikat ausgewiesen, das nicht geprüft werden "
          "konnte: es ist nicht von der Stelle beglaubigt, deren Stammzertifikat die Verbindungsangabe nennt "
          "(sslrootcert), oder es lautet auf einen anderen Servernamen.\nDie Verbindung wurde deshalb nicht "
          "aufgebaut. Bitte prüfen Sie mit Ihrer Systembetreuung das Stammzertifikat und den Servernamen im "
@@ -122,7 +123,8 @@ std::string tlsMeldung(const std::map<std::string, std::string>& werte, const st
   const bool pruefen = werte.at("sslmode") != "require";
   if (pruefen && stamm != werte.end() && !stamm->second.empty() && access(stamm->second.c_str(), R_OK) != 0)
     return "Die Datei mit dem Stammzertifikat \"" + stamm->second + "\", mit dem das Zertifikat des Archivservers " +
-           server + " geprüft werden soll, fehlt oder ist nicht lesbar.\nBitte legen Sie sie dort ab (Ihre "
+           server +
+           " geprüft werden soll, fehlt oder ist nicht lesbar.\nBitte legen Sie sie dort ab (Ihre "
            "Systembetreuung hat sie) oder berichtigen Sie sslrootcert in [Archiv] Server der Datei \"inst.ini\".";
   // TLS without checking the certificate (a root certificate that cannot exist, as libpq would
   // check against one that does): answered, so the certificate is what failed.
@@ -131,15 +133,19 @@ std::string tlsMeldung(const std::map<std::string, std::string>& werte, const st
   // Not even unencrypted (asked only now, of a server that took no TLS): out of reach, not a TLS
   // matter.
   if (probe(werte, {{"sslmode", "disable"}}) == PQPING_NO_RESPONSE) return {};
-  return "Der Archivserver " + server + " bietet keine verschlüsselte Verbindung (TLS) an; die "
-         "Verbindungsangabe verlangt aber eine (sslmode=" + werte.at("sslmode") + "), darum wurde keine "
+  return "Der Archivserver " + server +
+         " bietet keine verschlüsselte Verbindung (TLS) an; die "
+         "Verbindungsangabe verlangt aber eine (sslmode=" +
+         werte.at("sslmode") +
+         "), darum wurde keine "
          "Verbindung aufgebaut.\nBitte lassen Sie von Ihrer Systembetreuung TLS auf dem Server einschalten "
          "oder prüfen Sie den Eintrag [Archiv] Server in der Datei \"inst.ini\".";
 }
 
 std::string zeitueberschreitung(const std::string& verbindung, int sekundenGewartet) {
   return "Der Archivserver " + servername(verbindung) + " hat sich beim Verbinden nicht innerhalb von " +
-         std::to_string(sekundenGewartet) + " Sekunden gemeldet; das Programm wartet nicht länger.\nBitte "
+         std::to_string(sekundenGewartet) +
+         " Sekunden gemeldet; das Programm wartet nicht länger.\nBitte "
          "prüfen Sie, ob der Server läuft und über das Netz erreichbar ist, und wiederholen Sie dann den "
          "Befehl. Wenden Sie sich sonst an Ihre Systembetreuung.";
 }
@@ -173,7 +179,8 @@ std::string serverfehler(const std::string& verbindung, const std::string& text)
 }
 
 std::string abbruchmeldung(const std::string& verbindung) {
-  return "Die Verbindung zum Archivserver " + servername(verbindung) + " ist abgebrochen (der Server wurde "
+  return "Die Verbindung zum Archivserver " + servername(verbindung) +
+         " ist abgebrochen (der Server wurde "
          "neu gestartet oder beendet, oder das Netz ist unterbrochen). Der Befehl wurde nicht ausgeführt, es "
          "wurde nichts geändert.\nBitte wiederholen Sie ihn; wenn der Server nicht erreichbar bleibt, wenden "
          "Sie sich an Ihre Systembetreuung.";
@@ -223,9 +230,7 @@ class Leihe {
   explicit Leihe(const std::string& verbindung) : verbindung_(verbindung) {
     Pool& p = pool();
     std::unique_lock<std::mutex> g(p.sperre);
-    p.frei_geworden.wait(g, [&] {
-      return !p.frei[verbindung_].empty() || p.verliehen[verbindung_] < hoechstensOffen;
-    });
+    p.frei_geworden.wait(g, [&] { return !p.frei[verbindung_].empty() || p.verliehen[verbindung_] < hoechstensOffen; });
     auto& frei = p.frei[verbindung_];
     if (!frei.empty()) {
       c = std::move(frei.back().c);
@@ -241,10 +246,8 @@ class Leihe {
       std::lock_guard<std::mutex> g(p.sperre);
       --p.verliehen[verbindung_];
       auto& frei = p.frei[verbindung_];
-      if (c && behalten && c->is_open() && frei.size() < hoechstensRuhend)
-        frei.push_back({std::move(c), Uhr::now()});
-      else
-        schliessen = std::move(c);
+      if (c && behalten && c->is_open() && frei.size() < hoechstensRuhend) frei.push_back({std::move(c), Uhr::now()});
+      else schliessen = std::move(c);
     }
     p.frei_geworden.notify_one();
   }
@@ -298,7 +301,8 @@ void arbeiteMitServer(const std::string& verbindung, const std::function<void(pq
                               " brach beim Abschließen ab; ob der letzte Befehl ausgeführt wurde, ist "
                               "nicht bekannt. Bitte öffnen Sie die Liste neu und prüfen Sie ihn.");
       switch (erfrageAusgang(verbindung, abschluss)) {
-        case Ausgang::Bestaetigt: return;
+        case Ausgang::Bestaetigt:
+          return;
         case Ausgang::Verworfen:
           throw Datenbankfehler("Die Verbindung zum Archivserver " + servername(verbindung) +
                                 " brach beim Abschließen ab; der Server hat die Änderung daraufhin verworfen, "
@@ -365,21 +369,26 @@ std::string verbindungsmeldung(const std::string& verbindung, const std::string&
   switch (antwort) {
     case PQPING_NO_RESPONSE:
     case PQPING_NO_ATTEMPT:
-      return "Der Archivserver " + server + " ist nicht erreichbar.\nBitte prüfen Sie, ob der Server "
+      return "Der Archivserver " + server +
+             " ist nicht erreichbar.\nBitte prüfen Sie, ob der Server "
              "läuft und über das Netz erreichbar ist, und wiederholen Sie dann den Befehl. Wenden Sie "
              "sich sonst an Ihre Systembetreuung.";
     case PQPING_REJECT:
-      return "Der Archivserver " + server + " nimmt zurzeit keine Verbindungen an (er startet oder "
+      return "Der Archivserver " + server +
+             " nimmt zurzeit keine Verbindungen an (er startet oder "
              "wird gerade beendet).\nBitte wiederholen Sie den Befehl in einigen Minuten.";
-    default: break;
+    default:
+      break;
   }
   if (fehlertext.find("does not exist") != std::string::npos && fehlertext.find("database") != std::string::npos)
-    return "Auf dem Archivserver " + server + " gibt es die Datenbank nicht.\nBitte lassen Sie sie "
+    return "Auf dem Archivserver " + server +
+           " gibt es die Datenbank nicht.\nBitte lassen Sie sie "
            "von Ihrer Systembetreuung anlegen (createdb) oder prüfen Sie den Namen in [Archiv] Server "
            "der Datei \"inst.ini\".";
   if (fehlertext.find("too many clients") != std::string::npos ||
       fehlertext.find("remaining connection slots") != std::string::npos)
-    return "Der Archivserver " + server + " nimmt keine weiteren Verbindungen an: alle sind belegt.\nBitte "
+    return "Der Archivserver " + server +
+           " nimmt keine weiteren Verbindungen an: alle sind belegt.\nBitte "
            "wiederholen Sie den Befehl in einigen Minuten; bleibt es dabei, lassen Sie von Ihrer "
            "Systembetreuung max_connections des Servers erhöhen.";
   return "Die Anmeldung am Archivserver " + server +
@@ -437,8 +446,7 @@ void verweigereVerbindung(const std::string& verbindung, const std::string& meld
 
 std::string pruefeArchivserver(const std::string& verbindung) {
   if (teile(verbindung).empty()) throw Datenbankfehler(verbindungsmeldung(verbindung, ""));
-  if (nenntPasswort(verbindung))
-    throw Datenbankfehler(passwortmeldung());
+  if (nenntPasswort(verbindung)) throw Datenbankfehler(passwortmeldung());
   std::string ergebnis;
   bool verschluesselt = false;
   mitServer(verbindung, [&](pqxx::connection_base& c) {

@@ -57,10 +57,10 @@ int Serverablage::findeVorlage(const std::string& vorlagenDatei, const std::stri
   const std::string s = schluessel(vorlagenDatei);
   int position = -1;
   liesAusArchiv(verbindung_, s, [&](pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten& archiv) {
-    const pqxx::result r = t.exec_params(
-        sql(c, "SELECT {Kennung} FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Aufkleber_Vorlage} = $2 "
-               "ORDER BY {Kennung} LIMIT 1"),
-        archiv.nummer, name);
+    const pqxx::result r =
+        t.exec_params(sql(c, "SELECT {Kennung} FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Aufkleber_Vorlage} = $2 "
+                             "ORDER BY {Kennung} LIMIT 1"),
+                      archiv.nummer, name);
     if (!r.empty()) position = positionVon(c, t, archiv.nummer, r[0][0].as<long long>());
   });
   return position;
@@ -75,8 +75,7 @@ int Serverablage::listeVorlagen(const std::string& vorlagenDatei, std::vector<st
     const auto archiv = findeArchiv(c, t, s);
     if (!archiv) return;
     const pqxx::result r = t.exec_params(
-        sql(c, "SELECT {Aufkleber_Vorlage} FROM {Inhalt_Feld} WHERE {Archiv} = $1 ORDER BY {Kennung}"),
-        archiv->nummer);
+        sql(c, "SELECT {Aufkleber_Vorlage} FROM {Inhalt_Feld} WHERE {Archiv} = $1 ORDER BY {Kennung}"), archiv->nummer);
     for (const auto& z : r) namen.push_back(z[0].as<std::string>());
   });
   if (namen.empty()) return 0;

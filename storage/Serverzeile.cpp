@@ -12,8 +12,7 @@ std::string sql(pqxx::connection_base& c, const std::string& text) { return serv
 
 Serverzeile zeileAus(const pqxx::row& r, int felder) {
   Feldwerte w = leseFeldspalten(r, 2, felder);
-  return {r[0].as<long long>(), std::move(w.texte), std::move(w.typen), std::move(w.schriften),
-          r[1].as<std::string>()};
+  return {r[0].as<long long>(), std::move(w.texte), std::move(w.typen), std::move(w.schriften), r[1].as<std::string>()};
 }
 
 std::string zeilenspalten(pqxx::connection_base& c, const Archivdaten& archiv) {
@@ -26,7 +25,8 @@ Datenbankfehler keineZeile(const std::string& datei) {
   return Datenbankfehler("Kein aktueller Datensatz im Archiv \"" + datei + "\" auf dem Server.");
 }
 
-std::optional<Archivdaten> findeArchiv(pqxx::connection_base& c, pqxx::transaction_base& t, const std::string& schluessel) {
+std::optional<Archivdaten> findeArchiv(pqxx::connection_base& c, pqxx::transaction_base& t,
+                                       const std::string& schluessel) {
   const pqxx::result r =
       t.exec_params(sql(c, "SELECT {Nummer}, {Felder} FROM {Archiv} WHERE {Datei} = $1"), schluessel);
   if (r.empty()) return std::nullopt;
@@ -48,7 +48,8 @@ void liesAusArchiv(
   });
 }
 
-Archivdaten legeArchivAn(pqxx::connection_base& c, pqxx::transaction_base& t, const std::string& schluessel, int felder) {
+Archivdaten legeArchivAn(pqxx::connection_base& c, pqxx::transaction_base& t, const std::string& schluessel,
+                         int felder) {
   // Most stores find their archive as it is: they only read its row.
   if (const auto da = findeArchiv(c, t, schluessel); da && da->felder >= felder) return *da;
   const pqxx::result r = t.exec_params(
@@ -61,21 +62,21 @@ Archivdaten legeArchivAn(pqxx::connection_base& c, pqxx::transaction_base& t, co
 std::optional<Serverzeile> zeileAnPosition(pqxx::connection_base& c, pqxx::transaction_base& t,
                                            const Archivdaten& archiv, int position, bool zumSchreiben) {
   if (position < 0) return std::nullopt;
-  const pqxx::result r = t.exec_params(
-      "SELECT " + zeilenspalten(c, archiv) +
-          sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1 ORDER BY {Kennung} OFFSET $2 LIMIT 1") +
-          (zumSchreiben ? " FOR UPDATE" : ""),
-      archiv.nummer, position);
+  const pqxx::result r =
+      t.exec_params("SELECT " + zeilenspalten(c, archiv) +
+                        sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1 ORDER BY {Kennung} OFFSET $2 LIMIT 1") +
+                        (zumSchreiben ? " FOR UPDATE" : ""),
+                    archiv.nummer, position);
   if (r.empty()) return std::nullopt;
   return zeileAus(r[0], archiv.felder);
 }
 
 std::optional<Serverzeile> zeileDerKennung(pqxx::connection_base& c, pqxx::transaction_base& t,
                                            const Archivdaten& archiv, long long kennung) {
-  const pqxx::result r = t.exec_params(
-      "SELECT " + zeilenspalten(c, archiv) +
-          sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2 FOR UPDATE"),
-      archiv.nummer, kennung);
+  const pqxx::result r =
+      t.exec_params("SELECT " + zeilenspalten(c, archiv) +
+                        sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = $2 FOR UPDATE"),
+                    archiv.nummer, kennung);
   if (r.empty()) return std::nullopt;
   return zeileAus(r[0], archiv.felder);
 }
@@ -96,7 +97,8 @@ int positionVon(pqxx::connection_base& c, pqxx::transaction_base& t, int archiv,
 // empty or nothing was written; a position past the end is an error.
 bool schreibeInZeile(const std::string& verbindung, const std::string& datei, const std::string& schluessel,
                      int position,
-                     const std::function<bool(pqxx::connection_base&, pqxx::transaction_base&, const Archivdaten&, Serverzeile&)>& schreibe) {
+                     const std::function<bool(pqxx::connection_base&, pqxx::transaction_base&, const Archivdaten&,
+                                              Serverzeile&)>& schreibe) {
   bool ok = false;
   mitServer(verbindung, [&](pqxx::connection_base& c) {
     pqxx::work t(c);

@@ -57,9 +57,9 @@ int positionVon(pqxx::connection_base& c, pqxx::transaction_base& t, int archiv,
 // One write to row `position` of an archive: the archive locked, the row read for update, and
 // `schreibe` (which returns whether it wrote) committed. False when the archive is missing or
 // empty or nothing was written; a position past the end is an error.
-bool schreibeInZeile(
-    const std::string& verbindung, const std::string& datei, const std::string& schluessel, int position,
-    const std::function<bool(pqxx::connection_base&, pqxx::transaction_base&, const Archivdaten&, Serverzeile&)>&
-        schreibe);
+bool schreibeInZeile(const std::string& verbindung, const std::string& datei, const std::string& schluessel,
+                     int position,
+                     const std::function<bool(pqxx::connection_base&, pqxx::transaction_base&, const Archivdaten&,
+                                              Serverzeile&)>& schreibe);
 
 }  // namespace varnelo::storage

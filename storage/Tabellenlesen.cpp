@@ -23,7 +23,8 @@ std::vector<std::vector<std::string>> leseSpalten(Datenbank& db, const std::stri
                                                   const std::vector<std::string>& spalten) {
   std::vector<std::vector<std::string>> zeilen;
   if (spalten.empty()) return zeilen;
-  const std::string sql = "SELECT " + auswahl(tabelle, spalten).substr(2) + " FROM " + bezeichner(tabelle) + " ORDER BY rowid";
+  const std::string sql =
+      "SELECT " + auswahl(tabelle, spalten).substr(2) + " FROM " + bezeichner(tabelle) + " ORDER BY rowid";
   Anweisung a(db.handle(), sql, db.pfad());
   const int n = static_cast<int>(spalten.size());
   while (a.schritt()) {
@@ -61,8 +62,7 @@ void durchlaufeSpalten(Datenbank& db, const std::string& tabelle, const std::vec
 
 std::vector<std::string> spaltenNamen(Datenbank& db, const std::string& tabelle) {
   if (!db.hatTabelle(tabelle))
-    throw Datenbankfehler("Die Tabelle \"" + tabelle + "\" gibt es in der Datenbank \"" +
-                          db.pfad() + "\" nicht.");
+    throw Datenbankfehler("Die Tabelle \"" + tabelle + "\" gibt es in der Datenbank \"" + db.pfad() + "\" nicht.");
   // The table-valued pragma functions are not built into every SQLCipher; the pragma itself is.
   Anweisung a(db.handle(), "PRAGMA table_info(" + bezeichner(tabelle) + ")", db.pfad());
   std::vector<std::string> namen;

@@ -16,8 +16,7 @@ int sortierung(void*, int laengeA, const void* a, int laengeB, const void* b) {
 }  // namespace
 
 void registriereSortierung(sqlite3* db) {
-  sqlite3_create_collation_v2(db, sortierungOhneGrossKlein, SQLITE_UTF8, nullptr, sortierung,
-                              nullptr);
+  sqlite3_create_collation_v2(db, sortierungOhneGrossKlein, SQLITE_UTF8, nullptr, sortierung, nullptr);
 }
 
 }  // namespace varnelo::storage

@@ -49,12 +49,10 @@ class Zeilenablage {
   // Writes Type_n, Font_n, Text_n of row p; p = -1 appends a row (marker method). Returns the
   // position of the written row, -1 when the re-run query finds no rows, 0 when p >= 0 and
   // the table is empty.
-  virtual int schreibeGespeichertesFeld(const std::string& datei, int feldIndex, int position,
-                                        const std::string& text, const Feldattribute& attribute,
-                                        const std::string& schriftliste) = 0;
+  virtual int schreibeGespeichertesFeld(const std::string& datei, int feldIndex, int position, const std::string& text,
+                                        const Feldattribute& attribute, const std::string& schriftliste) = 0;
   // Reads field j of row p; an empty attribute list leaves aus.attribute untouched.
-  virtual bool leseGespeichertesFeld(const std::string& datei, int position, int feldIndex,
-                                     GespeichertesFeld& aus) = 0;
+  virtual bool leseGespeichertesFeld(const std::string& datei, int position, int feldIndex, GespeichertesFeld& aus) = 0;
   virtual bool loescheGespeicherteZeile(const std::string& datei, int position) = 0;
   // Deletes the row with this identity wherever it stands now; returns the position it had,
   // -1 when it is gone already (or the archive is missing): a list filled before another

@@ -11,10 +11,10 @@
 #include "Ordnerwahl.h"
 #include "controls/Hilfeaufruf.h"
 #include "controls/Knopf.h"
-#include "platform/kern/Ini.h"
-#include "platform/programmtexte/Meldungen.h"
 #include "platform/desktop/Paketinstallation.h"
+#include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Meldungen.h"
 
 namespace fs = std::filesystem;
 
@@ -64,25 +64,31 @@ CCHM_Hilfe_remote::CCHM_Hilfe_remote(std::string programmOrdner, std::string ein
   fett.setBold(true);
   achtung->setFont(fett);
 
-  auto* warnung = text(QStringLiteral(
-      "Sofern Sie das Microsoft Sicherheitsupdate Nr. 896358, Nr. 890175 oder ein vergleichbares "
-      "Microsoft Update eingespielt haben, kann es zu Problemen, bei der Ausführung von CHM "
-      "Hilfedateien, im Netzwerk kommen. Nähere Informationen finden Sie hierzu unter:"), this);
-  auto* link1 = adresse(1094, QStringLiteral("Link 1"),
-                        platform::iniLesen("CHM", "Link1", chmLink1Vorgabe, platform::iniPufferHilfe, einstellungsDatei_), this);
-  auto* link2 = adresse(1095, QStringLiteral("Link 2"),
-                        platform::iniLesen("CHM", "Link2", chmLink2Vorgabe, platform::iniPufferHilfe, einstellungsDatei_), this);
+  auto* warnung =
+      text(QStringLiteral("Sofern Sie das Microsoft Sicherheitsupdate Nr. 896358, Nr. 890175 oder ein vergleichbares "
+                          "Microsoft Update eingespielt haben, kann es zu Problemen, bei der Ausführung von CHM "
+                          "Hilfedateien, im Netzwerk kommen. Nähere Informationen finden Sie hierzu unter:"),
+           this);
+  auto* link1 =
+      adresse(1094, QStringLiteral("Link 1"),
+              platform::iniLesen("CHM", "Link1", chmLink1Vorgabe, platform::iniPufferHilfe, einstellungsDatei_), this);
+  auto* link2 =
+      adresse(1095, QStringLiteral("Link 2"),
+              platform::iniLesen("CHM", "Link2", chmLink2Vorgabe, platform::iniPufferHilfe, einstellungsDatei_), this);
   auto* oder = text(QStringLiteral("oder"), this);
-  auto* link3 = adresse(1096, QStringLiteral("Link 3"),
-                        platform::iniLesen("CHM", "Link3", chmLink3Vorgabe, platform::iniPufferHilfe, einstellungsDatei_), this);
+  auto* link3 =
+      adresse(1096, QStringLiteral("Link 3"),
+              platform::iniLesen("CHM", "Link3", chmLink3Vorgabe, platform::iniPufferHilfe, einstellungsDatei_), this);
 
-  auto* eingriff = text(QStringLiteral(
-      "Das Problem könnte durch einen Eingriff in Ihr Betriebssystem, wie in den oben angeführten "
-      "Links beschrieben, behoben werden."), this);
-  auto* abstand = text(QStringLiteral(
-      "Wir nehmen ausdrücklich Abstand von dieser Lösung und schlagen Ihnen in einem solchen Fall "
-      "vor, die Hilfedateien auf jeweiligen lokalen Rechner (Client) zu kopieren. Die nachfolgende "
-      "Funktionalität ist Ihnen hierbei behilflich."), this);
+  auto* eingriff =
+      text(QStringLiteral("Das Problem könnte durch einen Eingriff in Ihr Betriebssystem, wie in den oben angeführten "
+                          "Links beschrieben, behoben werden."),
+           this);
+  auto* abstand =
+      text(QStringLiteral("Wir nehmen ausdrücklich Abstand von dieser Lösung und schlagen Ihnen in einem solchen Fall "
+                          "vor, die Hilfedateien auf jeweiligen lokalen Rechner (Client) zu kopieren. Die nachfolgende "
+                          "Funktionalität ist Ihnen hierbei behilflich."),
+           this);
 
   auto* kopierenIn = text(QStringLiteral("1. Kopieren in"), this);
   const Ordnerzeile ordnerZeile = baueOrdnerzeile(this);
@@ -91,17 +97,16 @@ CCHM_Hilfe_remote::CCHM_Hilfe_remote(std::string programmOrdner, std::string ein
   kopierenIn->setBuddy(ordnerZeile.durchsuchen);
 
   auto* uebernehmenText = text(QStringLiteral("2. CHM-Dateien kopieren und Daten übernehmen"), this);
-  auto* uebernehmenKnopf =
-      controls::knopf(QStringLiteral("CHM-Dateien &übernehmen"), 1, this);
+  auto* uebernehmenKnopf = controls::knopf(QStringLiteral("CHM-Dateien &übernehmen"), 1, this);
   uebernehmenKnopf->setDefault(true);
   // The dialog opens on the folder it offers: Return at once takes it, Return on another
   // button (Durchsuchen) presses that one.
   uebernehmenKnopf->setFocus();
-  auto* spaeterText = text(QStringLiteral(
-      "Nein, ich möchte diese Einstellung zu einem späteren Zeitpunkt im Menü: Datei - Einstellung - "
-      "vornehmen."), this);
-  auto* spaeterKnopf =
-      controls::knopf(QStringLiteral("Einstellung später vornehmen"), 2, this);
+  auto* spaeterText = text(
+      QStringLiteral("Nein, ich möchte diese Einstellung zu einem späteren Zeitpunkt im Menü: Datei - Einstellung - "
+                     "vornehmen."),
+      this);
+  auto* spaeterKnopf = controls::knopf(QStringLiteral("Einstellung später vornehmen"), 2, this);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(achtung);

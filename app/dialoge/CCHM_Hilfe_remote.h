@@ -24,8 +24,8 @@ class CCHM_Hilfe_remote : public QDialog {
 
  public:
   // computer: the computer name, none when it cannot be read (then no per-computer key).
-  CCHM_Hilfe_remote(std::string programmOrdner, std::string einstellungsDatei,
-                    std::optional<std::string> computer, QWidget* eltern = nullptr);
+  CCHM_Hilfe_remote(std::string programmOrdner, std::string einstellungsDatei, std::optional<std::string> computer,
+                    QWidget* eltern = nullptr);
 
   QString gewaehlterOrdner() const;
 

@@ -12,22 +12,21 @@
 
 #include "Datenbaum.h"
 #include "Ordnerwahl.h"
-#include "editor/model/Archivort.h"
-#include "platform/desktop/Installationsdatei.h"
-#include "platform/programmtexte/Meldungen.h"
 #include "controls/Hilfeaufruf.h"
 #include "controls/Knopf.h"
-#include "platform/kern/Ini.h"
+#include "editor/model/Archivort.h"
+#include "platform/desktop/Installationsdatei.h"
 #include "platform/desktop/Netzlaufwerk.h"
 #include "platform/desktop/Paketinstallation.h"
+#include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Serververbindung.h"
 
 namespace varnelo::app {
 
-CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string installationsDatei,
-                                       QWidget* eltern)
+CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string installationsDatei, QWidget* eltern)
     : QDialog(eltern),
       programmOrdner_(platform::mitTrenner(std::move(programmOrdner))),
       installationsDatei_(std::move(installationsDatei)) {
@@ -35,8 +34,8 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   setWindowTitle(QStringLiteral("Daten-Verzeichnis"));
   controls::setzeHilfeseite(this, QStringLiteral("Daten_Verzeichnis.htm"));
 
-  auto* hinweisText = new QLabel(
-      QStringLiteral("Stellen Sie hier das Daten-Verzeichins ein, in dem Ihre Daten liegen."), this);
+  auto* hinweisText =
+      new QLabel(QStringLiteral("Stellen Sie hier das Daten-Verzeichins ein, in dem Ihre Daten liegen."), this);
   hinweisText->setWordWrap(true);
 
   // The examples show the forms a folder takes here: a mounted share of a file server, or a
@@ -96,14 +95,12 @@ CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string i
   serverLayout->addWidget(pruefung_);
   connect(pruefenKnopf, &QPushButton::clicked, this, &CDaten_Verzeichnis::verbindungPruefen);
 
-  auto* uebernehmenKnopf =
-      controls::knopf(QStringLiteral("&Übernehmen"), 1, this);
+  auto* uebernehmenKnopf = controls::knopf(QStringLiteral("&Übernehmen"), 1, this);
   uebernehmenKnopf->setDefault(true);
   // The dialog opens on the folder it offers: Return at once takes it, Return on another
   // button (Durchsuchen) presses that one.
   uebernehmenKnopf->setFocus();
-  auto* spaeterKnopf =
-      controls::knopf(QStringLiteral("Einstellung später vornehmen"), 2, this);
+  auto* spaeterKnopf = controls::knopf(QStringLiteral("Einstellung später vornehmen"), 2, this);
   auto* knoepfe = new QHBoxLayout;
   knoepfe->addStretch(1);
   knoepfe->addWidget(uebernehmenKnopf);
@@ -181,7 +178,8 @@ void CDaten_Verzeichnis::uebernehmen() {
   }
   ordner = platform::mitTrenner(ordner);
   if (platform::istInstallierteDatenEinesPakets(ordner, programmOrdner_)) {
-    platform::hinweis(4191, {QString::fromStdString(ordner), QString::fromStdString(platform::benutzerDatenVerzeichnis())});
+    platform::hinweis(4191,
+                      {QString::fromStdString(ordner), QString::fromStdString(platform::benutzerDatenVerzeichnis())});
     return;
   }
   if (!platform::dateiExistiert(platform::findeOhneGrossKlein(ordner + "register.mdb"))) {

@@ -18,8 +18,7 @@ class CDaten_Verzeichnis : public QDialog {
 
  public:
   // programmOrdner ends with "/"; installationsDatei is normally programmOrdner + "inst.ini".
-  CDaten_Verzeichnis(std::string programmOrdner, std::string installationsDatei,
-                     QWidget* eltern = nullptr);
+  CDaten_Verzeichnis(std::string programmOrdner, std::string installationsDatei, QWidget* eltern = nullptr);
 
   // The data directory stored by "&Übernehmen" (ending with "/"); empty until then. The
   // program takes it as its data directory at once.
@@ -39,8 +38,8 @@ class CDaten_Verzeichnis : public QDialog {
   std::string programmOrdner_;
   std::string installationsDatei_;
   std::string datenVerzeichnis_;
-  QLabel* ordner_ = nullptr;            // 1093
-  QProgressBar* fortschritt_ = nullptr; // 1167
+  QLabel* ordner_ = nullptr;             // 1093
+  QProgressBar* fortschritt_ = nullptr;  // 1167
   QLineEdit* server_ = nullptr;
   QLabel* pruefung_ = nullptr;
   std::string serverBeimOeffnen_;

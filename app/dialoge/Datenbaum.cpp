@@ -40,8 +40,7 @@ int zaehleEintraege(const std::string& ordner) {
   return anzahl;
 }
 
-void kopiereDatenbaum(const std::string& quelle, const std::string& ziel,
-                      const std::function<void()>& schritt) {
+void kopiereDatenbaum(const std::string& quelle, const std::string& ziel, const std::function<void()>& schritt) {
   std::error_code fehler;
   const fs::path zielOrdner(ziel);
   fs::directory_iterator eintraege(quelle, fehler);

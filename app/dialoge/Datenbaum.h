@@ -13,7 +13,6 @@ int zaehleEintraege(const std::string& ordner);
 // only when the destination has none of that name (existing data stays), then schritt() runs;
 // a folder whose name does not begin with "." is created, copied recursively, and schritt()
 // runs once more. Failures are silent: whatever can be copied is copied.
-void kopiereDatenbaum(const std::string& quelle, const std::string& ziel,
-                      const std::function<void()>& schritt);
+void kopiereDatenbaum(const std::string& quelle, const std::string& ziel, const std::function<void()>& schritt);
 
 }  // namespace varnelo::app

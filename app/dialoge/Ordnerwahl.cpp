@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/programmtexte/Zeichenketten.h"
 #include "controls/Knopf.h"
+#include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::app {
 
@@ -24,8 +24,7 @@ Ordnerzeile baueOrdnerzeile(QWidget* dialog) {
   ordner->setFrameShape(QFrame::StyledPanel);
   ordner->setTextInteractionFlags(Qt::TextSelectableByMouse);
   ordner->setTextFormat(Qt::PlainText);
-  auto* durchsuchen =
-      controls::knopf(QStringLiteral("&Durchsuchen"), 3, dialog);
+  auto* durchsuchen = controls::knopf(QStringLiteral("&Durchsuchen"), 3, dialog);
   QObject::connect(durchsuchen, &QPushButton::clicked, ordner, [dialog, ordner] {
     const QString gewaehlt = waehleOrdner(dialog, ordner->text());
     if (!gewaehlt.isEmpty()) ordner->setText(gewaehlt);

@@ -21,8 +21,7 @@ QRadioButton* option(const QString& text, int nummer, bool gesetzt, QWidget* elt
 
 }  // namespace
 
-Textausrichtung::Textausrichtung(int ausrichtung, std::function<void(const QString&)> hilfe,
-                                 QWidget* eltern)
+Textausrichtung::Textausrichtung(int ausrichtung, std::function<void(const QString&)> hilfe, QWidget* eltern)
     : QDialog(eltern), ausrichtung_(ausrichtung), hilfe_(std::move(hilfe)) {
   setObjectName(QStringLiteral("136"));
   setWindowTitle(QStringLiteral("Standardeinstellungen - Textausrichtung"));
@@ -58,12 +57,9 @@ Textausrichtung::Textausrichtung(int ausrichtung, std::function<void(const QStri
 }
 
 void Textausrichtung::uebernehmen() {
-  if (links_->isChecked())
-    ausrichtung_ = 0;
-  else if (zentriert_->isChecked())
-    ausrichtung_ = 1;
-  else if (rechts_->isChecked())
-    ausrichtung_ = 2;
+  if (links_->isChecked()) ausrichtung_ = 0;
+  else if (zentriert_->isChecked()) ausrichtung_ = 1;
+  else if (rechts_->isChecked()) ausrichtung_ = 2;
   accept();
 }
 

@@ -13,8 +13,7 @@ class Textausrichtung : public QDialog {
  public:
   // ausrichtung: 0 left, 1 centred, 2 right; any other value sets no button and stays as it is
   // unless the user picks one. hilfe shows a help topic by its page name.
-  Textausrichtung(int ausrichtung, std::function<void(const QString&)> hilfe,
-                  QWidget* eltern = nullptr);
+  Textausrichtung(int ausrichtung, std::function<void(const QString&)> hilfe, QWidget* eltern = nullptr);
 
   // The value after OK.
   int ausrichtung() const { return ausrichtung_; }
@@ -24,9 +23,9 @@ class Textausrichtung : public QDialog {
 
   int ausrichtung_;
   std::function<void(const QString&)> hilfe_;
-  QRadioButton* links_ = nullptr;     // 1011
-  QRadioButton* zentriert_ = nullptr; // 1013
-  QRadioButton* rechts_ = nullptr;    // 1012
+  QRadioButton* links_ = nullptr;      // 1011
+  QRadioButton* zentriert_ = nullptr;  // 1013
+  QRadioButton* rechts_ = nullptr;     // 1012
 };
 
 }  // namespace varnelo::app

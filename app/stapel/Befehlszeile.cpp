@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "app/start/Hilfeoption.h"
 #include "app/stapel/Laufzeitordner.h"
+#include "app/start/Hilfeoption.h"
 #include "editor/liste/Listenimport.h"
 #include "editor/model/Anwendungszustand.h"
 #include "editor/model/Archivort.h"
 #include "editor/model/Schildtypsuche.h"
-#include "platform/kern/Computername.h"
 #include "platform/desktop/Installationsdatei.h"
-#include "platform/programmtexte/Meldungen.h"
 #include "platform/desktop/Paketinstallation.h"
+#include "platform/kern/Computername.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Codehinweise.h"
 #include "printing/model/Stapeldruck.h"
@@ -80,24 +80,19 @@ int archivUmziehen(const std::string& daten, bool aufServer) {
   };
   auto zeige = [&](const storage::Umzugsposten& p) {
     QString zeile;
-    if (p.name == "register.mdb" && aufServer)
-      zeile = platform::zeichenkette(4126).arg(p.kopiert).arg(p.vorhanden);
-    else if (p.name == "register.mdb")
-      zeile = platform::zeichenkette(4130).arg(p.kopiert);
+    if (p.name == "register.mdb" && aufServer) zeile = platform::zeichenkette(4126).arg(p.kopiert).arg(p.vorhanden);
+    else if (p.name == "register.mdb") zeile = platform::zeichenkette(4130).arg(p.kopiert);
     else if (aufServer)
       zeile = platform::zeichenkette(4125).arg(anzeigename(p.name)).arg(p.kopiert).arg(p.vorlagen).arg(p.vorhanden);
-    else
-      zeile = platform::zeichenkette(4127).arg(anzeigename(p.name)).arg(p.kopiert).arg(p.vorlagen);
+    else zeile = platform::zeichenkette(4127).arg(anzeigename(p.name)).arg(p.kopiert).arg(p.vorlagen);
     std::printf("%s\n", zeile.toUtf8().constData());
     std::fflush(stdout);
   };
   try {
     namen = editor::schildtypnamen(daten);
     for (const auto& [datei, name] : namen) ++gleichnamige[name];
-    if (aufServer)
-      storage::archivAufServer(daten, server, zeige);
-    else
-      storage::archivInDateien(daten, server, zeige);
+    if (aufServer) storage::archivAufServer(daten, server, zeige);
+    else storage::archivInDateien(daten, server, zeige);
   } catch (const storage::Datenbankfehler& f) {
     Fehlerausgabe::schreibe(text(4129, f.what()));
     return 1;
@@ -126,11 +121,16 @@ int befehlszeileAusfuehren(int argc, char** argv) {
     const char* name;
     bool mitWert;
   };
-  static const Option optionen[] = {{"--print-pdf", true},          {"--import-liste", true},
-                                    {"--archiv-auf-server", false}, {"--archiv-in-dateien", false},
-                                    {"--brand", true},              {"--type", true},
-                                    {"--data", true},               {"--start", true},
-                                    {"--search", true},             {"--spalten", true},
+  static const Option optionen[] = {{"--print-pdf", true},
+                                    {"--import-liste", true},
+                                    {"--archiv-auf-server", false},
+                                    {"--archiv-in-dateien", false},
+                                    {"--brand", true},
+                                    {"--type", true},
+                                    {"--data", true},
+                                    {"--start", true},
+                                    {"--search", true},
+                                    {"--spalten", true},
                                     {"--kopfzeile", false}};
   std::map<std::string, std::string> werte;
   std::string umzug;
@@ -211,14 +211,16 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   // The package's installed data are the template of every new user's data directory: no call
   // names them to work in (reading from them is the fallback below, for the batch print only).
   if (platform::istInstallierteDatenEinesPakets(daten, app.programmOrdner)) {
-    platform::hinweis(4191, QStringList{QString::fromStdString(daten), QString::fromStdString(platform::benutzerDatenVerzeichnis())});
+    platform::hinweis(
+        4191, QStringList{QString::fromStdString(daten), QString::fromStdString(platform::benutzerDatenVerzeichnis())});
     return 1;
   }
   if (daten.empty()) {
     daten = platform::vorgabeDatenVerzeichnisVon(app.programmOrdner);
     // A package installation whose user has no data directory yet prints from the installed
     // data; labels are never stored there, nor an archive moved.
-    if (!liste && umzug.empty() && !platform::ordnerExistiert(daten)) daten = platform::installierteDatenVon(app.programmOrdner);
+    if (!liste && umzug.empty() && !platform::ordnerExistiert(daten))
+      daten = platform::installierteDatenVon(app.programmOrdner);
   }
   if (!platform::ordnerExistiert(daten)) {
     Fehlerausgabe::schreibe(text(4114, daten));
@@ -228,15 +230,16 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   if (!umzug.empty()) return archivUmziehen(app.datenVerzeichnis, umzug == "--archiv-auf-server");
   editor::archivortSetzen(app.datenVerzeichnis);
   // The programs beside this one are as much the program as its own file.
-  for (const char* datei : {VARNELO_PROGRAMMDATEI, VARNELO_STARTDATEI}) auftrag.programme.push_back(app.programmOrdner + datei);
+  for (const char* datei : {VARNELO_PROGRAMMDATEI, VARNELO_STARTDATEI})
+    auftrag.programme.push_back(app.programmOrdner + datei);
   if (auto name = platform::computername()) app.computerOrdner = *name + "/";
   app.vorgaben.schrift.name = "Arial";
   app.vorgaben.schrift.hoehe = -16;
   app.vorgaben.schrift.gewicht = 400;
 
   // The key of the data files is derived while fonts and the platform start.
-  const std::future<void> schluessel =
-      storage::leiteSchluesselVorab(platform::findeOhneGrossKlein(app.datenVerzeichnis + "Marken.mdb"), storage::datenbankPasswort());
+  const std::future<void> schluessel = storage::leiteSchluesselVorab(
+      platform::findeOhneGrossKlein(app.datenVerzeichnis + "Marken.mdb"), storage::datenbankPasswort());
   if (liste) {
     // Nothing is drawn: neither a platform nor fonts are needed.
     QCoreApplication qt(argc, argv);
@@ -248,8 +251,9 @@ int befehlszeileAusfuehren(int argc, char** argv) {
     // Which encoding a text list was read in; damaged bytes are a problem worth naming.
     if (ergebnis.ersetzt) Fehlerausgabe::schreibe(ergebnis.kodierung);
     else if (!ergebnis.kodierung.isEmpty()) std::printf("%s\n", ergebnis.kodierung.toUtf8().constData());
-    const QString gespeichert = ergebnis.schilder == 1 ? platform::zeichenkette(4147)
-                                                       : platform::zeichenkette(4143, QString::number(ergebnis.schilder));
+    const QString gespeichert = ergebnis.schilder == 1
+                                    ? platform::zeichenkette(4147)
+                                    : platform::zeichenkette(4143, QString::number(ergebnis.schilder));
     std::printf("%s\n", gespeichert.toUtf8().constData());
     return 0;
   }

@@ -5,14 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
-#include "app/start/Hilfeoption.h"
 #include "Hilfetext.h"
+#include "app/start/Hilfeoption.h"
 
 int main(int argc, char** argv) {
   if (varnelo::app::fragtNachHilfe(argc, argv)) {

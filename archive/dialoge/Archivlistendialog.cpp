@@ -86,7 +86,8 @@ void Archivlistendialog::fuelleListe() {
   for (const std::string& name : namen)
     laengste = std::max(laengste, liste_->fontMetrics().horizontalAdvance(QString::fromStdString(name)));
   modell_->setzeZeilen(std::move(zeilen));
-  const int gewuenscht = std::max(formatBreite_, laengste + 3 * liste_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
+  const int gewuenscht =
+      std::max(formatBreite_, laengste + 3 * liste_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8);
   liste_->setColumnWidth(spalteFormat, std::min(gewuenscht, std::max(formatBreite_, width() / 2)));
 }
 
@@ -167,8 +168,7 @@ void Archivlistendialog::alleMarkieren() {
   liste_->setFocus();
   liste_->selectAll();
   if (modell_->rowCount() > 0)
-    liste_->selectionModel()->setCurrentIndex(modell_->index(0, spalteFormat),
-                                              QItemSelectionModel::NoUpdate);
+    liste_->selectionModel()->setCurrentIndex(modell_->index(0, spalteFormat), QItemSelectionModel::NoUpdate);
 }
 
 std::vector<Markierung> Archivlistendialog::markierteZeilen() const {

@@ -8,15 +8,15 @@
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
 #include "editor/model/Schildtypen.h"
-#include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"
 
 namespace varnelo::archive {
 Auswahlliste::Auswahlliste(int dialogNummer, const QString& titel, const QString& beschriftung,
-                           const std::vector<std::string>& eintraege, int meldungOhneAuswahl,
-                           const QString& hilfeThema, QWidget* eltern)
+                           const std::vector<std::string>& eintraege, int meldungOhneAuswahl, const QString& hilfeThema,
+                           QWidget* eltern)
     : QDialog(eltern), meldungOhneAuswahl_(meldungOhneAuswahl) {
   setObjectName(QString::number(dialogNummer));
   setWindowTitle(titel);
@@ -24,7 +24,8 @@ Auswahlliste::Auswahlliste(int dialogNummer, const QString& titel, const QString
   liste_ = controls::beschriftetesFeld<QListWidget>(beschriftung, 1000, this, layout);
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
   controls::okBeiDoppelklick(liste_, [this] { bestaetigen(); });
-  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, hilfeThema));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, hilfeThema));
   for (const std::string& e : eintraege) liste_->addItem(QString::fromStdString(e));
   controls::waehleAnfangszeile(liste_);
 }
@@ -45,7 +46,6 @@ CSchildTyp::CSchildTyp(const std::string& katalog, QWidget* eltern)
 
 CGruppe_auswahl::CGruppe_auswahl(const std::string& gruppenDatei, QWidget* eltern)
     : Auswahlliste(191, QStringLiteral("Gruppe(n) auswählen"), QStringLiteral("&Gruppe:"),
-                   leseGruppendatei(gruppenDatei), 1157, QStringLiteral("Gruppe_auswahl.htm"),
-                   eltern) {}
+                   leseGruppendatei(gruppenDatei), 1157, QStringLiteral("Gruppe_auswahl.htm"), eltern) {}
 
 }  // namespace varnelo::archive

@@ -13,8 +13,8 @@ class Auswahlliste : public QDialog {
   Q_OBJECT
  public:
   Auswahlliste(int dialogNummer, const QString& titel, const QString& beschriftung,
-               const std::vector<std::string>& eintraege, int meldungOhneAuswahl,
-               const QString& hilfeThema, QWidget* eltern);
+               const std::vector<std::string>& eintraege, int meldungOhneAuswahl, const QString& hilfeThema,
+               QWidget* eltern);
 
   void bestaetigen();
   // The chosen entry after OK.

@@ -6,13 +6,13 @@
 #include <QVBoxLayout>
 
 #include "archive/dialoge/CTextEingabe.h"
-#include "archive/model/Gruppenliste.h"
 #include "archive/dialoge/Sortierteliste.h"
+#include "archive/model/Gruppenliste.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
+#include "controls/Knopf.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
-#include "controls/Knopf.h"
 
 namespace varnelo::archive {
 
@@ -38,14 +38,14 @@ CEditListeEingabe::CEditListeEingabe(const QString& titel, std::string datei, QW
   knopf(QStringLiteral("&Ändern"), 1086, &CEditListeEingabe::aendern);
   knopf(QStringLiteral("&Löschen"), 1121, &CEditListeEingabe::loeschen);
   rechts->addStretch();
-  QWidget* knoepfe = controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Liste_bearbeiten.htm"));
+  QWidget* knoepfe = controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, QStringLiteral("Liste_bearbeiten.htm"));
   // The button row stacks beside the list here.
   if (auto* zeile = qobject_cast<QHBoxLayout*>(knoepfe->layout())) zeile->setDirection(QBoxLayout::TopToBottom);
   rechts->addWidget(knoepfe);
   layout->addLayout(rechts);
 
-  for (const std::string& eintrag : leseGruppendatei(datei_))
-    fuegeSortiertEin(liste_, QString::fromStdString(eintrag));
+  for (const std::string& eintrag : leseGruppendatei(datei_)) fuegeSortiertEin(liste_, QString::fromStdString(eintrag));
 }
 
 void CEditListeEingabe::waehle(int zeile) {

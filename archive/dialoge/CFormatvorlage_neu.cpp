@@ -11,8 +11,8 @@
 #include "controls/Dialogknoepfe.h"
 #include "editor/model/Anwendungszustand.h"
 #include "editor/model/Schildtypen.h"
-#include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"
 
@@ -30,7 +30,8 @@ CFormatvorlage_neu::CFormatvorlage_neu(Dokumenterzeugung neuesDokument, QWidget*
   typen_->setSelectionMode(QAbstractItemView::SingleSelection);
   name_ = controls::beschriftetesFeld<QLineEdit>(QStringLiteral("&Name:"), 1006, this, layout);
   name_->setMaxLength(maxVorlagenname);
-  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("NeueFormatvorlage.htm")));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, QStringLiteral("NeueFormatvorlage.htm")));
 
   for (const std::string& t : editor::schildtypenDesKatalogs(editor::anwendung().katalogDatei()))
     typen_->addItem(QString::fromStdString(t));
@@ -47,14 +48,12 @@ void CFormatvorlage_neu::bestaetigen() {
   const std::string name = name_->text().toStdString();
   try {
     std::string typName;
-    if (!storage::findeSchildtyp(ablage.katalog, gewaehlt.first()->text().toStdString(), typName))
-      return;
+    if (!storage::findeSchildtyp(ablage.katalog, gewaehlt.first()->text().toStdString(), typName)) return;
     if (name.empty()) {
       platform::hinweis(1159);
       return;
     }
-    const NeueVorlage neu =
-        legeFormatvorlageAn(platform::findeOhneGrossKlein(ablage.markenOrdner + typName), name);
+    const NeueVorlage neu = legeFormatvorlageAn(platform::findeOhneGrossKlein(ablage.markenOrdner + typName), name);
     if (neu.ergebnis == NeueVorlage::Ergebnis::NameVergeben) {
       platform::hinweis(1160);
       return;

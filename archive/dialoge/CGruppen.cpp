@@ -8,30 +8,28 @@
 #include <QVBoxLayout>
 
 #include "archive/dialoge/CEditListeEingabe.h"
-#include "archive/model/Gruppenliste.h"
 #include "archive/dialoge/Sortierteliste.h"
+#include "archive/model/Gruppenliste.h"
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
-#include "platform/programmtexte/Meldungen.h"
-#include "platform/programmtexte/Zeichenketten.h"
 #include "controls/Knopf.h"
 #include "editor/model/Anwendungszustand.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::archive {
 
-CGruppen::CGruppen(std::string archivDatei, int archivNummer, const std::string& gruppen,
-                   QWidget* eltern)
+CGruppen::CGruppen(std::string archivDatei, int archivNummer, const std::string& gruppen, QWidget* eltern)
     : QDialog(eltern), archivDatei_(std::move(archivDatei)), archivNummer_(archivNummer) {
   setObjectName(QStringLiteral("139"));
   setWindowTitle(QStringLiteral("Gruppe(n) zuweisen"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(
-      QStringLiteral("Wählen Sie eine oder mehrere Gruppen aus und weisen Sie sie dem "
-                     "selektierten Schild zu."),
-      this));
+  layout->addWidget(new QLabel(QStringLiteral("Wählen Sie eine oder mehrere Gruppen aus und weisen Sie sie dem "
+                                              "selektierten Schild zu."),
+                               this));
   auto* raster = new QGridLayout;
   auto liste = [&](const char* nummer, const QString& text, int spalte) {
     auto* beschriftung = new QLabel(text, this);
@@ -64,7 +62,8 @@ CGruppen::CGruppen(std::string archivDatei, int archivNummer, const std::string&
   QPushButton* bearbeitenKnopf = controls::knopf(QStringLiteral("&Bearbeiten"), 1020, this);
   gruppeLayout->addWidget(bearbeitenKnopf);
   layout->addWidget(gruppe);
-  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Gruppe.htm")));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, QStringLiteral("Gruppe.htm")));
   connect(hinzuKnopf, &QPushButton::clicked, this, &CGruppen::hinzu);
   connect(wegKnopf, &QPushButton::clicked, this, &CGruppen::weg);
   connect(bearbeitenKnopf, &QPushButton::clicked, this, &CGruppen::bearbeiten);
@@ -78,8 +77,7 @@ CGruppen::CGruppen(std::string archivDatei, int archivNummer, const std::string&
       platform::zeigeFehler(fehler);
     }
   }
-  for (const std::string& name : teileGruppentext(text))
-    fuegeSortiertEin(zugewiesen_, QString::fromStdString(name));
+  for (const std::string& name : teileGruppentext(text)) fuegeSortiertEin(zugewiesen_, QString::fromStdString(name));
 }
 
 void CGruppen::fuelleVerfuegbare() {

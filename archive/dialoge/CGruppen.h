@@ -12,8 +12,7 @@ namespace varnelo::archive {
 class CGruppen : public QDialog {
   Q_OBJECT
  public:
-  CGruppen(std::string archivDatei, int archivNummer, const std::string& gruppen,
-           QWidget* eltern = nullptr);
+  CGruppen(std::string archivDatei, int archivNummer, const std::string& gruppen, QWidget* eltern = nullptr);
 
   void hinzu();
   void weg();

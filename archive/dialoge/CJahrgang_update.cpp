@@ -14,9 +14,9 @@
 #include "archive/model/Jahrgangsupdate.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
-#include "platform/programmtexte/Meldungen.h"
 #include "controls/Zahlenfeld.h"
 #include "platform/kern/Zahlen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::archive {
@@ -27,8 +27,7 @@ constexpr int groesstesJahr = 2100;
 
 }  // namespace
 
-CJahrgang_update::CJahrgang_update(Dokumenterzeugung neuesDokument, OffeneDokumente offeneDokumente,
-                                   QWidget* eltern)
+CJahrgang_update::CJahrgang_update(Dokumenterzeugung neuesDokument, OffeneDokumente offeneDokumente, QWidget* eltern)
     : Archivlistendialog(Listenart::Jahrgang, {188, 99}, eltern),
       neuesDokument_(std::move(neuesDokument)),
       offeneDokumente_(std::move(offeneDokumente)) {
@@ -84,7 +83,8 @@ CJahrgang_update::CJahrgang_update(Dokumenterzeugung neuesDokument, OffeneDokume
   jahrZeile->addWidget(jahr_);
   jahrZeile->addWidget(drehknopf_);
   layout->addLayout(jahrZeile);
-  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Jahrgang_update.htm")));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, QStringLiteral("Jahrgang_update.htm")));
 
   connect(plusEins_, &QRadioButton::clicked, this, [this] { waehleModus(false); });
   connect(setzen_, &QRadioButton::clicked, this, [this] { waehleModus(true); });
@@ -101,8 +101,8 @@ void CJahrgang_update::waehleModus(bool setzen) {
 }
 
 void CJahrgang_update::drehen(int schritt) {
-  const long jahr = std::clamp<long>(platform::leseGanzzahl(jahr_->text().toStdString()) + schritt,
-                                     kleinstesJahr, groesstesJahr);
+  const long jahr =
+      std::clamp<long>(platform::leseGanzzahl(jahr_->text().toStdString()) + schritt, kleinstesJahr, groesstesJahr);
   jahr_->setText(QString::number(jahr));
 }
 

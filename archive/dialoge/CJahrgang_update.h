@@ -27,8 +27,7 @@ class CJahrgang_update : public Archivlistendialog {
  public:
   using OffeneDokumente = std::function<std::vector<editor::CKelvoDoc*>()>;
 
-  CJahrgang_update(Dokumenterzeugung neuesDokument, OffeneDokumente offeneDokumente,
-                   QWidget* eltern = nullptr);
+  CJahrgang_update(Dokumenterzeugung neuesDokument, OffeneDokumente offeneDokumente, QWidget* eltern = nullptr);
 
   void bestaetigen();
   void waehleModus(bool setzen);

@@ -10,12 +10,12 @@
 
 #include "archive/model/Listenmodell.h"
 #include "controls/Dialogknoepfe.h"
+#include "controls/Hilfeaufruf.h"
 #include "controls/Knopf.h"
 #include "editor/model/Anwendungszustand.h"
 #include "editor/model/Datenbankpfade.h"
-#include "controls/Hilfeaufruf.h"
-#include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
@@ -73,7 +73,8 @@ COpen::COpen(Dokumenterzeugung neuesDokument, Loeschmeldung geloescht, QWidget* 
   unten->addWidget(markiergruppe(QStringLiteral("All&e markieren"), 4));
   layout->addLayout(unten);
   layout->addLayout(verzeichnisZeile);
-  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Open.htm")));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, QStringLiteral("Open.htm")));
 
   connect(loeschKnopf, &QPushButton::clicked, this, &COpen::loeschen);
   fuelleListe();
@@ -119,10 +120,8 @@ void COpen::loeschen() {
   int position = m.position;
   try {
     // By the row's identity: rows before it may have gone since the list was filled.
-    if (m.kennung != 0)
-      position = ablage.loescheGespeicherteKennung(archiv, m.kennung);
-    else if (!ablage.loescheGespeicherteZeile(archiv, m.position))
-      return;
+    if (m.kennung != 0) position = ablage.loescheGespeicherteKennung(archiv, m.kennung);
+    else if (!ablage.loescheGespeicherteZeile(archiv, m.position)) return;
   } catch (const storage::Datenbankfehler& fehler) {
     platform::zeigeFehler(fehler);
     return;

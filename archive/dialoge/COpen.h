@@ -14,8 +14,7 @@ class COpen : public Archivlistendialog {
   // Told after a stored label was deleted, so that open documents can follow the rows.
   using Loeschmeldung = std::function<void(const std::string& archivDatei, int position)>;
 
-  explicit COpen(Dokumenterzeugung neuesDokument, Loeschmeldung geloescht = {},
-                 QWidget* eltern = nullptr);
+  explicit COpen(Dokumenterzeugung neuesDokument, Loeschmeldung geloescht = {}, QWidget* eltern = nullptr);
 
   // OK and a double click: opens the marked labels, one document per batch.
   void bestaetigen();

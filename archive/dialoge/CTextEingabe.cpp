@@ -9,8 +9,7 @@
 
 namespace varnelo::archive {
 
-CTextEingabe::CTextEingabe(const QString& titel, const QString& text, QWidget* eltern)
-    : QDialog(eltern) {
+CTextEingabe::CTextEingabe(const QString& titel, const QString& text, QWidget* eltern) : QDialog(eltern) {
   setObjectName(QStringLiteral("189"));
   setWindowTitle(titel);
   auto* layout = new QVBoxLayout(this);
@@ -21,7 +20,8 @@ CTextEingabe::CTextEingabe(const QString& titel, const QString& text, QWidget* e
   // The caption says what is asked for; it names the field too.
   feld_->setAccessibleName(titel);
   layout->addWidget(feld_);
-  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Text_eingabe.htm")));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, QStringLiteral("Text_eingabe.htm")));
   feld_->setFocus();
 }
 

@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "controls/Beschriftung.h"
+#include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
 #include "platform/programmtexte/Meldungen.h"
-#include "controls/Dialogknoepfe.h"
 
 namespace varnelo::archive {
 
@@ -18,8 +18,7 @@ CTextsuche::CTextsuche(QWidget* eltern) : QDialog(eltern) {
   setObjectName(QStringLiteral("141"));
   setWindowTitle(QStringLiteral("Textsuche"));
   auto* layout = new QVBoxLayout(this);
-  auto* beschriftung =
-      new QLabel(QStringLiteral("Bitte geben Sie einen &Text ein und drücken Sie auf OK!"), this);
+  auto* beschriftung = new QLabel(QStringLiteral("Bitte geben Sie einen &Text ein und drücken Sie auf OK!"), this);
   text_ = new QLineEdit(this);
   text_->setObjectName(QStringLiteral("1027"));
   text_->setMaxLength(Textsuche::maxLaenge);

@@ -11,10 +11,10 @@
 #include "archive/dialoge/Archivlistendialog.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
-#include "platform/programmtexte/Meldungen.h"
-#include "platform/programmtexte/Zeichenketten.h"
 #include "controls/Knopf.h"
 #include "editor/model/Anwendungszustand.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
@@ -48,7 +48,8 @@ Formatvorlage_open::Formatvorlage_open(Dokumenterzeugung neuesDokument, QWidget*
   gruppeLayout->addWidget(loeschKnopf);
   gruppeLayout->addStretch();
   layout->addWidget(gruppe);
-  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("OpenFormatvorlage.htm")));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, QStringLiteral("OpenFormatvorlage.htm")));
   connect(loeschKnopf, &QPushButton::clicked, this, &Formatvorlage_open::loeschen);
   fuellen();
 }
@@ -62,8 +63,8 @@ void Formatvorlage_open::fuellen() {
     platform::zeigeFehler(fehler);
   }
   for (const Vorlagenzeile& z : zeilen)
-    liste_->addTopLevelItem(new QTreeWidgetItem(
-        QStringList{QString::fromStdString(z.typName), QString::fromStdString(z.name)}));
+    liste_->addTopLevelItem(
+        new QTreeWidgetItem(QStringList{QString::fromStdString(z.typName), QString::fromStdString(z.name)}));
 }
 
 bool Formatvorlage_open::gewaehlt(Vorlagenzeile& zeile) const {

@@ -30,8 +30,7 @@ std::vector<Schildtyp> schildtypen(const Markenablage& ablage, const Filterzusta
   std::vector<Schildtyp> typen;
   if (filter.modus == Filtermodus::Schildtyp) {
     std::string name;
-    if (storage::findeSchildtyp(ablage.katalog, filter.schildtyp, name))
-      typen.push_back({name, filter.schildtyp});
+    if (storage::findeSchildtyp(ablage.katalog, filter.schildtyp, name)) typen.push_back({name, filter.schildtyp});
     return typen;
   }
   storage::Datenbank db(ablage.katalog, storage::Oeffnungsmodus::GeteiltLesen);
@@ -55,14 +54,13 @@ std::string ohneZeilenumbruch(std::string text) {
 
 class Typliste {
  public:
-  Typliste(const Filterzustand& filter, Listenart art)
-      : filter_(filter), art_(art), suche_(filter.suche) {}
+  Typliste(const Filterzustand& filter, Listenart art) : filter_(filter), art_(art), suche_(filter.suche) {}
 
   void liste(const Markenablage& ablage, const Schildtyp& typ, std::vector<Listenzeile>& zeilen) {
     const std::string format = platform::findeOhneGrossKlein(ablage.markenOrdner + typ.name);
     const std::string archiv = platform::findeOhneGrossKlein(editor::archivPfad(format));
-    const bool mitBedingung = art_ == Listenart::Jahrgang || filter_.modus == Filtermodus::Gruppe ||
-                              filter_.modus == Filtermodus::Textsuche;
+    const bool mitBedingung =
+        art_ == Listenart::Jahrgang || filter_.modus == Filtermodus::Gruppe || filter_.modus == Filtermodus::Textsuche;
     int n;
     storage::Archivablage& heim = storage::archivablage(archiv);
     if (mitBedingung) {
@@ -110,9 +108,12 @@ class Typliste {
              const std::vector<std::string_view>& typen, std::size_t gruppeSpalte) const {
     if (art_ == Listenart::Jahrgang && !hatJahreszahlfeld(typen)) return false;
     switch (filter_.modus) {
-      case Filtermodus::Gruppe: return gruppePasst(d[gruppeSpalte], filter_.gruppe);
-      case Filtermodus::Textsuche: return suche_.passt(texte);
-      default: return true;
+      case Filtermodus::Gruppe:
+        return gruppePasst(d[gruppeSpalte], filter_.gruppe);
+      case Filtermodus::Textsuche:
+        return suche_.passt(texte);
+      default:
+        return true;
     }
   }
 
@@ -123,8 +124,7 @@ class Typliste {
 
 }  // namespace
 
-std::vector<Listenzeile> fuelleListe(const Markenablage& ablage, const Filterzustand& filter,
-                                     Listenart art) {
+std::vector<Listenzeile> fuelleListe(const Markenablage& ablage, const Filterzustand& filter, Listenart art) {
   std::vector<Listenzeile> zeilen;
   if (!platform::dateiExistiert(ablage.katalog)) return zeilen;
   const std::vector<Schildtyp> typen = schildtypen(ablage, filter);
@@ -146,8 +146,7 @@ std::vector<Listenzeile> fuelleListe(const Markenablage& ablage, const Filterzus
       }
     }
   };
-  const std::size_t helfer =
-      std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), maxLeser) - 1;
+  const std::size_t helfer = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), maxLeser) - 1;
   std::vector<std::thread> faeden;
   for (std::size_t i = 0; i < helfer && i + 1 < typen.size(); ++i) faeden.emplace_back(arbeite);
   arbeite();

@@ -13,10 +13,14 @@ QString mitText(int nummer, const std::string& text) {
 
 QString Filterzustand::beschreibung() const {
   switch (modus) {
-    case Filtermodus::Schildtyp: return mitText(3000, schildtyp);
-    case Filtermodus::Gruppe: return mitText(3002, gruppe);
-    case Filtermodus::Textsuche: return mitText(3003, suche.text);
-    case Filtermodus::Alle: break;
+    case Filtermodus::Schildtyp:
+      return mitText(3000, schildtyp);
+    case Filtermodus::Gruppe:
+      return mitText(3002, gruppe);
+    case Filtermodus::Textsuche:
+      return mitText(3003, suche.text);
+    case Filtermodus::Alle:
+      break;
   }
   return platform::zeichenkette(3001);
 }

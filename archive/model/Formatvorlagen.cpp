@@ -38,8 +38,8 @@ std::vector<Vorlagenzeile> listeFormatvorlagen(const Markenablage& ablage) {
     typen = storage::leseSpalten(db, "Formate", {"Name", "Bezeichnung"});
   }
   for (const auto& typ : typen) {
-    const std::string vorlagen =
-        platform::findeOhneGrossKlein(editor::vorlagenPfad(platform::findeOhneGrossKlein(ablage.markenOrdner + typ[0])));
+    const std::string vorlagen = platform::findeOhneGrossKlein(
+        editor::vorlagenPfad(platform::findeOhneGrossKlein(ablage.markenOrdner + typ[0])));
     if (!platform::dateiExistiert(vorlagen)) continue;
     std::vector<std::string> namen;
     storage::archivablage(vorlagen).listeVorlagen(vorlagen, namen);

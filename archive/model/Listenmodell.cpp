@@ -9,8 +9,7 @@ namespace varnelo::archive {
 namespace {
 
 // "Record", "Datei", "Format", "1" to "9".
-constexpr int kopfzeilen[spaltenAnzahlListe] = {2002, 2003, 2004, 2005, 2006, 2007, 2008,
-                                                2012, 2013, 2014, 2015, 2016};
+constexpr int kopfzeilen[spaltenAnzahlListe] = {2002, 2003, 2004, 2005, 2006, 2007, 2008, 2012, 2013, 2014, 2015, 2016};
 
 const std::string& zelltext(const Listenzeile& z, int spalte) {
   static const std::string leer;
@@ -21,8 +20,7 @@ const std::string& zelltext(const Listenzeile& z, int spalte) {
 
 }  // namespace
 
-Listenmodell::Listenmodell(QObject* eltern)
-    : QAbstractTableModel(eltern), absteigend_(spaltenAnzahlListe, false) {}
+Listenmodell::Listenmodell(QObject* eltern) : QAbstractTableModel(eltern), absteigend_(spaltenAnzahlListe, false) {}
 
 void Listenmodell::setzeZeilen(std::vector<Listenzeile> zeilen) {
   beginResetModel();
@@ -48,9 +46,7 @@ int Listenmodell::rowCount(const QModelIndex& eltern) const {
   return eltern.isValid() ? 0 : static_cast<int>(zeilen_.size());
 }
 
-int Listenmodell::columnCount(const QModelIndex& eltern) const {
-  return eltern.isValid() ? 0 : spaltenAnzahlListe;
-}
+int Listenmodell::columnCount(const QModelIndex& eltern) const { return eltern.isValid() ? 0 : spaltenAnzahlListe; }
 
 QVariant Listenmodell::data(const QModelIndex& index, int rolle) const {
   if (!index.isValid()) return {};
@@ -59,15 +55,17 @@ QVariant Listenmodell::data(const QModelIndex& index, int rolle) const {
   if (rolle != Qt::DisplayRole) return {};
   const Listenzeile& z = zeilen_[static_cast<std::size_t>(index.row())];
   switch (index.column()) {
-    case spaltePosition: return QString::number(static_cast<unsigned>(z.position));
-    case spalteDatei: return QString::fromStdString(z.formatDatei);
-    default: return QString::fromStdString(zelltext(z, index.column()));
+    case spaltePosition:
+      return QString::number(static_cast<unsigned>(z.position));
+    case spalteDatei:
+      return QString::fromStdString(z.formatDatei);
+    default:
+      return QString::fromStdString(zelltext(z, index.column()));
   }
 }
 
 QVariant Listenmodell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {
-  if (rolle != Qt::DisplayRole || richtung != Qt::Horizontal || abschnitt < 0 ||
-      abschnitt >= spaltenAnzahlListe)
+  if (rolle != Qt::DisplayRole || richtung != Qt::Horizontal || abschnitt < 0 || abschnitt >= spaltenAnzahlListe)
     return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
   return platform::zeichenkette(kopfzeilen[abschnitt]);
 }

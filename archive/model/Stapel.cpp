@@ -75,9 +75,9 @@ void fuelleAuftrag(editor::Oeffnungsauftrag& auftrag, const Stapel& stapel) {
   auftrag.zuruecksetzen();
   auftrag.modus = editor::Oeffnungsmodus::Normal;
   auftrag.formatDatei = stapel.formatDatei;
-  const int anzahl = std::min(static_cast<int>(stapel.positionen.size()),
-                              editor::Oeffnungsauftrag::maxPositionen);
-  for (int i = 0; i < anzahl; ++i) auftrag.positionen[static_cast<std::size_t>(i)] = stapel.positionen[static_cast<std::size_t>(i)];
+  const int anzahl = std::min(static_cast<int>(stapel.positionen.size()), editor::Oeffnungsauftrag::maxPositionen);
+  for (int i = 0; i < anzahl; ++i)
+    auftrag.positionen[static_cast<std::size_t>(i)] = stapel.positionen[static_cast<std::size_t>(i)];
   auftrag.anzahl = anzahl;
 }
 

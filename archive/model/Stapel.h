@@ -33,8 +33,7 @@ using Bogenleser = std::function<storage::Bogendaten(const std::string& formatDa
 // Rows in list order; consecutive rows of the same type name (exact comparison) share a
 // batch until it holds P positions (labels per sheet of that type). A change of type starts
 // a new batch.
-std::vector<Stapel> bildeStapel(const std::vector<Markierung>& zeilen,
-                                const Bogenleser& bogen = storage::leseBogen);
+std::vector<Stapel> bildeStapel(const std::vector<Markierung>& zeilen, const Bogenleser& bogen = storage::leseBogen);
 
 // The open request for one batch: its positions as stored labels (no template).
 void fuelleAuftrag(editor::Oeffnungsauftrag& auftrag, const Stapel& stapel);

@@ -45,8 +45,7 @@ std::optional<double> einLauf(xcb_connection_t* x, char** programm) {
       std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> halter(ereignis, &std::free);
       if ((ereignis->response_type & ~0x80) != XCB_MAP_NOTIFY || ms) continue;
       const auto* karte = reinterpret_cast<xcb_map_notify_event_t*>(ereignis);
-      if (!karte->override_redirect)
-        ms = std::chrono::duration<double, std::milli>(Uhr::now() - anfang).count();
+      if (!karte->override_redirect) ms = std::chrono::duration<double, std::milli>(Uhr::now() - anfang).count();
     }
     if (ms) break;
     fd_set lesen;

@@ -3,16 +3,16 @@
 // same archives. Headless.
 #include <benchmark/benchmark.h>
 
-#include "bench/support/Benchmarkstart.h"
 #include <stdlib.h>
+#include "bench/support/Benchmarkstart.h"
 
 #include <QApplication>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "archive/model/Archivliste.h"
 #include "archive/dialoge/COpen.h"
+#include "archive/model/Archivliste.h"
 #include "archive/model/Listenmodell.h"
 #include "bench/support/Archivmarke.h"
 #include "bench/support/Benchmarke.h"

@@ -19,13 +19,14 @@ int main(int argc, char** argv) {
   QCoreApplication qt(argc, argv);
   const std::string ziel = std::string(argv[1]) + "/";
   const int anzahl = std::atoi(argv[2]);
-  Zeilen zeilen = {{QStringLiteral("Name"), QStringLiteral("Abteilung"), QStringLiteral("Jahr"), QStringLiteral("Schrank"),
-                    QStringLiteral("Notiz")}};
+  Zeilen zeilen = {{QStringLiteral("Name"), QStringLiteral("Abteilung"), QStringLiteral("Jahr"),
+                    QStringLiteral("Schrank"), QStringLiteral("Notiz")}};
   QString text = QStringLiteral("Name;Abteilung;Jahr;Schrank;Notiz\r\n");
   for (int n = 1; n <= anzahl; ++n) {
-    const std::vector<QString> zeile = {QStringLiteral("Müßiggang %1").arg(n), QStringLiteral("Buchhaltung %1").arg(n % 12),
-                                        QStringLiteral("20%1").arg(10 + n % 16), QStringLiteral("Schrank %1").arg(n % 40),
-                                        QStringLiteral("Ablage; Fach %1").arg(n % 7)};
+    const std::vector<QString> zeile = {
+        QStringLiteral("Müßiggang %1").arg(n), QStringLiteral("Buchhaltung %1").arg(n % 12),
+        QStringLiteral("20%1").arg(10 + n % 16), QStringLiteral("Schrank %1").arg(n % 40),
+        QStringLiteral("Ablage; Fach %1").arg(n % 7)};
     zeilen.push_back(zeile);
     text += zeile[0] + u';' + zeile[1] + u';' + zeile[2] + u';' + zeile[3] + QStringLiteral(";\"") + zeile[4] +
             QStringLiteral("\"\r\n");

@@ -36,7 +36,8 @@ void lese(benchmark::State& state, const std::string& datei, bool gelingt) {
 void BM_VieleZellenMitZeilenumbruechen(benchmark::State& state) {
   QTemporaryDir ordner;
   const std::string datei = ordner.filePath(QStringLiteral("notizen.csv")).toStdString();
-  const std::string eine = "Akte;\"" + zelle(static_cast<std::size_t>(editor::Listengrenzen::laengsteZelle) - 40) + "\"\n";
+  const std::string eine =
+      "Akte;\"" + zelle(static_cast<std::size_t>(editor::Listengrenzen::laengsteZelle) - 40) + "\"\n";
   std::string inhalt;
   while (inhalt.size() < static_cast<std::size_t>(state.range(0)) << 20) inhalt += eine;
   schreibe(datei, inhalt);

@@ -54,7 +54,8 @@ struct Bogen {
     ansicht->erstAktualisierung();
     editor::CKelvoDoc& d = ansicht->dokument();
     for (int i = 0; i < 99; ++i)
-      for (int j = 0; j < 5; ++j) d.Aufkleber[i].Felder[j].Text = "Rechnungen " + std::to_string(i) + "/" + std::to_string(j);
+      for (int j = 0; j < 5; ++j)
+        d.Aufkleber[i].Felder[j].Text = "Rechnungen " + std::to_string(i) + "/" + std::to_string(j);
     zeichne();
   }
   void zeichne() { ansicht->viewport()->repaint(); }
@@ -66,8 +67,8 @@ struct Bogen {
       zeichne();
     }
     // Seconds per undo or redo, repaint included (shown as "m" for milliseconds).
-    state.counters["je_Schritt"] = benchmark::Counter(2.0 * double(state.iterations()),
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["je_Schritt"] =
+        benchmark::Counter(2.0 * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   }
 };
 

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/support/Benchserver.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Feldattribute.h"
 #include "editor/model/Schriftliste.h"
-#include "bench/support/Benchserver.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Erstellung.h"
@@ -117,8 +117,9 @@ void Einzeln(benchmark::State& state) {
       varnelo::editor::AufkleberEintrag& a = d.Aufkleber[i];
       for (int k = 0; k < a.FeldAnzahl; ++k) {
         const varnelo::editor::FeldEintrag& f = a.Felder[k];
-        a.ArchivNummer = storage::archivablage(bogen.archiv).schreibeGespeichertesFeld(bogen.archiv, k, a.ArchivNummer, f.Text, feldattribute(f),
-                                                            varnelo::editor::schriftlisteSchreiben(f.Schrift, f.Farbe));
+        a.ArchivNummer = storage::archivablage(bogen.archiv)
+                             .schreibeGespeichertesFeld(bogen.archiv, k, a.ArchivNummer, f.Text, feldattribute(f),
+                                                        varnelo::editor::schriftlisteSchreiben(f.Schrift, f.Farbe));
       }
     }
   }

@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <memory>
 
-#include "editor/zeichnung/Aufkleberzeichnung.h"
 #include "editor/model/CKelvoDoc.h"
+#include "editor/zeichnung/Aufkleberzeichnung.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 // one label whose picture file is 1 GB that starts like a BMP and is none: it must not be read.
 #include <benchmark/benchmark.h>
 
-#include "bench/support/Benchmarkstart.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -12,11 +11,12 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include "bench/support/Benchmarkstart.h"
 
+#include "Stapellauf.h"
 #include "storage/Datenbank.h"
 #include "storage/Erstellung.h"
 #include "storage/Passwort.h"
-#include "Stapellauf.h"
 
 namespace {
 
@@ -28,8 +28,10 @@ struct Bildtyp {
   const char* bild;
   int breite, hoehe, schilder;
 };
-constexpr Bildtyp typen[] = {{"Foto20", "foto.jpg", 7000, 7000, 20}, {"Foto4", "foto.jpg", 7000, 7000, 4},
-                             {"Logo100", "logo.png", 3000, 2000, 100}, {"Logo20", "logo.png", 3000, 2000, 20},
+constexpr Bildtyp typen[] = {{"Foto20", "foto.jpg", 7000, 7000, 20},
+                             {"Foto4", "foto.jpg", 7000, 7000, 4},
+                             {"Logo100", "logo.png", 3000, 2000, 100},
+                             {"Logo20", "logo.png", 3000, 2000, 20},
                              {"Riesig", "riesig.bmp", 0, 0, 1}};
 
 void schreibeBild(const std::string& pfad, int breite, int hoehe) {
@@ -64,7 +66,8 @@ struct Daten {
     });
     bench::schreibeDatenbank(daten + "Bench/Database.mdb", [](storage::Datenbank& db) {
       db.tabelleErstellen("Formate", {{"Name"}, {"Bezeichnung"}});
-      for (const Bildtyp& t : typen) bench::haengeZeileAn(db, "Formate", {{"Name", std::string(t.name) + ".mdb"}, {"Bezeichnung", t.name}});
+      for (const Bildtyp& t : typen)
+        bench::haengeZeileAn(db, "Formate", {{"Name", std::string(t.name) + ".mdb"}, {"Bezeichnung", t.name}});
     });
     for (const Bildtyp& t : typen) {
       // An A4 format of 3 x 7 labels 70 x 42.3 mm: a picture box and a text field each.
@@ -74,16 +77,22 @@ struct Daten {
       f.bogenHoehe = 297_mm;
       f.bogenName = t.name;
       for (int i = 0; i < 21; ++i)
-        f.aufkleber.push_back({varnelo::platform::Millimeter((i % 3) * 70.0), varnelo::platform::Millimeter(0.4 + (i / 3) * 42.3), 70_mm, 42.3_mm});
+        f.aufkleber.push_back({varnelo::platform::Millimeter((i % 3) * 70.0),
+                               varnelo::platform::Millimeter(0.4 + (i / 3) * 42.3), 70_mm, 42.3_mm});
       f.felder.push_back({2.5_mm, 2.5_mm, 40_mm, 30_mm, 0});
       f.felder.push_back({2.5_mm, 34_mm, 65_mm, 7_mm, 0});
-      bench::schreibeDatenbank(daten + "Bench/" + t.name + ".mdb", [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, f); });
+      bench::schreibeDatenbank(daten + "Bench/" + t.name + ".mdb",
+                               [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, f); });
       bench::schreibeDatenbank(daten + "Bench/D_" + t.name + ".mdb", [&](storage::Datenbank& db) {
         storage::erstelleInhaltstabelle(db, 2);
         for (int r = 0; r < t.schilder; ++r)
-          bench::haengeZeileAn(db, "Inhalt_Feld", {{"Text_1", daten + t.bild}, {"Type_1", "1;0;0;;0; "}, {"Font_1", ""},
-                                    {"Text_2", "Ordner " + std::to_string(r + 1)}, {"Type_2", "0;0;0;;0; "},
-                                    {"Font_2", "Arial;0;-16;400;0;0;0;0;"}});
+          bench::haengeZeileAn(db, "Inhalt_Feld",
+                               {{"Text_1", daten + t.bild},
+                                {"Type_1", "1;0;0;;0; "},
+                                {"Font_1", ""},
+                                {"Text_2", "Ordner " + std::to_string(r + 1)},
+                                {"Type_2", "0;0;0;;0; "},
+                                {"Font_2", "Arial;0;-16;400;0;0;0;0;"}});
       });
     }
   }

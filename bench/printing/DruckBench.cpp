@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "Stapellauf.h"
 #include "editor/model/Anwendungszustand.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Codevorrat.h"
@@ -24,7 +25,6 @@
 #include "storage/Datenbank.h"
 #include "storage/Erstellung.h"
 #include "storage/Passwort.h"
-#include "Stapellauf.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ struct Daten {
     bench::schreibeDatenbank(daten + "Bench/D_B21.mdb", [](storage::Datenbank& db) {
       std::vector<storage::Textspalte> spalten;
       for (int n = 1; n <= 5; ++n)
-        for (const char* basis : {"Text", "Type", "Font"}) spalten.push_back({std::string(basis) + "_" + std::to_string(n)});
+        for (const char* basis : {"Text", "Type", "Font"})
+          spalten.push_back({std::string(basis) + "_" + std::to_string(n)});
       spalten.push_back({"Aufkleber_Gruppe"});
       spalten.push_back({"Aufkleber_Vorlage"});
       db.tabelleErstellen("Inhalt_Feld", spalten);
@@ -85,7 +86,8 @@ struct Daten {
       for (int j = 0; j < 5; ++j) dokument->Aufkleber[i].Felder[j].Text = texte[j];
 
     storage::Formatinhalt qr = bench::dreiMalSieben();
-    qr.felder = {{platform::Millimeter(2.5), platform::Millimeter(2.5), platform::Millimeter(65), platform::Millimeter(37), 0}};
+    qr.felder = {
+        {platform::Millimeter(2.5), platform::Millimeter(2.5), platform::Millimeter(65), platform::Millimeter(37), 0}};
     bench::schreibeDatenbank(qrFormat, [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, qr); });
     varnelo::editor::CKelvoDoc qrDokument;
     varnelo::editor::Oeffnungsauftrag qrAuftrag;
@@ -97,7 +99,6 @@ struct Daten {
       qrSchilder.back().Felder[0].Ausrichtung = 1;
     }
   }
-
 };
 
 Daten& daten() {
@@ -109,7 +110,8 @@ void BM_BogenInPdf(benchmark::State& state) {
   Daten& d = daten();
   const int bogen = static_cast<int>(state.range(0));
   std::vector<varnelo::printing::PrintRow> zeilen;
-  for (int k = 0; k < bogen * 21; ++k) zeilen.push_back(varnelo::printing::druckzeile(d.dokument->Aufkleber[k % 21], k + 1));
+  for (int k = 0; k < bogen * 21; ++k)
+    zeilen.push_back(varnelo::printing::druckzeile(d.dokument->Aufkleber[k % 21], k + 1));
   const std::string pdf = d.daten + "bench.pdf";
   QElapsedTimer uhr;
   qint64 gesamt = 0;
@@ -159,7 +161,8 @@ void BM_QrImFenster(benchmark::State& state) {
     }
   }
   state.counters["Kodierungen_je_Schild"] = static_cast<double>(varnelo::editor::kodierungen() - vorher) /
-                                            static_cast<double>(state.iterations()) / static_cast<double>(zeilen.size());
+                                            static_cast<double>(state.iterations()) /
+                                            static_cast<double>(zeilen.size());
 }
 BENCHMARK(BM_QrImFenster)
     ->ArgNames({"Text0_QrJedesMal1_QrEinmal2", "Vorschau"})

@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
   const double oberlaenge = QFontMetricsF(schrift, &pdf).ascent();
   for (int b = 0; b < boegen; ++b) {
     if (b > 0) pdf.newPage();
-    for (const Zeile& z : plan.zeilen) maler.drawText(QPointF(z.oben.x() * punkt, z.oben.y() * punkt + oberlaenge), z.text);
+    for (const Zeile& z : plan.zeilen)
+      maler.drawText(QPointF(z.oben.x() * punkt, z.oben.y() * punkt + oberlaenge), z.text);
   }
   return maler.end() ? 0 : 1;
 }

@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <string>
 
+#include "Stapellauf.h"
 #include "storage/Archiv.h"
 #include "storage/Erstellung.h"
 #include "storage/Vorlagendatenbank.h"
-#include "Stapellauf.h"
 
 namespace {
 
@@ -76,7 +76,8 @@ int main(int argc, char** argv) {
   bench::schreibeDatenbank(ziel + "Bench/Database.mdb", [&](storage::Datenbank& db) {
     db.tabelleErstellen("Formate", {{"Name"}, {"Bezeichnung"}});
     for (int b : boegen)
-      bench::haengeZeileAn(db, "Formate", {{"Name", "B" + std::to_string(b) + ".mdb"}, {"Bezeichnung", "Bench " + std::to_string(b)}});
+      bench::haengeZeileAn(db, "Formate",
+                           {{"Name", "B" + std::to_string(b) + ".mdb"}, {"Bezeichnung", "Bench " + std::to_string(b)}});
     bench::haengeZeileAn(db, "Formate", {{"Name", "K6098.mdb"}, {"Bezeichnung", "Bench 6098"}});
     bench::haengeZeileAn(db, "Formate", {{"Name", "BQR.mdb"}, {"Bezeichnung", "Bench QR"}});
     bench::haengeZeileAn(db, "Formate", {{"Name", "BQRT.mdb"}, {"Bezeichnung", "Bench QR als Text"}});
@@ -88,14 +89,17 @@ int main(int argc, char** argv) {
     schreibeArchiv(ziel + "Bench/D_B" + std::to_string(b) + ".mdb", 21 * b, 5);
   }
   storage::Formatinhalt qr = bench::dreiMalSieben();
-  qr.felder = {{platform::Millimeter(2.5), platform::Millimeter(2.5), platform::Millimeter(65), platform::Millimeter(37), 0}};
+  qr.felder = {
+      {platform::Millimeter(2.5), platform::Millimeter(2.5), platform::Millimeter(65), platform::Millimeter(37), 0}};
   for (const char* name : {"BQR", "BQRT"})
-    bench::schreibeDatenbank(ziel + "Bench/" + name + ".mdb", [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, qr); });
+    bench::schreibeDatenbank(ziel + "Bench/" + name + ".mdb",
+                             [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, qr); });
   schreibeQrArchiv(ziel + "Bench/D_BQR.mdb", "QR:M");
   schreibeQrArchiv(ziel + "Bench/D_BQRT.mdb", "");
   // KESTRA 6098 as the installed data has it, written here so that every file shares one key.
   const storage::Formatinhalt k6098 = storage::leseFormatinhalt(installiert + "Kestra/K6098.mdb");
-  bench::schreibeDatenbank(ziel + "Bench/K6098.mdb", [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, k6098); });
+  bench::schreibeDatenbank(ziel + "Bench/K6098.mdb",
+                           [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, k6098); });
   schreibeArchiv(ziel + "Bench/D_K6098.mdb", 80, 1);
   return 0;
 }

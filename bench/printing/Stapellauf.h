@@ -35,7 +35,8 @@ inline storage::Formatinhalt dreiMalSieben() {
   f.bogenHoehe = 297_mm;
   f.bogenName = "Bench 3 x 7";
   for (int i = 0; i < 21; ++i)
-    f.aufkleber.push_back({platform::Millimeter((i % 3) * 70.0), platform::Millimeter(0.4 + (i / 3) * 42.3), 70_mm, 42.3_mm});
+    f.aufkleber.push_back(
+        {platform::Millimeter((i % 3) * 70.0), platform::Millimeter(0.4 + (i / 3) * 42.3), 70_mm, 42.3_mm});
   for (int j = 0; j < 5; ++j) f.felder.push_back({2.5_mm, platform::Millimeter(2.5 + j * 7.5), 65_mm, 7_mm, 0});
   return f;
 }

@@ -121,8 +121,9 @@ void GespeichertesFeldSchreiben(benchmark::State& state) {
   Datenbank::erstellen(datei, datenbankPasswort());
   {
     Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
-    db.tabelleErstellen("Inhalt_Feld", {{"Text_1", 255}, {"Type_1", 255}, {"Font_1", 255},
-                                        {"Aufkleber_Gruppe", 255}, {"Aufkleber_Vorlage", 255}});
+    db.tabelleErstellen(
+        "Inhalt_Feld",
+        {{"Text_1", 255}, {"Type_1", 255}, {"Font_1", 255}, {"Aufkleber_Gruppe", 255}, {"Aufkleber_Vorlage", 255}});
   }
   const int zeile = archivablage(datei).schreibeGespeichertesFeld(datei, 0, -1, "Text", {}, "");
   for (auto _ : state)

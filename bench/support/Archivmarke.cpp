@@ -36,7 +36,8 @@ void legeArchivAn(const std::string& pfad, int typ, int schilder) {
   storage::Transaktion tr = db.transaktion();
   std::vector<storage::Textspalte> spalten;
   for (int n = 1; n <= felder; ++n)
-    for (const char* basis : {"Text", "Type", "Font"}) spalten.push_back({std::string(basis) + "_" + std::to_string(n), 255});
+    for (const char* basis : {"Text", "Type", "Font"})
+      spalten.push_back({std::string(basis) + "_" + std::to_string(n), 255});
   spalten.push_back({"Aufkleber_Gruppe", 255});
   spalten.push_back({"Aufkleber_Vorlage", 255});
   db.tabelleErstellen("Inhalt_Feld", spalten);

@@ -1,9 +1,9 @@
 #pragma once
 // The main of every benchmark program: a Qt application of the kind `Anwendung` on the
 // offscreen platform (unless the caller names another), then Google Benchmark.
+#include <benchmark/benchmark.h>
 #include <QByteArray>
 #include <QtGlobal>
-#include <benchmark/benchmark.h>
 
 namespace varnelo::bench {
 

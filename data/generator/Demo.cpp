@@ -17,8 +17,7 @@ std::string schriftliste(const Quelle& q, const std::string& abschnitt, const st
   std::string aus = getrimmt(teil[0]);
   for (std::size_t i = 1; i < teil.size(); ++i) {
     long wert = 0;
-    if (!alsGanzzahl(getrimmt(teil[i]), wert))
-      q.fehler(abschnitt, "Feld", "Schriftangabe ist keine Zahl: " + teil[i]);
+    if (!alsGanzzahl(getrimmt(teil[i]), wert)) q.fehler(abschnitt, "Feld", "Schriftangabe ist keine Zahl: " + teil[i]);
     aus += ";" + platform::schreibeGanzzahl(wert);
   }
   return aus + "; ";
@@ -62,12 +61,11 @@ GespeichertesFeld leseFeld(const Quelle& q, const std::string& abschnitt, const 
   } else if (art.rfind("Serie ", 0) == 0) {
     a.typ = 3;
     a.serie = getrimmt(art.substr(6));
-    auto s = std::find_if(serien.begin(), serien.end(),
-                          [&](const Registerserie& r) { return r.bezeichnung == a.serie; });
+    auto s =
+        std::find_if(serien.begin(), serien.end(), [&](const Registerserie& r) { return r.bezeichnung == a.serie; });
     if (s == serien.end()) q.fehler(abschnitt, "Feld", "keine Registerserie: " + a.serie);
     if (text != registerText(s->register_.front()))
-      q.fehler(abschnitt, "Feld", "ein Serienfeld zeigt das erste Register: " +
-                                      registerText(s->register_.front()));
+      q.fehler(abschnitt, "Feld", "ein Serienfeld zeigt das erste Register: " + registerText(s->register_.front()));
   } else {
     q.fehler(abschnitt, "Feld", "unbekannte Art: " + art);
   }
@@ -99,8 +97,7 @@ std::vector<GespeichertesSchild> leseDemoschilder(const Quelle& q, int feldAnzah
     if (static_cast<int>(s.felder.size()) != feldAnzahl)
       q.fehler(abschnitt, "Feld", "der Schildtyp hat " + std::to_string(feldAnzahl) + " Felder");
     s.gruppen = q.text(abschnitt, "Gruppen", "");
-    if (!s.gruppen.empty() && s.gruppen.back() != ';')
-      q.fehler(abschnitt, "Gruppen", "jede Gruppe endet mit \";\"");
+    if (!s.gruppen.empty() && s.gruppen.back() != ';') q.fehler(abschnitt, "Gruppen", "jede Gruppe endet mit \";\"");
     schilder.push_back(std::move(s));
   }
   if (schilder.empty()) q.fehler("Schild 1", "", "keine Demoschilder");

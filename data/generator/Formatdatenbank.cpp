@@ -7,14 +7,11 @@
 namespace varnelo::daten {
 namespace {
 
-std::string spalte(const char* basis, int n) {
-  return basis + std::string("_") + platform::schreibeGanzzahl(n);
-}
+std::string spalte(const char* basis, int n) { return basis + std::string("_") + platform::schreibeGanzzahl(n); }
 
 }  // namespace
 
-void schreibeFormatdatenbank(const std::string& pfad, const Schildtyp& typ,
-                             const std::string& bogenName) {
+void schreibeFormatdatenbank(const std::string& pfad, const Schildtyp& typ, const std::string& bogenName) {
   storage::Formatinhalt f;
   f.ausrichtung = typ.ausrichtung;
   f.farbe = typ.farbe;
@@ -23,20 +20,21 @@ void schreibeFormatdatenbank(const std::string& pfad, const Schildtyp& typ,
   f.bogenName = bogenName;
   f.artikelNummer = typ.artikelNummer;
   for (const Box& a : typ.aufkleber)
-    f.aufkleber.push_back({platform::Millimeter(a.x), platform::Millimeter(a.y), platform::Millimeter(a.w), platform::Millimeter(a.h)});
+    f.aufkleber.push_back(
+        {platform::Millimeter(a.x), platform::Millimeter(a.y), platform::Millimeter(a.w), platform::Millimeter(a.h)});
   f.aufkleberTyp = typ.art;
   f.ecke = platform::Millimeter(typ.ecke);
   for (const Feld& feld : typ.felder)
-    f.felder.push_back({platform::Millimeter(feld.box.x), platform::Millimeter(feld.box.y), platform::Millimeter(feld.box.w), platform::Millimeter(feld.box.h),
-                        feld.eigenschaften});
+    f.felder.push_back({platform::Millimeter(feld.box.x), platform::Millimeter(feld.box.y),
+                        platform::Millimeter(feld.box.w), platform::Millimeter(feld.box.h), feld.eigenschaften});
   for (const Logo& l : typ.logos)
-    f.logos.push_back({platform::Millimeter(l.box.x), platform::Millimeter(l.box.y), platform::Millimeter(l.box.w), platform::Millimeter(l.box.h), l.name});
+    f.logos.push_back({platform::Millimeter(l.box.x), platform::Millimeter(l.box.y), platform::Millimeter(l.box.w),
+                       platform::Millimeter(l.box.h), l.name});
   NeueDatenbank db(pfad);
   storage::schreibeFormattabellen(db.datenbank(), f);
 }
 
-void schreibeArchiv(const std::string& pfad, int feldAnzahl,
-                    const std::vector<GespeichertesSchild>& schilder) {
+void schreibeArchiv(const std::string& pfad, int feldAnzahl, const std::vector<GespeichertesSchild>& schilder) {
   NeueDatenbank db(pfad);
   db.tabelle("Inhalt_Feld", storage::inhaltFeldSpalten(feldAnzahl));
   for (const GespeichertesSchild& s : schilder) {

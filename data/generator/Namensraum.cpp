@@ -10,14 +10,14 @@ namespace {
 using Buchstabengewichte = std::array<double, 26>;
 
 // "a:7 b:3 ..." with the weight "sonst" for every letter not listed; normalised to sum 1.
-Buchstabengewichte leseGewichte(const Quelle& q, const std::string& abschnitt,
-                                const std::string& schluessel, double sonst) {
+Buchstabengewichte leseGewichte(const Quelle& q, const std::string& abschnitt, const std::string& schluessel,
+                                double sonst) {
   Buchstabengewichte g;
   g.fill(sonst);
   for (const std::string& wort : woerter(q.text(abschnitt, schluessel))) {
     double wert = 0;
-    if (wort.size() < 3 || wort[0] < 'a' || wort[0] > 'z' || wort[1] != ':' ||
-        !alsZahl(wort.substr(2), wert) || wert < 0)
+    if (wort.size() < 3 || wort[0] < 'a' || wort[0] > 'z' || wort[1] != ':' || !alsZahl(wort.substr(2), wert) ||
+        wert < 0)
       q.fehler(abschnitt, schluessel, "Buchstabe:Gewicht erwartet, nicht \"" + wort + "\"");
     g[wort[0] - 'a'] = wert;
   }
@@ -44,8 +44,7 @@ Namensraum::Namensraum(const Quelle& q) {
   double folgeSonst = q.zahl("Folgebuchstabe", "sonst");
   double drittSonst = q.zahl("Dritter Buchstabe", "sonst");
   Buchstabengewichte nachVokal = leseGewichte(q, "Dritter Buchstabe", "nach Vokal", drittSonst);
-  Buchstabengewichte nachKonsonant =
-      leseGewichte(q, "Dritter Buchstabe", "nach Konsonant", drittSonst);
+  Buchstabengewichte nachKonsonant = leseGewichte(q, "Dritter Buchstabe", "nach Konsonant", drittSonst);
 
   double anteilSumme = 0;
   std::vector<double> anteil;

@@ -15,8 +15,7 @@ struct Quelle::Inhalt {
 
 Quelle::Quelle(std::string pfad) : pfad_(std::move(pfad)), inhalt_(std::make_unique<Inhalt>()) {
   inhalt_->ini.SetQuotes(true);
-  if (inhalt_->ini.LoadFile(pfad_.c_str()) < 0)
-    throw Quellfehler(pfad_ + ": Datei nicht lesbar");
+  if (inhalt_->ini.LoadFile(pfad_.c_str()) < 0) throw Quellfehler(pfad_ + ": Datei nicht lesbar");
 }
 
 Quelle::~Quelle() = default;
@@ -36,8 +35,7 @@ bool Quelle::hat(const std::string& abschnitt, const std::string& schluessel) co
   return inhalt_->ini.GetValue(abschnitt.c_str(), schluessel.c_str(), nullptr) != nullptr;
 }
 
-void Quelle::fehler(const std::string& abschnitt, const std::string& schluessel,
-                    const std::string& was) const {
+void Quelle::fehler(const std::string& abschnitt, const std::string& schluessel, const std::string& was) const {
   std::string ort = pfad_ + ": [" + abschnitt + "]";
   if (!schluessel.empty()) ort += " " + schluessel;
   throw Quellfehler(ort + ": " + was);
@@ -55,8 +53,7 @@ std::string Quelle::text(const std::string& abschnitt, const std::string& schlue
   return wert ? std::string(wert) : vorgabe;
 }
 
-std::vector<std::string> Quelle::alle(const std::string& abschnitt,
-                                      const std::string& schluessel) const {
+std::vector<std::string> Quelle::alle(const std::string& abschnitt, const std::string& schluessel) const {
   CSimpleIniCaseA::TNamesDepend werte;
   inhalt_->ini.GetAllValues(abschnitt.c_str(), schluessel.c_str(), werte);
   werte.sort(CSimpleIniCaseA::Entry::LoadOrder());
@@ -73,15 +70,13 @@ double Quelle::zahl(const std::string& abschnitt, const std::string& schluessel)
 
 long Quelle::ganzzahl(const std::string& abschnitt, const std::string& schluessel) const {
   long wert = 0;
-  if (!alsGanzzahl(text(abschnitt, schluessel), wert))
-    fehler(abschnitt, schluessel, "keine ganze Zahl");
+  if (!alsGanzzahl(text(abschnitt, schluessel), wert)) fehler(abschnitt, schluessel, "keine ganze Zahl");
   return wert;
 }
 
 bool alsZahl(const std::string& text, double& aus) {
   if (text.empty()) return false;
-  auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), aus,
-                                        std::chars_format::fixed);
+  auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), aus, std::chars_format::fixed);
   return fehler == std::errc() && ende == text.data() + text.size();
 }
 
@@ -109,8 +104,7 @@ std::vector<std::string> woerter(const std::string& text) {
 std::vector<std::string> teile(const std::string& text, const std::string& trenner) {
   std::vector<std::string> aus;
   std::size_t anfang = 0;
-  for (std::size_t pos; (pos = text.find(trenner, anfang)) != std::string::npos;
-       anfang = pos + trenner.size())
+  for (std::size_t pos; (pos = text.find(trenner, anfang)) != std::string::npos; anfang = pos + trenner.size())
     aus.push_back(text.substr(anfang, pos - anfang));
   aus.push_back(text.substr(anfang));
   return aus;

@@ -26,16 +26,14 @@ class Quelle {
   bool hat(const std::string& abschnitt, const std::string& schluessel) const;
   // The value (blanks around it removed; quotes keep them); throws when the key is missing.
   std::string text(const std::string& abschnitt, const std::string& schluessel) const;
-  std::string text(const std::string& abschnitt, const std::string& schluessel,
-                   const std::string& vorgabe) const;
+  std::string text(const std::string& abschnitt, const std::string& schluessel, const std::string& vorgabe) const;
   // Every value of a repeated key, in file order; empty when the key is missing.
   std::vector<std::string> alle(const std::string& abschnitt, const std::string& schluessel) const;
   // The whole value must be the number.
   double zahl(const std::string& abschnitt, const std::string& schluessel) const;
   long ganzzahl(const std::string& abschnitt, const std::string& schluessel) const;
 
-  [[noreturn]] void fehler(const std::string& abschnitt, const std::string& schluessel,
-                           const std::string& was) const;
+  [[noreturn]] void fehler(const std::string& abschnitt, const std::string& schluessel, const std::string& was) const;
 
  private:
   struct Inhalt;

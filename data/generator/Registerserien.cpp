@@ -24,8 +24,7 @@ std::vector<Gerahmt> feste(const Quelle& q, const std::string& serie, const std:
     Register r = alsRegister(e);
     int von = namen.vonZelle(getrimmt(r.von)), bis = namen.bisZelle(getrimmt(r.bis));
     if (von < 0 || bis < 0 || bis < von) q.fehler(serie, schluessel, "kein Namensbereich: " + e);
-    if (!aus.empty() && aus.back().bis + 1 != von)
-      q.fehler(serie, schluessel, "Lücke oder Überschneidung vor " + e);
+    if (!aus.empty() && aus.back().bis + 1 != von) q.fehler(serie, schluessel, "Lücke oder Überschneidung vor " + e);
     aus.push_back({r, von, bis});
   }
   if (aus.empty()) q.fehler(serie, schluessel, "fehlt");

@@ -7,9 +7,7 @@ namespace varnelo::daten {
 namespace {
 
 // Measures are stored with one decimal; a second one in a source would be lost silently.
-bool eineNachkommastelle(double wert) {
-  return std::fabs(wert * 10 - std::round(wert * 10)) < 1e-9;
-}
+bool eineNachkommastelle(double wert) { return std::fabs(wert * 10 - std::round(wert * 10)) < 1e-9; }
 
 double mass(const Quelle& q, const std::string& abschnitt, const std::string& schluessel) {
   double wert = q.zahl(abschnitt, schluessel);
@@ -36,8 +34,8 @@ bool innerhalb(const Box& b, double breite, double hoehe) {
 
 bool ueberlappen(const Box& a, const Box& b) {
   constexpr double toleranz = 1e-9;
-  return a.x + a.w > b.x + toleranz && b.x + b.w > a.x + toleranz &&
-         a.y + a.h > b.y + toleranz && b.y + b.h > a.y + toleranz;
+  return a.x + a.w > b.x + toleranz && b.x + b.w > a.x + toleranz && a.y + a.h > b.y + toleranz &&
+         b.y + b.h > a.y + toleranz;
 }
 
 void leseRaster(const Quelle& q, Schildtyp& typ) {
@@ -60,8 +58,7 @@ void leseRaster(const Quelle& q, Schildtyp& typ) {
       typ.aufkleber.push_back({x, y, breite, hoehe});
     }
   for (const Box& b : typ.aufkleber)
-    if (!innerhalb(b, typ.bogenBreite, typ.bogenHoehe))
-      q.fehler(a, "", "ein Schild ragt über den Bogen hinaus");
+    if (!innerhalb(b, typ.bogenBreite, typ.bogenHoehe)) q.fehler(a, "", "ein Schild ragt über den Bogen hinaus");
 }
 
 }  // namespace
@@ -89,8 +86,7 @@ Schildtyp leseSchildtyp(const std::string& pfad, const std::vector<std::string>&
   leseRaster(q, typ);
   for (std::size_t i = 0; i < typ.aufkleber.size(); ++i)
     for (std::size_t j = i + 1; j < typ.aufkleber.size(); ++j)
-      if (ueberlappen(typ.aufkleber[i], typ.aufkleber[j]))
-        q.fehler("Aufkleber", "", "Schilder überlappen");
+      if (ueberlappen(typ.aufkleber[i], typ.aufkleber[j])) q.fehler("Aufkleber", "", "Schilder überlappen");
 
   const Box& schild = typ.aufkleber.front();
   for (const std::string& zeile : q.alle("Felder", "Feld")) {
@@ -102,8 +98,7 @@ Schildtyp leseSchildtyp(const std::string& pfad, const std::vector<std::string>&
     if (!innerhalb(f.box, schild.w, schild.h)) q.fehler("Felder", "Feld", "Feld ragt über das Schild hinaus");
     typ.felder.push_back(f);
   }
-  if (typ.felder.empty() || typ.felder.size() > maxFelder)
-    q.fehler("Felder", "Feld", "1 bis 55 Felder je Schild");
+  if (typ.felder.empty() || typ.felder.size() > maxFelder) q.fehler("Felder", "Feld", "1 bis 55 Felder je Schild");
 
   for (const std::string& zeile : q.alle("Logos", "Logo")) {
     auto w = woerter(zeile);

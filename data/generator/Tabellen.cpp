@@ -21,8 +21,7 @@ NeueDatenbank::NeueDatenbank(const std::string& pfad)
   sqlite3_exec(db_.handle(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
 }
 
-void NeueDatenbank::tabelle(const std::string& name,
-                            const std::vector<storage::Textspalte>& spalten) {
+void NeueDatenbank::tabelle(const std::string& name, const std::vector<storage::Textspalte>& spalten) {
   db_.tabelleErstellen(name, spalten);
 }
 

@@ -35,14 +35,12 @@ std::vector<std::string> eingebauteLogos(const fs::path& ordner) {
   return namen;
 }
 
-std::vector<Marke> leseMarken(const Quelle& q, const fs::path& quellen,
-                              const std::vector<std::string>& logos) {
+std::vector<Marke> leseMarken(const Quelle& q, const fs::path& quellen, const std::vector<std::string>& logos) {
   std::vector<Marke> marken;
   for (const std::string& name : q.abschnitte()) {
     if (name == "Programm") continue;
     Marke m{name, q.text(name, "Verzeichnis"), q.text(name, "Text"), {}};
-    if (m.verzeichnis.empty() || m.verzeichnis.back() != '/' ||
-        m.verzeichnis.find('/') != m.verzeichnis.size() - 1)
+    if (m.verzeichnis.empty() || m.verzeichnis.back() != '/' || m.verzeichnis.find('/') != m.verzeichnis.size() - 1)
       q.fehler(name, "Verzeichnis", "ein Ordnername mit \"/\" am Ende");
     std::set<std::string> dateien, bezeichnungen;
     for (const std::string& quelle : q.alle(name, "Schildtyp")) {
@@ -93,9 +91,8 @@ void schreibeDemo(const fs::path& ziel, const fs::path& quellen, const std::vect
   Quelle q((quellen / "Demostart.ini").string());
   Schildtyp typ = leseSchildtyp((quellen / q.text("Demo", "Schildtyp")).string(), logos);
   auto kestra = std::find_if(marken.begin(), marken.end(), [](const Marke& m) { return m.name == "Kestra"; });
-  if (kestra == marken.end() ||
-      std::none_of(kestra->typen.begin(), kestra->typen.end(),
-                   [&](const Schildtyp& t) { return t.bezeichnung == typ.bezeichnung; }))
+  if (kestra == marken.end() || std::none_of(kestra->typen.begin(), kestra->typen.end(),
+                                             [&](const Schildtyp& t) { return t.bezeichnung == typ.bezeichnung; }))
     q.fehler("Demo", "Schildtyp", "kein Schildtyp der Marke Kestra");
   auto schilder = leseDemoschilder(q, static_cast<int>(typ.felder.size()), serien);
   schreibeFormatdatenbank((ziel / "Demostart.mdb").string(), typ, typ.bezeichnung);

@@ -200,7 +200,8 @@ class Schildzugang : public Teilzugang {
 // (the in-place editor).
 class Bogenflaeche : public QAccessibleWidget {
  public:
-  Bogenflaeche(QWidget* flaeche, CKelvoView* ansicht) : QAccessibleWidget(flaeche, QAccessible::List), ansicht_(ansicht) {
+  Bogenflaeche(QWidget* flaeche, CKelvoView* ansicht)
+      : QAccessibleWidget(flaeche, QAccessible::List), ansicht_(ansicht) {
     flaechen()[ansicht] = this;
   }
   ~Bogenflaeche() override {
@@ -237,7 +238,9 @@ class Bogenflaeche : public QAccessibleWidget {
   Schildzugang* schild(int index) const {
     if (!ansicht_ || index < 0 || index >= anzahl()) return nullptr;
     auto& kennung = schilder_[index];
-    if (!kennung) kennung = QAccessible::registerAccessibleInterface(new Schildzugang(ansicht_, index, const_cast<Bogenflaeche*>(this)));
+    if (!kennung)
+      kennung =
+          QAccessible::registerAccessibleInterface(new Schildzugang(ansicht_, index, const_cast<Bogenflaeche*>(this)));
     return static_cast<Schildzugang*>(QAccessible::accessibleInterface(kennung));
   }
   // The label, or its field, the keyboard stands on.
@@ -306,7 +309,8 @@ class Bogenflaeche : public QAccessibleWidget {
 };
 
 QAccessibleInterface* Feldzugang::parent() const {
-  auto* flaeche = ansicht_ ? dynamic_cast<Bogenflaeche*>(QAccessible::queryAccessibleInterface(ansicht_->viewport())) : nullptr;
+  auto* flaeche =
+      ansicht_ ? dynamic_cast<Bogenflaeche*>(QAccessible::queryAccessibleInterface(ansicht_->viewport())) : nullptr;
   return flaeche ? flaeche->schild(aufkleber_) : nullptr;
 }
 
@@ -367,7 +371,8 @@ void meldeAnsichtFokussiert(CKelvoView& ansicht) {
     flaeche->ansichtFokussiert();
   // Qt announces the sheet once the focus event is done; the part follows (and not at all when
   // the keyboard goes on into an editor meanwhile).
-  QMetaObject::invokeMethod(&ansicht, [ziel = &ansicht] { meldeAuswahlUndTexte(*ziel); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &ansicht, [ziel = &ansicht] { meldeAuswahlUndTexte(*ziel); }, Qt::QueuedConnection);
 }
 
 }  // namespace varnelo::editor

@@ -48,9 +48,9 @@ constexpr int ErsteSchritteAnzeigen = 32812;
 constexpr int FeldKopieren = 32813;
 constexpr int FeldEinfuegen = 32814;
 constexpr int FeldLeeren = 32815;
-constexpr int Seitenansicht = 32850;  // print preview of the active document
+constexpr int Seitenansicht = 32850;     // print preview of the active document
 constexpr int SchilderAusListe = 32860;  // labels of the active type from a spreadsheet or text list
-constexpr int Strichcode = 32851;     // the field's text as a QR code or bar code
+constexpr int Strichcode = 32851;        // the field's text as a QR code or bar code
 
 // Framework commands
 constexpr int SeiteSchliessen = 57602;

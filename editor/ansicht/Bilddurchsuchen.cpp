@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "controls/Hilfeaufruf.h"
+#include "controls/Knopf.h"
 #include "platform/bild/Bilddatei.h"
 #include "platform/programmtexte/Zeichenketten.h"
-#include "controls/Knopf.h"
 
 namespace varnelo::editor {
 namespace {
@@ -49,7 +49,8 @@ Bilddurchsuchen::Bilddurchsuchen(const std::string& startOrdner, QWidget* eltern
   const std::pair<const char*, QFileDialog::DialogLabel> kaesten[] = {{"lookInCombo", QFileDialog::LookIn},
                                                                       {"fileTypeCombo", QFileDialog::FileType}};
   for (const auto& [name, beschriftung] : kaesten)
-    if (auto* kasten = auswahl_->findChild<QComboBox*>(QLatin1String(name)); kasten && kasten->accessibleName().isEmpty())
+    if (auto* kasten = auswahl_->findChild<QComboBox*>(QLatin1String(name));
+        kasten && kasten->accessibleName().isEmpty())
       kasten->setAccessibleName(auswahl_->labelText(beschriftung).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
 
   vorschau_ = new QLabel(this);
@@ -100,7 +101,8 @@ Bilddurchsuchen::Bilddurchsuchen(const std::string& startOrdner, QWidget* eltern
 }
 
 void Bilddurchsuchen::zeigeVorschau(const QString& pfad) {
-  const QImage bild = pfad.isEmpty() || QFileInfo(pfad).isDir() ? QImage() : platform::leseBilddatei(pfad.toStdString());
+  const QImage bild =
+      pfad.isEmpty() || QFileInfo(pfad).isDir() ? QImage() : platform::leseBilddatei(pfad.toStdString());
   if (bild.isNull()) {
     vorschau_->setPixmap(QPixmap());
     vorschau_->setText(QStringLiteral("Keine Vorschau"));

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextOption>
@@ -52,9 +52,7 @@ void CEditEx::setzeTextfarbe(const QColor& farbe) { setzeFarbe(QPalette::Text, f
 void CEditEx::setzeHintergrund(const QColor& farbe) { setzeFarbe(QPalette::Base, farbe); }
 
 void CEditEx::setzeAusrichtung(int ausrichtung) {
-  const Qt::Alignment a = ausrichtung == 1   ? Qt::AlignHCenter
-                          : ausrichtung == 2 ? Qt::AlignRight
-                                             : Qt::AlignLeft;
+  const Qt::Alignment a = ausrichtung == 1 ? Qt::AlignHCenter : ausrichtung == 2 ? Qt::AlignRight : Qt::AlignLeft;
   QTextOption option = document()->defaultTextOption();
   option.setAlignment(a);
   document()->setDefaultTextOption(option);
@@ -105,7 +103,8 @@ bool CEditEx::event(QEvent* ereignis) {
     auto* taste = static_cast<QKeyEvent*>(ereignis);
     const Verlaufstaste art = verlaufstaste(*taste);
     if (art != Verlaufstaste::Keine) {
-      const bool eigene = art == Verlaufstaste::Rueckgaengig ? document()->isUndoAvailable() : document()->isRedoAvailable();
+      const bool eigene =
+          art == Verlaufstaste::Rueckgaengig ? document()->isUndoAvailable() : document()->isRedoAvailable();
       taste->setAccepted(eigene);
       return true;
     }
@@ -115,9 +114,14 @@ bool CEditEx::event(QEvent* ereignis) {
 
 void CEditEx::keyPressEvent(QKeyEvent* ereignis) {
   switch (verlaufstaste(*ereignis)) {
-    case Verlaufstaste::Rueckgaengig: undo(); return;
-    case Verlaufstaste::Wiederholen: redo(); return;
-    case Verlaufstaste::Keine: break;
+    case Verlaufstaste::Rueckgaengig:
+      undo();
+      return;
+    case Verlaufstaste::Wiederholen:
+      redo();
+      return;
+    case Verlaufstaste::Keine:
+      break;
   }
   // Moving to another label is the view's business.
   if ((ereignis->modifiers() & Qt::ControlModifier) &&

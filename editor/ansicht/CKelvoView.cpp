@@ -8,10 +8,10 @@
 #include <algorithm>
 
 #include "editor/ansicht/Ansichtzugang.h"
-#include "editor/zeichnung/Aufkleberzeichnung.h"
 #include "editor/ansicht/Befehle.h"
-#include "editor/model/Bildladen.h"
 #include "editor/ansicht/CEditEx.h"
+#include "editor/model/Bildladen.h"
+#include "editor/zeichnung/Aufkleberzeichnung.h"
 
 namespace varnelo::editor {
 namespace {
@@ -126,13 +126,26 @@ void CKelvoView::verbindeRollbalken(Qt::Orientation richtung) {
   connect(balken, &QAbstractSlider::actionTriggered, this, [this, richtung, balken](int aktion) {
     Rollanfrage anfrage;
     switch (aktion) {
-      case QAbstractSlider::SliderSingleStepSub: anfrage = Rollanfrage::ZeileZurueck; break;
-      case QAbstractSlider::SliderSingleStepAdd: anfrage = Rollanfrage::ZeileVor; break;
-      case QAbstractSlider::SliderPageStepSub: anfrage = Rollanfrage::SeiteZurueck; break;
-      case QAbstractSlider::SliderPageStepAdd: anfrage = Rollanfrage::SeiteVor; break;
-      case QAbstractSlider::SliderToMinimum: anfrage = Rollanfrage::Anfang; break;
-      case QAbstractSlider::SliderToMaximum: anfrage = Rollanfrage::Ende; break;
-      default: return;  // dragging: the release decides
+      case QAbstractSlider::SliderSingleStepSub:
+        anfrage = Rollanfrage::ZeileZurueck;
+        break;
+      case QAbstractSlider::SliderSingleStepAdd:
+        anfrage = Rollanfrage::ZeileVor;
+        break;
+      case QAbstractSlider::SliderPageStepSub:
+        anfrage = Rollanfrage::SeiteZurueck;
+        break;
+      case QAbstractSlider::SliderPageStepAdd:
+        anfrage = Rollanfrage::SeiteVor;
+        break;
+      case QAbstractSlider::SliderToMinimum:
+        anfrage = Rollanfrage::Anfang;
+        break;
+      case QAbstractSlider::SliderToMaximum:
+        anfrage = Rollanfrage::Ende;
+        break;
+      default:
+        return;  // dragging: the release decides
     }
     rollen(richtung, anfrage);
     // The bar shows the view's position, not its own idea of the step.
@@ -148,14 +161,27 @@ void CKelvoView::rollen(Qt::Orientation richtung, Rollanfrage anfrage, int daume
   int& position = richtung == Qt::Horizontal ? hPos_ : vPos_;
   int neu = position;
   switch (anfrage) {
-    case Rollanfrage::ZeileZurueck: neu -= 1; break;
-    case Rollanfrage::ZeileVor: neu += 1; break;
-    case Rollanfrage::SeiteZurueck: neu -= 20; break;
-    case Rollanfrage::SeiteVor: neu += 20; break;
-    case Rollanfrage::Daumen: neu = daumenPosition; break;
-    case Rollanfrage::Anfang: neu = 0; break;
+    case Rollanfrage::ZeileZurueck:
+      neu -= 1;
+      break;
+    case Rollanfrage::ZeileVor:
+      neu += 1;
+      break;
+    case Rollanfrage::SeiteZurueck:
+      neu -= 20;
+      break;
+    case Rollanfrage::SeiteVor:
+      neu += 20;
+      break;
+    case Rollanfrage::Daumen:
+      neu = daumenPosition;
+      break;
+    case Rollanfrage::Anfang:
+      neu = 0;
+      break;
     case Rollanfrage::Ende:
-    case Rollanfrage::Ziehen: return;
+    case Rollanfrage::Ziehen:
+      return;
   }
   neu = std::clamp(neu, 0, rollMax_);
   if (neu == position) return;
@@ -170,8 +196,7 @@ bool CKelvoView::event(QEvent* ereignis) {
   // Tab typed into the view goes to the next field instead of moving the focus; the keys
   // that the editor passes on (Ctrl+PageUp/PageDown) arrive here too.
   if (ereignis->type() == QEvent::KeyPress && tasteFuerFelder(*static_cast<QKeyEvent*>(ereignis))) return true;
-  if (ereignis->type() == QEvent::ParentAboutToChange && parentWidget())
-    parentWidget()->removeEventFilter(this);
+  if (ereignis->type() == QEvent::ParentAboutToChange && parentWidget()) parentWidget()->removeEventFilter(this);
   if (ereignis->type() == QEvent::ParentChange) folgeRahmen();
   if (ereignis->type() == QEvent::FocusIn) meldeAnsichtFokussiert(*this);
   return QAbstractScrollArea::event(ereignis);

@@ -8,10 +8,10 @@
 #include "editor/ansicht/Gruppenaufruf.h"
 #include "editor/model/Schildaenderung.h"
 #include "editor/model/Schildbearbeitung.h"
-#include "platform/kern/Ini.h"
-#include "platform/programmtexte/Meldungen.h"
 #include "platform/gui/Schriftdialog.h"
+#include "platform/kern/Ini.h"
 #include "platform/kern/Zahlen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 namespace b = befehl;
 
-constexpr int bitteEingabefeld = 1163;    // "Bitte wählen sie ein Eingabefeld aus !"
+constexpr int bitteEingabefeld = 1163;  // "Bitte wählen sie ein Eingabefeld aus !"
 constexpr int nichtFuerFeldtyp = 1164;
 constexpr int bitteSchild = 1165;
 constexpr int andersSchild = 1166;
@@ -36,8 +36,12 @@ bool istNurAuswahlTyp(FeldTyp typ) { return typ != FeldTyp::Text; }
 
 bool CKelvoView::fuehreBefehlAus(int befehl) {
   switch (befehl) {
-    case b::Vergroessern: zoomen(); return true;
-    case b::Neuzeichnen: neuzeichnen(); return true;
+    case b::Vergroessern:
+      zoomen();
+      return true;
+    case b::Neuzeichnen:
+      neuzeichnen();
+      return true;
     case b::Speichern1999:
       editorUebernehmen();
       dokument_->speichernMitMeldung(true);
@@ -46,41 +50,93 @@ bool CKelvoView::fuehreBefehlAus(int befehl) {
       naechstesFeld();
       emit befehlsstatusGeaendert();
       return true;
-    case b::AusrichtungLinks: return ausrichtungSetzen(0);
-    case b::AusrichtungZentriert: return ausrichtungSetzen(1);
-    case b::AusrichtungRechts: return ausrichtungSetzen(2);
-    case b::Schriftart: schriftart(); return true;
-    case b::Jahreszahl: jahreszahlUmschalten(); return true;
-    case b::JahrKurz: jahrFormatSetzen(1); return true;
-    case b::JahrLang: jahrFormatSetzen(0); return true;
-    case b::Ausschneiden: case b::Kopieren: case b::Einfuegen: zwischenablage(befehl); return true;
-    case b::SchildKopieren: schildKopieren(); return true;
-    case b::SchildEinfuegen: schildEinfuegen(); return true;
-    case b::SchildLeeren: schildLeeren(); return true;
-    case b::FeldKopieren: feldKopieren(); return true;
-    case b::FeldEinfuegen: feldEinfuegen(); return true;
-    case b::FeldLeeren: feldLeeren(); return true;
-    case b::Drehen180: drehen180(); return true;
-    case b::GrafikEinfuegen: grafikEinfuegen(); return true;
-    case b::Registerserien: registerserieZuweisen(); return true;
-    case b::GruppeZuweisen: gruppeZuweisen(); return true;
-    case b::GrafikLoeschen: grafikLoeschen(); return true;
-    case b::StartMitFormat: formatStartUmschalten(); return true;
-    case b::Rueckgaengig: verlaufSchritt(true); return true;
-    case b::Wiederholen: verlaufSchritt(false); return true;
-    case b::Strichcode: strichcodeZuweisen(); return true;
-    default: return false;
+    case b::AusrichtungLinks:
+      return ausrichtungSetzen(0);
+    case b::AusrichtungZentriert:
+      return ausrichtungSetzen(1);
+    case b::AusrichtungRechts:
+      return ausrichtungSetzen(2);
+    case b::Schriftart:
+      schriftart();
+      return true;
+    case b::Jahreszahl:
+      jahreszahlUmschalten();
+      return true;
+    case b::JahrKurz:
+      jahrFormatSetzen(1);
+      return true;
+    case b::JahrLang:
+      jahrFormatSetzen(0);
+      return true;
+    case b::Ausschneiden:
+    case b::Kopieren:
+    case b::Einfuegen:
+      zwischenablage(befehl);
+      return true;
+    case b::SchildKopieren:
+      schildKopieren();
+      return true;
+    case b::SchildEinfuegen:
+      schildEinfuegen();
+      return true;
+    case b::SchildLeeren:
+      schildLeeren();
+      return true;
+    case b::FeldKopieren:
+      feldKopieren();
+      return true;
+    case b::FeldEinfuegen:
+      feldEinfuegen();
+      return true;
+    case b::FeldLeeren:
+      feldLeeren();
+      return true;
+    case b::Drehen180:
+      drehen180();
+      return true;
+    case b::GrafikEinfuegen:
+      grafikEinfuegen();
+      return true;
+    case b::Registerserien:
+      registerserieZuweisen();
+      return true;
+    case b::GruppeZuweisen:
+      gruppeZuweisen();
+      return true;
+    case b::GrafikLoeschen:
+      grafikLoeschen();
+      return true;
+    case b::StartMitFormat:
+      formatStartUmschalten();
+      return true;
+    case b::Rueckgaengig:
+      verlaufSchritt(true);
+      return true;
+    case b::Wiederholen:
+      verlaufSchritt(false);
+      return true;
+    case b::Strichcode:
+      strichcodeZuweisen();
+      return true;
+    default:
+      return false;
   }
 }
 
 std::optional<bool> CKelvoView::befehlMarkiert(int befehl) const {
   switch (befehl) {
-    case b::Vergroessern: return zoom_;
-    case b::AusrichtungLinks: case b::AusrichtungZentriert: case b::AusrichtungRechts:
+    case b::Vergroessern:
+      return zoom_;
+    case b::AusrichtungLinks:
+    case b::AusrichtungZentriert:
+    case b::AusrichtungRechts:
       return befehl - b::AusrichtungLinks == ausrichtung_;
-    case b::JahrKurz: return jahrFormat_ == 1;
-    case b::JahrLang: return jahrFormat_ == 0;
-    default: return std::nullopt;
+    case b::JahrKurz:
+      return jahrFormat_ == 1;
+    case b::JahrLang:
+      return jahrFormat_ == 0;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -95,7 +151,8 @@ bool CKelvoView::ausrichtungSetzen(int a) {
     aufnahme.abschliessen();
     platziereEditor();
   } else if (gewaehlterAufkleber_ >= 0) {
-    Aenderungsaufnahme aufnahme(*dokument_, aenderung::Ausrichtung, {{gewaehlterAufkleber_, std::max(gewaehltesFeld_, -1)}});
+    Aenderungsaufnahme aufnahme(*dokument_, aenderung::Ausrichtung,
+                                {{gewaehlterAufkleber_, std::max(gewaehltesFeld_, -1)}});
     AufkleberEintrag& aufkleber = dokument_->Aufkleber[gewaehlterAufkleber_];
     if (gewaehltesFeld_ < 0) {
       for (int j = 0; j < aufkleber.genutzteFelder(); ++j) aufkleber.Felder[j].Ausrichtung = a;
@@ -217,7 +274,7 @@ void CKelvoView::schildEinfuegen() {
     CKelvoDoc& d = *dokument_;
     Aenderungsaufnahme aufnahme(d, aenderung::SchildEinfuegen, {{gewaehlterAufkleber_, -1}});
     varnelo::editor::schildEinfuegen(d.Aufkleber[kopierterAufkleber_], d.Aufkleber[gewaehlterAufkleber_],
-                             d.bogen().felderJeAufkleber);
+                                     d.bogen().felderJeAufkleber);
     aufnahme.abschliessen();
     viewport()->update();
   }
@@ -248,13 +305,14 @@ void CKelvoView::feldKopieren() {
 void CKelvoView::feldEinfuegen() {
   editorSchliessen();
   if (kopiertesFeld_ < 0 || kopierterAufkleber_ < 0) platform::hinweis(zuerstFeldKopieren);
-  else if (kopierterAufkleber_ == gewaehlterAufkleber_ && kopiertesFeld_ == gewaehltesFeld_) platform::hinweis(andersSchild);
+  else if (kopierterAufkleber_ == gewaehlterAufkleber_ && kopiertesFeld_ == gewaehltesFeld_)
+    platform::hinweis(andersSchild);
   else if (gewaehlterAufkleber_ < 0 || gewaehltesFeld_ < 0) platform::hinweis(bitteFeld);
   else {
     CKelvoDoc& d = *dokument_;
     Aenderungsaufnahme aufnahme(d, aenderung::FeldEinfuegen, {{gewaehlterAufkleber_, gewaehltesFeld_}});
     varnelo::editor::feldEinfuegen(d.Aufkleber[kopierterAufkleber_].Felder[kopiertesFeld_],
-                           d.Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_]);
+                                   d.Aufkleber[gewaehlterAufkleber_].Felder[gewaehltesFeld_]);
     aufnahme.abschliessen();
     viewport()->update();
   }

@@ -6,9 +6,9 @@
 
 #include "editor/ansicht/Ansichtzugang.h"
 #include "editor/ansicht/Befehle.h"
-#include "editor/ansicht/Schildbeschreibung.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
+#include "editor/ansicht/Schildbeschreibung.h"
 #include "editor/model/Schildaenderung.h"
 #include "editor/zeichnung/Geraeteeinheiten.h"
 #include "platform/schrift/SchriftQt.h"
@@ -43,14 +43,11 @@ void CKelvoView::klicke(QPoint punkt) {
   const int anzahl = std::min(d.bogen().aufkleberAnzahl, maxAufkleber);
   for (int i = 0; i < anzahl && s > 0; ++i) {
     const AufkleberEintrag& a = d.Aufkleber[i];
-    if (!getroffen(s, punkt.x(), hPos_, a.X, a.W) || !getroffen(s, punkt.y(), vPos_, a.Y, a.H))
-      continue;
+    if (!getroffen(s, punkt.x(), hPos_, a.X, a.W) || !getroffen(s, punkt.y(), vPos_, a.Y, a.H)) continue;
     gewaehlterAufkleber_ = i;
     for (int j = 0; j < a.genutzteFelder(); ++j) {
       const FeldEintrag& f = a.Felder[j];
-      if (!getroffen(s, punkt.x(), hPos_, a.X + f.X, f.W) ||
-          !getroffen(s, punkt.y(), vPos_, a.Y + f.Y, f.H))
-        continue;
+      if (!getroffen(s, punkt.x(), hPos_, a.X + f.X, f.W) || !getroffen(s, punkt.y(), vPos_, a.Y + f.Y, f.H)) continue;
       gewaehltesFeld_ = j;
       editierterAufkleber_ = i;
       editiertesFeld_ = j;

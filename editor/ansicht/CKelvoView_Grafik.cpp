@@ -4,13 +4,13 @@
 #include <QFileDialog>
 
 #include "editor/ansicht/Bilddurchsuchen.h"
-#include "editor/model/Bildladen.h"
 #include "editor/ansicht/CKelvoView.h"
+#include "editor/model/Bildladen.h"
 #include "editor/model/Schildaenderung.h"
 #include "editor/model/Schildbearbeitung.h"
 #include "platform/kern/Ini.h"
-#include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Meldungen.h"
 
 namespace varnelo::editor {
 namespace {

@@ -9,8 +9,8 @@
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
-#include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Erstellung.h"
 #include "storage/Formate.h"
@@ -24,7 +24,8 @@ CMarkenauswahl::CMarkenauswahl(const QString& aktuelleMarke, QWidget* eltern) : 
   liste_ = controls::beschriftetesFeld<QListWidget>(QStringLiteral("&Marken:"), 1165, this, layout);
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
   controls::okBeiDoppelklick(liste_, [this] { bestaetigen(); });
-  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Markenauswahl.htm")));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, QStringLiteral("Markenauswahl.htm")));
   fuellen(aktuelleMarke);
 }
 

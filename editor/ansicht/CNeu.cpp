@@ -15,8 +15,8 @@
 #include "editor/model/Anwendungszustand.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Schildtypen.h"
-#include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
@@ -43,7 +43,8 @@ CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
   layout->addWidget(vorlageBenutzen_);
 
   vorlagen_ = controls::beschriftetesFeld<QComboBox>(QStringLiteral("Format&vorlage:"), 1003, this, layout);
-  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Neu.htm")));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, QStringLiteral("Neu.htm")));
 
   // A brand without a catalogue simply offers no types; OK then asks for one.
   for (const std::string& typ : schildtypenDesKatalogs(anwendung().katalogDatei())) {
@@ -60,8 +61,7 @@ CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
   vorlagen_->setEnabled(false);
 
   connect(typen_, &QListWidget::itemSelectionChanged, this, &CNeu::typGewaehlt);
-  connect(vorlageBenutzen_, &QCheckBox::clicked, this,
-          [this](bool gesetzt) { vorlagen_->setEnabled(gesetzt); });
+  connect(vorlageBenutzen_, &QCheckBox::clicked, this, [this](bool gesetzt) { vorlagen_->setEnabled(gesetzt); });
   controls::waehleAnfangszeile(typen_);
 }
 

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +15,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QKeyEvent>
 #include <algorithm>
 #include <memory>
 
@@ -69,7 +69,8 @@ CSchilderAusListe::CSchilderAusListe(CKelvoView& aktiv, Dokumenterzeugung neuesD
   kopfzeile_->setAccessibleName(controls::ohneKuerzel(kopfzeile_->text()));
   layout->addWidget(kopfzeile_);
 
-  vorschau_ = controls::beschriftetesFeld<QTableWidget>(QStringLiteral("&Vorschau der ersten Zeilen:"), 1404, this, layout);
+  vorschau_ =
+      controls::beschriftetesFeld<QTableWidget>(QStringLiteral("&Vorschau der ersten Zeilen:"), 1404, this, layout);
   vorschau_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   vorschau_->setMinimumHeight(160);
   // Tab leaves the preview as it leaves any list.
@@ -83,7 +84,9 @@ CSchilderAusListe::CSchilderAusListe(CKelvoView& aktiv, Dokumenterzeugung neuesD
   layout->addWidget(kodierung_);
 
   // One row per field of the label type, in the format's order.
-  layout->addWidget(new QLabel(QStringLiteral("Spalten den Feldern zuordnen (ein Feld ohne Spalte kommt auf jedes Schild, wie es das Schild der ersten Position zeigt):"), this));
+  layout->addWidget(new QLabel(QStringLiteral("Spalten den Feldern zuordnen (ein Feld ohne Spalte kommt auf jedes "
+                                              "Schild, wie es das Schild der ersten Position zeigt):"),
+                               this));
   auto* flaeche = new QScrollArea(this);
   flaeche->setWidgetResizable(true);
   flaeche->setAccessibleName(QStringLiteral("Felder"));
@@ -119,8 +122,8 @@ CSchilderAusListe::CSchilderAusListe(CKelvoView& aktiv, Dokumenterzeugung neuesD
   umfang_->setObjectName(QStringLiteral("1406"));
   umfang_->setWordWrap(true);
   layout->addWidget(umfang_);
-  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Schilder_aus_Liste.htm"),
-                                            controls::Zweitknopf::Abbrechen));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, QStringLiteral("Schilder_aus_Liste.htm"), controls::Zweitknopf::Abbrechen));
 
   connect(suchen, &QPushButton::clicked, this, &CSchilderAusListe::durchsuchen);
   // Leaving the field loads what was typed there, once per name.
@@ -165,9 +168,9 @@ void CSchilderAusListe::schlageStartVor() {
 }
 
 void CSchilderAusListe::durchsuchen() {
-  const QString gewaehlt = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Liste öffnen"), datei_->text(),
-      QStringLiteral("Listen (*.ods *.xlsx *.csv *.tsv *.txt);;Alle Dateien (*)"));
+  const QString gewaehlt =
+      QFileDialog::getOpenFileName(this, QStringLiteral("Liste öffnen"), datei_->text(),
+                                   QStringLiteral("Listen (*.ods *.xlsx *.csv *.tsv *.txt);;Alle Dateien (*)"));
   if (!gewaehlt.isEmpty()) ladeListe(gewaehlt);
 }
 
@@ -206,7 +209,8 @@ void CSchilderAusListe::zeigeVorschau() {
   const bool kopf = kopfzeile_->isChecked();
   auto spaltenname = [&](int s) {
     const QString name = kopf ? tabelle_.zelle(0, s).simplified() : QString();
-    return name.isEmpty() ? QStringLiteral("Spalte %1").arg(s + 1) : QStringLiteral("Spalte %1: %2").arg(s + 1).arg(name);
+    return name.isEmpty() ? QStringLiteral("Spalte %1").arg(s + 1)
+                          : QStringLiteral("Spalte %1: %2").arg(s + 1).arg(name);
   };
   vorschau_->clear();
   vorschau_->setColumnCount(spalten);
@@ -252,7 +256,8 @@ Spaltenzuordnung CSchilderAusListe::zuordnung() const {
 
 void CSchilderAusListe::zeigeUmfang() {
   if (!geladen_) {
-    umfang_->setText(QStringLiteral("Wählen Sie eine Liste: eine Tabelle (.ods, .xlsx) oder eine Textliste (.csv, .tsv, .txt)."));
+    umfang_->setText(
+        QStringLiteral("Wählen Sie eine Liste: eine Tabelle (.ods, .xlsx) oder eine Textliste (.csv, .tsv, .txt)."));
     return;
   }
   const Spaltenzuordnung z = zuordnung();
@@ -260,7 +265,8 @@ void CSchilderAusListe::zeigeUmfang() {
   const CKelvoDoc& d = aktiv_.dokument();
   const int anzahl = std::min(d.aufkleberAnzahl(), maxAufkleber);
   int frei = 0;
-  for (int i = start_->value() - 1; i < anzahl; ++i) frei += istFrei(d.Aufkleber[static_cast<std::size_t>(i)], z) ? 1 : 0;
+  for (int i = start_->value() - 1; i < anzahl; ++i)
+    frei += istFrei(d.Aufkleber[static_cast<std::size_t>(i)], z) ? 1 : 0;
   const int hier = std::min(zeilen, frei);
   const int neu = zeilen - hier;
   const int boegen = anzahl > 0 ? (neu + anzahl - 1) / anzahl : 0;
@@ -301,7 +307,8 @@ void CSchilderAusListe::bestaetigen() {
   // Filling a sheet is one step of that sheet's history: undo there takes back its labels
   // only, and the step's name says so when the list took more than one sheet.
   std::vector<std::unique_ptr<Aenderungsaufnahme>> aufnahmen;
-  aufnahmen.push_back(std::make_unique<Aenderungsaufnahme>(dokument, aenderung::SchilderAusListe, alleSchilder(dokument)));
+  aufnahmen.push_back(
+      std::make_unique<Aenderungsaufnahme>(dokument, aenderung::SchilderAusListe, alleSchilder(dokument)));
   std::size_t weiter = fuelleDokument(dokument, ab, zeilen, 0, z, &muster);
   const std::string format = dokument.bogen().formatDatei;
   const QString titel = QString::fromStdString(dokument.Aufkleber[0].FormatName);

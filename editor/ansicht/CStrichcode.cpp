@@ -1,13 +1,13 @@
 #include "editor/ansicht/CStrichcode.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
-#include <functional>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "controls/Dialogknoepfe.h"
 #include "editor/model/Strichcode.h"
@@ -148,8 +148,8 @@ CStrichcode::CStrichcode(const FeldEintrag& feld, QWidget* eltern) : QDialog(elt
   warnung_->setObjectName(QStringLiteral("Codewarnung"));
   warnung_->setWordWrap(true);
   layout->addWidget(warnung_);
-  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Strichcode.htm"),
-                                            controls::Zweitknopf::Abbrechen));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, QStringLiteral("Strichcode.htm"), controls::Zweitknopf::Abbrechen));
 
   if (const std::optional<Codeangabe> angabe = leseCodeangabe(feld.Code)) {
     art_->setCurrentIndex(static_cast<int>(angabe->art) + 1);

@@ -11,8 +11,8 @@ namespace varnelo::editor {
 
 // In: the archive database the label is stored in, its ArchivNummer (-1: not stored yet) and
 // its group text. Out: the new group text on OK, none on "Schließen".
-using Gruppenzuweisung = std::function<std::optional<std::string>(
-    const std::string& archivDatei, int archivNummer, const std::string& gruppen, QWidget* eltern)>;
+using Gruppenzuweisung = std::function<std::optional<std::string>(const std::string& archivDatei, int archivNummer,
+                                                                  const std::string& gruppen, QWidget* eltern)>;
 
 void setzeGruppenzuweisung(Gruppenzuweisung zuweisung);
 // None when no hook is set or the dialog was closed without OK.

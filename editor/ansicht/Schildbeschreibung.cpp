@@ -20,9 +20,14 @@ QString bogenBeschreibung(int aufkleberAnzahl) {
 QString feldArt(const FeldEintrag& feld) {
   QString art;
   switch (feld.Typ) {
-    case FeldTyp::Text: art = QStringLiteral("Text"); break;
-    case FeldTyp::Jahreszahl: art = QStringLiteral("Jahreszahl"); break;
-    case FeldTyp::Bild: return QStringLiteral("Bild");
+    case FeldTyp::Text:
+      art = QStringLiteral("Text");
+      break;
+    case FeldTyp::Jahreszahl:
+      art = QStringLiteral("Jahreszahl");
+      break;
+    case FeldTyp::Bild:
+      return QStringLiteral("Bild");
     case FeldTyp::Registerserie:
       art = feld.Serie.empty() ? QStringLiteral("Registerserie")
                                : QStringLiteral("Registerserie ") + QString::fromStdString(feld.Serie);
@@ -33,7 +38,8 @@ QString feldArt(const FeldEintrag& feld) {
 }
 
 QString feldInhalt(const FeldEintrag& feld) {
-  if (feld.Typ == FeldTyp::Bild) return feld.Text.empty() ? QString() : QFileInfo(QString::fromStdString(feld.Text)).fileName();
+  if (feld.Typ == FeldTyp::Bild)
+    return feld.Text.empty() ? QString() : QFileInfo(QString::fromStdString(feld.Text)).fileName();
   // Lines of a field are read as one sentence.
   QStringList zeilen = QString::fromStdString(codetext(feld)).split(QLatin1Char('\n'));
   for (QString& zeile : zeilen) {
@@ -58,7 +64,9 @@ QString schildName(const AufkleberEintrag& aufkleber, int schildnummer) {
     if (feld.Typ == FeldTyp::Bild) inhalt = QStringLiteral("Bild ") + inhalt;
     inhalte << inhalt;
   }
-  return QStringLiteral("Schild %1: %2").arg(schildnummer).arg(inhalte.isEmpty() ? leer : inhalte.join(QStringLiteral(", ")));
+  return QStringLiteral("Schild %1: %2")
+      .arg(schildnummer)
+      .arg(inhalte.isEmpty() ? leer : inhalte.join(QStringLiteral(", ")));
 }
 
 }  // namespace varnelo::editor

@@ -138,7 +138,8 @@ void leseOdsZeilen(QXmlStreamReader& r, Zeilensammler& sammler, int tiefe = 1) {
       std::vector<QString> zellen;
       qint64 leere = 0;
       while (r.readNextStartElement()) {
-        if (ist(r, tabelleNs, QLatin1StringView("table-cell")) || ist(r, tabelleNs, QLatin1StringView("covered-table-cell"))) {
+        if (ist(r, tabelleNs, QLatin1StringView("table-cell")) ||
+            ist(r, tabelleNs, QLatin1StringView("covered-table-cell"))) {
           const qint64 spalten = wiederholung(r, QLatin1StringView("number-columns-repeated"));
           zelleAnfuegen(zellen, leere, leseOdsZelle(r, sammler.leerzeichenRest), spalten);
         } else {
@@ -146,7 +147,8 @@ void leseOdsZeilen(QXmlStreamReader& r, Zeilensammler& sammler, int tiefe = 1) {
         }
       }
       sammler.zeile(std::move(zellen), zeilen);
-    } else if (ist(r, tabelleNs, QLatin1StringView("table-header-rows")) || ist(r, tabelleNs, QLatin1StringView("table-rows")) ||
+    } else if (ist(r, tabelleNs, QLatin1StringView("table-header-rows")) ||
+               ist(r, tabelleNs, QLatin1StringView("table-rows")) ||
                ist(r, tabelleNs, QLatin1StringView("table-row-group"))) {
       leseOdsZeilen(r, sammler, tiefe + 1);
     } else {
@@ -250,7 +252,8 @@ bool leseOpenDocument(const Zipmappe& mappe, Tabelle& aus) {
   while (!r.atEnd()) {
     if (r.readNext() != QXmlStreamReader::StartElement || !ist(r, tabelleNs, QLatin1StringView("table"))) continue;
     // The first sheet is the list; the others are read only as far as the XML must be checked.
-    if (gelesen) r.skipCurrentElement(); else leseOdsZeilen(r, sammler);
+    if (gelesen) r.skipCurrentElement();
+    else leseOdsZeilen(r, sammler);
     gelesen = true;
   }
   if (r.hasError()) return false;
@@ -284,7 +287,8 @@ bool leseOfficeOpenXml(const Zipmappe& mappe, Tabelle& aus) {
     // A row beyond the limit is refused once a cell of it holds text; empty ones say nothing.
     const bool jenseits = nummer > maxZeilen;
     std::vector<QString> leer;
-    if (!jenseits && static_cast<qint64>(tabelle.zeilen.size()) < nummer) tabelle.zeilen.resize(static_cast<std::size_t>(nummer));
+    if (!jenseits && static_cast<qint64>(tabelle.zeilen.size()) < nummer)
+      tabelle.zeilen.resize(static_cast<std::size_t>(nummer));
     std::vector<QString>& zeile = jenseits ? leer : tabelle.zeilen[static_cast<std::size_t>(nummer - 1)];
     while (r.readNextStartElement()) {
       if (r.name() != QLatin1StringView("c")) {

@@ -60,7 +60,8 @@ bool wahr(QStringView wert) { return wert == u"1" || wert == u"true"; }
 }  // namespace
 
 Zahlart Zahlformate::art(qsizetype stil) const {
-  return stil >= 0 && stil < static_cast<qsizetype>(jeStil.size()) ? jeStil[static_cast<std::size_t>(stil)] : Zahlart::Zahl;
+  return stil >= 0 && stil < static_cast<qsizetype>(jeStil.size()) ? jeStil[static_cast<std::size_t>(stil)]
+                                                                   : Zahlart::Zahl;
 }
 
 Zahlformate leseZahlformate(const std::optional<QByteArray>& stile, const std::optional<QByteArray>& arbeitsmappe) {
@@ -114,10 +115,14 @@ QString zahlAlsText(const QString& wert, Zahlart art, bool ab1904) {
   const QString uhr = zeit.toString(zeit.second() ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
   const QString tag = datum.toString(QStringLiteral("dd.MM.yyyy"));
   switch (art) {
-    case Zahlart::Datum: return tag;
-    case Zahlart::DatumUndZeit: return tag + u' ' + uhr;
-    case Zahlart::Zeit: return uhr;
-    case Zahlart::Zahl: break;
+    case Zahlart::Datum:
+      return tag;
+    case Zahlart::DatumUndZeit:
+      return tag + u' ' + uhr;
+    case Zahlart::Zeit:
+      return uhr;
+    case Zahlart::Zahl:
+      break;
   }
   return wert;
 }

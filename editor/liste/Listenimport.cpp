@@ -8,9 +8,9 @@
 
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
+#include "editor/model/Feldinhalt.h"
 #include "editor/model/Gespeichertesschild.h"
 #include "editor/model/Rueckfragen.h"
-#include "editor/model/Feldinhalt.h"
 #include "editor/model/Schildtypsuche.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"

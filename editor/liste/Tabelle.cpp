@@ -96,8 +96,12 @@ bool lese(const std::string& datei, const QString& name, Tabelle& tabelle, QStri
     if (bytes->startsWith("PK\x03\x04")) {
       const Zipmappe mappe(std::move(*bytes));
       switch (mappe.offen() ? bueroformat(mappe) : Bueroformat::Keins) {
-        case Bueroformat::OpenDocument: ok = leseOpenDocument(mappe, tabelle); break;
-        case Bueroformat::OfficeOpenXml: ok = leseOfficeOpenXml(mappe, tabelle); break;
+        case Bueroformat::OpenDocument:
+          ok = leseOpenDocument(mappe, tabelle);
+          break;
+        case Bueroformat::OfficeOpenXml:
+          ok = leseOfficeOpenXml(mappe, tabelle);
+          break;
         case Bueroformat::Keins:
           fehler = platform::zeichenkette(mappe.offen() ? 4142 : 4141, name);
           return false;
@@ -113,7 +117,8 @@ bool lese(const std::string& datei, const QString& name, Tabelle& tabelle, QStri
       if (text) {
         ok = leseTextliste(text->text, erkenneTextformat(text->text), tabelle);
         tabelle.kodierung = text->kodierung;
-        tabelle.nichtNurAscii = std::any_of(text->text.cbegin(), text->text.cend(), [](QChar c) { return c.unicode() >= 0x80; });
+        tabelle.nichtNurAscii =
+            std::any_of(text->text.cbegin(), text->text.cend(), [](QChar c) { return c.unicode() >= 0x80; });
         if (ok && text->ersetzt)
           for (std::size_t i = 0; i < tabelle.zeilen.size(); ++i)
             if (std::any_of(tabelle.zeilen[i].begin(), tabelle.zeilen[i].end(),

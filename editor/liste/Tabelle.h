@@ -16,7 +16,7 @@ struct Tabelle {
   bool nichtNurAscii = false;
   std::vector<qint64> ersetzteZeilen;
 
-  int spalten() const;  // the longest row's length
+  int spalten() const;                                 // the longest row's length
   QString zelle(std::size_t zeile, int spalte) const;  // empty beyond the row
 };
 

@@ -10,7 +10,6 @@
 
 #include "editor/liste/Listengrenzen.h"
 
-
 namespace varnelo::editor {
 namespace {
 
@@ -120,7 +119,8 @@ std::optional<Klartext> entschluessleText(const QByteArray& bytes) {
     if (!text) return std::nullopt;
     return Klartext{std::move(*text), QString::fromLatin1(kodierung), false};
   };
-  if (b.startsWith("\xEF\xBB\xBF")) return mit(entschluessle(QStringDecoder(QStringConverter::Utf8), b.sliced(3)), "UTF-8");
+  if (b.startsWith("\xEF\xBB\xBF"))
+    return mit(entschluessle(QStringDecoder(QStringConverter::Utf8), b.sliced(3)), "UTF-8");
   if (b.startsWith("\xFF\xFE")) {
     if (b.size() % 2 != 0) return std::nullopt;
     return mit(entschluessle(QStringDecoder(QStringConverter::Utf16LE), b.sliced(2)), "UTF-16");

@@ -7,7 +7,7 @@ namespace {
 constexpr zip_uint64_t groessterTeil = Listengrenzen::groessterTeil;
 constexpr zip_uint64_t grosserTeil = Listengrenzen::grosserTeil;
 constexpr zip_uint64_t groessteVerdichtung = Listengrenzen::groessteVerdichtung;
-}
+}  // namespace
 
 Zipmappe::Zipmappe(const std::string& datei) {
   int fehler = 0;
@@ -17,7 +17,8 @@ Zipmappe::Zipmappe(const std::string& datei) {
 Zipmappe::Zipmappe(QByteArray inhalt) : inhalt_(std::move(inhalt)) {
   zip_error_t fehler;
   zip_error_init(&fehler);
-  zip_source_t* quelle = zip_source_buffer_create(inhalt_.constData(), static_cast<zip_uint64_t>(inhalt_.size()), 0, &fehler);
+  zip_source_t* quelle =
+      zip_source_buffer_create(inhalt_.constData(), static_cast<zip_uint64_t>(inhalt_.size()), 0, &fehler);
   if (quelle) {
     zip_ = zip_open_from_source(quelle, ZIP_RDONLY, &fehler);
     if (!zip_) zip_source_free(quelle);
@@ -37,7 +38,8 @@ std::optional<QByteArray> Zipmappe::teil(const char* name) const {
   zip_stat_init(&info);
   if (zip_stat(zip_, name, 0, &info) != 0 || !(info.valid & ZIP_STAT_SIZE) || info.size > groessterTeil)
     return std::nullopt;
-  if (info.size > grosserTeil && (!(info.valid & ZIP_STAT_COMP_SIZE) || info.size / groessteVerdichtung > info.comp_size))
+  if (info.size > grosserTeil &&
+      (!(info.valid & ZIP_STAT_COMP_SIZE) || info.size / groessteVerdichtung > info.comp_size))
     return std::nullopt;
   zip_file_t* datei = zip_fopen(zip_, name, 0);
   if (!datei) return std::nullopt;

@@ -7,7 +7,9 @@
 namespace varnelo::editor {
 
 Textvorgaben leseTextvorgaben(const std::string& datei) {
-  auto zahl = [&](const char* schluessel, long vorgabe) { return platform::iniLesenZahl("Default", schluessel, vorgabe, datei); };
+  auto zahl = [&](const char* schluessel, long vorgabe) {
+    return platform::iniLesenZahl("Default", schluessel, vorgabe, datei);
+  };
   Textvorgaben v;
   v.ausrichtung = static_cast<int>(zahl("Ausrichtung", 0));
   v.farbe = zahl("Color", 0);
@@ -29,7 +31,8 @@ std::string Anwendungszustand::markenDatei() const {
 std::string Anwendungszustand::installationsDatei() const { return platform::installationsDateiVon(programmOrdner); }
 
 std::string Anwendungszustand::markenOrdner() const {
-  return platform::findeOhneGrossKlein(datenVerzeichnis + platform::mitTrenner(platform::nativerOrdner(marke.verzeichnis)));
+  return platform::findeOhneGrossKlein(datenVerzeichnis +
+                                       platform::mitTrenner(platform::nativerOrdner(marke.verzeichnis)));
 }
 
 std::string Anwendungszustand::katalogDatei() const {

@@ -17,8 +17,8 @@ struct Marke {
 // Defaults for new and cleared fields, from section [Default] of the settings file.
 struct Textvorgaben {
   platform::Schriftbeschreibung schrift;  // face, height (thirds of a millimetre), weight, ...
-  long farbe = 0;               // 0x00BBGGRR
-  int ausrichtung = 0;          // 0 left, 1 centred, 2 right
+  long farbe = 0;                         // 0x00BBGGRR
+  int ausrichtung = 0;                    // 0 left, 1 centred, 2 right
   bool operator==(const Textvorgaben&) const = default;
 };
 // The defaults as the settings file holds them (a missing key: Arial, 12 pt, black, left).

@@ -33,7 +33,7 @@ struct FeldEintrag {
   // the text is written in letters. Text, year and series fields can be codes.
   std::string Code;
   platform::Schriftbeschreibung Schrift;
-  long Farbe = 0;       // 0x00BBGGRR
+  long Farbe = 0;  // 0x00BBGGRR
   // The loaded picture of a Bild field; a null image means none. It frees itself when the
   // field is cleared, replaced or destroyed.
   QImage BildDaten;
@@ -71,8 +71,8 @@ struct AufkleberEintrag {
   // The row's fields as this document last read or wrote them (empty: not known). A store
   // that finds anything else in the row knows someone else changed the label meanwhile.
   std::vector<storage::Rohfeld> ArchivStand;
-  std::string Gruppen;      // "A;B;"
-  int IstVorlage = 0;       // 1: holds a format template, not a real label
+  std::string Gruppen;  // "A;B;"
+  int IstVorlage = 0;   // 1: holds a format template, not a real label
 
   // The label owns no archive row (again): storing gives it a new one.
   void alsNeuesSchild() {

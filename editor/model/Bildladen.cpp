@@ -19,7 +19,8 @@ struct Bildschluessel {
   off_t groesse = 0;
   long long geaendert = 0;  // nanoseconds
   bool operator<(const Bildschluessel& b) const {
-    return std::tie(pfad, geraet, knoten, groesse, geaendert) < std::tie(b.pfad, b.geraet, b.knoten, b.groesse, b.geaendert);
+    return std::tie(pfad, geraet, knoten, groesse, geaendert) <
+           std::tie(b.pfad, b.geraet, b.knoten, b.groesse, b.geaendert);
   }
 };
 

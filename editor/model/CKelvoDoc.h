@@ -17,8 +17,8 @@ namespace varnelo::editor {
 // What the build learns about the sheet and the databases; the view and the store command
 // work with it.
 struct Bogenzustand {
-  std::string formatDatei;  // format database of the label type
-  std::string archivDatei;  // where storing writes ("D_" file, or the template database)
+  std::string formatDatei;    // format database of the label type
+  std::string archivDatei;    // where storing writes ("D_" file, or the template database)
   int breite = 0, hoehe = 0;  // sheet size, whole mm
   int aufkleberAnzahl = 0;
   int felderJeAufkleber = 0;

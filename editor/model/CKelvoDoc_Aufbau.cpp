@@ -22,8 +22,8 @@ namespace {
 
 // Reads the stored row of a label, one open for all its fields. A record that cannot be read
 // leaves its fields empty; that is no reason to bother the user.
-bool leseZeile(const std::string& quelle, int position, const AufkleberEintrag& a,
-               storage::Archivzeile& zeile, std::vector<bool>& gelesen) {
+bool leseZeile(const std::string& quelle, int position, const AufkleberEintrag& a, storage::Archivzeile& zeile,
+               std::vector<bool>& gelesen) {
   try {
     if (leseArchivzeile(a, quelle, position, zeile, gelesen)) return true;
   } catch (const storage::Datenbankfehler&) {

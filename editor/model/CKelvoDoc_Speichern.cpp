@@ -25,8 +25,7 @@ namespace {
 QString ersterText(const AufkleberEintrag& aufkleber) {
   QString text;
   for (int j = 0; j < aufkleber.genutzteFelder() && text.isEmpty(); ++j)
-    if (aufkleber.Felder[j].Typ != FeldTyp::Bild)
-      text = QString::fromStdString(aufkleber.Felder[j].Text).simplified();
+    if (aufkleber.Felder[j].Typ != FeldTyp::Bild) text = QString::fromStdString(aufkleber.Felder[j].Text).simplified();
   return text;
 }
 
@@ -43,8 +42,7 @@ bool CKelvoDoc::demoFrage(bool frageFlag, const Anwendungszustand& zustand) {
 
 bool CKelvoDoc::unveraendertesDemoschild(int schild, const storage::Archivzeile& zeile) const {
   const auto i = static_cast<std::size_t>(schild);
-  return i < demoAusgang_.size() && !demoAusgang_[i].empty() &&
-         storage::rohfelder(zeile.felder) == demoAusgang_[i];
+  return i < demoAusgang_.size() && !demoAusgang_[i].empty() && storage::rohfelder(zeile.felder) == demoAusgang_[i];
 }
 
 CKelvoDoc::Konfliktausgang CKelvoDoc::konfliktLoesen(int schild, storage::Archivzeile& zeile) {

@@ -7,7 +7,11 @@
 namespace varnelo::editor {
 
 inline storage::Feldattribute feldattribute(const FeldEintrag& feld) {
-  return {static_cast<int>(feld.Typ), feld.JahrKurz, feld.Ausrichtung, feld.Serie, feld.Drehung,
+  return {static_cast<int>(feld.Typ),
+          feld.JahrKurz,
+          feld.Ausrichtung,
+          feld.Serie,
+          feld.Drehung,
           feld.Typ == FeldTyp::Bild ? std::string() : feld.Code};
 }
 

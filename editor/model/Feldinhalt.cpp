@@ -15,8 +15,9 @@ void uebernehmeGespeichertesFeld(FeldEintrag& f, const storage::GespeichertesFel
   // A kind this program does not know (a damaged attribute list) is shown and printed as text,
   // as a list it cannot read at all is.
   const int typ = g.attribute.typ;
-  f.Typ = typ >= static_cast<int>(FeldTyp::Text) && typ <= static_cast<int>(FeldTyp::Registerserie) ? static_cast<FeldTyp>(typ)
-                                                                                                     : FeldTyp::Text;
+  f.Typ = typ >= static_cast<int>(FeldTyp::Text) && typ <= static_cast<int>(FeldTyp::Registerserie)
+              ? static_cast<FeldTyp>(typ)
+              : FeldTyp::Text;
   f.Drehung = g.attribute.drehung;
   f.JahrKurz = g.attribute.jahrKurz;
   f.Ausrichtung = g.attribute.ausrichtung;
@@ -57,8 +58,7 @@ storage::Archivzeile archivzeile(const AufkleberEintrag& aufkleber) {
   zeile.gruppen = aufkleber.Gruppen;
   for (int k = 0; k < aufkleber.genutzteFelder(); ++k) {
     const FeldEintrag& feld = aufkleber.Felder[k];
-    zeile.felder.push_back(
-        {feld.Text, feldattribute(feld), schriftlisteSchreiben(feld.Schrift, feld.Farbe)});
+    zeile.felder.push_back({feld.Text, feldattribute(feld), schriftlisteSchreiben(feld.Schrift, feld.Farbe)});
   }
   return zeile;
 }

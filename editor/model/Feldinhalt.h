@@ -1,9 +1,9 @@
 #pragma once
 // A stored field taken into a field record: text, kind, turn, year form, alignment, and for
 // text fields the font and series, for picture fields the picture loaded from its path.
-#include "editor/model/Aufkleber.h"
 #include <string>
 #include <vector>
+#include "editor/model/Aufkleber.h"
 
 #include "storage/Archiv.h"
 

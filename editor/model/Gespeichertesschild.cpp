@@ -49,7 +49,9 @@ void leseLogos(AufkleberEintrag& a, const storage::Formatdaten& format) {
 
 }  // namespace
 
-int schildAnzahl(const storage::Formatdaten& format) { return std::clamp(format.bogen.aufkleberAnzahl, 0, maxAufkleber); }
+int schildAnzahl(const storage::Formatdaten& format) {
+  return std::clamp(format.bogen.aufkleberAnzahl, 0, maxAufkleber);
+}
 
 AufkleberEintrag leeresSchild(const storage::Formatdaten& format, int nummer, const Textvorgaben& vorgaben) {
   AufkleberEintrag a;

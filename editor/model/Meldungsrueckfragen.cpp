@@ -21,7 +21,7 @@ bool Meldungsrueckfragen::vorDemSchliessenSpeichern() { return platform::frage(a
 Rueckfragen::Fassung Meldungsrueckfragen::andereFassung(int schild, const QString& text) {
   // The buttons in the order of Fassung; the last one changes nothing.
   switch (platform::auswahl(andereFassungText, {QString::number(schild), text},
-                  {knopfUeberschreiben, knopfAndereOeffnen, knopfAbbrechen})) {
+                            {knopfUeberschreiben, knopfAndereOeffnen, knopfAbbrechen})) {
     case 0:
       return Fassung::Ueberschreiben;
     case 1:

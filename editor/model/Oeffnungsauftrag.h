@@ -12,10 +12,10 @@ enum class Oeffnungsmodus { Normal, NeueVorlage, VorlageOeffnen };
 struct Oeffnungsauftrag {
   static constexpr int maxPositionen = 99;
 
-  std::string formatDatei;  // P: format database (for template documents the template database)
+  std::string formatDatei;                      // P: format database (for template documents the template database)
   std::array<int, maxPositionen> positionen{};  // archive positions, -1 = none
-  int anzahl = 0;           // K: number of labels to fill
-  std::string vorlagenPfad; // T: when set, every label is filled from positionen[0] of T
+  int anzahl = 0;                               // K: number of labels to fill
+  std::string vorlagenPfad;                     // T: when set, every label is filled from positionen[0] of T
   Oeffnungsmodus modus = Oeffnungsmodus::Normal;
 
   Oeffnungsauftrag() { zuruecksetzen(); }

@@ -63,7 +63,8 @@ void Schildaenderung::setze(const std::vector<Schildzustand>& ziel, std::vector<
       verlassen[n].archivStand = a.ArchivStand;
     }
     const auto [erstes, ende] = felderDes(a, z.ausschnitt.feld);
-    for (int j = erstes; j < ende && j - erstes < static_cast<int>(z.felder.size()); ++j) a.Felder[j] = z.felder[j - erstes];
+    for (int j = erstes; j < ende && j - erstes < static_cast<int>(z.felder.size()); ++j)
+      a.Felder[j] = z.felder[j - erstes];
     if (zeileGewechselt_[n]) {
       a.ArchivNummer = z.archivNummer;
       a.ArchivKennung = z.archivKennung;
@@ -95,7 +96,10 @@ void Schildaenderung::redo() {
 
 Aenderungsaufnahme::Aenderungsaufnahme(CKelvoDoc& dokument, const char* name, std::vector<Schildausschnitt> ausschnitte,
                                        bool mitVorgaben, bool zeileBleibt)
-    : dokument_(dokument), name_(QString::fromUtf8(name)), ausschnitte_(std::move(ausschnitte)), zeileBleibt_(zeileBleibt) {
+    : dokument_(dokument),
+      name_(QString::fromUtf8(name)),
+      ausschnitte_(std::move(ausschnitte)),
+      zeileBleibt_(zeileBleibt) {
   const int anzahl = std::min(dokument_.bogen().aufkleberAnzahl, maxAufkleber);
   std::erase_if(ausschnitte_, [&](const Schildausschnitt& s) {
     return s.schild < 0 || s.schild >= anzahl || s.feld >= dokument_.Aufkleber[s.schild].genutzteFelder();

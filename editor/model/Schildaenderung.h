@@ -59,7 +59,7 @@ class Schildaenderung : public QUndoCommand {
   std::vector<Schildzustand> vorher_, nachher_;
   std::optional<Textvorgaben> vorgabenVorher_, vorgabenNachher_;
   std::vector<bool> zeileGewechselt_;  // per part: the edit itself gave the label another row
-  bool erstesRedo_ = true;  // the history's first redo: the edit is done already
+  bool erstesRedo_ = true;             // the history's first redo: the edit is done already
 };
 
 // Records one edit: construct it before the edit with the parts it may change, call

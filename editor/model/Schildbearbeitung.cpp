@@ -79,18 +79,15 @@ void feldLeeren(FeldEintrag& feld) {
 
 void jahreszahlSetzen(AufkleberEintrag& aufkleber, int feld, int jahr) {
   for (int j = 0; j < aufkleber.genutzteFelder(); ++j)
-    if (j != feld && aufkleber.Felder[j].Typ == FeldTyp::Jahreszahl)
-      alsLeeresTextfeld(aufkleber.Felder[j]);
+    if (j != feld && aufkleber.Felder[j].Typ == FeldTyp::Jahreszahl) alsLeeresTextfeld(aufkleber.Felder[j]);
   FeldEintrag& f = aufkleber.Felder[feld];
   f.Typ = FeldTyp::Jahreszahl;
   f.Text = std::to_string(jahr);
 }
 
-void registerserieSetzen(AufkleberEintrag& aufkleber, int feld, const std::string& serie,
-                         const std::string& text) {
+void registerserieSetzen(AufkleberEintrag& aufkleber, int feld, const std::string& serie, const std::string& text) {
   for (int j = 0; j < aufkleber.genutzteFelder(); ++j)
-    if (j != feld && aufkleber.Felder[j].Typ == FeldTyp::Registerserie)
-      alsLeeresTextfeld(aufkleber.Felder[j]);
+    if (j != feld && aufkleber.Felder[j].Typ == FeldTyp::Registerserie) alsLeeresTextfeld(aufkleber.Felder[j]);
   FeldEintrag& f = aufkleber.Felder[feld];
   f.Typ = FeldTyp::Registerserie;
   f.Serie = serie;

@@ -29,8 +29,7 @@ void jahreszahlSetzen(AufkleberEintrag& aufkleber, int feld, int jahr);
 
 // Makes field `feld` the label's register-series field with the series and its text; another
 // register-series field of the label becomes an empty text field.
-void registerserieSetzen(AufkleberEintrag& aufkleber, int feld, const std::string& serie,
-                         const std::string& text);
+void registerserieSetzen(AufkleberEintrag& aufkleber, int feld, const std::string& serie, const std::string& text);
 
 // Turns the text of a vertical field by 180 degrees.
 void drehen(FeldEintrag& feld);

@@ -1,7 +1,7 @@
 #include "editor/model/Schildtypen.h"
 
-#include "platform/programmtexte/Meldungen.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"
 

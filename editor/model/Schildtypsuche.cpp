@@ -16,7 +16,8 @@ Schildtypfund findeSchildtypDatei(const std::string& daten, const std::string& m
     fund.meldung = platform::zeichenkette(4115, QString::fromStdString(marke));
     return fund;
   }
-  const std::string ordner = platform::mitTrenner(platform::findeOhneGrossKlein(daten + platform::nativerOrdner(verzeichnis)));
+  const std::string ordner =
+      platform::mitTrenner(platform::findeOhneGrossKlein(daten + platform::nativerOrdner(verzeichnis)));
   fund.katalog = platform::findeOhneGrossKlein(ordner + "Database.mdb");
   std::string name;
   if (!platform::dateiExistiert(fund.katalog) || !storage::findeSchildtyp(fund.katalog, schildtyp, name)) {

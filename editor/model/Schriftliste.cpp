@@ -30,9 +30,8 @@ std::vector<std::string> teile(const std::string& text) {
 
 std::string schriftlisteSchreiben(const platform::Schriftbeschreibung& schrift, long farbe) {
   std::string text = schrift.name;
-  for (long wert : {farbe, schrift.hoehe, schrift.gewicht, long(schrift.kursiv),
-                    long(schrift.unterstrichen), long(schrift.durchgestrichen),
-                    long(schrift.zeichensatz)}) {
+  for (long wert : {farbe, schrift.hoehe, schrift.gewicht, long(schrift.kursiv), long(schrift.unterstrichen),
+                    long(schrift.durchgestrichen), long(schrift.zeichensatz)}) {
     text += ';';
     text += platform::schreibeGanzzahl(static_cast<int>(wert));
   }

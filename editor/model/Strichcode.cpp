@@ -29,10 +29,14 @@ struct Symbolfreigabe {
 
 int symbologie(Codeart art) {
   switch (art) {
-    case Codeart::QR: return BARCODE_QRCODE;
-    case Codeart::DataMatrix: return BARCODE_DATAMATRIX;
-    case Codeart::Code128: return BARCODE_CODE128;
-    case Codeart::EAN13: return BARCODE_EANX;
+    case Codeart::QR:
+      return BARCODE_QRCODE;
+    case Codeart::DataMatrix:
+      return BARCODE_DATAMATRIX;
+    case Codeart::Code128:
+      return BARCODE_CODE128;
+    case Codeart::EAN13:
+      return BARCODE_EANX;
   }
   return BARCODE_QRCODE;
 }
@@ -56,11 +60,16 @@ Codefehler pruefeEan(const std::string& text) {
 
 int qrStufe(char stufe) {
   switch (stufe) {
-    case 'L': return 1;
-    case 'M': return 2;
-    case 'Q': return 3;
-    case 'H': return 4;
-    default: return 0;
+    case 'L':
+      return 1;
+    case 'M':
+      return 2;
+    case 'Q':
+      return 3;
+    case 'H':
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -78,20 +87,28 @@ std::optional<Codeangabe> leseCodeangabe(const std::string& text) {
 
 std::string schreibeCodeangabe(const Codeangabe& angabe) {
   switch (angabe.art) {
-    case Codeart::QR: return angabe.stufe ? std::string("QR:") + angabe.stufe : std::string("QR");
-    case Codeart::DataMatrix: return "DataMatrix";
-    case Codeart::Code128: return "Code128";
-    case Codeart::EAN13: return "EAN13";
+    case Codeart::QR:
+      return angabe.stufe ? std::string("QR:") + angabe.stufe : std::string("QR");
+    case Codeart::DataMatrix:
+      return "DataMatrix";
+    case Codeart::Code128:
+      return "Code128";
+    case Codeart::EAN13:
+      return "EAN13";
   }
   return {};
 }
 
 QString codeartName(Codeart art) {
   switch (art) {
-    case Codeart::QR: return QStringLiteral("QR-Code");
-    case Codeart::DataMatrix: return QStringLiteral("DataMatrix");
-    case Codeart::Code128: return QStringLiteral("Code 128");
-    case Codeart::EAN13: return QStringLiteral("EAN-13");
+    case Codeart::QR:
+      return QStringLiteral("QR-Code");
+    case Codeart::DataMatrix:
+      return QStringLiteral("DataMatrix");
+    case Codeart::Code128:
+      return QStringLiteral("Code 128");
+    case Codeart::EAN13:
+      return QStringLiteral("EAN-13");
   }
   return {};
 }
@@ -100,10 +117,14 @@ bool istFlaechencode(Codeart art) { return art == Codeart::QR || art == Codeart:
 
 Ruhezone ruhezone(Codeart art) {
   switch (art) {
-    case Codeart::QR: return {4, 4, 4, 4};
-    case Codeart::DataMatrix: return {1, 1, 1, 1};
-    case Codeart::Code128: return {10, 10, 0, 0};
-    case Codeart::EAN13: return {11, 7, 0, 0};
+    case Codeart::QR:
+      return {4, 4, 4, 4};
+    case Codeart::DataMatrix:
+      return {1, 1, 1, 1};
+    case Codeart::Code128:
+      return {10, 10, 0, 0};
+    case Codeart::EAN13:
+      return {11, 7, 0, 0};
   }
   return {};
 }
@@ -193,8 +214,8 @@ Codeergebnis kodiere(const Codeangabe& angabe, const std::string& text) {
   }
   if (mitSchrift) {
     for (const zint_vector_string* t = v.strings; t; t = t->next)
-      form.schrift.push_back({QString::fromUtf8(reinterpret_cast<const char*>(t->text), t->length), (t->x - links) / modul,
-                              (t->y - fuss) / modul, t->fsize / modul, t->halign});
+      form.schrift.push_back({QString::fromUtf8(reinterpret_cast<const char*>(t->text), t->length),
+                              (t->x - links) / modul, (t->y - fuss) / modul, t->fsize / modul, t->halign});
     form.schriftHoehe = (v.height - fuss) / modul;
   }
   for (const zint_vector_circle* c = v.circles; c; c = c->next) {

@@ -43,10 +43,10 @@ Ruhezone ruhezone(Codeart art);
 // from the symbol's left edge and from the foot of its bars.
 struct Codeschrift {
   QString text;
-  double x = 0;         // where the text is anchored along the code
+  double x = 0;           // where the text is anchored along the code
   double grundlinie = 0;  // its base line below the bars' foot
-  double groesse = 0;   // font size
-  int ausrichtung = 0;  // at x: 0 its middle, 1 its start, 2 its end
+  double groesse = 0;     // font size
+  int ausrichtung = 0;    // at x: 0 its middle, 1 its start, 2 its end
 };
 
 struct Codeform {

@@ -2,23 +2,23 @@
 
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QPainter>
 #include <QRawFont>
 #include <QTransform>
-#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
+#include "editor/model/CKelvoDoc.h"
 #include "editor/zeichnung/Bildmassstab.h"
 #include "editor/zeichnung/Codezeichnung.h"
-#include "editor/model/CKelvoDoc.h"
 #include "editor/zeichnung/Geraeteeinheiten.h"
 #include "editor/zeichnung/Logobilder.h"
 #include "editor/zeichnung/Textsatz.h"
 #include "editor/zeichnung/Textschrift.h"
-#include "platform/schrift/SchriftQt.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "platform/schrift/SchriftQt.h"
 
 namespace varnelo::editor {
 namespace {
@@ -60,7 +60,9 @@ struct Streckung {
 // unscaled one.
 void strecke(Textsatz& satz, const Textbox& box, int zeilenHoehe, const Streckung& k) {
   const double anteil = box.ausrichtung == 2 ? 1.0 : (box.ausrichtung == 1 ? 0.5 : 0.0);
-  auto gerundet = [](double x, double y) { return QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))); };
+  auto gerundet = [](double x, double y) {
+    return QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+  };
   for (Textzeile& z : satz.zeilen) {
     // From (x, y) the line runs right, up (reading upwards) or down; its cell lies below it,
     // right of it or left of it.
@@ -88,8 +90,8 @@ void strecke(Textsatz& satz, const Textbox& box, int zeilenHoehe, const Streckun
 struct Zeilenlauf {
   QList<quint32> glyphen;  // empty when the font lacks a character of the line
   QList<QPointF> lagen;
-  QTransform lage;         // line coordinates to the painter's (the turn of vertical fields)
-  QPointF grundlinie;      // start of the base line in line coordinates
+  QTransform lage;     // line coordinates to the painter's (the turn of vertical fields)
+  QPointF grundlinie;  // start of the base line in line coordinates
 };
 
 // The text is set in layout units in the field's inner box (groesse, mm) and drawn scaled to s
@@ -102,16 +104,23 @@ void zeichneTextsatz(QPainter& maler, const FeldEintrag& feld, const QString& te
   const QFont& font = schrift->font();
   Zeichenbreite breite = [&schrift](QChar c) { return schrift->breite(c); };
   const bool senkrecht = feld.Senkrecht == 1;
-  Textbox box{0, 0, geraet(satzJeMillimeter, groesse.width()), geraet(satzJeMillimeter, groesse.height()), senkrecht,
-              feld.Drehung, feld.Ausrichtung, geraet(satzJeMillimeter, (senkrecht ? feld.H : feld.W) - 2)};
+  Textbox box{0,
+              0,
+              geraet(satzJeMillimeter, groesse.width()),
+              geraet(satzJeMillimeter, groesse.height()),
+              senkrecht,
+              feld.Drehung,
+              feld.Ausrichtung,
+              geraet(satzJeMillimeter, (senkrecht ? feld.H : feld.W) - 2)};
   const int zeilenHoehe = schrift->zeilenHoehe();
   Textsatz satz = setzeText(text, box, zeilenHoehe, breite);
   if (satz.zeilen.empty()) return;
   const double faktor = s / satzJeMillimeter;
   if (geraeteStreckung.aktiv()) {
     // The same correction about the same origin, in the layout units of this box.
-    const Streckung streckung{(geraeteStreckung.ursprungX - innen.x()) / faktor, (geraeteStreckung.ursprungY - innen.y()) / faktor,
-                              geraeteStreckung.kx, geraeteStreckung.ky};
+    const Streckung streckung{(geraeteStreckung.ursprungX - innen.x()) / faktor,
+                              (geraeteStreckung.ursprungY - innen.y()) / faktor, geraeteStreckung.kx,
+                              geraeteStreckung.ky};
     strecke(satz, box, zeilenHoehe, streckung);
   }
 
@@ -220,8 +229,7 @@ void zeichneMarker(QPainter& maler, const QRect& r, const QColor& farbe, Qt::Bru
 
 }  // namespace
 
-QRect bildRechteck(double s, double fx, double fy, double fw, double fh, int breite, int hoehe,
-                   int ausrichtung) {
+QRect bildRechteck(double s, double fx, double fy, double fw, double fh, int breite, int hoehe, int ausrichtung) {
   const QRect rahmen = eckenRechteck(s, fx + 1, fy + 1, fx + fw - 1, fy + fh - 1);
   int links = rahmen.left(), oben = rahmen.top();
   const int bw = rahmen.width(), bh = rahmen.height();
@@ -238,10 +246,8 @@ QRect bildRechteck(double s, double fx, double fy, double fw, double fh, int bre
     gb = static_cast<int>(b * bh / h);
   }
   oben += (bh - gh) / 2;
-  if (ausrichtung == 1)
-    links += (bw - gb) / 2;
-  else if (ausrichtung == 2)
-    links += bw - gb;
+  if (ausrichtung == 1) links += (bw - gb) / 2;
+  else if (ausrichtung == 2) links += bw - gb;
   return QRect(links, oben, gb, gh);
 }
 
@@ -262,22 +268,24 @@ Aufklebermasse masseAusEintrag(const AufkleberEintrag& a) {
   return m;
 }
 
-void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, int index, double ox, double oy,
-                      double s, int gewaehlterAufkleber, int gewaehltesFeld) {
-  zeichneAufkleber(maler, a, masseAusEintrag(a), ox, oy, s, Zeichenziel::Bildschirm, index,
-                   gewaehlterAufkleber, gewaehltesFeld);
+void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, int index, double ox, double oy, double s,
+                      int gewaehlterAufkleber, int gewaehltesFeld) {
+  zeichneAufkleber(maler, a, masseAusEintrag(a), ox, oy, s, Zeichenziel::Bildschirm, index, gewaehlterAufkleber,
+                   gewaehltesFeld);
 }
 
-void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebermasse& m, double ox,
-                      double oy, double s, Zeichenziel ziel, int index, int gewaehlterAufkleber,
-                      int gewaehltesFeld, Codevorrat* codes) {
+void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebermasse& m, double ox, double oy,
+                      double s, Zeichenziel ziel, int index, int gewaehlterAufkleber, int gewaehltesFeld,
+                      Codevorrat* codes) {
   maler.save();
   const bool bildschirm = ziel == Zeichenziel::Bildschirm;
   const QBrush fuellung = maler.brush();
   const bool gewaehlt = index == gewaehlterAufkleber;
   const double kx = m.massstabX, ky = m.massstabY;
   // A box of the label as the scale correction places it (exact at 1).
-  auto gestreckt = [kx, ky](const QRectF& b) { return QRectF(b.x() * kx, b.y() * ky, b.width() * kx, b.height() * ky); };
+  auto gestreckt = [kx, ky](const QRectF& b) {
+    return QRectF(b.x() * kx, b.y() * ky, b.width() * kx, b.height() * ky);
+  };
   const Streckung streckung{s * ox, s * oy, kx, ky};
 
   if (bildschirm) {
@@ -285,10 +293,8 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
     maler.setPen(gewaehlt ? QPen(rot, 1, Qt::SolidLine) : QPen(Qt::black, 1, Qt::DashLine));
     maler.setBrush(fuellung);
     int ew = geraet(s, m.eckeW), eh = geraet(s, m.eckeH);
-    if (ew > 0 && eh > 0)
-      maler.drawRoundedRect(umriss(rand), ew / 2.0, eh / 2.0);
-    else
-      maler.drawRect(umriss(rand));
+    if (ew > 0 && eh > 0) maler.drawRoundedRect(umriss(rand), ew / 2.0, eh / 2.0);
+    else maler.drawRect(umriss(rand));
   }
 
   for (int k = 0; k < a.genutzteLogos(); ++k) {
@@ -331,13 +337,10 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
         break;
       case FeldTyp::Bild:
         if (!f.BildDaten.isNull()) {
-          const QRect bildflaeche =
-              bildRechteck(s, fx, fy, fw, fh, f.BildBreite, f.BildHoehe, f.Ausrichtung);
+          const QRect bildflaeche = bildRechteck(s, fx, fy, fw, fh, f.BildBreite, f.BildHoehe, f.Ausrichtung);
           if (bildflaeche.isEmpty()) break;
-          if (bildschirm)
-            maler.drawImage(bildflaeche, f.BildDaten);
-          else
-            zeichneBildAufPapier(maler, bildflaeche, f.BildDaten);
+          if (bildschirm) maler.drawImage(bildflaeche, f.BildDaten);
+          else zeichneBildAufPapier(maler, bildflaeche, f.BildDaten);
         }
         break;
       case FeldTyp::Jahreszahl: {
@@ -349,8 +352,8 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
       }
       case FeldTyp::Registerserie:
         if (bildschirm)
-          zeichneMarker(maler, markerRahmen, blau, Qt::FDiagPattern, QString::fromStdString(f.Serie),
-                        "Times New Roman", static_cast<long>(s * -13 / 3));
+          zeichneMarker(maler, markerRahmen, blau, Qt::FDiagPattern, QString::fromStdString(f.Serie), "Times New Roman",
+                        static_cast<long>(s * -13 / 3));
         inhalt(text);
         break;
     }

@@ -34,17 +34,15 @@ Aufklebermasse masseAusEintrag(const AufkleberEintrag& aufkleber);
 enum class Zeichenziel { Bildschirm, Papier };
 
 // codes: where a print keeps the codes it has encoded (none: each is encoded as it is drawn).
-void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& aufkleber, const Aufklebermasse& masse,
-                      double ursprungX, double ursprungY, double s, Zeichenziel ziel,
-                      int index = -1, int gewaehlterAufkleber = -1, int gewaehltesFeld = -1,
-                      Codevorrat* codes = nullptr);
+void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& aufkleber, const Aufklebermasse& masse, double ursprungX,
+                      double ursprungY, double s, Zeichenziel ziel, int index = -1, int gewaehlterAufkleber = -1,
+                      int gewaehltesFeld = -1, Codevorrat* codes = nullptr);
 
 // origin: the label's top-left corner in mm, already shifted by scrolling; s: device units
 // per millimetre. The outline is red when index is the selected label; the frame of the
 // selected field of that label is green.
-void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& aufkleber, int index,
-                      double ursprungX, double ursprungY, double s, int gewaehlterAufkleber = -1,
-                      int gewaehltesFeld = -1);
+void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& aufkleber, int index, double ursprungX, double ursprungY,
+                      double s, int gewaehlterAufkleber = -1, int gewaehltesFeld = -1);
 
 // Every label of the document at (X - hScroll, Y - vScroll), as the view shows them.
 void zeichneBogen(QPainter& maler, const CKelvoDoc& dokument, double s, int hScroll, int vScroll,
@@ -52,7 +50,6 @@ void zeichneBogen(QPainter& maler, const CKelvoDoc& dokument, double s, int hScr
 
 // Where a picture of breite x hoehe pixels lands in the field box (fx, fy, fw, fh) in mm:
 // its proportions kept, centred vertically, placed horizontally by the alignment.
-QRect bildRechteck(double s, double fx, double fy, double fw, double fh, int breite, int hoehe,
-                   int ausrichtung);
+QRect bildRechteck(double s, double fx, double fy, double fw, double fh, int breite, int hoehe, int ausrichtung);
 
 }  // namespace varnelo::editor

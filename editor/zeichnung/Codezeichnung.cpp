@@ -48,7 +48,8 @@ QRectF codeRechteck(const Codeform& form, const QRectF& innen, int ausrichtung, 
   const double bw = senkrecht ? innen.height() : innen.width();
   const double bh = senkrecht ? innen.width() : innen.height();
   if (bw <= 0 || bh <= 0 || form.gesamtBreite() <= 0) return {};
-  double modul = form.flaechencode ? std::min(bw / form.gesamtBreite(), bh / form.gesamtHoehe()) : bw / form.gesamtBreite();
+  double modul =
+      form.flaechencode ? std::min(bw / form.gesamtBreite(), bh / form.gesamtHoehe()) : bw / form.gesamtBreite();
   if (ganzePunkte && modul >= 1) modul = std::floor(modul);
   const double w = modul * form.gesamtBreite();
   const double h = form.flaechencode ? modul * form.gesamtHoehe() : bh;
@@ -98,7 +99,8 @@ bool zeichneFeldcode(QPainter& maler, const FeldEintrag& feld, const QRectF& inn
   const double schriftRaum = form.schriftHoehe * mx;
   const bool mitSchrift = !form.flaechencode && !form.schrift.empty() && lage.height() > 2 * schriftRaum;
   const double my = form.flaechencode ? mx : lage.height() - (mitSchrift ? schriftRaum : 0);
-  const QPointF ursprung(lage.left() + form.ruhe.links * mx, lage.top() + form.ruhe.oben * (form.flaechencode ? my : 0));
+  const QPointF ursprung(lage.left() + form.ruhe.links * mx,
+                         lage.top() + form.ruhe.oben * (form.flaechencode ? my : 0));
   maler.translate(ursprung);
   maler.scale(mx, my);
   maler.setPen(Qt::NoPen);

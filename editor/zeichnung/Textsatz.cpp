@@ -45,8 +45,7 @@ std::vector<Textzeile> brecheZeilen(const QString& text, int grenze, const Zeich
   return zeilen;
 }
 
-int zaehleZeilen(const QString& text, int grenze, int zeilenHoehe, int querMass,
-                 const Zeichenbreite& breite) {
+int zaehleZeilen(const QString& text, int grenze, int zeilenHoehe, int querMass, const Zeichenbreite& breite) {
   int n = 0;
   qsizetype i = 0;
   while (i < text.size()) {
@@ -94,12 +93,9 @@ Textsatz setzeText(const QString& text, const Textbox& box, int l, const Zeichen
   // drawn, or the lines are taller than the box), the block starts at the box's edge
   // instead: the first line is whole, and whatever does not fit is cut at the far side.
   int anfang;
-  if (!box.senkrecht)
-    anfang = std::max(T + Hd - n * l, T);
-  else if (box.drehung == 0)
-    anfang = std::max(L + Wd / 2 - (l * n) / 2, L);  // glyph tops face left
-  else
-    anfang = std::min(L + Wd / 2 + (l * n) / 2, L + Wd);  // glyph tops face right
+  if (!box.senkrecht) anfang = std::max(T + Hd - n * l, T);
+  else if (box.drehung == 0) anfang = std::max(L + Wd / 2 - (l * n) / 2, L);  // glyph tops face left
+  else anfang = std::min(L + Wd / 2 + (l * n) / 2, L + Wd);                   // glyph tops face right
 
   std::vector<Textzeile> zeilen = brecheZeilen(text, lauf - 5, breite);
   for (int k = 0; k < static_cast<int>(zeilen.size()); ++k) {
@@ -108,29 +104,20 @@ Textsatz setzeText(const QString& text, const Textbox& box, int l, const Zeichen
     Textzeile& z = zeilen[k];
     const int w = z.breite;
     if (!box.senkrecht) {
-      if (box.ausrichtung == 2)
-        z.x = L + Wd - 6 - w;
-      else if (box.ausrichtung == 1)
-        z.x = (2 * L + Wd - 5 - w) / 2 + 2;
-      else
-        z.x = L;
+      if (box.ausrichtung == 2) z.x = L + Wd - 6 - w;
+      else if (box.ausrichtung == 1) z.x = (2 * L + Wd - 5 - w) / 2 + 2;
+      else z.x = L;
       z.y = anfang + k * l;
     } else if (box.drehung == 0) {
       z.x = anfang + k * l;
-      if (box.ausrichtung == 2)
-        z.y = T + w;
-      else if (box.ausrichtung == 1)
-        z.y = (2 * (T + Hd) + w - Hd) / 2;
-      else
-        z.y = T + Hd;
+      if (box.ausrichtung == 2) z.y = T + w;
+      else if (box.ausrichtung == 1) z.y = (2 * (T + Hd) + w - Hd) / 2;
+      else z.y = T + Hd;
     } else {
       z.x = anfang - k * l;
-      if (box.ausrichtung == 2)
-        z.y = T + Hd - w;
-      else if (box.ausrichtung == 1)
-        z.y = (2 * T + Hd - w) / 2;
-      else
-        z.y = T;
+      if (box.ausrichtung == 2) z.y = T + Hd - w;
+      else if (box.ausrichtung == 1) z.y = (2 * T + Hd - w) / 2;
+      else z.y = T;
     }
     satz.zeilen.push_back(std::move(z));
   }

@@ -23,15 +23,15 @@ struct Textbox {
 };
 
 struct Textzeile {
-  QString text;    // the characters to draw (tabs removed: they have no width)
+  QString text;      // the characters to draw (tabs removed: they have no width)
   int x = 0, y = 0;  // top-left corner of the character cell before turning
-  int breite = 0;  // sum of the character widths
+  int breite = 0;    // sum of the character widths
 };
 
 struct Textsatz {
   int zeilenZahl = 0;  // n, the count that places the block
   std::vector<Textzeile> zeilen;
-  QRect clip;          // every line is clipped to it
+  QRect clip;  // every line is clipped to it
 };
 
 using Zeichenbreite = std::function<int(QChar)>;
@@ -46,13 +46,11 @@ inline constexpr double satzJeMillimeter = 1200 / 25.4;
 std::vector<Textzeile> brecheZeilen(const QString& text, int grenze, const Zeichenbreite& breite);
 // The count by the blank rule with limit grenze; stops once a further line would start
 // beyond querMass (zeilenHoehe per line).
-int zaehleZeilen(const QString& text, int grenze, int zeilenHoehe, int querMass,
-                 const Zeichenbreite& breite);
+int zaehleZeilen(const QString& text, int grenze, int zeilenHoehe, int querMass, const Zeichenbreite& breite);
 
 // Lines with their positions. zeilenHoehe is the font's cell height (ascent + descent). The
 // block stands on the lower edge (across the middle for vertical fields) as the count places
 // it, but its first line never begins outside the box.
-Textsatz setzeText(const QString& text, const Textbox& box, int zeilenHoehe,
-                   const Zeichenbreite& breite);
+Textsatz setzeText(const QString& text, const Textbox& box, int zeilenHoehe, const Zeichenbreite& breite);
 
 }  // namespace varnelo::editor

@@ -17,8 +17,14 @@ namespace {
 using Schluessel = std::tuple<std::string, long, int, int, int, long, int, int>;
 
 Schluessel schluesselVon(const platform::Schriftbeschreibung& s, long geraeteHoehe, QPaintDevice* geraet) {
-  return {s.name, s.gewicht, s.kursiv, s.unterstrichen, s.durchgestrichen, geraeteHoehe,
-          geraet ? geraet->logicalDpiX() : 0, geraet ? geraet->logicalDpiY() : 0};
+  return {s.name,
+          s.gewicht,
+          s.kursiv,
+          s.unterstrichen,
+          s.durchgestrichen,
+          geraeteHoehe,
+          geraet ? geraet->logicalDpiX() : 0,
+          geraet ? geraet->logicalDpiY() : 0};
 }
 
 constexpr std::size_t hoechstens = 48;  // far more than the fonts of one sheet

@@ -1,14 +1,14 @@
 #pragma once
 // A field's font at one height as the text drawing needs it: the QFont, its glyphs, ascent,
 // descent and character widths, unhinted. The drawing sets texts at the height in layout
-// units (Textsatz.h) without a device, so that the widths are the same for every device. Building these costs more than drawing a short text,
-// and a sheet repeats the same few fonts in every label, so the drawing keeps them while the
+// units (Textsatz.h) without a device, so that the widths are the same for every device. Building these costs more than
+// drawing a short text, and a sheet repeats the same few fonts in every label, so the drawing keeps them while the
 // application lives (in its own thread, a few dozen at most).
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
-#include <QRectF>
 #include <QRawFont>
+#include <QRectF>
 #include <array>
 #include <memory>
 

@@ -43,7 +43,8 @@ QImage leseBilddatei(const std::string& pfad) {
   const char* format = formatAusKopf(kopf);
   if (!format || std::fseek(datei.get(), 0, SEEK_SET) != 0) return {};
   using Dekodierer = bool (*)(std::FILE*, const char*, QImage*);
-  static const auto dekodieren = reinterpret_cast<Dekodierer>(nachgeladen(bilddecoderBibliothek, "varnelo_bild_dekodieren"));
+  static const auto dekodieren =
+      reinterpret_cast<Dekodierer>(nachgeladen(bilddecoderBibliothek, "varnelo_bild_dekodieren"));
   QImage bild;
   if (!dekodieren || !dekodieren(datei.get(), format, &bild)) return {};
   return bild;

@@ -1,8 +1,8 @@
 #include "Installationsdatei.h"
 
-#include "platform/kern/Ini.h"
 #include "platform/desktop/Netzlaufwerk.h"
 #include "platform/desktop/Paketinstallation.h"
+#include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 
 namespace varnelo::platform {
@@ -39,24 +39,22 @@ bool Installationsdatei::schreibeHilfePfad(const std::string& pfad) const {
   return iniSchreiben("CHM", "Path", pfad, datei_);
 }
 
-std::string Installationsdatei::datenbankPasswort() const {
-  return iniLesenGanz("Datenbank", "Passwort", "", datei_);
-}
+std::string Installationsdatei::datenbankPasswort() const { return iniLesenGanz("Datenbank", "Passwort", "", datei_); }
 
-std::string Installationsdatei::archivServer() const {
-  return iniLesenGanz("Archiv", "Server", "", datei_);
-}
+std::string Installationsdatei::archivServer() const { return iniLesenGanz("Archiv", "Server", "", datei_); }
 
 std::string Installationsdatei::zuLang() const {
   const struct {
     const char *abschnitt, *schluessel;
     int puffer;
-  } eintraege[] = {{"Path", "PRG", iniPuffer},       {"Daten", "Path", iniPuffer},
-                   {"CHM", "Path", iniPufferHilfe},  {"Datenbank", "Passwort", iniPuffer},
+  } eintraege[] = {{"Path", "PRG", iniPuffer},
+                   {"Daten", "Path", iniPuffer},
+                   {"CHM", "Path", iniPufferHilfe},
+                   {"Datenbank", "Passwort", iniPuffer},
                    {"Archiv", "Server", iniPufferHilfe}};
   for (const auto& e : eintraege)
-    if (std::string m = iniZuLang(e.abschnitt, e.schluessel, iniLesenGanz(e.abschnitt, e.schluessel, "", datei_),
-                                  e.puffer, datei_);
+    if (std::string m =
+            iniZuLang(e.abschnitt, e.schluessel, iniLesenGanz(e.abschnitt, e.schluessel, "", datei_), e.puffer, datei_);
         !m.empty())
       return m;
   return {};

@@ -7,9 +7,9 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/desktop/Systemordner.h"
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
-#include "platform/desktop/Systemordner.h"
 
 namespace varnelo::platform {
 
@@ -59,11 +59,14 @@ std::string installierterOrdnerVon(const std::string& programmOrdner) {
   if (!istPaketinstallation(ordner)) return ordner;
   const std::string daten = iniLesen("Paket", "Daten", "", 1024, ordner + paketKennzeichen);
   if (daten.empty()) return ordner;
-  const std::filesystem::path pfad = istAbsolut(daten) ? std::filesystem::path(daten) : std::filesystem::path(ordner) / daten;
+  const std::filesystem::path pfad =
+      istAbsolut(daten) ? std::filesystem::path(daten) : std::filesystem::path(ordner) / daten;
   return mitTrenner(pfad.lexically_normal().string());
 }
 
-std::string installierteDatenVon(const std::string& programmOrdner) { return installierterOrdnerVon(programmOrdner) + "DATA/"; }
+std::string installierteDatenVon(const std::string& programmOrdner) {
+  return installierterOrdnerVon(programmOrdner) + "DATA/";
+}
 
 bool istInstallierteDatenEinesPakets(const std::string& ordner, const std::string& programmOrdner) {
   namespace fs = std::filesystem;

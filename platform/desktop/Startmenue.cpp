@@ -30,10 +30,8 @@ std::string maskiert(const std::string& text, std::initializer_list<std::pair<ch
   std::string wert;
   for (char c : text) {
     const auto* ersatz = std::find_if(tabelle.begin(), tabelle.end(), [c](const auto& e) { return e.first == c; });
-    if (ersatz != tabelle.end())
-      wert += ersatz->second;
-    else
-      wert += c;
+    if (ersatz != tabelle.end()) wert += ersatz->second;
+    else wert += c;
   }
   return wert;
 }
@@ -51,12 +49,9 @@ std::string argument(const std::string& text) {
   std::string ergebnis;
   const bool zitieren = text.empty() || text.find_first_of(reserviert) != std::string::npos;
   for (char c : text) {
-    if (c == '%')
-      ergebnis += "%%";
-    else if (zitieren && (c == '"' || c == '`' || c == '$' || c == '\\'))
-      ergebnis += std::string("\\") + c;
-    else
-      ergebnis += c;
+    if (c == '%') ergebnis += "%%";
+    else if (zitieren && (c == '"' || c == '`' || c == '$' || c == '\\')) ergebnis += std::string("\\") + c;
+    else ergebnis += c;
   }
   return zitieren ? "\"" + ergebnis + "\"" : ergebnis;
 }
@@ -83,12 +78,10 @@ std::vector<std::string> gruppenEintraege(const std::string& kennung) {
 // The merged menu file puts the folder into the application menu with its entries in order.
 bool schreibeMenue(const std::string& gruppe, const std::string& kennung) {
   // Menu readers take the file without a document type declaration.
-  std::string inhalt =
-      "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>" +
-      xmlText(gruppe) +
-      "</Name>\n"
-      "    <Directory>" +
-      kennung + ".directory</Directory>\n    <Include>\n";
+  std::string inhalt = "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>" + xmlText(gruppe) +
+                       "</Name>\n"
+                       "    <Directory>" +
+                       kennung + ".directory</Directory>\n    <Include>\n";
   const auto eintraege = gruppenEintraege(kennung);
   for (const auto& name : eintraege) inhalt += "      <Filename>" + kennung + "-" + name + "</Filename>\n";
   inhalt += "    </Include>\n    <Layout>\n";
@@ -116,8 +109,7 @@ std::string gruppenKennung(const std::string& gruppe) {
     hash = (hash ^ c) * 16777619u;
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-')
       lesbar += static_cast<char>(c);
-    else if (c == ' ' && !lesbar.empty() && lesbar.back() != '_')
-      lesbar += '_';
+    else if (c == ' ' && !lesbar.empty() && lesbar.back() != '_') lesbar += '_';
   }
   char zahl[9];
   std::snprintf(zahl, sizeof zahl, "%08x", hash);

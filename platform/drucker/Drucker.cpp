@@ -10,10 +10,14 @@ namespace {
 
 QString statusText(QPrinter::PrinterState zustand) {
   switch (zustand) {
-    case QPrinter::Idle: return QStringLiteral("Bereit");
-    case QPrinter::Active: return QStringLiteral("Druckt");
-    case QPrinter::Aborted: return QStringLiteral("Angehalten");
-    case QPrinter::Error: return QStringLiteral("Fehler");
+    case QPrinter::Idle:
+      return QStringLiteral("Bereit");
+    case QPrinter::Active:
+      return QStringLiteral("Druckt");
+    case QPrinter::Aborted:
+      return QStringLiteral("Angehalten");
+    case QPrinter::Error:
+      return QStringLiteral("Fehler");
   }
   return {};
 }

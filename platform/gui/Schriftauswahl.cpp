@@ -167,7 +167,8 @@ void Schriftauswahl::fuelleSchnitte(const QString& bisher, int gewicht, bool kur
     return std::make_tuple(font.stretch() != QFont::Unstretched && font.stretch() != 0, QFontDatabase::weight(name, s),
                            schraeg(name, s));
   };
-  std::stable_sort(schnitte.begin(), schnitte.end(), [&](const QString& a, const QString& b) { return rang(a) < rang(b); });
+  std::stable_sort(schnitte.begin(), schnitte.end(),
+                   [&](const QString& a, const QString& b) { return rang(a) < rang(b); });
   for (int i = 0; i < schnitte.size(); ++i) {
     auto* eintrag = new QListWidgetItem(deutscherSchnittname(schnitte[i]), schnitte_);
     eintrag->setData(schnittRolle, schnitte[i]);

@@ -24,11 +24,21 @@ struct BenannteFarbe {
 
 // The sixteen basic colours every Windows-trained office user knows from its font dialog.
 constexpr std::array<BenannteFarbe, 16> grundfarben{{
-    {"Schwarz", 0x000000},    {"Dunkelrot", 0x000080}, {"Grün", 0x008000},
-    {"Oliv", 0x008080},       {"Marineblau", 0x800000}, {"Violett", 0x800080},
-    {"Blaugrün", 0x808000},   {"Grau", 0x808080},      {"Silber", 0xC0C0C0},
-    {"Rot", 0x0000FF},        {"Hellgrün", 0x00FF00},  {"Gelb", 0x00FFFF},
-    {"Blau", 0xFF0000},       {"Magenta", 0xFF00FF},   {"Cyan", 0xFFFF00},
+    {"Schwarz", 0x000000},
+    {"Dunkelrot", 0x000080},
+    {"Grün", 0x008000},
+    {"Oliv", 0x008080},
+    {"Marineblau", 0x800000},
+    {"Violett", 0x800080},
+    {"Blaugrün", 0x808000},
+    {"Grau", 0x808080},
+    {"Silber", 0xC0C0C0},
+    {"Rot", 0x0000FF},
+    {"Hellgrün", 0x00FF00},
+    {"Gelb", 0x00FFFF},
+    {"Blau", 0xFF0000},
+    {"Magenta", 0xFF00FF},
+    {"Cyan", 0xFFFF00},
     {"Weiß", 0xFFFFFF},
 }};
 
@@ -67,10 +77,8 @@ Schriftdialog::Schriftdialog(const Schriftbeschreibung& schrift, long farbe, QWi
   const long rgb = farbe & 0xFFFFFF;
   // A value outside the basic colours (or with bits above the colour) is kept as it is.
   const int grund = farben_->findData(qlonglong(rgb));
-  if (grund >= 0 && rgb == farbe)
-    farben_->setCurrentIndex(grund);
-  else
-    setzeEigeneFarbe(farbe);
+  if (grund >= 0 && rgb == farbe) farben_->setCurrentIndex(grund);
+  else setzeEigeneFarbe(farbe);
   letzteFarbe_ = farben_->currentIndex();
   auto* farbText = new QLabel(QStringLiteral("&Farbe:"), this);
   controls::beschrifte(farbText, farben_);
@@ -84,8 +92,8 @@ Schriftdialog::Schriftdialog(const Schriftbeschreibung& schrift, long farbe, QWi
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(auswahl_, 1);
   layout->addLayout(farbZeile);
-  layout->addWidget(controls::dialogknoepfe(this, [this] { accept(); }, QStringLiteral("Font.htm"),
-                                            controls::Zweitknopf::Abbrechen));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { accept(); }, QStringLiteral("Font.htm"), controls::Zweitknopf::Abbrechen));
   zeigeFarbeImMuster();
   auswahl_->setFocus();
 }
@@ -107,18 +115,16 @@ void Schriftdialog::farbeGewaehlt(int index) {
     letzteFarbe_ = index;
     return;
   }
-  const QColor gewaehlt = QColorDialog::getColor(
-      farbeAlsQColor(farben_->itemData(letzteFarbe_).toLongLong()), this, weitereFarbenText);
+  const QColor gewaehlt =
+      QColorDialog::getColor(farbeAlsQColor(farben_->itemData(letzteFarbe_).toLongLong()), this, weitereFarbenText);
   if (!gewaehlt.isValid()) {
     farben_->setCurrentIndex(letzteFarbe_);
     return;
   }
   const long wert = farbeAusQColor(gewaehlt);
   const int grund = farben_->findData(qlonglong(wert));
-  if (grund >= 0 && grund < static_cast<int>(grundfarben.size()))
-    farben_->setCurrentIndex(grund);
-  else
-    setzeEigeneFarbe(wert);
+  if (grund >= 0 && grund < static_cast<int>(grundfarben.size())) farben_->setCurrentIndex(grund);
+  else setzeEigeneFarbe(wert);
   letzteFarbe_ = farben_->currentIndex();
 }
 

@@ -1,8 +1,8 @@
 #include "ChmDatei.h"
 
+#include <chm_lib.h>
 #include <QFile>
 #include <QFileInfo>
-#include <chm_lib.h>
 
 #include <utility>
 
@@ -18,8 +18,7 @@ QByteArray objektPfad(const QString& name) {
 // Directory entries of the project's own files: "/name", not the compiler's "/#..." and
 // "/$..." tables, nor the "::DataSpace" storage.
 bool istProjektdatei(const char* pfad) {
-  return pfad[0] == '/' && pfad[1] != '\0' && pfad[1] != '#' && pfad[1] != '$' &&
-         !(pfad[1] == '_' && pfad[2] == '#');
+  return pfad[0] == '/' && pfad[1] != '\0' && pfad[1] != '#' && pfad[1] != '$' && !(pfad[1] == '_' && pfad[2] == '#');
 }
 
 int sammle(chmFile*, chmUnitInfo* eintrag, void* liste) {
@@ -44,8 +43,8 @@ std::optional<QByteArray> liesObjekt(chmFile* datei, const QByteArray& pfad) {
   LONGUINT64 gelesen = 0;
   while (gelesen < eintrag.length) {
     const LONGINT64 stueck =
-        chm_retrieve_object(datei, &eintrag, reinterpret_cast<unsigned char*>(daten.data()) + gelesen,
-                            gelesen, static_cast<LONGINT64>(eintrag.length - gelesen));
+        chm_retrieve_object(datei, &eintrag, reinterpret_cast<unsigned char*>(daten.data()) + gelesen, gelesen,
+                            static_cast<LONGINT64>(eintrag.length - gelesen));
     if (stueck <= 0) return std::nullopt;
     gelesen += static_cast<LONGUINT64>(stueck);
   }

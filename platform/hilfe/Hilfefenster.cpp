@@ -42,10 +42,9 @@ QString startthema(const ChmDatei& datei) {
 }
 
 QString fehlendeSeite(const QString& name) {
-  return QStringLiteral(
-             "<html><head><title>Seite nicht gefunden</title></head><body>"
-             "<h1>Seite nicht gefunden</h1><p>Die Seite \u201E%1\u201C ist in dieser Hilfedatei "
-             "nicht vorhanden.</p></body></html>")
+  return QStringLiteral("<html><head><title>Seite nicht gefunden</title></head><body>"
+                        "<h1>Seite nicht gefunden</h1><p>Die Seite \u201E%1\u201C ist in dieser Hilfedatei "
+                        "nicht vorhanden.</p></body></html>")
       .arg(name.toHtmlEscaped());
 }
 
@@ -174,8 +173,7 @@ void Hilfefenster::zeige(ChmDatei datei, const QString& seite, const QString& an
   const bool andereDatei = gleicheDatei(datei.pfad()) != gleicheDatei(datei_.pfad());
   datei_ = std::move(datei);
   const QUrl ziel = seitenUrl(seite, anker);
-  const bool gleicheSeite = anzeige_->source().adjusted(QUrl::RemoveFragment) ==
-                            ziel.adjusted(QUrl::RemoveFragment);
+  const bool gleicheSeite = anzeige_->source().adjusted(QUrl::RemoveFragment) == ziel.adjusted(QUrl::RemoveFragment);
   anzeige_->setSource(ziel);
   if (andereDatei) {
     // The browser keeps a page it shows already; the same name in another file is another

@@ -1,7 +1,7 @@
 #include "Computername.h"
 
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 
 namespace varnelo::platform {
 

@@ -59,8 +59,8 @@ std::vector<std::string> eintraege(const char* abschnitt, const std::string& dat
   for (auto& [schluessel, wert] : iniAbschnittLesen(abschnitt, pfadPuffer, datei)) {
     long nummer = 0;
     const auto [ende, fehler] = std::from_chars(schluessel.data(), schluessel.data() + schluessel.size(), nummer);
-    const bool genau = fehler == std::errc() && ende == schluessel.data() + schluessel.size() &&
-                       std::to_string(nummer) == schluessel;
+    const bool genau =
+        fehler == std::errc() && ende == schluessel.data() + schluessel.size() && std::to_string(nummer) == schluessel;
     if (genau && nummer >= 1 && nummer <= anzahl) nummeriert.emplace(nummer, std::move(wert));
   }
   std::vector<std::string> pfade;

@@ -4,12 +4,12 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "Dateioeffnung.h"
 #include "Pfade.h"
@@ -51,12 +51,10 @@ bool laden(CSimpleIniA& ini, const std::string& pfad) {
 
 }  // namespace
 
-std::string iniDateiPfad(const std::string& datei) {
-  return istAbsolut(datei) ? datei : programmOrdner() + datei;
-}
+std::string iniDateiPfad(const std::string& datei) { return istAbsolut(datei) ? datei : programmOrdner() + datei; }
 
-std::string iniLesen(const std::string& abschnitt, const std::string& schluessel,
-                     const std::string& vorgabe, int puffer, const std::string& datei) {
+std::string iniLesen(const std::string& abschnitt, const std::string& schluessel, const std::string& vorgabe,
+                     int puffer, const std::string& datei) {
   CSimpleIniA ini;
   const char* wert = nullptr;
   if (laden(ini, findeOhneGrossKlein(iniDateiPfad(datei))))
@@ -64,8 +62,8 @@ std::string iniLesen(const std::string& abschnitt, const std::string& schluessel
   return kuerzen(wert ? std::string(wert) : vorgabe, puffer);
 }
 
-std::string iniLesenGanz(const std::string& abschnitt, const std::string& schluessel,
-                         const std::string& vorgabe, const std::string& datei) {
+std::string iniLesenGanz(const std::string& abschnitt, const std::string& schluessel, const std::string& vorgabe,
+                         const std::string& datei) {
   CSimpleIniA ini;
   const char* wert = nullptr;
   if (laden(ini, findeOhneGrossKlein(iniDateiPfad(datei))))
@@ -73,8 +71,8 @@ std::string iniLesenGanz(const std::string& abschnitt, const std::string& schlue
   return wert ? std::string(wert) : vorgabe;
 }
 
-std::string iniZuLang(const std::string& abschnitt, const std::string& schluessel, const std::string& wert,
-                      int puffer, const std::string& datei) {
+std::string iniZuLang(const std::string& abschnitt, const std::string& schluessel, const std::string& wert, int puffer,
+                      const std::string& datei) {
   if (kuerzen(wert, puffer).size() == wert.size()) return {};
   std::size_t zeichen = 0;
   for (char c : wert)
@@ -85,8 +83,7 @@ std::string iniZuLang(const std::string& abschnitt, const std::string& schluesse
          "verwendet.\nBitte kürzen Sie ihn (oder lassen Sie ihn von Ihrer Systembetreuung kürzen).";
 }
 
-long iniLesenZahl(const std::string& abschnitt, const std::string& schluessel, long vorgabe,
-                  const std::string& datei) {
+long iniLesenZahl(const std::string& abschnitt, const std::string& schluessel, long vorgabe, const std::string& datei) {
   CSimpleIniA ini;
   if (!laden(ini, findeOhneGrossKlein(iniDateiPfad(datei)))) return vorgabe;
   const char* wert = ini.GetValue(abschnitt.c_str(), schluessel.c_str(), nullptr);
@@ -109,13 +106,12 @@ std::vector<std::pair<std::string, std::string>> iniAbschnittLesen(const std::st
   return werte;
 }
 
-bool iniSchreiben(const std::string& abschnitt, const std::string& schluessel,
-                  const std::string& wert, const std::string& datei) {
+bool iniSchreiben(const std::string& abschnitt, const std::string& schluessel, const std::string& wert,
+                  const std::string& datei) {
   return iniSchreiben(abschnitt, {{schluessel, wert}}, datei);
 }
 
-bool iniSchreiben(const std::string& abschnitt,
-                  const std::vector<std::pair<std::string, std::string>>& werte,
+bool iniSchreiben(const std::string& abschnitt, const std::vector<std::pair<std::string, std::string>>& werte,
                   const std::string& datei) {
   const std::string pfad = findeOhneGrossKlein(iniDateiPfad(datei));
   CSimpleIniA ini;
@@ -125,8 +121,7 @@ bool iniSchreiben(const std::string& abschnitt,
   // file that holds nothing but this key.
   if (!laden(ini, pfad) && vorhanden) return false;
   for (const auto& [schluessel, wert] : werte)
-    if (ini.SetValue(abschnitt.c_str(), schluessel.c_str(), wert.c_str(), nullptr, true) < 0)
-      return false;
+    if (ini.SetValue(abschnitt.c_str(), schluessel.c_str(), wert.c_str(), nullptr, true) < 0) return false;
   // Write beside the file and rename, so that a failed write never leaves half a file.
   const std::string neu = pfad + ".neu" + std::to_string(::getpid());
   if (ini.SaveFile(neu.c_str(), false) < 0) {

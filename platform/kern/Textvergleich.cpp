@@ -34,12 +34,18 @@ char32_t klein(char32_t c) {
   if (c < 0xC0) return c;
   if (c <= 0xDE && c != 0xD7) return c + 32;  // Latin-1 capitals: Ä Ö Ü and the rest
   switch (c) {
-    case 0x152: return 0x153;    // Œ
-    case 0x160: return 0x161;    // Š
-    case 0x17D: return 0x17E;    // Ž
-    case 0x178: return 0xFF;     // Ÿ
-    case 0x1E9E: return 0xDF;    // capital sharp s
-    default: return c;
+    case 0x152:
+      return 0x153;  // Œ
+    case 0x160:
+      return 0x161;  // Š
+    case 0x17D:
+      return 0x17E;  // Ž
+    case 0x178:
+      return 0xFF;  // Ÿ
+    case 0x1E9E:
+      return 0xDF;  // capital sharp s
+    default:
+      return c;
   }
 }
 

@@ -13,8 +13,6 @@ int vergleicheOhneGrossKlein(std::string_view a, std::string_view b);
 // comparison form.
 std::string kleinschreibung(std::string_view text);
 
-inline bool gleichOhneGrossKlein(std::string_view a, std::string_view b) {
-  return vergleicheOhneGrossKlein(a, b) == 0;
-}
+inline bool gleichOhneGrossKlein(std::string_view a, std::string_view b) { return vergleicheOhneGrossKlein(a, b) == 0; }
 
 }  // namespace varnelo::platform

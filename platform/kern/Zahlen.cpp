@@ -32,7 +32,8 @@ long leseGanzzahl(std::string_view text) {
   long wert = 0;
   // from_chars stops at the first non-digit, which is exactly the atoi prefix rule.
   auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
-  if (fehler == std::errc::result_out_of_range) return negativ ? std::numeric_limits<long>::min() : std::numeric_limits<long>::max();
+  if (fehler == std::errc::result_out_of_range)
+    return negativ ? std::numeric_limits<long>::min() : std::numeric_limits<long>::max();
   if (fehler != std::errc()) return 0;
   return negativ ? -wert : wert;
 }
@@ -42,8 +43,7 @@ double leseKommazahl(std::string_view text) {
   bool negativ = false;
   if (!vorzeichen(text, negativ)) return 0;
   double wert = 0;
-  auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert,
-                                        std::chars_format::general);
+  auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert, std::chars_format::general);
   if (fehler != std::errc() && fehler != std::errc::result_out_of_range) return 0;
   return negativ ? -wert : wert;
 }
@@ -56,8 +56,7 @@ std::string schreibeGanzzahl(long wert) {
 
 std::string schreibeMass(double wert) {
   char puffer[64];
-  auto [ende, fehler] =
-      std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, 1);
+  auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, 1);
   std::string text(puffer, ende);
   if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
   return text;

@@ -42,9 +42,7 @@ QString nameDesSymbols(QMessageBox::Icon symbol) {
 
 }  // namespace
 
-void Meldungsfenster::hinweis(const QString& text, const QString& titel) {
-  meldeMit(text, titel, Symbol::Information);
-}
+void Meldungsfenster::hinweis(const QString& text, const QString& titel) { meldeMit(text, titel, Symbol::Information); }
 
 bool Meldungsfenster::frage(const QString& text, const QString& titel) {
   return frageMit(text, titel, Symbol::Information);

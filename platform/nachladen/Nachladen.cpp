@@ -87,8 +87,7 @@ std::string nachlademeldung(const char* bibliothek, const std::string& grund) {
   else if (modul == cupsBibliothek)
     was = "Die Anschlüsse der Drucker können nicht abgefragt werden; gedruckt wird trotzdem. "
           "Es fehlt die CUPS-Bibliothek (Debian-Paket libcups2).";
-  else
-    was = "Ein Teil des Programms fehlt.";
+  else was = "Ein Teil des Programms fehlt.";
   return grund.empty() ? was : was + " (" + grund + ")";
 }
 

@@ -21,9 +21,7 @@ const QHash<int, QString>& tabelle() {
 }  // namespace
 
 QString zeichenkette(int nummer) { return tabelle().value(nummer); }
-QString zeichenkette(int nummer, const QString& einsetzen) {
-  return setzeEin(zeichenkette(nummer), {einsetzen});
-}
+QString zeichenkette(int nummer, const QString& einsetzen) { return setzeEin(zeichenkette(nummer), {einsetzen}); }
 bool hatZeichenkette(int nummer) { return tabelle().contains(nummer); }
 
 }  // namespace varnelo::platform

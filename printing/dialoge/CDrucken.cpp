@@ -38,12 +38,12 @@ class Druckeintrag : public QTreeWidgetItem {
   }
 };
 
-
 }  // namespace
 
 CDrucken::CDrucken(const std::vector<const editor::CKelvoDoc*>& dokumente, QWidget* eltern) : QDialog(eltern) {
   // The printer remembered for this computer is current while the dialog is open.
-  const std::string gemerkt = platform::iniLesen("windows", "device", "", platform::iniPuffer, editor::anwendung().einstellungsDatei());
+  const std::string gemerkt =
+      platform::iniLesen("windows", "device", "", platform::iniPuffer, editor::anwendung().einstellungsDatei());
   if (!gemerkt.empty()) platform::setzeAktuellenDruckertext(gemerkt);
 
   setObjectName(QStringLiteral("135"));
@@ -80,7 +80,8 @@ CDrucken::CDrucken(const std::vector<const editor::CKelvoDoc*>& dokumente, QWidg
   markierenLayout->addWidget(alle);
   zeile->addWidget(markieren);
   zeile->addStretch();
-  zeile->addWidget(controls::dialogknoepfe(this, [this] { drucken(); }, QStringLiteral("Drucken.htm")));
+  zeile->addWidget(controls::dialogknoepfe(
+      this, [this] { drucken(); }, QStringLiteral("Drucken.htm")));
   layout->addLayout(zeile);
   connect(alle, &QPushButton::clicked, this, &CDrucken::alleMarkieren);
 
@@ -123,7 +124,8 @@ void CDrucken::sortieren() { liste_->sortItems(formatSpalte, Qt::AscendingOrder)
 void CDrucken::alleMarkieren() {
   liste_->setFocus();
   liste_->selectAll();
-  if (liste_->topLevelItemCount() > 0) liste_->setCurrentItem(liste_->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+  if (liste_->topLevelItemCount() > 0)
+    liste_->setCurrentItem(liste_->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
 }
 
 void CDrucken::drucken() {
@@ -158,7 +160,7 @@ void CDrucken::druckeGruppe(const PrintGroup& gruppe) {
   if (dialog.exec() != QDialog::Accepted) return;
   dialog.drucker().setDocName(auftragsname(bogen));
   if (!varnelo::printing::druckeGruppe(dialog.drucker(), gruppe, bogen, dialog.start(), dialog.justierung(),
-                                          &dialog.codes()))
+                                       &dialog.codes()))
     platform::hinweis(4103, QString::fromStdString(gruppe.formatName()));
 }
 

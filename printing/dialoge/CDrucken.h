@@ -15,7 +15,6 @@ class CKelvoDoc;
 
 namespace varnelo::printing {
 
-
 class CDrucken : public QDialog {
   Q_OBJECT
  public:

@@ -12,27 +12,23 @@
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
+#include "controls/Knopf.h"
 #include "platform/meldungsdienst/Meldungsdienst.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "platform/texte/Zeichentabelle.h"
-#include "controls/Knopf.h"
 #include "printing/dialoge/CDruckerjustierung.h"
-#include "printing/model/Codehinweise.h"
-#include "printing/model/Druckablauf.h"
-#include "printing/model/Druckausgabe.h"
 #include "printing/dialoge/Druckerauswahl.h"
 #include "printing/dialoge/Pdfdatei.h"
 #include "printing/dialoge/Seitenansicht.h"
+#include "printing/model/Codehinweise.h"
+#include "printing/model/Druckablauf.h"
+#include "printing/model/Druckausgabe.h"
 
 namespace varnelo::printing {
-namespace {
+namespace {}  // namespace
 
-
-}  // namespace
-
-CDruckerdialog::CDruckerdialog(const PrintGroup& gruppe, const Druckbogen& bogen, int angekuendigt,
-                               QWidget* eltern)
+CDruckerdialog::CDruckerdialog(const PrintGroup& gruppe, const Druckbogen& bogen, int angekuendigt, QWidget* eltern)
     : QDialog(eltern), gruppe_(gruppe), bogen_(bogen), angekuendigt_(angekuendigt) {
   setObjectName(QStringLiteral("146"));
   setWindowTitle(QStringLiteral("Drucken"));
@@ -71,7 +67,8 @@ CDruckerdialog::CDruckerdialog(const PrintGroup& gruppe, const Druckbogen& bogen
 
   auto* druckstart = new QGroupBox(QStringLiteral("Druckstart"), this);
   auto* startLayout = new QHBoxLayout(druckstart);
-  auto* vorText = new QLabel(QStringLiteral("Der Ausdruck soll auf dem ersten Bogen für diesen Schildtyp beim"), druckstart);
+  auto* vorText =
+      new QLabel(QStringLiteral("Der Ausdruck soll auf dem ersten Bogen für diesen Schildtyp beim"), druckstart);
   vorText->setWordWrap(true);
   start_feld_ = new QLineEdit(QStringLiteral("1"), druckstart);
   start_feld_->setObjectName(QStringLiteral("1008"));
@@ -123,14 +120,14 @@ void CDruckerdialog::justieren() {
 }
 
 void CDruckerdialog::seitenansicht() {
-  zeigeSeitenansicht(drucker(), gruppe_, bogen_, std::min(startPosition(start_feld_->text()), bogen_.aufkleberJeBogen()),
-                     justierung_, this, &codes_);
+  zeigeSeitenansicht(drucker(), gruppe_, bogen_,
+                     std::min(startPosition(start_feld_->text()), bogen_.aufkleberJeBogen()), justierung_, this,
+                     &codes_);
 }
 
 void CDruckerdialog::bestaetigen() {
   const int s = startPosition(start_feld_->text());
-  const Startpruefung pruefung =
-      pruefeStart(s, bogen_.aufkleberJeBogen(), gruppe_.aufkleberSumme, angekuendigt_);
+  const Startpruefung pruefung = pruefeStart(s, bogen_.aufkleberJeBogen(), gruppe_.aufkleberSumme, angekuendigt_);
   if (!pruefung.passt) {
     platform::hinweis(1176);
     return;
@@ -139,8 +136,8 @@ void CDruckerdialog::bestaetigen() {
   // known; the user may still go back and mend them.
   const QString codes = codeHinweisMeldung(codeHinweise(gruppe_, s, bogen_.aufkleberJeBogen(), &codes_));
   if (!codes.isEmpty() &&
-      !platform::meldungen().frageMit(codes + QStringLiteral("\n\n") + platform::zeichenkette(4315), platform::hinweisTitel(),
-                                      platform::Meldungsdienst::Symbol::Ausrufezeichen))
+      !platform::meldungen().frageMit(codes + QStringLiteral("\n\n") + platform::zeichenkette(4315),
+                                      platform::hinweisTitel(), platform::Meldungsdienst::Symbol::Ausrufezeichen))
     return;
   if (pruefung.mehrBogen) platform::hinweis(1169);
   if (auswahl_->angabe().pdf &&

@@ -22,10 +22,10 @@
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/dialoge/Druckerauswahl.h"
+#include "printing/dialoge/Pdfdatei.h"
 #include "printing/model/Justierungsblatt.h"
 #include "printing/model/Justierungsspeicher.h"
 #include "printing/model/Massstabsspeicher.h"
-#include "printing/dialoge/Pdfdatei.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::printing {
@@ -33,7 +33,6 @@ namespace {
 
 // Room on the left of the client area for the preview of the calibration sheet.
 constexpr int vorschauBreite = 320;
-
 
 std::string justierungsDatei() {
   const editor::Anwendungszustand& app = editor::anwendung();
@@ -66,8 +65,8 @@ bool waehleA4Drucker(QPrinter& drucker, const platform::Druckerangabe& angabe, Q
   return true;
 }
 
-CDruckerjustierung::CDruckerjustierung(const platform::Druckerangabe& drucker, bool dokumentOffen, std::string formatDatei,
-                                       QWidget* eltern)
+CDruckerjustierung::CDruckerjustierung(const platform::Druckerangabe& drucker, bool dokumentOffen,
+                                       std::string formatDatei, QWidget* eltern)
     : QDialog(eltern), drucker_(drucker), formatDatei_(std::move(formatDatei)) {
   setObjectName(QStringLiteral("134"));
   setWindowTitle(QStringLiteral("Druckerjustierung"));
@@ -153,7 +152,8 @@ CDruckerjustierung::CDruckerjustierung(const platform::Druckerangabe& drucker, b
     layout->addWidget(l);
   }
   layout->addStretch();
-  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Druckerjustierung.htm")));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, QStringLiteral("Druckerjustierung.htm")));
   setMinimumSize(vorschauBreite + 400, 480);
 
   connect(blatt, &QPushButton::clicked, this, &CDruckerjustierung::justierungsblatt);
@@ -164,19 +164,22 @@ CDruckerjustierung::CDruckerjustierung(const platform::Druckerangabe& drucker, b
   for (controls::Zahlenfeld* f : {seite_, hoehe_}) f->setzeMaske(QStringLiteral("##.#"));
   seite_->setText(QString::fromStdString(schreibeMass(justierung_.seitenabstand)));
   hoehe_->setText(QString::fromStdString(schreibeMass(justierung_.hoehenabstand)));
-  for (controls::Zahlenfeld* f : {massstabX_, massstabY_, gemessenX_, gemessenY_}) f->setzeMaske(QStringLiteral("###.#"));
+  for (controls::Zahlenfeld* f : {massstabX_, massstabY_, gemessenX_, gemessenY_})
+    f->setzeMaske(QStringLiteral("###.#"));
   massstabX_->setText(QString::fromStdString(platform::schreibeMass(justierung_.massstabX * 100)));
   massstabY_->setText(QString::fromStdString(platform::schreibeMass(justierung_.massstabY * 100)));
   connect(gemessenX_, &QLineEdit::textEdited, this, [this] { rechneMassstab(gemessenX_, 150, massstabX_); });
   connect(gemessenY_, &QLineEdit::textEdited, this, [this] { rechneMassstab(gemessenY_, 250, massstabY_); });
 }
 
-void CDruckerjustierung::rechneMassstab(controls::Zahlenfeld* gemessen, double sollLaenge, controls::Zahlenfeld* massstab) {
+void CDruckerjustierung::rechneMassstab(controls::Zahlenfeld* gemessen, double sollLaenge,
+                                        controls::Zahlenfeld* massstab) {
   // A length that gives no scale the store takes (a part typed so far, a slip of the ruler)
   // leaves the scale empty rather than showing a number OK would refuse or an old one.
   const double laenge = gemessen->wert();
   const double prozent = laenge > 0 ? sollLaenge / laenge * 100 : 0;
-  massstab->setText(Massstabsspeicher::imBereich(prozent) ? QString::fromStdString(platform::schreibeMass(prozent)) : QString());
+  massstab->setText(Massstabsspeicher::imBereich(prozent) ? QString::fromStdString(platform::schreibeMass(prozent))
+                                                          : QString());
 }
 
 void CDruckerjustierung::paintEvent(QPaintEvent* ereignis) { QDialog::paintEvent(ereignis); }
@@ -222,7 +225,8 @@ void CDruckerjustierung::justierungsblatt() {
   drucker.setDocName(platform::zeichenkette(28807));
   QPainter maler;
   if (!maler.begin(&drucker)) return;  // a job that cannot start prints nothing, silently
-  const QString programm = QString::fromStdString(editor::anwendung().programmTitel) + QStringLiteral(" " VARNELO_VERSION);
+  const QString programm =
+      QString::fromStdString(editor::anwendung().programmTitel) + QStringLiteral(" " VARNELO_VERSION);
   maleJustierungsblatt(maler, drucker.logicalDpiX(),
                        {programm.trimmed(), QString::fromStdString(platform::betriebssystemName()),
                         QString::fromStdString(drucker_.name), QString::fromStdString(drucker_.anschluss)});

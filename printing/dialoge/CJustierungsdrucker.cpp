@@ -41,7 +41,8 @@ CJustierungsdrucker::CJustierungsdrucker(std::string formatDatei, QWidget* elter
   layout->addLayout(zeile);
 
   // OK belongs to the template but has nothing to confirm here.
-  layout->addWidget(controls::dialogknoepfe(this, [] {}, QStringLiteral("Druckerjustierung.htm")));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [] {}, QStringLiteral("Druckerjustierung.htm")));
   auto* ok = findChild<QPushButton*>(QStringLiteral("1"));
   ok->setEnabled(false);
   ok->setDefault(false);

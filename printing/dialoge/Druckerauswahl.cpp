@@ -7,10 +7,10 @@
 #include <QPushButton>
 
 #include "controls/Beschriftung.h"
-#include "platform/programmtexte/Meldungen.h"
-#include "platform/programmtexte/Zeichenketten.h"
 #include "controls/Knopf.h"
 #include "editor/model/Anwendungszustand.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Justierungsspeicher.h"
 
 namespace varnelo::printing {
@@ -33,8 +33,9 @@ QString abstandsText(const Justierung& j) {
   text.replace(text.indexOf(QLatin1String("%2.1f")), 5, mitEinerStelle(j.hoehenabstand));
   // A scale correction in force is said beside the offsets: it moves every label as they do.
   if (j.massstabX != 1 || j.massstabY != 1)
-    text += QLatin1Char('\n') + platform::zeichenkette(1134)
-                .arg(mitEinerStelle(platform::Millimeter(j.massstabX * 100)), mitEinerStelle(platform::Millimeter(j.massstabY * 100)));
+    text +=
+        QLatin1Char('\n') + platform::zeichenkette(1134).arg(mitEinerStelle(platform::Millimeter(j.massstabX * 100)),
+                                                             mitEinerStelle(platform::Millimeter(j.massstabY * 100)));
   return text;
 }
 

@@ -5,17 +5,17 @@
 #include <QPrinter>
 
 #include "editor/model/Anwendungszustand.h"
+#include "platform/desktop/Systemordner.h"
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
-#include "platform/desktop/Systemordner.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::printing {
 
 std::string pdfStartordner() {
-  const std::string gemerkt = platform::leseEinstellungspfad(pdfOrdnerAbschnitt, pdfOrdnerSchluessel, "", platform::iniPuffer,
-                                       editor::anwendung().einstellungsDatei());
+  const std::string gemerkt = platform::leseEinstellungspfad(
+      pdfOrdnerAbschnitt, pdfOrdnerSchluessel, "", platform::iniPuffer, editor::anwendung().einstellungsDatei());
   if (!gemerkt.empty() && platform::ordnerExistiert(gemerkt)) return platform::mitTrenner(gemerkt);
   const std::string dokumente = platform::dokumenteOrdner();
   return platform::ordnerExistiert(dokumente) ? dokumente : platform::heimOrdner();
@@ -23,7 +23,8 @@ std::string pdfStartordner() {
 
 bool fragePdfDatei(QPrinter& drucker, const QString& vorschlag, QWidget* eltern) {
   // Never the program folder, which the user often cannot write to.
-  QFileDialog wahl(eltern, platform::zeichenkette(4104), QString::fromStdString(pdfStartordner()), platform::zeichenkette(4105));
+  QFileDialog wahl(eltern, platform::zeichenkette(4104), QString::fromStdString(pdfStartordner()),
+                   platform::zeichenkette(4105));
   wahl.setObjectName(QStringLiteral("PdfDatei"));
   wahl.setAcceptMode(QFileDialog::AcceptSave);
   wahl.setDefaultSuffix(QStringLiteral("pdf"));
@@ -32,8 +33,9 @@ bool fragePdfDatei(QPrinter& drucker, const QString& vorschlag, QWidget* eltern)
   if (wahl.exec() != QDialog::Accepted || wahl.selectedFiles().isEmpty()) return false;
   const QString datei = wahl.selectedFiles().front();
   drucker.setOutputFileName(datei);
-  platform::iniSchreiben(pdfOrdnerAbschnitt, pdfOrdnerSchluessel, platform::mitTrenner(QFileInfo(datei).absolutePath().toStdString()),
-               editor::anwendung().einstellungsDatei());
+  platform::iniSchreiben(pdfOrdnerAbschnitt, pdfOrdnerSchluessel,
+                         platform::mitTrenner(QFileInfo(datei).absolutePath().toStdString()),
+                         editor::anwendung().einstellungsDatei());
   return true;
 }
 

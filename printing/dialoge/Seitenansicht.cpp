@@ -15,8 +15,8 @@
 #include "editor/model/Codevorrat.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/programmtexte/Meldungen.h"
-#include "printing/model/Druckausgabe.h"
 #include "printing/dialoge/Druckerauswahl.h"
+#include "printing/model/Druckausgabe.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::printing {
@@ -30,7 +30,8 @@ void benenneBedienelemente(QPrintPreviewDialog& vorschau) {
     if (zoom->lineEdit()) zoom->lineEdit()->setAccessibleName(QStringLiteral("Zoomfaktor"));
   }
   for (QToolBar* leiste : vorschau.findChildren<QToolBar*>()) leiste->setAccessibleName(QStringLiteral("Symbolleiste"));
-  for (QMainWindow* rahmen : vorschau.findChildren<QMainWindow*>()) rahmen->setAccessibleName(QStringLiteral("Seitenansicht"));
+  for (QMainWindow* rahmen : vorschau.findChildren<QMainWindow*>())
+    rahmen->setAccessibleName(QStringLiteral("Seitenansicht"));
   for (QLineEdit* feld : vorschau.findChildren<QLineEdit*>())
     if (!qobject_cast<QComboBox*>(feld->parentWidget())) feld->setAccessibleName(QStringLiteral("Seite"));
   if (auto* seiten = vorschau.findChild<QPrintPreviewWidget*>()) seiten->setAccessibleName(QStringLiteral("Seiten"));
@@ -62,13 +63,15 @@ void deutscherZoom(QPrintPreviewDialog& vorschau) {
       QRegularExpression(QStringLiteral("\\s*\\d{1,4}([.,]\\d?)?\\s*%?\\s*")), zoom->lineEdit()));
   auto uebernimm = [seiten, zoom](QString text) {
     bool zahl = false;
-    const double prozent = text.remove(QLatin1Char('%')).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&zahl);
+    const double prozent =
+        text.remove(QLatin1Char('%')).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&zahl);
     if (!zahl || prozent <= 0) return;
     seiten->setZoomFactor(std::clamp(prozent, 1.0, 1000.0) / 100);
     zoom->lineEdit()->setText(zoomText(seiten->zoomFactor() * 100));
   };
   QObject::connect(zoom, &QComboBox::textActivated, seiten, uebernimm);
-  QObject::connect(zoom->lineEdit(), &QLineEdit::returnPressed, seiten, [zoom, uebernimm] { uebernimm(zoom->lineEdit()->text()); });
+  QObject::connect(zoom->lineEdit(), &QLineEdit::returnPressed, seiten,
+                   [zoom, uebernimm] { uebernimm(zoom->lineEdit()->text()); });
   auto zeige = [seiten, zoom] { zoom->lineEdit()->setText(zoomText(seiten->zoomFactor() * 100)); };
   QObject::connect(seiten, &QPrintPreviewWidget::previewChanged, zoom, zeige);
   zeige();
@@ -95,7 +98,8 @@ void zeigeSeitenansicht(QPrinter& drucker, const PrintGroup& gruppe, const Druck
 void zeigeDokumentansicht(const editor::CKelvoDoc& dokument, QWidget* eltern) {
   std::vector<PrintRow> zeilen;
   for (int i = 0; i < dokument.aufkleberAnzahl() && i < editor::maxAufkleber; ++i)
-    if (istDruckbar(dokument.Aufkleber[i])) zeilen.push_back(druckzeile(dokument.Aufkleber[i], static_cast<int>(zeilen.size()) + 1));
+    if (istDruckbar(dokument.Aufkleber[i]))
+      zeilen.push_back(druckzeile(dokument.Aufkleber[i], static_cast<int>(zeilen.size()) + 1));
   if (zeilen.empty()) {
     platform::hinweis(1000);
     return;

@@ -16,7 +16,6 @@ class Codevorrat;
 
 namespace varnelo::printing {
 
-
 // codes: the encoded codes of the print dialog it belongs to; without, its own, so that every
 // repaint of the preview takes the codes it encoded the first time.
 void zeigeSeitenansicht(QPrinter& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,

@@ -10,9 +10,9 @@
 namespace varnelo::printing {
 
 struct Ausgabeziel {
-  std::string pfad;       // the file that is written: the given name, or the target of its link
+  std::string pfad;  // the file that is written: the given name, or the target of its link
   bool vorhanden = false;
-  unsigned modus = 0;     // its permission bits when it exists
+  unsigned modus = 0;  // its permission bits when it exists
 };
 
 // Looks at the output name before anything is written and fills `ziel`. Refused, with the

@@ -69,7 +69,8 @@ QPointF ganzerUrsprung(const storage::Aufkleberposition& p, const Justierung& j,
   Justierung ohneMassstab = j;
   ohneMassstab.massstabX = ohneMassstab.massstabY = 1;
   const QPointF unskaliert = aufkleberUrsprung(p, ohneMassstab, quer);
-  const QPointF ganz(platform::Millimeter(unskaliert.x()).ganzeMillimeter(), platform::Millimeter(unskaliert.y()).ganzeMillimeter());
+  const QPointF ganz(platform::Millimeter(unskaliert.x()).ganzeMillimeter(),
+                     platform::Millimeter(unskaliert.y()).ganzeMillimeter());
   return ganz + (aufkleberUrsprung(p, j, quer) - unskaliert);
 }
 
@@ -81,8 +82,9 @@ QRect aufkleberRechteck(QPointF u, const storage::Aufkleberposition& p, double s
 }
 
 QRect feldRechteck(QPointF u, const storage::Feldbox& f, double s, Massstab k) {
-  return QRect((f.x * k.x + platform::Millimeter(u.x())).inGeraeten(s), (f.y * k.y + platform::Millimeter(u.y())).inGeraeten(s),
-               (f.w * k.x).inGeraeten(s), (f.h * k.y).inGeraeten(s));
+  return QRect((f.x * k.x + platform::Millimeter(u.x())).inGeraeten(s),
+               (f.y * k.y + platform::Millimeter(u.y())).inGeraeten(s), (f.w * k.x).inGeraeten(s),
+               (f.h * k.y).inGeraeten(s));
 }
 
 }  // namespace varnelo::printing

@@ -60,13 +60,11 @@ double millimeterFaktor(int dpiX);
 // Top-left corner of the label at a position, in mm from the printable area's corner: the
 // position is scaled, the offsets are subtracted, and on a landscape sheet the side offset applies to the height and
 // the height offset to the width.
-QPointF aufkleberUrsprung(const storage::Aufkleberposition& position, const Justierung& justierung,
-                          bool quer);
+QPointF aufkleberUrsprung(const storage::Aufkleberposition& position, const Justierung& justierung, bool quer);
 // The control sheet's origin: the unscaled origin cut toward zero to whole millimetres, as
 // the control sheet places its outlines, then moved by the scale correction exactly as the
 // labels are, so that the sheet shows what a scale does to them.
-QPointF ganzerUrsprung(const storage::Aufkleberposition& position, const Justierung& justierung,
-                       bool quer);
+QPointF ganzerUrsprung(const storage::Aufkleberposition& position, const Justierung& justierung, bool quer);
 // Label and field rectangles of the control sheet in device units at factor s, their sizes
 // (and the fields' places in the label) scaled by k.
 QRect aufkleberRechteck(QPointF ursprung, const storage::Aufkleberposition& position, double s, Massstab k = {});

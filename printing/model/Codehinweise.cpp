@@ -52,9 +52,10 @@ std::vector<QString> codeHinweise(const PrintRow& zeile, int stelle, int p, edit
       const editor::Codefehler fehler = editor::pruefeFeldcode(kopie.Felder[j], codes);
       if (!fehler.meldung) continue;
       gemeldet.insert(j);
-      hinweise.push_back(platform::setzeEin(platform::zeichenkette(schildFeldFehler),
-                                            {QString::number(platz / jeBogen + 1), QString::number(platz % jeBogen + 1),
-                                             schildText(zeile), QString::number(j + 1), editor::codefehlerText(fehler)}));
+      hinweise.push_back(
+          platform::setzeEin(platform::zeichenkette(schildFeldFehler),
+                             {QString::number(platz / jeBogen + 1), QString::number(platz % jeBogen + 1),
+                              schildText(zeile), QString::number(j + 1), editor::codefehlerText(fehler)}));
     }
   }
   return hinweise;

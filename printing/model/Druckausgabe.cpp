@@ -1,8 +1,8 @@
 #include "printing/model/Druckausgabe.h"
 
 #include <QPageSize>
-#include <QPainter>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <algorithm>
 #include <memory>
 

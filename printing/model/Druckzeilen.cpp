@@ -20,7 +20,8 @@ std::vector<PrintGroup> bildeGruppen(const std::vector<PrintRow>& ausgewaehlt) {
 
 std::string listenText(const std::string& text) {
   std::string aus = text;
-  std::replace_if(aus.begin(), aus.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(
+      aus.begin(), aus.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   // At most 255 characters, not bytes: an umlaut must not be cut in half.
   QString zeichen = QString::fromStdString(aus);
   if (zeichen.size() > 255) aus = zeichen.left(255).toStdString();

@@ -10,11 +10,11 @@
 namespace varnelo::printing {
 
 struct PrintRow {
-  int archivNummer = -1;   // ArchivNummer of the label; shown hidden, not used for printing
-  int zeilenNummer = 0;    // 1-based, in the order the list was filled
-  int registerAnzahl = 1;  // labels this row prints as (registers of its series)
-  std::string formatDatei; // format database of the label type
-  std::string formatName;  // label type as shown; the grouping key
+  int archivNummer = -1;                 // ArchivNummer of the label; shown hidden, not used for printing
+  int zeilenNummer = 0;                  // 1-based, in the order the list was filled
+  int registerAnzahl = 1;                // labels this row prints as (registers of its series)
+  std::string formatDatei;               // format database of the label type
+  std::string formatName;                // label type as shown; the grouping key
   std::array<std::string, 9> feldTexte;  // fields 1 to 9, line breaks as blanks
   const editor::AufkleberEintrag* aufkleber = nullptr;  // the label inside its document
 };

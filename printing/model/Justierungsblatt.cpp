@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/schrift/SchriftQt.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "platform/schrift/SchriftQt.h"
 
 namespace varnelo::printing {
 namespace {
@@ -44,7 +44,8 @@ void pfeil(QPainter& maler, QPoint von, QPoint bis, int k) {
 // the line, between which the user measures; its caption on the other side, along the
 // line. Both ends
 // lie on whole device units, so that the length is the nearest the printer can do.
-void messlinie(QPainter& maler, QPoint anfang, int laenge, double teilung, bool waagerecht, const QString& beschriftung) {
+void messlinie(QPainter& maler, QPoint anfang, int laenge, double teilung, bool waagerecht,
+               const QString& beschriftung) {
   auto punkt = [&](double entlang, double quer) {
     const QPoint d(static_cast<int>(std::lround(entlang)), static_cast<int>(std::lround(quer)));
     return waagerecht ? anfang + d : anfang + QPoint(d.y(), d.x());
@@ -53,10 +54,8 @@ void messlinie(QPainter& maler, QPoint anfang, int laenge, double teilung, bool 
   const int striche = static_cast<int>(std::lround(laenge / teilung));
   for (int i = 0; i <= striche; ++i) {
     const double lage = i == striche ? laenge : i * teilung;
-    if (i == 0 || i == striche)
-      maler.drawLine(punkt(lage, -3 * teilung / 10), punkt(lage, 3 * teilung / 10));
-    else
-      maler.drawLine(punkt(lage, 0), punkt(lage, (i % 5 == 0 ? 4 : 2) * teilung / 10));
+    if (i == 0 || i == striche) maler.drawLine(punkt(lage, -3 * teilung / 10), punkt(lage, 3 * teilung / 10));
+    else maler.drawLine(punkt(lage, 0), punkt(lage, (i % 5 == 0 ? 4 : 2) * teilung / 10));
   }
   QFontMetrics m(maler.font(), maler.device());
   maler.save();
@@ -75,8 +74,10 @@ constexpr QPointF waagerechtAnfang(10, 215), senkrechtAnfang(190, 18);
 void maleMesslinien(QPainter& maler, double jeMillimeter, QPoint ecke) {
   auto geraete = [jeMillimeter](double mm) { return static_cast<int>(std::lround(mm * jeMillimeter)); };
   auto lage = [&](QPointF mm) { return ecke + QPoint(geraete(mm.x()), geraete(mm.y())); };
-  messlinie(maler, lage(waagerechtAnfang), geraete(waagerechtLaenge), 10 * jeMillimeter, true, platform::zeichenkette(28811));
-  messlinie(maler, lage(senkrechtAnfang), geraete(senkrechtLaenge), 10 * jeMillimeter, false, platform::zeichenkette(28812));
+  messlinie(maler, lage(waagerechtAnfang), geraete(waagerechtLaenge), 10 * jeMillimeter, true,
+            platform::zeichenkette(28811));
+  messlinie(maler, lage(senkrechtAnfang), geraete(senkrechtLaenge), 10 * jeMillimeter, false,
+            platform::zeichenkette(28812));
 }
 
 }  // namespace

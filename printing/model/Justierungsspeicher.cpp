@@ -21,8 +21,7 @@ void schreibeU16(QByteArray& aus, std::uint16_t wert) {
 }
 
 std::uint16_t leseU16(const char* daten) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(daten[0]) |
-                                    static_cast<unsigned char>(daten[1]) << 8);
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(daten[0]) | static_cast<unsigned char>(daten[1]) << 8);
 }
 
 void schreibeFloat(QByteArray& aus, double wert) {
@@ -47,7 +46,8 @@ void schreibeVerwuerfelt(QByteArray& aus, const std::string& text, int groesse) 
 std::string leseVerwuerfelt(const char* daten, int groesse) {
   std::string text;
   for (int i = 0; i < groesse; ++i) {
-    const auto klar = static_cast<std::uint8_t>(static_cast<std::uint8_t>(daten[i]) - Justierungsspeicher::verschiebung - i);
+    const auto klar =
+        static_cast<std::uint8_t>(static_cast<std::uint8_t>(daten[i]) - Justierungsspeicher::verschiebung - i);
     if (klar == 0) break;
     text += static_cast<char>(klar);
   }

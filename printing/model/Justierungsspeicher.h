@@ -12,8 +12,8 @@
 namespace varnelo::printing {
 
 struct Justierungseintrag {
-  std::string name;    // printer device name, at most 65 bytes
-  std::string kennung; // "VERRGB<n>.lib", n = entries before this one was added
+  std::string name;     // printer device name, at most 65 bytes
+  std::string kennung;  // "VERRGB<n>.lib", n = entries before this one was added
   platform::Millimeter seitenabstand;
   platform::Millimeter hoehenabstand;
   std::array<std::uint16_t, 4> reserviert{};

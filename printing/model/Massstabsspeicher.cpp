@@ -34,14 +34,15 @@ std::optional<double> Massstabsspeicher::leseProzent(std::string_view text) {
 
 Massstabsprozent Massstabsspeicher::lese(const std::string& datei, const std::string& drucker) {
   auto achse = [&](const char* schluessel) {
-    return leseProzent(platform::iniLesen(abschnitt(drucker), schluessel, "", platform::iniPuffer, datei)).value_or(100);
+    return leseProzent(platform::iniLesen(abschnitt(drucker), schluessel, "", platform::iniPuffer, datei))
+        .value_or(100);
   };
   return {achse("X"), achse("Y")};
 }
 
 bool Massstabsspeicher::schreibe(const std::string& datei, const std::string& drucker, const Massstabsprozent& p) {
-  return platform::iniSchreiben(abschnitt(drucker), {{"X", platform::schreibeMass(p.x)}, {"Y", platform::schreibeMass(p.y)}},
-                                datei);
+  return platform::iniSchreiben(abschnitt(drucker),
+                                {{"X", platform::schreibeMass(p.x)}, {"Y", platform::schreibeMass(p.y)}}, datei);
 }
 
 }  // namespace varnelo::printing

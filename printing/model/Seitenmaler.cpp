@@ -53,8 +53,8 @@ std::vector<Seite> planeSeiten(const PrintGroup& gruppe, int start, int p) {
   return seiten;
 }
 
-void maleSeite(QPainter& maler, const Druckbogen& bogen, const Seite& seite, const Justierung& j,
-               double s, editor::Codevorrat* codes) {
+void maleSeite(QPainter& maler, const Druckbogen& bogen, const Seite& seite, const Justierung& j, double s,
+               editor::Codevorrat* codes) {
   maler.save();
   // Paper shows only what is printed: nothing fills interiors or the space behind texts.
   maler.setBrush(Qt::NoBrush);

@@ -18,9 +18,9 @@ class Codevorrat;
 namespace varnelo::printing {
 
 struct Belegung {
-  int position = 0;  // 0-based sheet position
+  int position = 0;                                     // 0-based sheet position
   const editor::AufkleberEintrag* aufkleber = nullptr;  // what is printed there
-  int registerNummer = 0;  // which register of the label's series (0 for a plain label)
+  int registerNummer = 0;                               // which register of the label's series (0 for a plain label)
   // What keeps *aufkleber alive while the page is painted: the copy of a register-series label
   // that shows register registerNummer, or the label a batch print read for this page. Labels
   // of an open document print from their document and need none.
@@ -59,7 +59,7 @@ class Seitenfolge {
 
 // One page: every label at its position minus the offsets; s = device units per mm, the
 // painter's origin the corner of the printable area. codes: the print run's encoded codes.
-void maleSeite(QPainter& maler, const Druckbogen& bogen, const Seite& seite,
-               const Justierung& justierung, double s, editor::Codevorrat* codes = nullptr);
+void maleSeite(QPainter& maler, const Druckbogen& bogen, const Seite& seite, const Justierung& justierung, double s,
+               editor::Codevorrat* codes = nullptr);
 
 }  // namespace varnelo::printing

@@ -24,11 +24,11 @@
 #include "printing/model/Druckausgabe.h"
 #include "printing/model/Justierungsspeicher.h"
 #include "printing/model/Seitenmaler.h"
+#include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Formatdaten.h"
-#include "storage/Archiv.h"
 
 namespace varnelo::printing {
 namespace {
@@ -87,8 +87,14 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
     // Whatever the run reads must survive a wrong output name; the pictures are known only
     // once their labels are read, so they are checked again before the rename.
     const editor::Anwendungszustand& app = editor::anwendung();
-    std::vector<std::string> gelesen = {marken, katalog, format, editor::archivPfad(format), app.registerDatei(),
-                                        justierungsDatei, app.einstellungsDatei(), app.installationsDatei(),
+    std::vector<std::string> gelesen = {marken,
+                                        katalog,
+                                        format,
+                                        editor::archivPfad(format),
+                                        app.registerDatei(),
+                                        justierungsDatei,
+                                        app.einstellungsDatei(),
+                                        app.installationsDatei(),
                                         "/proc/self/exe"};
     // The front end the user called, when the program was started through it.
     if (const char* startprogramm = std::getenv("VARNELO_STARTPROGRAMM")) gelesen.push_back(startprogramm);

@@ -10,9 +10,9 @@ namespace varnelo::printing {
 
 struct Stapelauftrag {
   std::string pdfDatei;
-  std::string marke;      // brand name as in the brand list
-  std::string schildtyp;  // label type as the new-label list shows it
-  std::string suche;      // empty: every label
+  std::string marke;        // brand name as in the brand list
+  std::string schildtyp;    // label type as the new-label list shows it
+  std::string suche;        // empty: every label
   std::string start = "1";  // position on the first sheet, as the call gave it
   // The other programs of the program folder (the window, the front end): like the running
   // program itself and every file the run reads, never overwritten.

@@ -28,8 +28,7 @@ CRegister_change::CRegister_change(std::string serie, std::string registerDatei,
     feld->setParent(this);
     feld->setObjectName(QString::fromLatin1(nummer));
     if constexpr (std::is_same_v<decltype(feld), QLabel*>) text->setBuddy(feld);
-    else
-      controls::beschrifte(text, feld);
+    else controls::beschrifte(text, feld);
     raster->addWidget(text, reihe, 0);
     raster->addWidget(feld, reihe, 1);
     return feld;

@@ -9,12 +9,12 @@
 #include <QVBoxLayout>
 
 #include "controls/Beschriftung.h"
-#include "platform/programmtexte/Meldungen.h"
-#include "register/dialoge/Cneue_Registerserie.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Knopf.h"
 #include "editor/model/Anwendungszustand.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "register/dialoge/CRegister_change.h"
+#include "register/dialoge/Cneue_Registerserie.h"
 #include "register/dialoge/Enginefehler.h"
 #include "register/model/Registerserie.h"
 #include "storage/Archivablage.h"
@@ -133,8 +133,7 @@ void CRegister_def::loeschen() {
   register_->clear();
   bool geloescht = false;
   const std::string serie = serien_->currentText().toStdString();
-  if (!mitEnginefehler([&] { geloescht = storage::archivablage(datei_).loescheRegisterserie(datei_, serie); }))
-    return;
+  if (!mitEnginefehler([&] { geloescht = storage::archivablage(datei_).loescheRegisterserie(datei_, serie); })) return;
   if (!geloescht) {
     platform::hinweis(1090);
     return;

@@ -7,8 +7,8 @@
 
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
-#include "platform/programmtexte/Meldungen.h"
 #include "editor/model/Anwendungszustand.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "register/dialoge/Enginefehler.h"
 #include "register/model/Registerserie.h"
 #include "storage/Archivablage.h"
@@ -32,9 +32,11 @@ CRegisterserien::CRegisterserien(const std::string& aktuelleSerie, QWidget* elte
   hinweise->setAccessibleName(QStringLiteral("Hinweis"));
   auto* hinweisLayout = new QVBoxLayout(hinweise);
   hinweisLayout->addWidget(new QLabel(QStringLiteral("Am Bildschirm wird nur 1 Rückenschild angezeigt."), hinweise));
-  hinweisLayout->addWidget(new QLabel(QStringLiteral("Beim Ausdruck werden dann die Rückenschilder erzeugt."), hinweise));
+  hinweisLayout->addWidget(
+      new QLabel(QStringLiteral("Beim Ausdruck werden dann die Rückenschilder erzeugt."), hinweise));
   layout->addWidget(hinweise);
-  layout->addWidget(controls::dialogknoepfe(this, [this] { bestaetigen(); }, QStringLiteral("Registerserien.htm")));
+  layout->addWidget(controls::dialogknoepfe(
+      this, [this] { bestaetigen(); }, QStringLiteral("Registerserien.htm")));
 
   liste_->addItem(QStringLiteral("<keine>"));
   std::vector<std::string> serien;

@@ -8,9 +8,9 @@
 #include <ctime>
 
 #include "controls/Beschriftung.h"
-#include "platform/programmtexte/Meldungen.h"
 #include "controls/Dialogknoepfe.h"
 #include "platform/kern/Zahlen.h"
+#include "platform/programmtexte/Meldungen.h"
 #include "register/dialoge/Enginefehler.h"
 #include "register/model/Registerserie.h"
 #include "storage/Archivablage.h"
@@ -37,7 +37,8 @@ Cneue_Registerserie::Cneue_Registerserie(std::string registerDatei, QWidget* elt
   anzahlFeld_ = new QLineEdit(this);
   anzahlFeld_->setObjectName(QStringLiteral("1009"));
   anzahlFeld_->setMaxLength(3);
-  anzahlFeld_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), anzahlFeld_));
+  anzahlFeld_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), anzahlFeld_));
   auto* nameBeschriftung = new QLabel(QStringLiteral("&Name:"), this);
   auto* anzahlBeschriftung = new QLabel(QStringLiteral("&Anzahl:"), this);
   controls::beschrifte(nameBeschriftung, nameFeld_);

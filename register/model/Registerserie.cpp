@@ -14,7 +14,7 @@ namespace {
 
 // The copies of a label whose count is n > 1, with the registers as read from the series.
 editor::AufkleberEintrag alsKopie(const editor::AufkleberEintrag& aufkleber, int feld,
-                          const std::vector<storage::Register>& register_, int k) {
+                                  const std::vector<storage::Register>& register_, int k) {
   editor::AufkleberEintrag kopie = aufkleber;
   const auto stelle = static_cast<std::size_t>(k);
   kopie.Felder[static_cast<std::size_t>(feld)].Text =
@@ -83,8 +83,7 @@ std::string neuerRegisterTabellenname(const std::string& datei, std::time_t zeit
   return name;
 }
 
-void legeRegisterserieAn(const std::string& datei, const std::string& tabelle,
-                         const std::string& serie, int anzahl) {
+void legeRegisterserieAn(const std::string& datei, const std::string& tabelle, const std::string& serie, int anzahl) {
   // The table comes first: when either step fails, no entry is left that names a missing
   // table (which would also block the name), at most an unused table like a deleted series'.
   storage::Registerablage& ablage = storage::archivablage(datei);

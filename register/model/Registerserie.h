@@ -38,7 +38,6 @@ std::string neuerRegisterTabellenname(const std::string& datei, std::time_t zeit
 
 // Creates the series table with the placeholder registers (strings 132 "_von%d" and 133
 // "_bis%d") and then adds the Registernamen entry, each through its own open.
-void legeRegisterserieAn(const std::string& datei, const std::string& tabelle,
-                         const std::string& serie, int anzahl);
+void legeRegisterserieAn(const std::string& datei, const std::string& tabelle, const std::string& serie, int anzahl);
 
 }  // namespace varnelo::registerserie

@@ -6,8 +6,8 @@
 
 #include "controls/Beschriftung.h"
 #include "platform/desktop/Systemordner.h"
-#include "setup/kern/Installationsdateien.h"
 #include "setup/assistent/Setupmeldungen.h"
+#include "setup/kern/Installationsdateien.h"
 
 namespace varnelo::setup {
 

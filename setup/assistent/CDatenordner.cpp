@@ -5,10 +5,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "platform/kern/Pfade.h"
 #include "platform/desktop/Installationsdatei.h"
-#include "setup/kern/Serverkopie.h"
+#include "platform/kern/Pfade.h"
 #include "setup/assistent/Setupmeldungen.h"
+#include "setup/kern/Serverkopie.h"
 
 namespace varnelo::setup {
 
@@ -22,7 +22,8 @@ CDatenordner::CDatenordner(Setupzustand& zustand) : CServerseite(319, 183, zusta
   auto* knopf = findChild<QPushButton*>(QStringLiteral("200"));
   disconnect(knopf, nullptr, this, nullptr);
   connect(knopf, &QPushButton::clicked, this, [this] {
-    if (durchsuchen()) platform::Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeDatenPfad(netz()->text().toStdString());
+    if (durchsuchen())
+      platform::Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeDatenPfad(netz()->text().toStdString());
   });
 }
 
@@ -34,8 +35,9 @@ bool CDatenordner::validatePage() {
   }
   fortschritt()->setRange(0, 11);
   fortschritt()->setValue(0);
-  const Kopierergebnis ergebnis = kopiereDatenordner(zustand_.konfiguration.installierteDaten(zustand_.zielOrdner),
-                                                     platform::mitTrenner(lokal()->text().toStdString()), [this] { schritt(); });
+  const Kopierergebnis ergebnis =
+      kopiereDatenordner(zustand_.konfiguration.installierteDaten(zustand_.zielOrdner),
+                         platform::mitTrenner(lokal()->text().toStdString()), [this] { schritt(); });
   if (ergebnis.versucht > 0 && ergebnis.letzteGelungen) meldeHinweis(239, 160);
   if (netz()->text().isEmpty()) {
     meldeHinweis(240, 160);

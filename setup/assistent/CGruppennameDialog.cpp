@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "setup/kern/Setuptexte.h"
 #include "setup/assistent/Setupseite.h"
+#include "setup/kern/Setuptexte.h"
 
 namespace varnelo::setup {
 

@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "controls/Knopf.h"
-#include "platform/kern/Pfade.h"
 #include "platform/desktop/Installationsdatei.h"
-#include "setup/kern/Serverkopie.h"
+#include "platform/kern/Pfade.h"
 #include "setup/assistent/Setupmeldungen.h"
+#include "setup/kern/Serverkopie.h"
 
 namespace varnelo::setup {
 
@@ -36,7 +36,8 @@ void CHilfedateien::kopiere() {
     return;
   }
   const Kopierergebnis ergebnis =
-      kopiereHilfedateien(zustand_.konfiguration.installierteHilfe(zustand_.zielOrdner), platform::mitTrenner(lokal()->text().toStdString()), [this] { schritt(); });
+      kopiereHilfedateien(zustand_.konfiguration.installierteHilfe(zustand_.zielOrdner),
+                          platform::mitTrenner(lokal()->text().toStdString()), [this] { schritt(); });
   if (ergebnis.versucht > 0 && ergebnis.letzteGelungen) meldeHinweis(239, 160);
 }
 

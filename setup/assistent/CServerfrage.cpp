@@ -3,8 +3,8 @@
 #include <QCheckBox>
 
 #include "platform/desktop/Installationsdatei.h"
-#include "setup/kern/Installationsdateien.h"
 #include "setup/assistent/Setupmeldungen.h"
+#include "setup/kern/Installationsdateien.h"
 
 namespace varnelo::setup {
 
@@ -27,7 +27,8 @@ bool CServerfrage::validatePage() {
   meldeHinweis(192, 105);
   // The package's label program offers the user's own data directory at its first start.
   if (!zustand_.konfiguration.ausPaket())
-    platform::Installationsdatei::imOrdner(zustand_.zielOrdner).schreibeDatenPfad(zustand_.zielOrdner + zustand_.produkt().datenOrdner);
+    platform::Installationsdatei::imOrdner(zustand_.zielOrdner)
+        .schreibeDatenPfad(zustand_.zielOrdner + zustand_.produkt().datenOrdner);
   return true;
 }
 

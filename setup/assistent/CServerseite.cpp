@@ -8,13 +8,13 @@
 
 #include "controls/Beschriftung.h"
 #include "controls/Knopf.h"
-#include "platform/kern/Computername.h"
 #include "platform/desktop/Freigaben.h"
 #include "platform/desktop/Netzlaufwerk.h"
-#include "setup/kern/Netzpfad.h"
-#include "setup/kern/Setuptexte.h"
+#include "platform/kern/Computername.h"
 #include "setup/assistent/Setupmeldungen.h"
 #include "setup/assistent/Shelldienst.h"
+#include "setup/kern/Netzpfad.h"
+#include "setup/kern/Setuptexte.h"
 
 namespace varnelo::setup {
 
@@ -78,10 +78,8 @@ bool CServerseite::durchsuchen() {
 }
 
 void CServerseite::schritt() {
-  if (fortschritt_->value() >= fortschritt_->maximum())
-    fortschritt_->setValue(fortschritt_->minimum());
-  else
-    fortschritt_->setValue(fortschritt_->value() + 1);
+  if (fortschritt_->value() >= fortschritt_->maximum()) fortschritt_->setValue(fortschritt_->minimum());
+  else fortschritt_->setValue(fortschritt_->value() + 1);
   fortschritt_->repaint();
 }
 

@@ -4,8 +4,6 @@
 #include <QKeySequence>
 #include <QShortcut>
 
-#include "setup/kern/Setuphilfe.h"
-#include "setup/kern/Setuptexte.h"
 #include "setup/assistent/CAbschluss.h"
 #include "setup/assistent/CApplikationsserver.h"
 #include "setup/assistent/CBenutzer.h"
@@ -19,6 +17,8 @@
 #include "setup/assistent/CZusammenfassung.h"
 #include "setup/assistent/Setupmeldungen.h"
 #include "setup/assistent/Shelldienst.h"
+#include "setup/kern/Setuphilfe.h"
+#include "setup/kern/Setuptexte.h"
 
 namespace varnelo::setup {
 
@@ -85,17 +85,28 @@ void CSetupWizard::beendeSofort() { QWizard::reject(); }
 
 QString CSetupWizard::hilfeseite(int seite) {
   switch (seite) {
-    case Startseite: return QStringLiteral("Startseite.htm");
-    case Willkommen: return QStringLiteral("Willkommen.htm");
-    case Benutzer: return QStringLiteral("Benutzer.htm");
-    case Zielordner: return QStringLiteral("Zielordner.htm");
-    case Gruppe: return QStringLiteral("Programmordner.htm");
-    case Zusammenfassung: return QStringLiteral("Zusammenfassung.htm");
-    case Abschluss: return QStringLiteral("Abschluss.htm");
-    case Serverfrage: return QStringLiteral("Serverinstallation.htm");
-    case Datenordner: return QStringLiteral("Datenverzeichnis.htm");
-    case Applikationsserver: return QStringLiteral("Applikationsserver.htm");
-    case Hilfedateien: return QStringLiteral("CHM_Hilfedateien.htm");
+    case Startseite:
+      return QStringLiteral("Startseite.htm");
+    case Willkommen:
+      return QStringLiteral("Willkommen.htm");
+    case Benutzer:
+      return QStringLiteral("Benutzer.htm");
+    case Zielordner:
+      return QStringLiteral("Zielordner.htm");
+    case Gruppe:
+      return QStringLiteral("Programmordner.htm");
+    case Zusammenfassung:
+      return QStringLiteral("Zusammenfassung.htm");
+    case Abschluss:
+      return QStringLiteral("Abschluss.htm");
+    case Serverfrage:
+      return QStringLiteral("Serverinstallation.htm");
+    case Datenordner:
+      return QStringLiteral("Datenverzeichnis.htm");
+    case Applikationsserver:
+      return QStringLiteral("Applikationsserver.htm");
+    case Hilfedateien:
+      return QStringLiteral("CHM_Hilfedateien.htm");
   }
   return QStringLiteral("Inhalt.htm");
 }

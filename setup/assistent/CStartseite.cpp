@@ -5,9 +5,9 @@
 
 #include "controls/Knopf.h"
 #include "platform/kern/Pfade.h"
-#include "setup/kern/Setuptexte.h"
 #include "setup/assistent/Setupmeldungen.h"
 #include "setup/assistent/Shelldienst.h"
+#include "setup/kern/Setuptexte.h"
 
 namespace varnelo::setup {
 

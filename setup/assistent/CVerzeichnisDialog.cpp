@@ -12,10 +12,10 @@
 #include "platform/desktop/Laufwerke.h"
 #include "platform/desktop/Systemordner.h"
 #include "platform/kern/Textvergleich.h"
-#include "setup/kern/Setuptexte.h"
 #include "setup/assistent/Setupmeldungen.h"
 #include "setup/assistent/Setupseite.h"
 #include "setup/assistent/Shelldienst.h"
+#include "setup/kern/Setuptexte.h"
 
 namespace varnelo::setup {
 

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "setup/kern/Setuptexte.h"
 #include "setup/assistent/Shelldienst.h"
+#include "setup/kern/Setuptexte.h"
 
 namespace varnelo::setup {
 

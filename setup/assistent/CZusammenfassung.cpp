@@ -6,9 +6,9 @@
 #include <QPlainTextEdit>
 
 #include "platform/meldungsdienst/Meldungsdienst.h"
+#include "setup/assistent/Setupmeldungen.h"
 #include "setup/kern/Installation.h"
 #include "setup/kern/Setuptexte.h"
-#include "setup/assistent/Setupmeldungen.h"
 
 namespace varnelo::setup {
 

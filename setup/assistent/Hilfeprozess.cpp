@@ -4,9 +4,7 @@
 
 namespace varnelo::setup {
 
-QStringList hilfeprozessArgumente(const QString& chmDatei) {
-  return {QString::fromLatin1(hilfeArgument), chmDatei};
-}
+QStringList hilfeprozessArgumente(const QString& chmDatei) { return {QString::fromLatin1(hilfeArgument), chmDatei}; }
 
 QString hilfedateiAusArgumenten(const QStringList& argumente) {
   if (argumente.size() != 3 || argumente[1] != QLatin1String(hilfeArgument)) return {};

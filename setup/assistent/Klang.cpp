@@ -17,8 +17,8 @@ void Klang::spiele(const QString& datei) {
     return;
   }
   ca_context_cancel(kontext_, klangKennung);
-  ca_context_play(kontext_, klangKennung, CA_PROP_MEDIA_FILENAME, datei.toLocal8Bit().constData(),
-                  CA_PROP_MEDIA_ROLE, "event", CA_PROP_APPLICATION_NAME, "Varnelo setup", nullptr);
+  ca_context_play(kontext_, klangKennung, CA_PROP_MEDIA_FILENAME, datei.toLocal8Bit().constData(), CA_PROP_MEDIA_ROLE,
+                  "event", CA_PROP_APPLICATION_NAME, "Varnelo setup", nullptr);
 }
 
 void Klang::stoppe() {

@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/meldungsdienst/Meldungsdienst.h"
-#include "platform/kern/Pfade.h"
 #include "platform/desktop/Systemordner.h"
-#include "setup/kern/Produkt.h"
-#include "setup/kern/Setuptexte.h"
+#include "platform/kern/Pfade.h"
+#include "platform/meldungsdienst/Meldungsdienst.h"
 #include "setup/assistent/CSetupWizard.h"
 #include "setup/assistent/Hintergrundfenster.h"
 #include "setup/assistent/Setupmeldungen.h"
 #include "setup/assistent/Setupzustand.h"
 #include "setup/assistent/Shelldienst.h"
+#include "setup/kern/Produkt.h"
+#include "setup/kern/Setuptexte.h"
 
 namespace varnelo::setup {
 

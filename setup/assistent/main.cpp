@@ -6,9 +6,9 @@
 
 #include "controls/Bildschirmpassung.h"
 #include "controls/Kombizugang.h"
+#include "platform/texte/Sprache.h"
 #include "setup/assistent/Hilfeprozess.h"
 #include "setup/assistent/Setupablauf.h"
-#include "platform/texte/Sprache.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

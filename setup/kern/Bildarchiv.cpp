@@ -11,8 +11,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/kern/Pfade.h"
 #include "platform/kern/Deinstallationsprotokoll.h"
+#include "platform/kern/Pfade.h"
 
 namespace fs = std::filesystem;
 

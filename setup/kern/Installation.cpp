@@ -1,9 +1,9 @@
 #include "Installation.h"
 
-#include "platform/kern/Deinstallationsprotokoll.h"
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/desktop/Paketinstallation.h"
 #include "platform/desktop/Startmenue.h"
+#include "platform/kern/Deinstallationsprotokoll.h"
 #include "platform/kern/Pfade.h"
 #include "setup/kern/Installationsdateien.h"
 #include "setup/kern/Programmgruppe.h"
@@ -24,7 +24,8 @@ Installationsergebnis installiere(const Setupkonfiguration& konfiguration, const
   } else {
     kopie.legeZielOrdnerAn();
     kopie.kopiere();
-    platform::Installationsdatei::imOrdner(ergebnis.zielOrdner).schreibeProgrammOrdner(platform::mitTrenner(ergebnis.zielOrdner));
+    platform::Installationsdatei::imOrdner(ergebnis.zielOrdner)
+        .schreibeProgrammOrdner(platform::mitTrenner(ergebnis.zielOrdner));
   }
 
   protokoll.schreibeZiel(ergebnis.zielOrdner, gruppe);

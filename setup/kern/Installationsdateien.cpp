@@ -2,9 +2,9 @@
 
 #include <ctime>
 
+#include "platform/desktop/Systemordner.h"
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
-#include "platform/desktop/Systemordner.h"
 
 namespace varnelo::setup {
 
@@ -13,7 +13,8 @@ std::string benutzerDatei() { return platform::windowsOrdner() + "m_s.ini"; }
 }  // namespace
 
 Benutzerangaben leseBenutzerangaben() {
-  return {platform::iniLesen("Setup", "Name", "", 256, benutzerDatei()), platform::iniLesen("Setup", "Firma", "", 256, benutzerDatei())};
+  return {platform::iniLesen("Setup", "Name", "", 256, benutzerDatei()),
+          platform::iniLesen("Setup", "Firma", "", 256, benutzerDatei())};
 }
 
 void schreibeBenutzerangaben(const Benutzerangaben& angaben) {
@@ -22,7 +23,8 @@ void schreibeBenutzerangaben(const Benutzerangaben& angaben) {
 }
 
 void schreibeInstallationsnachweis(const Produktzeile& produkt, const std::string& zielOrdner) {
-  platform::iniSchreiben("Path", "SETUP", platform::mitTrenner(zielOrdner), platform::windowsOrdner() + produkt.einstellungsDatei());
+  platform::iniSchreiben("Path", "SETUP", platform::mitTrenner(zielOrdner),
+                         platform::windowsOrdner() + produkt.einstellungsDatei());
 }
 
 void schreibeWerkzeugeinstellungen(const Produktzeile& produkt, const std::string& zielOrdner, bool videoHilfe) {

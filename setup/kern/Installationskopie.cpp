@@ -5,10 +5,10 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/kern/Pfade.h"
 #include "platform/desktop/Systemordner.h"
-#include "setup/kern/Bildarchiv.h"
 #include "platform/kern/Deinstallationsprotokoll.h"
+#include "platform/kern/Pfade.h"
+#include "setup/kern/Bildarchiv.h"
 #include "setup/kern/Erweitern.h"
 
 namespace fs = std::filesystem;
@@ -61,7 +61,8 @@ long erwarteteDateien(const Setupkonfiguration& konfiguration) {
   const long anzahl = konfiguration.dateiAnzahl();
   if (anzahl != -1) return anzahl;
   long gesamt = zaehle(konfiguration.medienPfad("exe"));
-  if (platform::ordnerExistiert(konfiguration.medienPfad("Bilder"))) gesamt += zaehle(konfiguration.medienPfad("Bilder"));
+  if (platform::ordnerExistiert(konfiguration.medienPfad("Bilder")))
+    gesamt += zaehle(konfiguration.medienPfad("Bilder"));
   return gesamt;
 }
 

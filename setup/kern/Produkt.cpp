@@ -5,7 +5,9 @@
 namespace varnelo::setup {
 
 std::string Produktzeile::programmDatei() const { return platform::ausfuehrbarerDateiname(programmName + ".exe"); }
-std::string Produktzeile::deinstallationsDatei() const { return platform::ausfuehrbarerDateiname(deinstallationsName + ".exe"); }
+std::string Produktzeile::deinstallationsDatei() const {
+  return platform::ausfuehrbarerDateiname(deinstallationsName + ".exe");
+}
 
 const std::vector<Produktzeile>& produkttabelle() {
   static const std::vector<Produktzeile> tabelle = {
@@ -16,7 +18,9 @@ const std::vector<Produktzeile>& produkttabelle() {
 
 std::optional<Produktzeile> waehleProdukt(const std::string& medienOrdner) {
   for (const auto& zeile : produkttabelle())
-    if (platform::dateiExistiert(platform::findeOhneGrossKlein(platform::mitTrenner(medienOrdner) + "exe/" + zeile.programmDatei()))) return zeile;
+    if (platform::dateiExistiert(
+            platform::findeOhneGrossKlein(platform::mitTrenner(medienOrdner) + "exe/" + zeile.programmDatei())))
+      return zeile;
   return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 #include "Programmgruppe.h"
 
-#include "platform/kern/Pfade.h"
 #include "platform/desktop/Systemordner.h"
+#include "platform/kern/Pfade.h"
 #include "setup/kern/Setuptexte.h"
 
 namespace varnelo::setup {
@@ -10,13 +10,15 @@ namespace {
 // The program symbol that the medium's program tree brings along, as it lies in the target.
 std::string programmSymbol(const Setupkonfiguration& konfiguration, const std::string& ziel) {
   constexpr const char* datei = "Varnelo.svg";
-  return platform::dateiExistiert(konfiguration.medienPfad(std::string("EXE/") + datei)) ? konfiguration.installierteDatei(ziel, datei)
-                                                                                        : std::string();
+  return platform::dateiExistiert(konfiguration.medienPfad(std::string("EXE/") + datei))
+             ? konfiguration.installierteDatei(ziel, datei)
+             : std::string();
 }
 
 }  // namespace
 
-std::vector<platform::Starter> gruppeneintraege(const Setupkonfiguration& konfiguration, const std::string& zielOrdner) {
+std::vector<platform::Starter> gruppeneintraege(const Setupkonfiguration& konfiguration,
+                                                const std::string& zielOrdner) {
   const Produktzeile& produkt = konfiguration.produkt();
   const std::string ziel = platform::mitTrenner(zielOrdner);
   struct Zeile {
@@ -38,9 +40,11 @@ std::vector<platform::Starter> gruppeneintraege(const Setupkonfiguration& konfig
     if (!platform::dateiExistiert(konfiguration.medienPfad("EXE/" + zeile.datei))) continue;
     const bool programm = zeile.datei == produkt.programmDatei();
     // From the package every item is the packaged file, started in its own folder.
-    const std::string datei = konfiguration.ausPaket() ? konfiguration.installierteDatei(ziel, zeile.datei) : zeile.ordner + zeile.datei;
+    const std::string datei =
+        konfiguration.ausPaket() ? konfiguration.installierteDatei(ziel, zeile.datei) : zeile.ordner + zeile.datei;
     const std::string ordner = konfiguration.ausPaket() ? platform::ordnerTeil(datei) : zeile.ordner;
-    eintraege.push_back({zeile.titel, datei, ordner, "", zeile.dokument, programm ? programmSymbol(konfiguration, ziel) : std::string()});
+    eintraege.push_back({zeile.titel, datei, ordner, "", zeile.dokument,
+                         programm ? programmSymbol(konfiguration, ziel) : std::string()});
   }
   return eintraege;
 }
@@ -48,7 +52,8 @@ std::vector<platform::Starter> gruppeneintraege(const Setupkonfiguration& konfig
 bool legeProgrammgruppeAn(const Setupkonfiguration& konfiguration, const std::string& zielOrdner,
                           const std::string& gruppe) {
   const bool angelegt = platform::legeProgrammgruppeAn(gruppe);
-  for (const platform::Starter& starter : gruppeneintraege(konfiguration, zielOrdner)) fuegeGruppeneintragHinzu(gruppe, starter);
+  for (const platform::Starter& starter : gruppeneintraege(konfiguration, zielOrdner))
+    fuegeGruppeneintragHinzu(gruppe, starter);
   return angelegt;
 }
 
@@ -62,8 +67,8 @@ void legeDesktopVerknuepfungAn(const Setupkonfiguration& konfiguration, const st
   // The program file keeps its letter case: file names on this system are case-sensitive.
   const std::string programm = konfiguration.installierteDatei(ziel, produkt.programmDatei());
   platform::schreibeStarter(desktopVerknuepfung(konfiguration),
-                  {konfiguration.desktopName(), programm, platform::ordnerTeil(programm), textU8(produkt.tagline), false,
-                   programmSymbol(konfiguration, ziel)});
+                            {konfiguration.desktopName(), programm, platform::ordnerTeil(programm),
+                             textU8(produkt.tagline), false, programmSymbol(konfiguration, ziel)});
 }
 
 }  // namespace varnelo::setup

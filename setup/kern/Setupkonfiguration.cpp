@@ -7,10 +7,10 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/kern/Ini.h"
-#include "platform/kern/Pfade.h"
 #include "platform/desktop/Paketinstallation.h"
 #include "platform/desktop/Systemordner.h"
+#include "platform/kern/Ini.h"
+#include "platform/kern/Pfade.h"
 #include "platform/kern/Zahlen.h"
 #include "setup/kern/Setuptexte.h"
 
@@ -80,10 +80,11 @@ std::string Setupkonfiguration::archivPasswort() const {
 }
 
 std::string Setupkonfiguration::zuLang() const {
-  for (const auto& [abschnitt, schluessel] : {std::pair{"Version", "Path"}, std::pair{"BACK", "Path"},
-                                              std::pair{"BilderZip", "Passwort"}})
-    if (std::string m = platform::iniZuLang(abschnitt, schluessel, platform::iniLesenGanz(abschnitt, schluessel, "", datei()),
-                                            schluesselPuffer, datei());
+  for (const auto& [abschnitt, schluessel] :
+       {std::pair{"Version", "Path"}, std::pair{"BACK", "Path"}, std::pair{"BilderZip", "Passwort"}})
+    if (std::string m =
+            platform::iniZuLang(abschnitt, schluessel, platform::iniLesenGanz(abschnitt, schluessel, "", datei()),
+                                schluesselPuffer, datei());
         !m.empty())
       return m;
   return {};

@@ -49,12 +49,9 @@ QImage bildchen(const QColor& farbe, int art) {
   maler.setRenderHint(QPainter::Antialiasing);
   maler.setPen(QPen(Qt::black, 3));
   maler.setBrush(farbe);
-  if (art == 0)
-    maler.drawRect(30, 10, 60, 100);  // binder
-  else if (art == 1)
-    maler.drawEllipse(15, 15, 90, 90);  // stamp
-  else
-    maler.drawPolygon(QPolygon({QPoint(60, 10), QPoint(110, 110), QPoint(10, 110)}));
+  if (art == 0) maler.drawRect(30, 10, 60, 100);         // binder
+  else if (art == 1) maler.drawEllipse(15, 15, 90, 90);  // stamp
+  else maler.drawPolygon(QPolygon({QPoint(60, 10), QPoint(110, 110), QPoint(10, 110)}));
   return bild;
 }
 

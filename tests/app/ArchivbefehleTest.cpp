@@ -3,16 +3,16 @@
 // dialogs like a user.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -20,16 +20,16 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "editor/ansicht/Befehle.h"
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
 #include "archive/model/Listenmodell.h"
-#include "editor/model/Anwendungszustand.h"
+#include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/ansicht/Gruppenaufruf.h"
 #include "editor/ansicht/Registeraufruf.h"
-#include "platform/kern/Ini.h"
+#include "editor/model/Anwendungszustand.h"
 #include "platform/hilfe/Hilfefenster.h"
+#include "platform/kern/Ini.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
@@ -82,8 +82,14 @@ class Archivbefehle : public ::testing::Test {
     const std::string archiv = kestra + "D_T10.mdb";
     storage::Datenbank::erstellen(archiv, storage::datenbankPasswort());
     storage::Datenbank db(archiv, storage::Oeffnungsmodus::GeteiltSchreiben);
-    db.tabelleErstellen("Inhalt_Feld", {{"Text_1"}, {"Type_1"}, {"Font_1"}, {"Text_2"}, {"Type_2"},
-                                         {"Font_2"}, {"Aufkleber_Gruppe"}, {"Aufkleber_Vorlage"}});
+    db.tabelleErstellen("Inhalt_Feld", {{"Text_1"},
+                                        {"Type_1"},
+                                        {"Font_1"},
+                                        {"Text_2"},
+                                        {"Type_2"},
+                                        {"Font_2"},
+                                        {"Aufkleber_Gruppe"},
+                                        {"Aufkleber_Vorlage"}});
     storage::Ergebnismenge m = db.abfrage("Inhalt_Feld");
     for (int i = 0; i < 25; ++i) {
       m.anhaengen();
@@ -285,7 +291,8 @@ TEST_F(Archivbefehle, RegisterserienwahlDerAnsichtErreichtDenDialog) {
 }
 
 TEST_F(Archivbefehle, GruppenzuweisungDerAnsichtErreichtDenDialog) {
-  varnelo::platform::iniSchreiben("Eintrag", {{"Anzahl", "2"}, {"1", "Lager"}, {"2", "Einkauf"}}, ordner.daten() + "Gruppen.ini");
+  varnelo::platform::iniSchreiben("Eintrag", {{"Anzahl", "2"}, {"1", "Lager"}, {"2", "Einkauf"}},
+                                  ordner.daten() + "Gruppen.ini");
   test::beiDialog([](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Gruppe(n) zuweisen"));
     dialog->findChild<QListWidget*>(QStringLiteral("1024"))->setCurrentRow(1);

@@ -61,7 +61,8 @@ QStringList passtNicht(QWidget* fenster) {
     if (rollbar) continue;
     const QRect lage(w->mapTo(fenster, QPoint(0, 0)), w->size());
     if (!fenster->rect().contains(lage))
-      fehler << QStringLiteral("%1: %2 %3 abgeschnitten").arg(wer, QLatin1String(w->metaObject()->className()), w->objectName());
+      fehler << QStringLiteral("%1: %2 %3 abgeschnitten")
+                    .arg(wer, QLatin1String(w->metaObject()->className()), w->objectName());
   }
   return fehler;
 }
@@ -77,10 +78,24 @@ class Bildschirmkind : public Befehle {
 // The child: opens what the main window opens and prints each fault on a line of its own.
 TEST_F(Bildschirmkind, AllesPasst) {
   QStringList fehler = passtNicht(&f());
-  const int befehle[] = {b::Markenauswahl, b::NeuesSchild, b::Oeffnen, b::NeueFormatvorlage, b::FormatvorlageOeffnen,
-                         b::EinstellungChmDateien, b::EinstellungDatenVerzeichnis, b::Druckerjustierung, b::Drucken,
-                         b::StandardAusrichtung, b::JahreszahlenUpdate, b::RegisterserienDefinieren, b::Info,
-                         b::GruppeZuweisen, b::Schriftart, b::Strichcode, b::SchilderAusListe, b::Seitenansicht};
+  const int befehle[] = {b::Markenauswahl,
+                         b::NeuesSchild,
+                         b::Oeffnen,
+                         b::NeueFormatvorlage,
+                         b::FormatvorlageOeffnen,
+                         b::EinstellungChmDateien,
+                         b::EinstellungDatenVerzeichnis,
+                         b::Druckerjustierung,
+                         b::Drucken,
+                         b::StandardAusrichtung,
+                         b::JahreszahlenUpdate,
+                         b::RegisterserienDefinieren,
+                         b::Info,
+                         b::GruppeZuweisen,
+                         b::Schriftart,
+                         b::Strichcode,
+                         b::SchilderAusListe,
+                         b::Seitenansicht};
   for (int nummer : befehle) {
     for (int i = 0; i < 20; ++i) meldungen.antworten.push_back(false);
     if (editor::CKelvoView* ansicht = f().aktiveAnsicht()) ansicht->waehle(0, 0);
@@ -104,7 +119,7 @@ TEST(Bildschirm, FensterUndDialogePassenBeiJederSkalierung) {
     int breite, hoehe;
     const char* skalierung;
   };
-  const Fall faelle[] = {{1366, 768, "1"}, {1366, 768, "1.5"}, {1366, 768, "2"},
+  const Fall faelle[] = {{1366, 768, "1"},  {1366, 768, "1.5"},  {1366, 768, "2"},
                          {1920, 1080, "1"}, {1920, 1080, "1.5"}, {1920, 1080, "2"}};
   QTemporaryDir ordner;
   for (const Fall& fall : faelle) {

@@ -1,27 +1,27 @@
 // The label program as a user starts it: closing questions on every way out, further labels
 // of a type, help failures, names for screen readers, data files in other letter case.
 #include <QAccessible>
+#include <QApplication>
 #include <QDialog>
 #include <QListWidget>
-#include <QPushButton>
-#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <optional>
-#include <algorithm>
 #include <functional>
-#include <QTest>
+#include <optional>
 
 #include "Programmtest.h"
-#include "editor/model/Anwendungszustand.h"
-#include "platform/programmtexte/Zeichenketten.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
+#include "editor/model/Anwendungszustand.h"
+#include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Datenbank.h"
 
 namespace varnelo::test {

@@ -7,9 +7,9 @@
 #include <QPrintPreviewWidget>
 #include <QTreeWidget>
 
-#include "editor/ansicht/Befehle.h"
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
+#include "editor/ansicht/Befehle.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Programmordner.h"
@@ -46,9 +46,9 @@ class Druckbefehle : public ::testing::Test {
 
 TEST_F(Druckbefehle, DruckenZeigtDieSchilderDerOffenenDokumente) {
   int zeilen = -1;
-  EXPECT_EQ(naechsterDialog(b::Drucken, [&](QWidget* w) {
-              zeilen = w->findChild<QTreeWidget*>(QStringLiteral("1004"))->topLevelItemCount();
-            }),
+  EXPECT_EQ(naechsterDialog(
+                b::Drucken,
+                [&](QWidget* w) { zeilen = w->findChild<QTreeWidget*>(QStringLiteral("1004"))->topLevelItemCount(); }),
             QStringLiteral("135"));
   EXPECT_EQ(zeilen, 1) << "the demo label with its texts";
 }
@@ -64,9 +64,8 @@ TEST_F(Druckbefehle, JustierungOeffnetDenJustierungsdruckerdialog) {
 
 TEST_F(Druckbefehle, SeitenansichtImDateimenue) {
   int seiten = -1;
-  EXPECT_EQ(naechsterDialog(b::Seitenansicht, [&](QWidget* w) {
-              seiten = w->findChild<QPrintPreviewWidget*>()->pageCount();
-            }),
+  EXPECT_EQ(naechsterDialog(b::Seitenansicht,
+                            [&](QWidget* w) { seiten = w->findChild<QPrintPreviewWidget*>()->pageCount(); }),
             QStringLiteral("Seitenansicht"));
   // The demo sheet's register-series label prints as its 12 registers: four sheets of 3.
   EXPECT_EQ(seiten, 4);

@@ -5,21 +5,21 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTest>
-#include <QDialog>
 #include <functional>
-#include <QMap>
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QTabBar>
 #include <memory>
 
 #include "tests/support/Programmordner.h"
@@ -28,11 +28,11 @@
 
 #include "CMainFrame.h"
 #include "Programmtest.h"
+#include "archive/dialoge/Auswahlliste.h"
+#include "archive/model/Gruppenliste.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
-#include "archive/dialoge/Auswahlliste.h"
-#include "archive/model/Gruppenliste.h"
 #include "editor/ansicht/CNeu.h"
 #include "register/dialoge/CRegisterserien.h"
 
@@ -69,7 +69,10 @@ TEST_F(Hauptfenster, UmschaltknoepfeFuehrenIhrenBefehlAusWieAuchImmerGedrueckt) 
   ASSERT_NE(ansicht, nullptr);
   for (const QString& art : {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
     SCOPED_TRACE(art.toStdString());
-    if (!QAccessible::queryAccessibleInterface(knopf(b::AusrichtungRechts))->actionInterface()->actionNames().contains(art))
+    if (!QAccessible::queryAccessibleInterface(knopf(b::AusrichtungRechts))
+             ->actionInterface()
+             ->actionNames()
+             .contains(art))
       continue;
     drueckeZugaenglich(b::AusrichtungRechts, art);
     EXPECT_EQ(ansicht->aktuelleAusrichtung(), 2);
@@ -116,7 +119,8 @@ TEST_F(Hauptfenster, MenuepunkteHeissenWieIhrTextMitKuerzelAlsKuerzel) {
   };
   alleMenues();
   EXPECT_TRUE(kuerzel.contains(QStringLiteral("Neues Schild erstellen...=Ctrl+N"))) << kuerzel.join('|').toStdString();
-  EXPECT_TRUE(kuerzel.contains(QStringLiteral("Neue Formatvorlage erstellen...=Ctrl+Alt+N"))) << kuerzel.join('|').toStdString();
+  EXPECT_TRUE(kuerzel.contains(QStringLiteral("Neue Formatvorlage erstellen...=Ctrl+Alt+N")))
+      << kuerzel.join('|').toStdString();
   EXPECT_TRUE(kuerzel.contains(QStringLiteral("Druckerjustierung=Ctrl+J"))) << kuerzel.join('|').toStdString();
   f().mdiBereich()->closeAllSubWindows();
   QApplication::processEvents();
@@ -131,7 +135,8 @@ TEST_F(Hauptfenster, MenuepunkteHeissenWieIhrTextMitKuerzelAlsKuerzel) {
 // "&Beenden" (which would store the window placement).
 TEST_F(Hauptfenster, AngezeigteKuerzelLaufenUeberDieTabelle) {
   f().activateWindow();
-  for (int i = 0; i < 1000 && QApplication::activeWindow() != &f(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  for (int i = 0; i < 1000 && QApplication::activeWindow() != &f(); ++i)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
   varnelo::editor::CKelvoView* ansicht = f().aktiveAnsicht();
   ASSERT_NE(ansicht, nullptr);
   ansicht->setFocus();
@@ -179,14 +184,22 @@ TEST_F(Hauptfenster, F1ZeigtInJedemDialogSeineSeite) {
     const char* seite;
   };
   const Fall faelle[] = {
-      {b::Markenauswahl, "Markenauswahl.htm"},       {b::NeuesSchild, "Neu.htm"},
-      {b::Oeffnen, "Open.htm"},                      {b::NeueFormatvorlage, "NeueFormatvorlage.htm"},
-      {b::FormatvorlageOeffnen, "OpenFormatvorlage.htm"}, {b::EinstellungChmDateien, "CHMHilfe_remote.htm"},
-      {b::EinstellungDatenVerzeichnis, "Daten_Verzeichnis.htm"}, {b::Druckerjustierung, "Druckerjustierung.htm"},
-      {b::Drucken, "Drucken.htm"},                   {b::StandardAusrichtung, "TextAusrichtung.htm"},
-      {b::JahreszahlenUpdate, "Jahrgang_update.htm"}, {b::RegisterserienDefinieren, "Registerserie_def.htm"},
-      {b::Info, "Info.htm"},                         {b::GruppeZuweisen, "Gruppe.htm"},
-      {b::Schriftart, "Font.htm"},                   {b::StandardSchriftart, "Font.htm"},
+      {b::Markenauswahl, "Markenauswahl.htm"},
+      {b::NeuesSchild, "Neu.htm"},
+      {b::Oeffnen, "Open.htm"},
+      {b::NeueFormatvorlage, "NeueFormatvorlage.htm"},
+      {b::FormatvorlageOeffnen, "OpenFormatvorlage.htm"},
+      {b::EinstellungChmDateien, "CHMHilfe_remote.htm"},
+      {b::EinstellungDatenVerzeichnis, "Daten_Verzeichnis.htm"},
+      {b::Druckerjustierung, "Druckerjustierung.htm"},
+      {b::Drucken, "Drucken.htm"},
+      {b::StandardAusrichtung, "TextAusrichtung.htm"},
+      {b::JahreszahlenUpdate, "Jahrgang_update.htm"},
+      {b::RegisterserienDefinieren, "Registerserie_def.htm"},
+      {b::Info, "Info.htm"},
+      {b::GruppeZuweisen, "Gruppe.htm"},
+      {b::Schriftart, "Font.htm"},
+      {b::StandardSchriftart, "Font.htm"},
       {b::Strichcode, "Strichcode.htm"},
   };
   QStringList falsch;
@@ -273,11 +286,24 @@ TEST_F(Hauptfenster, MenuesHabenEigeneZugriffsbuchstaben) {
 
 // The dialogs that the main window's commands open give each control its own letter.
 TEST_F(Hauptfenster, DialogeHabenEigeneZugriffsbuchstaben) {
-  const int befehle[] = {b::Markenauswahl, b::NeuesSchild, b::Oeffnen, b::NeueFormatvorlage,
-                         b::FormatvorlageOeffnen, b::EinstellungChmDateien, b::EinstellungDatenVerzeichnis,
-                         b::Druckerjustierung, b::Drucken, b::StandardAusrichtung, b::JahreszahlenUpdate,
-                         b::RegisterserienDefinieren, b::Info, b::GruppeZuweisen, b::Schriftart,
-                         b::StandardSchriftart, b::Strichcode, b::SchilderAusListe};
+  const int befehle[] = {b::Markenauswahl,
+                         b::NeuesSchild,
+                         b::Oeffnen,
+                         b::NeueFormatvorlage,
+                         b::FormatvorlageOeffnen,
+                         b::EinstellungChmDateien,
+                         b::EinstellungDatenVerzeichnis,
+                         b::Druckerjustierung,
+                         b::Drucken,
+                         b::StandardAusrichtung,
+                         b::JahreszahlenUpdate,
+                         b::RegisterserienDefinieren,
+                         b::Info,
+                         b::GruppeZuweisen,
+                         b::Schriftart,
+                         b::StandardSchriftart,
+                         b::Strichcode,
+                         b::SchilderAusListe};
   QStringList doppelt;
   QStringList gesehen;
   for (int nummer : befehle) {

@@ -21,7 +21,8 @@ class Hilfeort_ : public ::testing::Test {
   std::string bestimme(bool dialogBestaetigt = false) {
     auto datei = hilfedateiBestimmen(ort, "Varnelo.chm", [&] {
       ++dialogAufrufe;
-      if (dialogBestaetigt) varnelo::platform::iniSchreiben("CHM", "Path", (basis / "lokal").string(), ort.einstellungsDatei);
+      if (dialogBestaetigt)
+        varnelo::platform::iniSchreiben("CHM", "Path", (basis / "lokal").string(), ort.einstellungsDatei);
       return dialogBestaetigt;
     });
     return datei.value_or("<nichts>");
@@ -51,7 +52,8 @@ TEST_F(Hilfeort_, NetzwerkstartUebernimmtDenOrdnerDerInstallation) {
   ort.netzwerkstart = true;
   varnelo::platform::iniSchreiben("CHM", "Path", "/srv/hilfe", ort.installationsDatei);
   EXPECT_EQ(bestimme(), "/srv/hilfe/Varnelo.chm");
-  EXPECT_EQ(varnelo::platform::iniLesen("CHM", "Path", "", varnelo::platform::iniPufferHilfe, ort.einstellungsDatei), "/srv/hilfe");
+  EXPECT_EQ(varnelo::platform::iniLesen("CHM", "Path", "", varnelo::platform::iniPufferHilfe, ort.einstellungsDatei),
+            "/srv/hilfe");
   EXPECT_EQ(dialogAufrufe, 0);
 }
 

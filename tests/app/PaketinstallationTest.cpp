@@ -24,8 +24,7 @@ namespace {
 std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> bestand(const std::string& ordner) {
   std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> dateien;
   for (const auto& eintrag : fs::recursive_directory_iterator(ordner))
-    dateien[eintrag.path().string()] = {eintrag.is_regular_file() ? eintrag.file_size() : 0,
-                                        eintrag.last_write_time()};
+    dateien[eintrag.path().string()] = {eintrag.is_regular_file() ? eintrag.file_size() : 0, eintrag.last_write_time()};
   return dateien;
 }
 
@@ -83,7 +82,8 @@ TEST_F(Paketstart, DieInstalliertenDatenWerdenAlsDatenverzeichnisAbgelehnt) {
     auto* uebernehmen = dialog->findChild<QAbstractButton*>("1");
     // As "Durchsuchen" would give them: the installed data by name, with and without the
     // trailing "/" and through a link; each is refused and the dialog stays open.
-    for (const std::string& installiert : {ordner.daten(), ordner.daten().substr(0, ordner.daten().size() - 1), heim + "verweis"}) {
+    for (const std::string& installiert :
+         {ordner.daten(), ordner.daten().substr(0, ordner.daten().size() - 1), heim + "verweis"}) {
       ++versuche;
       gewaehlt->setText(QString::fromStdString(installiert));
       uebernehmen->click();
@@ -122,7 +122,7 @@ TEST_F(Paketstart, OhneEinstellungArbeitetDerBenutzerInEinerKopieUndWirdWiederGe
   int dialoge = 0;
   std::function<void(QWidget*)> spaeter = [&](QWidget* dialog) {
     ++dialoge;
-    if (dialoge == 1) test::beiDialog(spaeter);  // the archive check offers the dialog once more
+    if (dialoge == 1) test::beiDialog(spaeter);         // the archive check offers the dialog once more
     dialog->findChild<QAbstractButton*>("2")->click();  // "Einstellung später vornehmen"
   };
   test::beiDialog(spaeter);

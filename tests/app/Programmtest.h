@@ -21,7 +21,8 @@ class Start : public ::testing::Test {
     delete platform::Hilfefenster::instanz();  // a help window left by an earlier test
   }
   std::string lies(const char* abschnitt, const char* schluessel, const std::string& datei = {}) {
-    return platform::iniLesen(abschnitt, schluessel, "<fehlt>", platform::iniPuffer, datei.empty() ? ordner.einstellungen() : datei);
+    return platform::iniLesen(abschnitt, schluessel, "<fehlt>", platform::iniPuffer,
+                              datei.empty() ? ordner.einstellungen() : datei);
   }
   void setze(const char* abschnitt, const char* schluessel, const char* wert) {
     ordner.setzeEinstellung(abschnitt, schluessel, wert);

@@ -38,7 +38,10 @@ class Registerbefehl : public ::testing::Test {
     });
     app.hauptfenster()->befehl(32798);  // by its number, as menu and context help address it
   }
-  QString hilfe() { return varnelo::platform::Hilfefenster::instanz() ? varnelo::platform::Hilfefenster::instanz()->aktuelleSeite() : QString(); }
+  QString hilfe() {
+    return varnelo::platform::Hilfefenster::instanz() ? varnelo::platform::Hilfefenster::instanz()->aktuelleSeite()
+                                                      : QString();
+  }
 
   test::Programmordner ordner;
   test::Meldungsrekorder meldungen;

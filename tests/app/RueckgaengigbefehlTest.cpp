@@ -26,7 +26,8 @@ QString knopfname(app::CMainFrame& f, QAction* aktion) {
 
 TEST_F(Befehle, RueckgaengigUndWiederholenBenennenDenSchrittUndSindSonstGrau) {
   f().activateWindow();
-  for (int i = 0; i < 1000 && QApplication::activeWindow() != &f(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  for (int i = 0; i < 1000 && QApplication::activeWindow() != &f(); ++i)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
   editor::CKelvoView* ansicht = f().aktiveAnsicht();
   ASSERT_NE(ansicht, nullptr);
   QAction* zurueck = f().aktion(b::Rueckgaengig);
@@ -65,14 +66,16 @@ TEST_F(Befehle, RueckgaengigUndWiederholenBenennenDenSchrittUndSindSonstGrau) {
   ansicht->waehle(0, -1);
   f().befehl(b::AusrichtungLinks + neu);
   ASSERT_EQ(feld.Ausrichtung, neu);
-  pruefe(zurueck, {QStringLiteral("Rü&ckgängig: Ausrichtung"), QStringLiteral("Rückgängig: Ausrichtung"), true}, "geändert");
+  pruefe(zurueck, {QStringLiteral("Rü&ckgängig: Ausrichtung"), QStringLiteral("Rückgängig: Ausrichtung"), true},
+         "geändert");
 
   // The keys of the window: Ctrl+Z, and Ctrl+Y or Ctrl+Shift+Z.
   ansicht->setFocus();
   QTest::keyClick(ansicht, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(feld.Ausrichtung, vorher);
   pruefe(zurueck, {QStringLiteral("Rü&ckgängig"), QStringLiteral("Rückgängig"), false}, "zurück");
-  pruefe(vor, {QStringLiteral("&Wiederholen: Ausrichtung"), QStringLiteral("Wiederholen: Ausrichtung"), true}, "zurück");
+  pruefe(vor, {QStringLiteral("&Wiederholen: Ausrichtung"), QStringLiteral("Wiederholen: Ausrichtung"), true},
+         "zurück");
   QTest::keyClick(ansicht, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(feld.Ausrichtung, neu);
   QTest::keyClick(ansicht, Qt::Key_Z, Qt::ControlModifier);
@@ -84,20 +87,24 @@ TEST_F(Befehle, RueckgaengigUndWiederholenBenennenDenSchrittUndSindSonstGrau) {
   editor::CEditEx* editor = ansicht->editor();
   ASSERT_NE(editor, nullptr);
   const QString alt = editor->toPlainText();
-  editor::FeldEintrag& bearbeitet = ansicht->dokument().Aufkleber[ansicht->editierterAufkleber()].Felder[ansicht->editiertesFeld()];
+  editor::FeldEintrag& bearbeitet =
+      ansicht->dokument().Aufkleber[ansicht->editierterAufkleber()].Felder[ansicht->editiertesFeld()];
   QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
   QTest::keyClicks(editor, "xy");
-  pruefe(zurueck, {QStringLiteral("Rü&ckgängig: Texteingabe"), QStringLiteral("Rückgängig: Texteingabe"), true}, "getippt");
+  pruefe(zurueck, {QStringLiteral("Rü&ckgängig: Texteingabe"), QStringLiteral("Rückgängig: Texteingabe"), true},
+         "getippt");
   QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(ansicht->editor(), editor);
   EXPECT_EQ(editor->toPlainText(), alt);
   EXPECT_EQ(feld.Ausrichtung, neu);
-  pruefe(zurueck, {QStringLiteral("Rü&ckgängig: Ausrichtung"), QStringLiteral("Rückgängig: Ausrichtung"), true}, "Getipptes zurück");
+  pruefe(zurueck, {QStringLiteral("Rü&ckgängig: Ausrichtung"), QStringLiteral("Rückgängig: Ausrichtung"), true},
+         "Getipptes zurück");
   QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
   QApplication::processEvents();
   EXPECT_EQ(ansicht->editor(), nullptr);
   EXPECT_EQ(feld.Ausrichtung, vorher);
-  EXPECT_EQ(QString::fromStdString(bearbeitet.Text), QString(alt).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+  EXPECT_EQ(QString::fromStdString(bearbeitet.Text),
+            QString(alt).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
 
   // The context help shows the page of its own, greyed or not.
   f().befehl(b::Direkthilfe);

@@ -38,8 +38,8 @@ class Serverfenster : public Start {
     QObject::connect(&blick_, &QTimer::timeout, [this] {
       if (app.hauptfenster() && app.hauptfenster()->isVisible()) fensterGesehen_ = true;
       for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible() &&
-                                                         d->accessibleName() == QStringLiteral("Warten auf den Archivserver"))
+        if (auto* d = qobject_cast<QProgressDialog*>(w);
+            d && d->isVisible() && d->accessibleName() == QStringLiteral("Warten auf den Archivserver"))
           warteanzeigeGesehen_ = d->labelText();
     });
     blick_.start(100);
@@ -73,7 +73,8 @@ TEST_F(Serverfenster, FensterErscheintObwohlDerServerSchweigt) {
   app.hauptfenster()->aktiveAnsicht()->dokument().Aufkleber[0].Felder[0].Text = "Akten";
   meldungen.antworten = {true};
   app.hauptfenster()->befehl(b::Speichern);
-  EXPECT_TRUE(alleMeldungen().contains(QStringLiteral("nicht innerhalb von 2 Sekunden"))) << alleMeldungen().toStdString();
+  EXPECT_TRUE(alleMeldungen().contains(QStringLiteral("nicht innerhalb von 2 Sekunden")))
+      << alleMeldungen().toStdString();
 }
 
 TEST_F(Serverfenster, SpeichernGegenGesperrteTabelleZeigtDasWartenUndDannDieMeldung) {

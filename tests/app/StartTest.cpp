@@ -7,35 +7,37 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 #include <QShortcut>
-#include <QToolTip>
-#include <QHelpEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolTip>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
-#include "editor/ansicht/Befehle.h"
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
-#include "tests/support/Programmordner.h"
+#include "Programmtest.h"
+#include "editor/ansicht/Befehle.h"
 #include "editor/model/Anwendungszustand.h"
+#include "platform/gui/Schriftauswahl.h"
+#include "platform/gui/Schriftdialog.h"
 #include "platform/hilfe/Hilfefenster.h"
 #include "platform/kern/Ini.h"
 #include "platform/kern/Zahlen.h"
-#include "platform/gui/Schriftauswahl.h"
-#include "platform/gui/Schriftdialog.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "tests/support/Meldungsrekorder.h"
-#include "Programmtest.h"
+#include "tests/support/Programmordner.h"
 
 using namespace varnelo;
 using namespace varnelo::test;
@@ -43,7 +45,6 @@ namespace fs = std::filesystem;
 namespace b = varnelo::editor::befehl;
 
 namespace {
-
 
 TEST_F(Start, MitDatenverzeichnisOeffnetDemoUndErsteSchritte) {
   ordner.setzeDatenPfad();
@@ -75,7 +76,7 @@ TEST_F(Start, OhneDatenPfadZeigtDenDialogMitDemProgrammordner) {
   QString gezeigt;
   test::beiDialog([&](QWidget* dialog) {
     gezeigt = dialog->findChild<QLabel*>("1093") ? dialog->findChild<QLabel*>("1093")->text()
-                                                  : QStringLiteral("<kein Feld 1093>");
+                                                 : QStringLiteral("<kein Feld 1093>");
     dialog->findChild<QAbstractButton*>("2")->click();  // "Einstellung später vornehmen"
   });
   ASSERT_TRUE(app.starten());
@@ -131,8 +132,9 @@ TEST_F(Start, UebergrosseFensterlagePasstInDenBildschirm) {
   ordner.setzeDatenPfad();
   setze("Start", "ErsteSchritte", "0");
   const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
-  const struct { int x, y, w, h; } faelle[] = {
-      {0, 0, 2560, 2072}, {frei.right() - 10, frei.bottom() - 10, 300, 200}, {-500, -400, 5120, 4144}};
+  const struct {
+    int x, y, w, h;
+  } faelle[] = {{0, 0, 2560, 2072}, {frei.right() - 10, frei.bottom() - 10, 300, 200}, {-500, -400, 5120, 4144}};
   for (const auto& fall : faelle) {
     SCOPED_TRACE(testing::Message() << fall.x << "," << fall.y << " " << fall.w << "x" << fall.h);
     setze("Start", "XPos", std::to_string(fall.x).c_str());
@@ -186,7 +188,11 @@ TEST_F(Start, DemoStartGehtVorFormatStart) {
 }
 
 TEST_F(Start, FormatStartOeffnetDenBevorzugtenSchildtyp) {
-  struct Fall { const char* format; int dokumente; bool katalogKaputt = false; };
+  struct Fall {
+    const char* format;
+    int dokumente;
+    bool katalogKaputt = false;
+  };
   for (Fall fall : {Fall{"KESTRA 1680 Breit kurz Karton", 1}, Fall{"Gibt es nicht", 0},
                     Fall{"KESTRA 1680 Breit kurz Karton", 0, true}}) {
     test::Programmordner eigener;
@@ -194,8 +200,10 @@ TEST_F(Start, FormatStartOeffnetDenBevorzugtenSchildtyp) {
     eigener.setzeDatenPfad();
     // An unreadable brand catalogue finds no label type: no document and no message either.
     if (fall.katalogKaputt) std::ofstream(eigener.daten() + "Kestra/Database.mdb", std::ios::trunc) << "kaputt";
-    for (auto [s, k, w] : {std::tuple{"DemoStart", "1685", "0"}, {"FormatStart", "Start", "1"},
-                           {"FormatStart", "Path", "Kestra\\"}, {"Start", "ErsteSchritte", "0"},
+    for (auto [s, k, w] : {std::tuple{"DemoStart", "1685", "0"},
+                           {"FormatStart", "Start", "1"},
+                           {"FormatStart", "Path", "Kestra\\"},
+                           {"Start", "ErsteSchritte", "0"},
                            {"FormatStart", "Format", fall.format}})
       eigener.setzeEinstellung(s, k, w);
     varnelo::app::CKelvoApp eigeneApp;
@@ -240,7 +248,9 @@ TEST_F(Start, ComputerordnerNichtAnlegbar) {
   ASSERT_TRUE(app.starten());
   EXPECT_TRUE(meldungen.texte.contains(QStringLiteral("Kann Verzeichnis nicht anlegen!")));
   EXPECT_EQ(varnelo::editor::anwendung().einstellungsDatei(), ordner.daten() + "Varnelo_Server_Demo.ini");
-  EXPECT_EQ(varnelo::platform::iniLesen("Default", "Marke", "", platform::iniPuffer, ordner.daten() + "Varnelo_Server_Demo.ini"), "Kestra");
+  EXPECT_EQ(varnelo::platform::iniLesen("Default", "Marke", "", platform::iniPuffer,
+                                        ordner.daten() + "Varnelo_Server_Demo.ini"),
+            "Kestra");
 }
 
 TEST_F(Start, UnsinnigeEinstellungenWerdenWieZahlenGelesen) {
@@ -258,10 +268,13 @@ TEST_F(Start, UnsinnigeEinstellungenWerdenWieZahlenGelesen) {
 }
 
 TEST_F(Befehle, DirekthilfeZeigtDieSeiteDesBefehls) {
-  struct Fall { int befehl; const char* seite; };
-  for (Fall fall : {Fall{b::Schriftart, "Font.htm"}, Fall{b::StandardSchriftart, "Font.htm"},
-                    Fall{b::StartMitDemo, "Inhalt.htm"}, Fall{b::Vergroessern, "Vergrößern.htm"},
-                    Fall{b::Direkthilfe, "DirektHilfe.htm"}}) {
+  struct Fall {
+    int befehl;
+    const char* seite;
+  };
+  for (Fall fall :
+       {Fall{b::Schriftart, "Font.htm"}, Fall{b::StandardSchriftart, "Font.htm"}, Fall{b::StartMitDemo, "Inhalt.htm"},
+        Fall{b::Vergroessern, "Vergrößern.htm"}, Fall{b::Direkthilfe, "DirektHilfe.htm"}}) {
     f().aktion(b::Direkthilfe)->trigger();
     EXPECT_TRUE(f().direkthilfeAktiv());
     f().aktion(fall.befehl)->trigger();  // as a click on the tool bar button or menu item
@@ -338,8 +351,7 @@ TEST_F(Befehle, FehlendeHilfedateiMeldet3004) {
   fs::remove(ordner.pfad() + "Varnelo.chm");
   f().befehl(b::HilfeInhalt);
   ASSERT_EQ(meldungen.texte.size(), 1);
-  EXPECT_EQ(meldungen.texte.front().toStdString(),
-            "Die Datei " + ordner.pfad() + "Varnelo.chm ist nicht vorhanden !");
+  EXPECT_EQ(meldungen.texte.front().toStdString(), "Die Datei " + ordner.pfad() + "Varnelo.chm ist nicht vorhanden !");
 }
 
 TEST_F(Befehle, DatenbankfehlerBrichtDenBefehlAbUndWirdGezeigt) {
@@ -402,11 +414,10 @@ TEST_F(Befehle, TastenkuerzelSindDieDerTabelle128) {
     tabelle << kuerzel->key().toString(QKeySequence::PortableText) + QStringLiteral("=") + kuerzel->objectName();
   tabelle.sort();
   // Alt+F4 is no accelerator: closing the window that way does not store its placement.
-  QStringList erwartet = {"Ctrl+J=32783",      "Ctrl+Alt+O=32781",   "Ctrl+Alt+N=32780",    "Ctrl+C=57634",
-                          "Ctrl+Ins=57634",    "Ctrl+X=57635",       "Shift+Del=57635",     "Ctrl+V=57637",
-                          "Shift+Ins=57637",   "Ctrl+N=32806",       "Ctrl+O=32808",        "Ctrl+P=32809",
-                          "Ctrl+S=32807",      "F6=57680",           "Shift+F6=57681",
-                          "Ctrl+Z=57643",      "Ctrl+Y=57644",       "Ctrl+Shift+Z=57644"};
+  QStringList erwartet = {"Ctrl+J=32783", "Ctrl+Alt+O=32781", "Ctrl+Alt+N=32780",  "Ctrl+C=57634",    "Ctrl+Ins=57634",
+                          "Ctrl+X=57635", "Shift+Del=57635",  "Ctrl+V=57637",      "Shift+Ins=57637", "Ctrl+N=32806",
+                          "Ctrl+O=32808", "Ctrl+P=32809",     "Ctrl+S=32807",      "F6=57680",        "Shift+F6=57681",
+                          "Ctrl+Z=57643", "Ctrl+Y=57644",     "Ctrl+Shift+Z=57644"};
   erwartet.sort();
   EXPECT_EQ(tabelle, erwartet);
 }
@@ -457,11 +468,36 @@ TEST_F(Befehle, MenueUndSymbolleisteTragenDieTexte) {
   QApplication::processEvents();
   EXPECT_EQ(menuetext(f().aktion(b::NeuesSchild)), QStringLiteral("&Neues Schild erstellen\tStrg+N"));
   EXPECT_EQ(menuetext(f().aktion(b::Beenden)), QStringLiteral("&Beenden\tAlt+F4"));
-  EXPECT_EQ(menuetext(f().aktion(b::NeueFormatvorlage)), QStringLiteral("Neue &Formatvorlage erstellen...\tStrg+Alt+N"));
+  EXPECT_EQ(menuetext(f().aktion(b::NeueFormatvorlage)),
+            QStringLiteral("Neue &Formatvorlage erstellen...\tStrg+Alt+N"));
   QStringList leiste;
   for (QAction* a : f().symbolleiste()->actions()) leiste << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
-  EXPECT_EQ(leiste.join(' '), QStringLiteral("669 | 32806 675 32808 32807 | 57635 57634 57637 | 32788 | 32789 32790 "
-                                             "32791 | 32793 32797 | 32799 | 32809 32801 | 57664 57669 | 57643 57644 | 32851"));
+  EXPECT_EQ(leiste.join(' '),
+            QStringLiteral("669 | 32806 675 32808 32807 | 57635 57634 57637 | 32788 | 32789 32790 "
+                           "32791 | 32793 32797 | 32799 | 32809 32801 | 57664 57669 | 57643 57644 | 32851"));
+}
+
+// Each button's picture comes from its own SVG file: a missing or misnamed file leaves a blank
+// button, a file named twice shows one picture on two buttons.
+TEST_F(Befehle, JederKnopfDerSymbolleisteZeigtSeinBild) {
+  QSet<QByteArray> bilder;
+  qsizetype knoepfe = 0;
+  for (QAction* a : f().symbolleiste()->actions()) {
+    if (a->isSeparator()) continue;
+    SCOPED_TRACE(a->objectName().toStdString());
+    const QImage bild = a->icon().pixmap(QSize(16, 15)).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(bild.size(), QSize(16, 15));
+    int gedeckt = 0;
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x) gedeckt += qAlpha(bild.pixel(x, y)) > 128 ? 1 : 0;
+    EXPECT_GT(gedeckt, 10);
+    bilder.insert(QByteArray(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes()));
+    ++knoepfe;
+  }
+  EXPECT_EQ(knoepfe, 22);
+  EXPECT_EQ(bilder.size(), knoepfe);
+  // A menu command without a button keeps its menu item without a picture.
+  EXPECT_TRUE(f().aktion(b::Beenden)->icon().isNull());
 }
 
 }  // namespace
@@ -477,7 +513,8 @@ TEST_F(Befehle, InfoZeigtSymbolTitelUndVersion) {
     static_cast<QDialog*>(dialog)->accept();
   });
   f().befehl(b::Info);
-  EXPECT_EQ(texte, QStringList({QString::fromStdString(varnelo::editor::anwendung().programmTitel), "Version", VARNELO_VERSION}));
+  EXPECT_EQ(texte, QStringList({QString::fromStdString(varnelo::editor::anwendung().programmTitel), "Version",
+                                VARNELO_VERSION}));
   EXPECT_TRUE(symbol);
 }
 

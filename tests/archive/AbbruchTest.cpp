@@ -12,9 +12,9 @@
 #include "Archivdaten.h"
 #include "archive/model/Archivliste.h"
 #include "editor/model/Aufkleber.h"
+#include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Feldinhalt.h"
-#include "editor/model/CKelvoDoc.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "tests/support/Dateien.h"
@@ -85,8 +85,9 @@ TEST_F(NachAbbruch, JederLesendeBefehlRolltDasJournalZurueckUndLiest) {
          const std::string pdf = pfad("stapel.pdf");
          QProcess p;
          p.start(QStringLiteral(VARNELO_PROGRAMM),
-                 {QStringLiteral("--print-pdf"), QString::fromStdString(pdf), QStringLiteral("--brand"), QStringLiteral("Kestra"),
-                  QStringLiteral("--type"), QStringLiteral("Typ T"), QStringLiteral("--data"), QString::fromStdString(verzeichnis_)});
+                 {QStringLiteral("--print-pdf"), QString::fromStdString(pdf), QStringLiteral("--brand"),
+                  QStringLiteral("Kestra"), QStringLiteral("--type"), QStringLiteral("Typ T"), QStringLiteral("--data"),
+                  QString::fromStdString(verzeichnis_)});
          EXPECT_TRUE(p.waitForFinished(60000));
          EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
          QProcess leser;
@@ -139,7 +140,8 @@ TEST_F(NachAbbruch, JederLesendeBefehlRolltDasJournalZurueckUndLiest) {
     // Rolled back: the rows of the killed import are gone, and so is the journal.
     EXPECT_FALSE(std::filesystem::exists(journal()));
     EXPECT_EQ(storage::archivablage(archiv_).leseArchivzeilen(archiv_, 2).size(), 3u);
-    EXPECT_TRUE(meldungen_.texte.isEmpty() && meldungen_.fehlerTexte.isEmpty()) << meldungen_.fehlerTexte.join(u' ').toStdString();
+    EXPECT_TRUE(meldungen_.texte.isEmpty() && meldungen_.fehlerTexte.isEmpty())
+        << meldungen_.fehlerTexte.join(u' ').toStdString();
   }
 }
 

@@ -14,8 +14,8 @@ void Archivmarke::SetUp() {
   editor::anwendung().marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
 }
 
-std::string Archivmarke::legeTypAn(const std::string& name, const std::string& bezeichnung,
-                                   int aufkleber, int felder, int archivFelder) {
+std::string Archivmarke::legeTypAn(const std::string& name, const std::string& bezeichnung, int aufkleber, int felder,
+                                   int archivFelder) {
   const std::string format = ordner() + name;
   storage::Bogenbeschreibung b = bogen(format, aufkleber, felder);
   b.bogenName = "Bogen " + bezeichnung;

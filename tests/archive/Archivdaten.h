@@ -23,12 +23,11 @@ class Archivmarke : public Datenordner {
   std::string ordner() const { return pfad("Kestra/"); }
   // A label type: format database `name` with `aufkleber` labels of `felder` fields, its
   // archive (with archivFelder field columns, default felder) and a catalogue row.
-  std::string legeTypAn(const std::string& name, const std::string& bezeichnung, int aufkleber,
-                        int felder, int archivFelder = -1);
+  std::string legeTypAn(const std::string& name, const std::string& bezeichnung, int aufkleber, int felder,
+                        int archivFelder = -1);
   // Appends stored labels to the type's archive; returns the position of the first.
   int speichere(const std::string& format, const std::vector<GespeichertesSchild>& schilder);
   std::vector<std::pair<std::string, std::string>> typen_;
 };
-
 
 }  // namespace varnelo::test

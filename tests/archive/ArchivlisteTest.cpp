@@ -156,7 +156,10 @@ TEST_F(Archivliste, TextsucheInAllenArten) {
       {"rechnungen", false, false, true, {"Rechnungen 2024", "rechnungen", "Mahnung", "Rechnungen"}},
       {"rechnungen", false, true, true, {"rechnungen", "Mahnung", "Rechnungen"}},
       {"RECHNUNGEN", false, true, false, {"rechnungen", "Mahnung", "Rechnungen"}},
-      {"rechnungen", false, false, false,
+      {"rechnungen",
+       false,
+       false,
+       false,
        {"Rechnungen 2024", "rechnungen", "Alte Rechnungen", "Mahnung", "Rechnungen"}},
       // A record whose other field holds the text in other letter case only is dropped.
       {"Rechnungen", true, false, false, {"Rechnungen 2024", "Alte Rechnungen"}},
@@ -172,8 +175,7 @@ TEST_F(Archivliste, TextsucheInAllenArten) {
 TEST_F(Archivliste, UmlauteOhneGrossKlein) {
   const std::string a = legeTypAn("A.mdb", "Typ A", 2, 1);
   speichere(a, {{{"ÄRZTE Müller"}}, {{"Ärzte"}}});
-  EXPECT_EQ(ersteTexte(liste(suche("ärzte", false, false, true))),
-            (std::vector<std::string>{"ÄRZTE Müller", "Ärzte"}));
+  EXPECT_EQ(ersteTexte(liste(suche("ärzte", false, false, true))), (std::vector<std::string>{"ÄRZTE Müller", "Ärzte"}));
 }
 
 TEST_F(Archivliste, JahrgangslisteNurMitJahresfeld) {
@@ -278,8 +280,8 @@ TEST(Stapel, EinBogenJeDokumentUndJeTypwechsel) {
   EXPECT_EQ(stapel[2].positionen.size(), 5u);
   EXPECT_EQ(stapel[2].bogenName, "Bogen /d/zehn");
 
-  EXPECT_EQ(stapelPositionen(archive::bildeStapel(
-                markiert({{"zehn", 0}, {"andere", 4}, {"zehn", 1}, {"zehn", 2}}), bogenMit)),
+  EXPECT_EQ(stapelPositionen(
+                archive::bildeStapel(markiert({{"zehn", 0}, {"andere", 4}, {"zehn", 1}, {"zehn", 2}}), bogenMit)),
             (std::vector<std::vector<int>>{{0}, {4}, {1, 2}}));
   EXPECT_EQ(stapelPositionen(archive::bildeStapel(markiert({{"eins", 3}, {"eins", 5}}), bogenMit)),
             (std::vector<std::vector<int>>{{3}, {5}}));

@@ -13,8 +13,8 @@
 #include "archive/dialoge/CFormatvorlage_neu.h"
 #include "archive/dialoge/Formatvorlage_open.h"
 #include "archive/model/Formatvorlagen.h"
-#include "editor/model/CKelvoDoc.h"
 #include "editor/ansicht/CNeu.h"
+#include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
@@ -76,7 +76,8 @@ TEST_F(Formatvorlagen, NeueVorlageMeldetFehlendeAngabenUndDoppelteNamen) {
   neueVorlage(0, QStringLiteral("Jahresordner"));
   neueVorlage(0, QStringLiteral("JAHRESORDNER"));
   neueVorlage(1, QStringLiteral("Jahresordner"));
-  EXPECT_EQ(meldungen_.texte, (QStringList{platform::zeichenkette(1158), platform::zeichenkette(1159), platform::zeichenkette(1160)}));
+  EXPECT_EQ(meldungen_.texte,
+            (QStringList{platform::zeichenkette(1158), platform::zeichenkette(1159), platform::zeichenkette(1160)}));
   EXPECT_EQ(titel_.size(), 2) << "the same name in another type is allowed";
   EXPECT_EQ(zeilenAnzahl(editor::vorlagenPfad(breit_), "Inhalt_Feld"), 1);
 }

@@ -19,9 +19,9 @@
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Archivumzug.h"
-#include "storage/Archiv.h"
 #include "storage/Passwort.h"
 #include "storage/Serververbindung.h"
 #include "tests/support/Postgresserver.h"
@@ -213,7 +213,8 @@ TEST_F(Jahrgang, VorlagenWerdenNichtNeuGeladen) {
 // marked row shows, and a marked label that is gone is named.
 TEST_F(Jahrgang, AlteListeAendertDasGezeigteSchild) {
   auto d = dialog();
-  ASSERT_TRUE(storage::archivablage(editor::archivPfad(a_)).loescheGespeicherteZeile(editor::archivPfad(a_), 0));  // "Akten"
+  ASSERT_TRUE(
+      storage::archivablage(editor::archivPfad(a_)).loescheGespeicherteZeile(editor::archivPfad(a_), 0));  // "Akten"
   control<QRadioButton>(*d, "1016")->click();
   d->jahr()->setText(QStringLiteral("2031"));
   markiere(*d, {0, 1});  // "Akten" (gone) and "Kasse"
@@ -240,16 +241,18 @@ class JahrgangAufDemServer : public Jahrgang {
   static Postgresserver& server() { return Postgresserver::gemeinsam(); }
   // Fields 1 to 3 of each stored label of the type, in the order of the rows, as psql shows them.
   std::string aufDemServer(const std::string& typ) const {
-    return server().abfrage(datenbank_, "SELECT array_to_string(i.\"Texte\"[1:3], '|', '') FROM \"Inhalt_Feld\" i "
-                                        "JOIN \"Archiv\" a ON a.\"Nummer\" = i.\"Archiv\" WHERE a.\"Datei\" = 'kestra/d_" +
-                                            typ + ".mdb' ORDER BY i.\"Kennung\"");
+    return server().abfrage(datenbank_,
+                            "SELECT array_to_string(i.\"Texte\"[1:3], '|', '') FROM \"Inhalt_Feld\" i "
+                            "JOIN \"Archiv\" a ON a.\"Nummer\" = i.\"Archiv\" WHERE a.\"Datei\" = 'kestra/d_" +
+                                typ + ".mdb' ORDER BY i.\"Kennung\"");
   }
   std::string datenbank_;
 };
 
 TEST_F(JahrgangAufDemServer, ListeVomServerUndOkAendertDort) {
   // Changed on the server only: the dialog's list shows it, so it reads from there.
-  server().abfrage(datenbank_, "UPDATE \"Inhalt_Feld\" SET \"Texte\"[1] = 'Kasse am Server' WHERE \"Texte\"[1] = 'Kasse'");
+  server().abfrage(datenbank_,
+                   "UPDATE \"Inhalt_Feld\" SET \"Texte\"[1] = 'Kasse am Server' WHERE \"Texte\"[1] = 'Kasse'");
   auto d = dialog();
   d->show();
   ASSERT_EQ(d->modell()->rowCount(), 5);
@@ -263,7 +266,9 @@ TEST_F(JahrgangAufDemServer, ListeVomServerUndOkAendertDort) {
   EXPECT_EQ(aufDemServer("a"), "Akten|2006|2005\nohne Jahr|x|\nKasse am Server|1|\nSteuer|2006|\n");
   EXPECT_EQ(aufDemServer("b"), "2006|B1\n2008|B2\n");
   // The storage layer reads the same back; the files were copied, not changed.
-  EXPECT_EQ(storage::archivablage(editor::archivPfad(b_)).leseArchivzeilen(editor::archivPfad(b_), 2).at(1).felder.at(0).text, "2008");
+  EXPECT_EQ(
+      storage::archivablage(editor::archivPfad(b_)).leseArchivzeilen(editor::archivPfad(b_), 2).at(1).felder.at(0).text,
+      "2008");
   EXPECT_EQ(perClient(editor::archivPfad(a_), "SELECT Text_2, Text_3 FROM Inhalt_Feld ORDER BY rowid;"),
             "2005|2005\nx|\nneu|\n2005|\n");
 
@@ -283,9 +288,10 @@ TEST_F(JahrgangAufDemServer, JahresfeldAlsCodeWirdDortAktualisiert) {
   storage::archivAufServer(verzeichnis_, server().verbindung(datenbank_));  // the new type moves too
   aktualisiereAlleSechs();
   EXPECT_EQ(aufDemServer("c"), "Akten|2006\n");
-  EXPECT_EQ(server().abfrage(datenbank_, "SELECT i.\"Typen\"[2] FROM \"Inhalt_Feld\" i JOIN \"Archiv\" a ON a.\"Nummer\" = "
-                                         "i.\"Archiv\" WHERE a.\"Datei\" = 'kestra/d_c.mdb'"),
-            "4;1;0;Code128;0;2; \n");
+  EXPECT_EQ(
+      server().abfrage(datenbank_, "SELECT i.\"Typen\"[2] FROM \"Inhalt_Feld\" i JOIN \"Archiv\" a ON a.\"Nummer\" = "
+                                   "i.\"Archiv\" WHERE a.\"Datei\" = 'kestra/d_c.mdb'"),
+      "4;1;0;Code128;0;2; \n");
 }
 
 }  // namespace

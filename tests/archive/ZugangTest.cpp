@@ -2,8 +2,8 @@
 // part), so that screen readers and GUI test tools can name it; a text reads as what it shows,
 // and a list is a single stop of the Tab key however many rows it holds.
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,13 +16,13 @@
 #include "archive/dialoge/CEditListeEingabe.h"
 #include "archive/dialoge/CFormatvorlage_neu.h"
 #include "archive/dialoge/CGruppen.h"
-#include "archive/model/Gruppenliste.h"
-#include "archive/model/Listenmodell.h"
 #include "archive/dialoge/CJahrgang_update.h"
 #include "archive/dialoge/COpen.h"
 #include "archive/dialoge/CTextEingabe.h"
 #include "archive/dialoge/CTextsuche.h"
 #include "archive/dialoge/Formatvorlage_open.h"
+#include "archive/model/Gruppenliste.h"
+#include "archive/model/Listenmodell.h"
 #include "editor/model/Anwendungszustand.h"
 #include "tests/support/Programmordner.h"
 #include "tests/support/Zugaenglichkeit.h"
@@ -58,8 +58,8 @@ TEST_F(Zugang, JedesBedienelementHatEinenSchlichtenNamen) {
       QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(e);
       ASSERT_NE(zugang, nullptr);
       const QString name = zugang->text(QAccessible::Name);
-      EXPECT_FALSE(name.isEmpty()) << dialog->windowTitle().toStdString() << " "
-                                   << e->metaObject()->className() << " " << e->objectName().toStdString();
+      EXPECT_FALSE(name.isEmpty()) << dialog->windowTitle().toStdString() << " " << e->metaObject()->className() << " "
+                                   << e->objectName().toStdString();
       EXPECT_FALSE(name.contains(u'&')) << name.toStdString();
       EXPECT_FALSE(name.contains(u'\t')) << name.toStdString();
     }
@@ -96,7 +96,8 @@ TEST_F(Zugang, FilterbeschreibungUndVerzeichnisLesenSichWieAngezeigt) {
 // name, and the whole name is its tool tip and what a reader hears.
 TEST_F(Zugang, LangeTypnamenBleibenGanz) {
   const std::string lang = "KESTRA 1690 Ordnerrücken breit lang 61 x 285 mm Karton weiß";
-  speichere(legeTypAn("A.mdb", lang, 2, 2), {{{"Lager", "2026"}, {"0;0;0;;0; ", "2;0;0;;0; "}}});  // a year field: the year update lists it too
+  speichere(legeTypAn("A.mdb", lang, 2, 2),
+            {{{"Lager", "2026"}, {"0;0;0;;0; ", "2;0;0;;0; "}}});  // a year field: the year update lists it too
   archive::COpen oeffnen(nullptr);
   archive::CJahrgang_update jahrgang(nullptr, nullptr);
   for (archive::Archivlistendialog* dialog : std::initializer_list<archive::Archivlistendialog*>{&oeffnen, &jahrgang}) {

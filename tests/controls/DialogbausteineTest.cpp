@@ -1,16 +1,16 @@
 // The dialog kit driven headless: what a screen reader hears for a numbered button, which
 // button the Enter key presses, and the button row's OK, reject and help.
+#include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QVBoxLayout>
 
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
@@ -60,7 +60,8 @@ TEST(Kombizugang, HeisstWieSeineBeschriftungUndZeigtDenEintragAlsWert) {
   editierbar->setAccessibleName(QStringLiteral("Schriftgrad"));
   editierbar->addItem(QStringLiteral("12"));
   editierbar->lineEdit()->setText(QStringLiteral("14"));
-  for (QWidget* w : {static_cast<QWidget*>(buddyAllein), static_cast<QWidget*>(ohne), static_cast<QWidget*>(editierbar)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(buddyAllein), static_cast<QWidget*>(ohne), static_cast<QWidget*>(editierbar)})
     spalte->addWidget(w);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -71,8 +72,9 @@ TEST(Kombizugang, HeisstWieSeineBeschriftungUndZeigtDenEintragAlsWert) {
     const char* wert;
   };
   formate->setCurrentIndex(1);
-  for (const Fall& f : {Fall{formate, "Format:", "Standard Ordner"}, Fall{buddyAllein, "Drucker:", "In PDF-Datei drucken"},
-                        Fall{ohne, "rot", "rot"}, Fall{editierbar, "Schriftgrad", "14"}}) {
+  for (const Fall& f :
+       {Fall{formate, "Format:", "Standard Ordner"}, Fall{buddyAllein, "Drucker:", "In PDF-Datei drucken"},
+        Fall{ohne, "rot", "rot"}, Fall{editierbar, "Schriftgrad", "14"}}) {
     QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(f.kasten);
     EXPECT_EQ(zugang->role(), QAccessible::ComboBox);
     EXPECT_EQ(zugang->text(QAccessible::Name).toStdString(), f.name);
@@ -122,7 +124,8 @@ class Knopfreihe : public ::testing::Test {
 
 TEST_F(Knopfreihe, OkZweitknopfUndHilfe) {
   int ok = 0;
-  dialogknoepfe(&dialog_, [&ok] { ++ok; }, QStringLiteral("Neu.htm"), Zweitknopf::Abbrechen);
+  dialogknoepfe(
+      &dialog_, [&ok] { ++ok; }, QStringLiteral("Neu.htm"), Zweitknopf::Abbrechen);
   ASSERT_TRUE(knopfNr("1") && knopfNr("2") && knopfNr("1038"));
   EXPECT_TRUE(knopfNr("1")->isDefault());
   EXPECT_EQ(knopfNr("2")->text(), "Abbrechen");
@@ -139,7 +142,8 @@ TEST_F(Knopfreihe, OkZweitknopfUndHilfe) {
 }
 
 TEST_F(Knopfreihe, SchliessenIstDerZweitknopfOhneAngabe) {
-  dialogknoepfe(&dialog_, [] {}, QStringLiteral("Open.htm"));
+  dialogknoepfe(
+      &dialog_, [] {}, QStringLiteral("Open.htm"));
   EXPECT_EQ(knopfNr("2")->text(), "Schließen");
 }
 

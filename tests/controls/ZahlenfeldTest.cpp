@@ -1,8 +1,8 @@
 // The masked numeric field driven through its keystrokes, headless: typing, the minus sign,
 // the decimal point, overwriting a full part, the Delete key and pasting within the limits.
+#include <gtest/gtest.h>
 #include <QLocale>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "controls/Zahlenfeld.h"
 
@@ -39,47 +39,38 @@ TEST_P(Tippen, HaeltDieGrenzenDerMaske) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Masken, Tippen, ::testing::Values(
-    // the whole part is full and the caret stands behind it
-    Tippfall{"##.#", "12.5", 2, "3", "12.5", 2},
-    // point, one decimal, a second decimal refused at the end of the full decimal part
-    Tippfall{"##.#", "1", 1, ".57", "1.5", 3},
-    // a full whole part is overwritten from the caret
-    Tippfall{"##.#", "12.5", 0, "9", "92.5", 1},
-    Tippfall{"##.#", "12.5", 0, "98", "98.5", 2},
-    Tippfall{"##.#", "", 0, "123", "12", 2},
-    Tippfall{"##.#", "", 0, "-4.5", "-4.5", 4},
-    // a second point only moves the caret behind the first; the digit then overwrites
-    Tippfall{"##.#", "4.5", 0, ".7", "4.7", 3},
-    // the sign is no digit: two digits stand behind it, and a digit typed in front of the
-    // sign goes behind it
-    Tippfall{"##.#", "", 0, "-12.5", "-12.5", 5},
-    Tippfall{"##.#", "-1.5", 0, "3", "-31.5", 2},
-    Tippfall{"##.#", "-12.5", 0, "9", "-92.5", 2},
-    Tippfall{"##.#", "12.5", 2, "-", "-12.5", 3},
-    Tippfall{"##.#", "12.5", 0, "-", "-12.5", 1},
-    Tippfall{"##.#", "2.5", 1, "-", "-2.5", 2},
-    // a comma is the decimal point, shown as the mask's point; a second one moves the caret
-    Tippfall{"##.#", "", 0, "1,5", "1.5", 3},
-    Tippfall{"##.#", "", 0, "-12,5", "-12.5", 5},
-    Tippfall{"##.#", "4.5", 0, ",7", "4.7", 3},
-    Tippfall{"###.#", "", 0, "99,5", "99.5", 4},
-    // letters and blanks are refused without changing anything
-    Tippfall{"##.#", "12", 1, "a x", "12", 1},
-    // a year: no decimal point or comma, no letters, nothing behind four digits
-    Tippfall{"####", "2024", 4, ".,a5", "2024", 4},
-    Tippfall{"####", "2024", 0, "1", "1024", 1},
-    // a minus sign anywhere puts the sign in front; a second one takes it away again
-    Tippfall{"####", "202", 2, "-", "-202", 3},
-    Tippfall{"####", "202", 2, "--", "202", 2},
-    // the year field's four characters leave a four-digit year no room for the sign
-    Tippfall{"####", "2024", 2, "-", "2024", 2, 4},
-    Tippfall{"####", "202", 2, "-", "-202", 3, 4},
-    // at the start of the number a minus on a minus changes nothing
-    Tippfall{"####", "-202", 0, "-", "-202", 1},
-    // group separators are set again after every digit
-    Tippfall{"#,###", "", 0, "1234", "1,234", 5},
-    Tippfall{"DM ##.##", "DM ", 3, "7.25", "DM 7.25", 7}));
+INSTANTIATE_TEST_SUITE_P(
+    Masken, Tippen,
+    ::testing::Values(
+        // the whole part is full and the caret stands behind it
+        Tippfall{"##.#", "12.5", 2, "3", "12.5", 2},
+        // point, one decimal, a second decimal refused at the end of the full decimal part
+        Tippfall{"##.#", "1", 1, ".57", "1.5", 3},
+        // a full whole part is overwritten from the caret
+        Tippfall{"##.#", "12.5", 0, "9", "92.5", 1}, Tippfall{"##.#", "12.5", 0, "98", "98.5", 2},
+        Tippfall{"##.#", "", 0, "123", "12", 2}, Tippfall{"##.#", "", 0, "-4.5", "-4.5", 4},
+        // a second point only moves the caret behind the first; the digit then overwrites
+        Tippfall{"##.#", "4.5", 0, ".7", "4.7", 3},
+        // the sign is no digit: two digits stand behind it, and a digit typed in front of the
+        // sign goes behind it
+        Tippfall{"##.#", "", 0, "-12.5", "-12.5", 5}, Tippfall{"##.#", "-1.5", 0, "3", "-31.5", 2},
+        Tippfall{"##.#", "-12.5", 0, "9", "-92.5", 2}, Tippfall{"##.#", "12.5", 2, "-", "-12.5", 3},
+        Tippfall{"##.#", "12.5", 0, "-", "-12.5", 1}, Tippfall{"##.#", "2.5", 1, "-", "-2.5", 2},
+        // a comma is the decimal point, shown as the mask's point; a second one moves the caret
+        Tippfall{"##.#", "", 0, "1,5", "1.5", 3}, Tippfall{"##.#", "", 0, "-12,5", "-12.5", 5},
+        Tippfall{"##.#", "4.5", 0, ",7", "4.7", 3}, Tippfall{"###.#", "", 0, "99,5", "99.5", 4},
+        // letters and blanks are refused without changing anything
+        Tippfall{"##.#", "12", 1, "a x", "12", 1},
+        // a year: no decimal point or comma, no letters, nothing behind four digits
+        Tippfall{"####", "2024", 4, ".,a5", "2024", 4}, Tippfall{"####", "2024", 0, "1", "1024", 1},
+        // a minus sign anywhere puts the sign in front; a second one takes it away again
+        Tippfall{"####", "202", 2, "-", "-202", 3}, Tippfall{"####", "202", 2, "--", "202", 2},
+        // the year field's four characters leave a four-digit year no room for the sign
+        Tippfall{"####", "2024", 2, "-", "2024", 2, 4}, Tippfall{"####", "202", 2, "-", "-202", 3, 4},
+        // at the start of the number a minus on a minus changes nothing
+        Tippfall{"####", "-202", 0, "-", "-202", 1},
+        // group separators are set again after every digit
+        Tippfall{"#,###", "", 0, "1234", "1,234", 5}, Tippfall{"DM ##.##", "DM ", 3, "7.25", "DM 7.25", 7}));
 
 // Typing over a selection: the typed text takes the selection's place.
 struct Auswahlfall {
@@ -91,16 +82,14 @@ struct Auswahlfall {
 };
 
 TEST(Zahlenfeld, GetippterTextErsetztDieAuswahl) {
-  for (const Auswahlfall& f : {Auswahlfall{"##.#", "3.0", 0, 3, "-1.5", "-1.5"},
-                               Auswahlfall{"##.#", "12.5", 0, 4, "7", "7"},
-                               Auswahlfall{"##.#", "12.5", 1, 1, "7", "17.5"},
-                               Auswahlfall{"##.#", "12.5", 0, 2, "-", "-.5"},
-                               Auswahlfall{"##.#", "12.5", 2, 2, ".", "12."},
-                               Auswahlfall{"####", "2024", 0, 4, "1999", "1999"},
-                               // three whole digits would be left: refused, the text stays
-                               Auswahlfall{"##.#", "12.5", 2, 1, "3", "12.5"},
-                               // a refused character leaves the selection as it was
-                               Auswahlfall{"####", "2024", 0, 4, "a", "2024"}}) {
+  for (const Auswahlfall& f :
+       {Auswahlfall{"##.#", "3.0", 0, 3, "-1.5", "-1.5"}, Auswahlfall{"##.#", "12.5", 0, 4, "7", "7"},
+        Auswahlfall{"##.#", "12.5", 1, 1, "7", "17.5"}, Auswahlfall{"##.#", "12.5", 0, 2, "-", "-.5"},
+        Auswahlfall{"##.#", "12.5", 2, 2, ".", "12."}, Auswahlfall{"####", "2024", 0, 4, "1999", "1999"},
+        // three whole digits would be left: refused, the text stays
+        Auswahlfall{"##.#", "12.5", 2, 1, "3", "12.5"},
+        // a refused character leaves the selection as it was
+        Auswahlfall{"####", "2024", 0, 4, "a", "2024"}}) {
     Zahlenfeld feld;
     feld.setzeMaske(QString::fromUtf8(f.maske));
     feld.setText(QString::fromUtf8(f.vorher));
@@ -116,8 +105,8 @@ TEST(Maske, ZerlegtStellenGruppeUndPraefix) {
     int ganz, nachkomma, gruppe;
     const char* praefix;
   };
-  for (const Fall& f : {Fall{"##.#", 2, 1, 0, ""}, Fall{"####", 4, 0, 0, ""},
-                        Fall{"#,###.##", 4, 2, 3, ""}, Fall{"DM ##.##", 2, 2, 0, "DM "}}) {
+  for (const Fall& f : {Fall{"##.#", 2, 1, 0, ""}, Fall{"####", 4, 0, 0, ""}, Fall{"#,###.##", 4, 2, 3, ""},
+                        Fall{"DM ##.##", 2, 2, 0, "DM "}}) {
     Zahlenmaske m(Maskenzeichen{});
     m.setzeMaske(QString::fromUtf8(f.maske));
     EXPECT_EQ(m.ganzStellen(), f.ganz) << f.maske;
@@ -164,10 +153,10 @@ TEST(Zahlenfeld, EinfuegenHaeltDieGrenzen) {
     const char* eingefuegt;
     const char* nachher;
   };
-  for (const Fall& f : {Fall{"", 0, "123.45", ""}, Fall{"", 0, "7.5", "7.5"}, Fall{"", 0, " 1 2 ", "12"},
-                        Fall{"12.5", 0, "3", "12.5"}, Fall{"", 0, "4a", ""}, Fall{"1", 1, ".25", "1"},
-                        Fall{"", 0, "-123.5", ""}, Fall{"", 0, "-12.5", "-12.5"}, Fall{"", 0, "1,5", "1.5"},
-                        Fall{"", 0, "1,5.5", ""}}) {
+  for (const Fall& f :
+       {Fall{"", 0, "123.45", ""}, Fall{"", 0, "7.5", "7.5"}, Fall{"", 0, " 1 2 ", "12"}, Fall{"12.5", 0, "3", "12.5"},
+        Fall{"", 0, "4a", ""}, Fall{"1", 1, ".25", "1"}, Fall{"", 0, "-123.5", ""}, Fall{"", 0, "-12.5", "-12.5"},
+        Fall{"", 0, "1,5", "1.5"}, Fall{"", 0, "1,5.5", ""}}) {
     feld.setText(QString::fromUtf8(f.vorher));
     feld.setCursorPosition(f.caret);
     feld.insert(QString::fromUtf8(f.eingefuegt));  // the route of paste and drop

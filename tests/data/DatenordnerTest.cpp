@@ -42,8 +42,7 @@ TEST(Datenordner, MarkenlisteUndStartvorgaben) {
   ASSERT_EQ(marken.anzahl(), 2);
   EXPECT_EQ(marken.spalten, (std::vector<std::string>{"Markenname", "Verzeichnis", "Text"}));
   EXPECT_EQ(marken.zeilen[0], (std::vector<std::string>{"Kestra", "Kestra/", "Ordnerrücken von Kestra"}));
-  EXPECT_EQ(marken.zeilen[1],
-            (std::vector<std::string>{"Zweckform", "Zweckform/", "Ordnerrücken von Zweckform"}));
+  EXPECT_EQ(marken.zeilen[1], (std::vector<std::string>{"Zweckform", "Zweckform/", "Ordnerrücken von Zweckform"}));
   ASSERT_GE(db.tabelle("ProgrammName").anzahl(), 1);
   EXPECT_EQ(db.tabelle("ProgrammName").wert(0, "Name"), "Varnelo Classic für Ordnerrücken");
   ASSERT_GE(db.tabelle("DefaultStartMarke").anzahl(), 1);

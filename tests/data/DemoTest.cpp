@@ -59,8 +59,8 @@ TEST(Demo, GespeicherteSchilderHabenGueltigeFelder) {
       ASSERT_TRUE(t.hasMatch()) << type;
       const QRegularExpressionMatch f = ganzerTreffer(font, fontForm);
       ASSERT_TRUE(f.hasMatch()) << font;
-      Attribute a{std::stoi(gruppe(t, 1)), std::stoi(gruppe(t, 2)), std::stoi(gruppe(t, 3)),
-                  std::stoi(gruppe(t, 5)), gruppe(t, 4)};
+      Attribute a{std::stoi(gruppe(t, 1)), std::stoi(gruppe(t, 2)), std::stoi(gruppe(t, 3)), std::stoi(gruppe(t, 5)),
+                  gruppe(t, 4)};
 
       if (a.typ == 2) {
         EXPECT_TRUE(varnelo::test::passtGanz(inhaltText, "[12][0-9]{3}")) << inhaltText;

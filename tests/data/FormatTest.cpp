@@ -29,8 +29,7 @@ std::vector<std::string> formatdateien() {
   for (const std::string& d : alleDatenbanken()) {
     auto schnitt = d.rfind('/');
     std::string datei = schnitt == std::string::npos ? d : d.substr(schnitt + 1);
-    if (datei == "Marken.mdb" || datei == "register.mdb" || datei == "Database.mdb" ||
-        datei.rfind("D_", 0) == 0)
+    if (datei == "Marken.mdb" || datei == "register.mdb" || datei == "Database.mdb" || datei.rfind("D_", 0) == 0)
       continue;
     aus.push_back(d);
   }
@@ -59,8 +58,7 @@ class Formatdatenbank : public ::testing::TestWithParam<std::string> {
   }
   Rechteck schild(int i) const {
     const Tabelle& a = tabelle("Aufkleber");
-    return {mass(a, i, "Aufkleber_X"), mass(a, i, "Aufkleber_Y"), mass(a, i, "Aufkleber_W"),
-            mass(a, i, "Aufkleber_H")};
+    return {mass(a, i, "Aufkleber_X"), mass(a, i, "Aufkleber_Y"), mass(a, i, "Aufkleber_W"), mass(a, i, "Aufkleber_H")};
   }
   bool istDemo() const { return datei_ == "Demostart.mdb"; }
 
@@ -69,18 +67,16 @@ class Formatdatenbank : public ::testing::TestWithParam<std::string> {
 };
 
 TEST_P(Formatdatenbank, TabellenUndSpalten) {
-  EXPECT_EQ(tabelle("Bogen").spalten,
-            (std::vector<std::string>{"Aufkleber_Anzahl", "Bogen_W", "Bogen_H", "Bogen_Name",
-                                      "Bogen_ArikelNr", "Bogen_Ausrichtung", "Bogen_Farbe"}));
+  EXPECT_EQ(tabelle("Bogen").spalten, (std::vector<std::string>{"Aufkleber_Anzahl", "Bogen_W", "Bogen_H", "Bogen_Name",
+                                                                "Bogen_ArikelNr", "Bogen_Ausrichtung", "Bogen_Farbe"}));
   EXPECT_EQ(tabelle("Aufkleber").spalten,
-            (std::vector<std::string>{"Feld_Anzahl", "Anzahl_Logos", "Aufkleber_X", "Aufkleber_Y",
-                                      "Aufkleber_W", "Aufkleber_H", "Aufkleber_Type",
-                                      "Aufkleber_Feld_Type", "Aufkleber_Ecke"}));
+            (std::vector<std::string>{"Feld_Anzahl", "Anzahl_Logos", "Aufkleber_X", "Aufkleber_Y", "Aufkleber_W",
+                                      "Aufkleber_H", "Aufkleber_Type", "Aufkleber_Feld_Type", "Aufkleber_Ecke"}));
   EXPECT_EQ(tabelle("Feld").spalten,
             (std::vector<std::string>{"Feld_X", "Feld_Y", "Feld_W", "Feld_H", "Feld_Eigenschaften"}));
   EXPECT_EQ(tabelle("Logos").spalten,
-            (std::vector<std::string>{"Aufkleber_Logo_X", "Aufkleber_Logo_Y", "Aufkleber_Logo_W",
-                                      "Aufkleber_Logo_H", "Aufkleber_Name", "Aufkleber_Bild"}));
+            (std::vector<std::string>{"Aufkleber_Logo_X", "Aufkleber_Logo_Y", "Aufkleber_Logo_W", "Aufkleber_Logo_H",
+                                      "Aufkleber_Name", "Aufkleber_Bild"}));
 }
 
 TEST_P(Formatdatenbank, EinA4BogenInGespeicherterForm) {
@@ -162,8 +158,8 @@ TEST_P(Formatdatenbank, FelderUndLogosLiegenImSchild) {
   EXPECT_LE(l.anzahl(), 9);
   for (int i = 0; i < l.anzahl(); ++i) {
     SCOPED_TRACE("Logo " + std::to_string(i));
-    Rechteck r{mass(l, i, "Aufkleber_Logo_X"), mass(l, i, "Aufkleber_Logo_Y"),
-               mass(l, i, "Aufkleber_Logo_W"), mass(l, i, "Aufkleber_Logo_H")};
+    Rechteck r{mass(l, i, "Aufkleber_Logo_X"), mass(l, i, "Aufkleber_Logo_Y"), mass(l, i, "Aufkleber_Logo_W"),
+               mass(l, i, "Aufkleber_Logo_H")};
     EXPECT_TRUE(r.w > 0 && r.h > 0 && innerhalb(r, s.w, s.h));
     const std::string& name = l.wert(i, "Aufkleber_Name");
     const auto& logos = eingebauteLogos();

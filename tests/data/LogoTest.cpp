@@ -12,8 +12,7 @@
 namespace varnelo::daten::test {
 
 const std::vector<std::string>& eingebauteLogos() {
-  static const std::vector<std::string> namen = {"1680", "1681", "1685", "1686",
-                                                 "1687", "1688", "6098", "6099"};
+  static const std::vector<std::string> namen = {"1680", "1681", "1685", "1686", "1687", "1688", "6098", "6099"};
   return namen;
 }
 

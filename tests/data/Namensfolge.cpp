@@ -6,9 +6,8 @@ namespace varnelo::daten::test {
 namespace {
 
 const std::vector<std::string>& gruppen() {
-  static const std::vector<std::string> g = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J",
-                                             "K", "L", "M", "N", "O", "P", "Q", "R", "S", "Sch",
-                                             "St", "T", "U", "V", "W", "X", "Y", "Z"};
+  static const std::vector<std::string> g = {"A", "B", "C", "D", "E", "F",   "G",  "H", "I", "J", "K", "L", "M", "N",
+                                             "O", "P", "Q", "R", "S", "Sch", "St", "T", "U", "V", "W", "X", "Y", "Z"};
   return g;
 }
 
@@ -22,9 +21,7 @@ std::optional<Stelle> stelle(const std::string& roh, char fuellung) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   int beste = -1;
   for (int i = 0; i < static_cast<int>(gruppen().size()); ++i)
-    if (text.rfind(gruppen()[i], 0) == 0 &&
-        (beste < 0 || gruppen()[i].size() > gruppen()[beste].size()))
-      beste = i;
+    if (text.rfind(gruppen()[i], 0) == 0 && (beste < 0 || gruppen()[i].size() > gruppen()[beste].size())) beste = i;
   if (beste < 0) return std::nullopt;
   std::string rest = text.substr(gruppen()[beste].size());
   if (rest.size() > 2) return std::nullopt;

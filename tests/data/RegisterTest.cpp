@@ -63,8 +63,8 @@ TEST(Registerserien, VorgegebeneSerienZeichenGenau) {
       {"Registerserien_8_teilig",
        {"Aa ; Bz", "Ca ; Ez", "Fa ; Hz", "I ; Kz ", "La ; Nz", "Oa ; Sz", "Scha ; Stz", "Ta ; Zz"}},
       {"Registerserien_12_teilig",
-       {"Aa ; Bn", "Boa ; Dz", "Ea ; Fz", "Ga ; Hd", "Hea ; Jz", "Kaa ; Kz", "Laa ; Mn", "Mo ; Qu",
-        "Ra ; Sz", "Schaa ; Schz", "Sta ; Vz", "Waa ; Zz"}},
+       {"Aa ; Bn", "Boa ; Dz", "Ea ; Fz", "Ga ; Hd", "Hea ; Jz", "Kaa ; Kz", "Laa ; Mn", "Mo ; Qu", "Ra ; Sz",
+        "Schaa ; Schz", "Sta ; Vz", "Waa ; Zz"}},
   };
   for (const auto& [tabelle, erwartet] : vorgaben) EXPECT_EQ(eintraege(tabelle), erwartet) << tabelle;
   // The trailing blank belongs to Bis.

@@ -61,12 +61,11 @@ Aufruf pruefe(const std::string& datei, const std::string& sql) {
 
 Datenbankinhalt lies(const std::string& datei) {
   Datenbankinhalt d;
-  d.tabellenNamen = zeilenVon(
-      pruefe(datei, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid;").ausgabe);
+  d.tabellenNamen =
+      zeilenVon(pruefe(datei, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid;").ausgabe);
 
   std::string spaltenSql;
-  for (const auto& t : d.tabellenNamen)
-    spaltenSql += ".print #" + t + "\nPRAGMA table_info(" + bezeichner(t) + ");\n";
+  for (const auto& t : d.tabellenNamen) spaltenSql += ".print #" + t + "\nPRAGMA table_info(" + bezeichner(t) + ");\n";
   std::string aktuell;
   for (const std::string& z : zeilenVon(pruefe(datei, spaltenSql).ausgabe)) {
     if (!z.empty() && z[0] == '#') {
@@ -86,8 +85,8 @@ Datenbankinhalt lies(const std::string& datei) {
       hex += (hex.empty() ? "" : ", ") + std::string("hex(") + bezeichner(s) + ")";
       nichtText += (nichtText.empty() ? "" : " OR ") + std::string("typeof(") + bezeichner(s) + ") <> 'text'";
     }
-    datenSql += ".print #" + t + "\nSELECT count(*) FROM " + bezeichner(t) + " WHERE " + nichtText +
-                ";\nSELECT " + hex + " FROM " + bezeichner(t) + " ORDER BY rowid;\n";
+    datenSql += ".print #" + t + "\nSELECT count(*) FROM " + bezeichner(t) + " WHERE " + nichtText + ";\nSELECT " +
+                hex + " FROM " + bezeichner(t) + " ORDER BY rowid;\n";
   }
   bool zaehler = false;
   for (const std::string& z : zeilenVon(pruefe(datei, datenSql).ausgabe)) {
@@ -136,8 +135,7 @@ const Tabelle& Datenbankinhalt::tabelle(const std::string& name) const {
   return it->second;
 }
 
-Aufruf sqlcipher(const std::string& datei, const std::optional<std::string>& schluessel,
-                 const std::string& sql) {
+Aufruf sqlcipher(const std::string& datei, const std::optional<std::string>& schluessel, const std::string& sql) {
   QProcess p;
   p.start(QStringLiteral(SQLCIPHER_CLI), {"-bail", "-batch", QString::fromStdString(datei)});
   std::string skript;

@@ -34,8 +34,7 @@ struct Aufruf {
 };
 
 // Runs the SQL on the file; the key is set first when a password is given.
-Aufruf sqlcipher(const std::string& datei, const std::optional<std::string>& schluessel,
-                 const std::string& sql);
+Aufruf sqlcipher(const std::string& datei, const std::optional<std::string>& schluessel, const std::string& sql);
 
 // Every table of the file with the build's password; each file is read once per test run.
 // Throws std::runtime_error when the client fails.

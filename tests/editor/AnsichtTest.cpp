@@ -1,9 +1,9 @@
 // The label view: scale, zoom, its own scrolling, commands and what it shows.
 #include <QAccessible>
 #include <QApplication>
-#include <QWheelEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 #include "Testdaten.h"
@@ -81,9 +81,8 @@ TEST_F(Ansicht, RollenInMillimeternMitGrenzen) {
   };
   // Through the scroll bar's own requests, as clicks and keys send them.
   const Schritt schritte[] = {
-      {A::SliderSingleStepAdd, 1},  {A::SliderPageStepAdd, 21}, {A::SliderSingleStepSub, 20},
-      {A::SliderPageStepSub, 0},    {A::SliderPageStepSub, 0},  {A::SliderToMaximum, 0},
-      {A::SliderPageStepAdd, 20},   {A::SliderToMinimum, 0},
+      {A::SliderSingleStepAdd, 1}, {A::SliderPageStepAdd, 21}, {A::SliderSingleStepSub, 20}, {A::SliderPageStepSub, 0},
+      {A::SliderPageStepSub, 0},   {A::SliderToMaximum, 0},    {A::SliderPageStepAdd, 20},   {A::SliderToMinimum, 0},
   };
   for (const Schritt& s : schritte) {
     senkrecht()->triggerAction(s.aktion);
@@ -106,8 +105,7 @@ TEST_F(Ansicht, MausradRolltDreiMillimeterJeRaste) {
   ansicht_->erstAktualisierung();
   ansicht_->fuehreBefehlAus(zoom);
   auto rad = [&](QPoint winkel, Qt::KeyboardModifiers tasten = Qt::NoModifier) {
-    QWheelEvent e(QPointF(50, 50), QPointF(50, 50), QPoint(), winkel, Qt::NoButton, tasten,
-                  Qt::NoScrollPhase, false);
+    QWheelEvent e(QPointF(50, 50), QPointF(50, 50), QPoint(), winkel, Qt::NoButton, tasten, Qt::NoScrollPhase, false);
     QApplication::sendEvent(ansicht_->viewport(), &e);
   };
   rad(QPoint(0, -240));

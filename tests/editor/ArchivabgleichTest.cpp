@@ -63,7 +63,8 @@ class Archivabgleich : public Datenordner, public ::testing::WithParamInterface<
   // The first field of every row, in the archive's row order.
   std::vector<std::string> texte(const std::string& datei, int felder = 3) const {
     std::vector<std::string> t;
-    for (const storage::GespeicherteZeile& z : storage::archivablage(datei).leseArchivzeilen(datei, felder)) t.push_back(z.felder[0].text);
+    for (const storage::GespeicherteZeile& z : storage::archivablage(datei).leseArchivzeilen(datei, felder))
+      t.push_back(z.felder[0].text);
     return t;
   }
   std::vector<std::string> texte() const { return texte(archiv()); }
@@ -96,13 +97,16 @@ TEST_P(Archivabgleich, DemobogenUeberMehrereStarts) {
     Texte zeilen;
   };
   const Fall faelle[] = {
-      {"Strg+S, Neustart, Strg+S, Ändern, Strg+S", {Speichern, Neustart, Speichern, Aendern, Speichern},
+      {"Strg+S, Neustart, Strg+S, Ändern, Strg+S",
+       {Speichern, Neustart, Speichern, Aendern, Speichern},
        {"Rechnungen", "Rechnungen 1"}},
-      {"Ändern und Speichern zweimal in einem Lauf", {Speichern, Neustart, Aendern, Speichern, Aendern, Speichern},
+      {"Ändern und Speichern zweimal in einem Lauf",
+       {Speichern, Neustart, Aendern, Speichern, Aendern, Speichern},
        {"Rechnungen", "Rechnungen 2"}},
       {"unverändert über drei Starts", {Speichern, Neustart, Speichern, Neustart, Speichern}, {"Rechnungen"}},
       {"geändert in zwei Läufen", {Aendern, Speichern, Neustart, Aendern, Speichern}, {"Rechnungen 1", "Rechnungen 2"}},
-      {"Rückgängig nach dem Speichern im ersten Lauf", {Speichern, Aendern, Speichern, Zurueck, Speichern},
+      {"Rückgängig nach dem Speichern im ersten Lauf",
+       {Speichern, Aendern, Speichern, Zurueck, Speichern},
        {"Rechnungen"}},
   };
   for (const Fall& fall : faelle) {
@@ -120,9 +124,15 @@ TEST_P(Archivabgleich, DemobogenUeberMehrereStarts) {
     int aenderung = 0;
     for (Schritt s : fall.schritte) {
       switch (s) {
-        case Speichern: ASSERT_TRUE(d->speichern(true)); break;
-        case Neustart: d = start(); break;
-        case Zurueck: d->verlauf().undo(); break;
+        case Speichern:
+          ASSERT_TRUE(d->speichern(true));
+          break;
+        case Neustart:
+          d = start();
+          break;
+        case Zurueck:
+          d->verlauf().undo();
+          break;
         case Aendern: {
           editor::Aenderungsaufnahme aufnahme(*d, editor::aenderung::Texteingabe, {{0, 0}});
           d->Aufkleber[0].Felder[0].Text = "Rechnungen " + std::to_string(++aenderung);
@@ -144,7 +154,7 @@ TEST_P(Archivabgleich, RueckgaengigNachDemSpeichernLaesstKeineUnsichtbarenZeilen
     const char* name;
     std::function<void()> vorher;  // stored before the edit
     std::function<void()> aendern;
-    Texte gespeichert, zurueck;    // the rows after the edit's store, and after undo and store
+    Texte gespeichert, zurueck;  // the rows after the edit's store, and after undo and store
   };
   const Fall faelle[] = {
       {"Schild über ein gespeichertes eingefügt",
@@ -158,10 +168,14 @@ TEST_P(Archivabgleich, RueckgaengigNachDemSpeichernLaesstKeineUnsichtbarenZeilen
          ansicht_->waehle(0, -1);
          befehl(b::SchildEinfuegen);
        },
-       {"eins", "anderes", "anderes"}, {"eins", "anderes"}},
+       {"eins", "anderes", "anderes"},
+       {"eins", "anderes"}},
       {"Texteingabe bis zum leeren Bogen", [] {}, [this] { schreibe(0, 0, QStringLiteral("eins")); }, {"eins"}, {}},
-      {"zweite Texteingabe in dieselbe Zeile", [this] { schreibe(0, 0, QStringLiteral("eins")); },
-       [this] { schreibe(0, 0, QStringLiteral("zwei")); }, {"zwei"}, {"eins"}},
+      {"zweite Texteingabe in dieselbe Zeile",
+       [this] { schreibe(0, 0, QStringLiteral("eins")); },
+       [this] { schreibe(0, 0, QStringLiteral("zwei")); },
+       {"zwei"},
+       {"eins"}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -278,9 +292,9 @@ TEST_P(Archivabgleich, SchliessenNachJederArtVonAenderungFragt) {
     const char* name;
     std::function<void()> aendern;
     bool frage;
-    int feld;                              // the field whose columns show the change
+    int feld;                               // the field whose columns show the change
     std::string storage::Rohfeld::*spalte;  // Text_n, Type_n or Font_n
-    std::string mitJa;                     // its value after Yes (empty: any other than before)
+    std::string mitJa;                      // its value after Yes (empty: any other than before)
   };
   using R = storage::Rohfeld;
   const Fall faelle[] = {
@@ -288,35 +302,41 @@ TEST_P(Archivabgleich, SchliessenNachJederArtVonAenderungFragt) {
       {"Texteingabe übernommen", [this] { schreibe(0, 0, QStringLiteral("zwei")); }, true, 0, &R::text, "zwei"},
       {"Texteingabe im offenen Editor", [this] { schreibe(0, 0, QStringLiteral("zwei"), false); }, true, 0, &R::text,
        "zwei"},
-      {"Ausrichtung des Schildes", [this] {
+      {"Ausrichtung des Schildes",
+       [this] {
          ansicht_->waehle(0, -1);
          befehl(b::AusrichtungRechts);
        },
        true, 0, &R::attribute, "0;0;2;;0; "},
-      {"Ausrichtung im offenen Editor", [this] {
+      {"Ausrichtung im offenen Editor",
+       [this] {
          ansicht_->klicke(feldmitte(*ansicht_, 0, 0));
          befehl(b::AusrichtungRechts);
        },
        true, 0, &R::attribute, "0;0;2;;0; "},
-      {"Schriftart", [this] {
+      {"Schriftart",
+       [this] {
          ansicht_->waehle(0, 0);
          waehleSchriftImDialog("DejaVu Serif", 20);
          befehl(b::Schriftart);
        },
        true, 0, &R::schrift, ""},
-      {"Jahreszahl-Feld", [this] {
+      {"Jahreszahl-Feld",
+       [this] {
          ansicht_->klicke(feldmitte(*ansicht_, 0, 1));
          befehl(b::Jahreszahl);
        },
        true, 1, &R::text, jahr},
-      {"geändert und wieder rückgängig", [this] {
+      {"geändert und wieder rückgängig",
+       [this] {
          schreibe(0, 0, QStringLiteral("zwei"));
          befehl(b::Rueckgaengig);
        },
        false, 0, &R::text, "eins"},
   };
   auto wert = [this](const Fall& fall) {
-    const std::vector<storage::GespeicherteZeile> zeilen = storage::archivablage(archiv()).leseArchivzeilen(archiv(), 3);
+    const std::vector<storage::GespeicherteZeile> zeilen =
+        storage::archivablage(archiv()).leseArchivzeilen(archiv(), 3);
     return zeilen.empty() ? std::string("<keine Zeile>") : zeilen[0].felder[fall.feld].*fall.spalte;
   };
   for (const bool ja : {true, false}) {

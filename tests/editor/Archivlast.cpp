@@ -13,12 +13,12 @@
 // With VARNELO_ARCHIVLAST_SERVER set (a connection string) the archive lives on that server.
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <pqxx/pqxx>
-#include <atomic>
 #include <memory>
+#include <pqxx/pqxx>
 #include <string>
 #include <thread>
 #include <vector>
@@ -140,7 +140,8 @@ int loeschen(const std::string& archiv, int anzahl) {
   while (anzahl > 0) {
     try {
       std::vector<std::string> texte;
-      for (auto& z : storage::archivablage(archiv).leseArchivzeilen(archiv, 1)) texte.push_back(std::move(z.felder[0].text));
+      for (auto& z : storage::archivablage(archiv).leseArchivzeilen(archiv, 1))
+        texte.push_back(std::move(z.felder[0].text));
       int position = -1;
       for (std::size_t p = 0; p < texte.size(); ++p)
         if (texte[p].rfind("Opfer", 0) == 0) {

@@ -6,9 +6,9 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <filesystem>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 
 #include "Testdaten.h"

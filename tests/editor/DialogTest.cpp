@@ -21,7 +21,6 @@
 namespace varnelo::test {
 namespace {
 
-
 void doppelklick(QListWidget* liste, int zeile) {
   QRect r = liste->visualItemRect(liste->item(zeile));
   QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, r.center());
@@ -226,10 +225,12 @@ TEST_F(NeuesSchild, JedesBedienelementHatEinenKlarenNamen) {
   editor::CMarkenauswahl marken(QStringLiteral("Kestra"));
   for (QDialog* dialog : std::initializer_list<QDialog*>{&neu, &marken}) {
     dialog->show();
-    EXPECT_EQ(ohneKlarenNamen(dialog).join(QStringLiteral(" | ")).toStdString(), "") << dialog->windowTitle().toStdString();
+    EXPECT_EQ(ohneKlarenNamen(dialog).join(QStringLiteral(" | ")).toStdString(), "")
+        << dialog->windowTitle().toStdString();
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-    EXPECT_EQ(listenMitTabInnen(dialog).join(QStringLiteral(" | ")).toStdString(), "") << dialog->windowTitle().toStdString();
+    EXPECT_EQ(listenMitTabInnen(dialog).join(QStringLiteral(" | ")).toStdString(), "")
+        << dialog->windowTitle().toStdString();
     dialog->hide();
   }
 }

@@ -15,14 +15,14 @@
 #include <memory>
 
 #include "Testdaten.h"
-#include "editor/zeichnung/Aufkleberzeichnung.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/Bilddurchsuchen.h"
-#include "editor/model/Bildladen.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
+#include "editor/model/Bildladen.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Schildbearbeitung.h"
+#include "editor/zeichnung/Aufkleberzeichnung.h"
 #include "platform/kern/Ini.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Zugaenglichkeit.h"
@@ -70,7 +70,9 @@ class Grafik : public Datenordner {
     });
   }
   editor::FeldEintrag& feld(int i, int j) { return ansicht_->dokument().Aufkleber[i].Felder[j]; }
-  std::string einstellung() { return platform::iniLesen("Path", "Bild", "<fehlt>", platform::iniPuffer, editor::anwendung().einstellungsDatei()); }
+  std::string einstellung() {
+    return platform::iniLesen("Path", "Bild", "<fehlt>", platform::iniPuffer, editor::anwendung().einstellungsDatei());
+  }
 
   std::string format_, startOrdner_;
   std::unique_ptr<editor::CKelvoView> ansicht_;

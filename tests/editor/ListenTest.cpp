@@ -60,40 +60,65 @@ TEST_F(Listen, JedeFormDerListeGibtIhreZeilen) {
       "<si><t>Straße</t></si></sst>";
 
   const std::vector<Lesefall> faelle = {
-      {"UTF-8 mit ;", "a.csv", text("Name;Vorname\nMüller;Jürgen\nStraße;Groß\n", Kodierung::Utf8),
+      {"UTF-8 mit ;",
+       "a.csv",
+       text("Name;Vorname\nMüller;Jürgen\nStraße;Groß\n", Kodierung::Utf8),
        {{q("Name"), q("Vorname")}, {q("Müller"), q("Jürgen")}, {q("Straße"), q("Groß")}}},
-      {"UTF-8 mit BOM und ,", "b.csv", text("Name,Ort\r\nÄrger,Köln\r\n", Kodierung::Utf8Bom),
+      {"UTF-8 mit BOM und ,",
+       "b.csv",
+       text("Name,Ort\r\nÄrger,Köln\r\n", Kodierung::Utf8Bom),
        {{q("Name"), q("Ort")}, {q("Ärger"), q("Köln")}}},
-      {"UTF-16 LE mit Tab", "c.tsv", text("Name\tOrt\nÖzil\tGießen\n", Kodierung::Utf16LeBom),
+      {"UTF-16 LE mit Tab",
+       "c.tsv",
+       text("Name\tOrt\nÖzil\tGießen\n", Kodierung::Utf16LeBom),
        {{q("Name"), q("Ort")}, {q("Özil"), q("Gießen")}}},
-      {"UTF-16 BE mit ;", "d.csv", text("Maß;Fuß\nÜbel;süß", Kodierung::Utf16BeBom),
+      {"UTF-16 BE mit ;",
+       "d.csv",
+       text("Maß;Fuß\nÜbel;süß", Kodierung::Utf16BeBom),
        {{q("Maß"), q("Fuß")}, {q("Übel"), q("süß")}}},
-      {"Windows-1252 mit ;", "e.csv", text("Müller;Maß;5 €\r\nWeiß;Öl;„Zitat“\r\n", Kodierung::Windows1252),
+      {"Windows-1252 mit ;",
+       "e.csv",
+       text("Müller;Maß;5 €\r\nWeiß;Öl;„Zitat“\r\n", Kodierung::Windows1252),
        {{q("Müller"), q("Maß"), q("5 €")}, {q("Weiß"), q("Öl"), q("„Zitat“")}}},
-      {"Anführung mit Trenner, Anführung und Zeilenumbruch", "f.csv",
-       text("Name,Notiz\n\"Meier, Anna\",\"Sie sagt \"\"Hallo\"\"\"\n\"Zeile eins\r\nZeile zwei\",x\n", Kodierung::Utf8),
+      {"Anführung mit Trenner, Anführung und Zeilenumbruch",
+       "f.csv",
+       text("Name,Notiz\n\"Meier, Anna\",\"Sie sagt \"\"Hallo\"\"\"\n\"Zeile eins\r\nZeile zwei\",x\n",
+            Kodierung::Utf8),
        {{q("Name"), q("Notiz")}, {q("Meier, Anna"), q("Sie sagt \"Hallo\"")}, {q("Zeile eins\nZeile zwei"), q("x")}}},
       // Commas inside the quotes must not make "," the separator.
-      {"Komma in Anführung bei ;", "g.csv", text("\"Schmidt, Karl\";Bonn\n\"Weber, Eva\";Ulm\n", Kodierung::Utf8),
+      {"Komma in Anführung bei ;",
+       "g.csv",
+       text("\"Schmidt, Karl\";Bonn\n\"Weber, Eva\";Ulm\n", Kodierung::Utf8),
        {{q("Schmidt, Karl"), q("Bonn")}, {q("Weber, Eva"), q("Ulm")}}},
       {"leere Zeilen", "h.csv", text("A;1\n\n;\nB;2\n\n", Kodierung::Utf8), {{q("A"), q("1")}, {}, {q("B"), q("2")}}},
-      {"einfache Anführung", "g2.csv", text("'Meier; Anna';Bonn\n'Weber';'Ulm'\n", Kodierung::Utf8),
+      {"einfache Anführung",
+       "g2.csv",
+       text("'Meier; Anna';Bonn\n'Weber';'Ulm'\n", Kodierung::Utf8),
        {{q("Meier; Anna"), q("Bonn")}, {q("Weber"), q("Ulm")}}},
-      {"Apostroph ist Text", "g3.csv", text("'s-Gravenhage;d'Artagnan\nO'Brien;'t Hooft\n", Kodierung::Utf8),
+      {"Apostroph ist Text",
+       "g3.csv",
+       text("'s-Gravenhage;d'Artagnan\nO'Brien;'t Hooft\n", Kodierung::Utf8),
        {{q("'s-Gravenhage"), q("d'Artagnan")}, {q("O'Brien"), q("'t Hooft")}}},
       {"eine Spalte ohne Trenner", "i.txt", text("Müller\nMeier\n", Kodierung::Utf8), {{q("Müller")}, {q("Meier")}}},
-      {"OpenDocument", "j.ods",
+      {"OpenDocument",
+       "j.ods",
        [&](const std::string& d) {
-         schreibeOds(d, odsInhalt({{q("Name"), q(""), q("Ort")}, {q("Jäger"), q("Zwei\nZeilen"), q("Hütte")}}, odsZusatz));
+         schreibeOds(d,
+                     odsInhalt({{q("Name"), q(""), q("Ort")}, {q("Jäger"), q("Zwei\nZeilen"), q("Hütte")}}, odsZusatz));
        },
        {{q("Name"), q(""), q("Ort")},
         {q("Jäger"), q("Zwei\nZeilen"), q("Hütte")},
         {q("x  y\tz"), q("x  y\tz")},
         {q("x  y\tz"), q("x  y\tz")},
         {q("Fetter Text\nneu"), q(""), q("Ende")}}},
-      {"Excel", "k.xlsx", [](const std::string& d) { schreibeXlsx(d, {{q("Name"), q(""), q("Ort")}, {q("Weiß"), q("Jörg"), q("Fürth")}}); },
+      {"Excel",
+       "k.xlsx",
+       [](const std::string& d) {
+         schreibeXlsx(d, {{q("Name"), q(""), q("Ort")}, {q("Weiß"), q("Jörg"), q("Fürth")}});
+       },
        {{q("Name"), q(""), q("Ort")}, {q("Weiß"), q("Jörg"), q("Fürth")}}},
-      {"Excel mit Textläufen, Zahl, Formel und Zeilenlücke", "l.xlsx",
+      {"Excel mit Textläufen, Zahl, Formel und Zeilenlücke",
+       "l.xlsx",
        [&](const std::string& d) { schreibeXlsxTeile(d, xlsxBlatt, xlsxTexte); },
        {{q("Müller "), q(""), q("Straße")}, {}, {q("Groß"), q("42.5"), q(""), q("Groß")}}},
   };
@@ -141,12 +166,14 @@ TEST_F(Listen, ExcelDatumUndUhrzeitWieSieDasBlattZeigt) {
     const std::string blatt =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
         "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
-        "<row r=\"1\"><c r=\"A1\"" + f.zelle + "</c></row></sheetData></worksheet>";
+        "<row r=\"1\"><c r=\"A1\"" +
+        f.zelle + "</c></row></sheetData></worksheet>";
     const std::string datei = pfad("datum.xlsx");
-    schreibeXlsxTeile(datei, blatt,
-                      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-                      "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>Akte 7</t></si></sst>",
-                      stile);
+    schreibeXlsxTeile(
+        datei, blatt,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+        "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>Akte 7</t></si></sst>",
+        stile);
     editor::Tabelle t;
     QString fehler;
     ASSERT_TRUE(editor::leseTabelle(datei, t, fehler)) << fehler.toStdString();
@@ -209,7 +236,11 @@ TEST_F(Listen, EineUnvollstaendigeOderFremdeDateiGibtKeineZeile) {
          schreibeOds(d, odsInhalt({{q("Name")}}, zelle + "</text:p></table:table-cell></table:table-row>"));
        },
        4141},
-      {"Zip ohne Tabelle", [](const std::string& d) { schreibeZip(d, {{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", "<x/>"}}); }, 4142},
+      {"Zip ohne Tabelle",
+       [](const std::string& d) {
+         schreibeZip(d, {{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", "<x/>"}});
+       },
+       4142},
       {"Binärdaten", [](const std::string& d) { schreibeDatei(d, std::string("\x01\x00\x02\x00", 4)); }, 4142},
       {"fehlende Datei", [](const std::string&) {}, 4140},
   };
@@ -234,7 +265,8 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
     werte.prepend(QString::fromStdString(datei));
     return platform::setzeEin(platform::zeichenkette(nummer), werte);
   };
-  const QString zeilen = QStringLiteral("1.000.000"), zellen = QStringLiteral("8.388.608"), zeichen = QStringLiteral("4.000");
+  const QString zeilen = QStringLiteral("1.000.000"), zellen = QStringLiteral("8.388.608"),
+                zeichen = QStringLiteral("4.000");
   const std::string langeZelle(4001, 'x');
   struct Fall {
     const char* name;
@@ -249,8 +281,15 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
          EXPECT_EQ(mkfifo(d.c_str(), 0600), 0);
          return d;
        },
-       4173, {}},
-      {"Ordner", [](const std::string& d) { std::filesystem::create_directory(d); return d; }, 4173, {}},
+       4173,
+       {}},
+      {"Ordner",
+       [](const std::string& d) {
+         std::filesystem::create_directory(d);
+         return d;
+       },
+       4173,
+       {}},
       // Sparse: one byte more than the limit, without writing a quarter of a gigabyte.
       {"größer als die Grenze",
        [](const std::string& d) {
@@ -258,21 +297,27 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
          std::filesystem::resize_file(d, static_cast<std::uintmax_t>(Listengrenzen::groessteDatei) + 1);
          return d;
        },
-       4171, {QStringLiteral("256")}},
+       4171,
+       {QStringLiteral("256")}},
       {"OpenDocument: eine Zeile 1.048.576-mal wiederholt",
        [](const std::string& d) {
          schreibeOds(d, odsInhalt({}, "<table:table-row table:number-rows-repeated=\"1048576\"><table:table-cell>"
                                       "<text:p>x</text:p></table:table-cell></table:table-row>"));
          return d;
        },
-       4170, {zeilen}},
+       4170,
+       {zeilen}},
       {"OpenDocument: eine Zeile mehr als die Grenze nach einer Million leerer",
        [](const std::string& d) {
-         schreibeOds(d, odsInhalt({{q("Name")}}, "<table:table-row table:number-rows-repeated=\"999999\"/>"
-                                                 "<table:table-row><table:table-cell><text:p>x</text:p></table:table-cell></table:table-row>"));
+         schreibeOds(
+             d,
+             odsInhalt({{q("Name")}},
+                       "<table:table-row table:number-rows-repeated=\"999999\"/>"
+                       "<table:table-row><table:table-cell><text:p>x</text:p></table:table-cell></table:table-row>"));
          return d;
        },
-       4170, {zeilen}},
+       4170,
+       {zeilen}},
       // A few bytes that would fill more cells than a full-height sheet of eight columns, again
       // and again through the file: the reader stops at the first row beyond the limit.
       {"OpenDocument: eine Zelle über ganze Zeilen und viele Zeilen wiederholt",
@@ -285,25 +330,30 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
          schreibeOds(d, odsInhalt({{q("Name")}}, wiederholt));
          return d;
        },
-       4175, {zellen}},
+       4175,
+       {zellen}},
       {"Excel: viele Zeilen mit einer Zelle in der letzten Spalte",
        [](const std::string& d) {
-         std::string blatt = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+         std::string blatt =
+             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
          for (int i = 1; i <= 600; ++i) blatt += "<row><c r=\"XFD" + std::to_string(i) + "\"><v>1</v></c></row>";
          schreibeXlsxTeile(d, blatt + "</sheetData></worksheet>", "<sst/>");
          return d;
        },
-       4175, {zellen}},
+       4175,
+       {zellen}},
       {"Excel: Text in Zeile 1.000.001",
        [](const std::string& d) {
-         schreibeXlsxTeile(d,
-                           "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
-                           "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1000001\"><c r=\"A1000001\"><v>2</v></c></row>"
-                           "</sheetData></worksheet>",
-                           "<sst/>");
+         schreibeXlsxTeile(
+             d,
+             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+             "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1000001\"><c r=\"A1000001\"><v>2</v></c></row>"
+             "</sheetData></worksheet>",
+             "<sst/>");
          return d;
        },
-       4170, {zeilen}},
+       4170,
+       {zeilen}},
       {"Textliste: 1.000.001 Zeilen",
        [](const std::string& d) {
          std::string text;
@@ -311,7 +361,8 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
          schreibeDatei(d, text);
          return d;
        },
-       4170, {zeilen}},
+       4170,
+       {zeilen}},
       {"Textliste: Zelle in Anführung mit Zeilenumbrüchen, 4.001 Zeichen",
        [&](const std::string& d) {
          std::string zelle;
@@ -319,7 +370,8 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
          schreibeDatei(d, "Name;Notiz\nMeier;\"" + zelle + std::string(801, 'y') + "\"\n");
          return d;
        },
-       4172, {QStringLiteral("2"), QStringLiteral("2"), zeichen}},
+       4172,
+       {QStringLiteral("2"), QStringLiteral("2"), zeichen}},
       {"Textliste: eine Zelle von 20 MB",
        [](const std::string& d) {
          std::string text = "a;b;\"";
@@ -327,19 +379,22 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
          schreibeDatei(d, text + "\"\n");
          return d;
        },
-       4172, {QStringLiteral("1"), QStringLiteral("3"), zeichen}},
+       4172,
+       {QStringLiteral("1"), QStringLiteral("3"), zeichen}},
       {"OpenDocument: Zelle mit 4.001 Zeichen",
        [&](const std::string& d) {
          schreibeOds(d, odsInhalt({{q("Name")}, {q("Meier")}, {QString::fromStdString(langeZelle)}}));
          return d;
        },
-       4172, {QStringLiteral("3"), QStringLiteral("1"), zeichen}},
+       4172,
+       {QStringLiteral("3"), QStringLiteral("1"), zeichen}},
       {"Excel: Zelle mit 4.001 Zeichen",
        [&](const std::string& d) {
          schreibeXlsx(d, {{q("Name"), q("Ort")}, {q("Meier"), QString::fromStdString(langeZelle)}});
          return d;
        },
-       4172, {QStringLiteral("2"), QStringLiteral("2"), zeichen}},
+       4172,
+       {QStringLiteral("2"), QStringLiteral("2"), zeichen}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -375,16 +430,22 @@ TEST_F(Listen, KodierungWirdGenanntUndBleibtBeiEinzelnenFalschenBytes) {
   };
   const QString ersatz(QChar::ReplacementCharacter);
   const std::vector<Fall> faelle = {
-      {"UTF-8 mit einem falschen Byte", "Name;Ort\nM\xc3\xbcller;K\xc3\xb6ln\nJ\xf6rg;G\xc3\xbc" "tersloh\n",
+      {"UTF-8 mit einem falschen Byte",
+       "Name;Ort\nM\xc3\xbcller;K\xc3\xb6ln\nJ\xf6rg;G\xc3\xbc"
+       "tersloh\n",
        {{q("Name"), q("Ort")}, {q("Müller"), q("Köln")}, {q("J") + ersatz + q("rg"), q("Gütersloh")}},
        platform::zeichenkette(4177, platform::zeichenkette(4178, q("3")))},
       {"UTF-8 mit falschen Bytes in zwei Zeilen",
        "\xc3\x84rger;\xff\n\xc3\x9f\xc3\x9f\xc3\x9f;\xc3\xa4\n;\xfe\n",
        {{q("Ärger"), ersatz}, {q("ßßß"), q("ä")}, {q(""), ersatz}},
        platform::zeichenkette(4177, platform::zeichenkette(4179, q("1, 3")))},
-      {"Windows-1252", "Name;Ort\nM\xfcller;K\xf6ln\n", {{q("Name"), q("Ort")}, {q("Müller"), q("Köln")}},
+      {"Windows-1252",
+       "Name;Ort\nM\xfcller;K\xf6ln\n",
+       {{q("Name"), q("Ort")}, {q("Müller"), q("Köln")}},
        platform::zeichenkette(4176, q("Windows-1252"))},
-      {"UTF-8", "Name;Ort\nM\xc3\xbcller;K\xc3\xb6ln\n", {{q("Name"), q("Ort")}, {q("Müller"), q("Köln")}},
+      {"UTF-8",
+       "Name;Ort\nM\xc3\xbcller;K\xc3\xb6ln\n",
+       {{q("Name"), q("Ort")}, {q("Müller"), q("Köln")}},
        platform::zeichenkette(4176, q("UTF-8"))},
   };
   for (const Fall& f : faelle) {
@@ -426,7 +487,9 @@ class ListeInsDokument : public Datenordner {
     aktiv_->Aufkleber[0].Felder[0].Text = "Alt eins";
     aktiv_->Aufkleber[4].Felder[0].Text = "Alt fünf";
   }
-  std::vector<storage::GespeicherteZeile> archiv() const { return storage::archivablage(editor::archivPfad(format_)).leseArchivzeilen(editor::archivPfad(format_), 3); }
+  std::vector<storage::GespeicherteZeile> archiv() const {
+    return storage::archivablage(editor::archivPfad(format_)).leseArchivzeilen(editor::archivPfad(format_), 3);
+  }
 
   std::string format_;
   std::unique_ptr<editor::CKelvoDoc> aktiv_;
@@ -521,14 +584,16 @@ class Listenaufruf : public Datenordner {
     p.setProcessEnvironment(umgebung);
     p.start(QStringLiteral(VARNELO_PROGRAMM), argumente);
     EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QString::fromUtf8(p.readAllStandardError()).trimmed()};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+            QString::fromUtf8(p.readAllStandardError()).trimmed()};
   }
   static QStringList import(const std::string& datei, const char* typ = "Probe Vierer") {
-    return {QStringLiteral("--import-liste"), QString::fromStdString(datei), QStringLiteral("--brand"), QStringLiteral("Probe"),
-            QStringLiteral("--type"), q(typ)};
+    return {QStringLiteral("--import-liste"), QString::fromStdString(datei), QStringLiteral("--brand"),
+            QStringLiteral("Probe"),          QStringLiteral("--type"),      q(typ)};
   }
   std::vector<storage::GespeicherteZeile> archiv(const char* typ = "T4") const {
-    return storage::archivablage(pfad(std::string("Probe/D_") + typ + ".mdb")).leseArchivzeilen(pfad(std::string("Probe/D_") + typ + ".mdb"), 3);
+    return storage::archivablage(pfad(std::string("Probe/D_") + typ + ".mdb"))
+        .leseArchivzeilen(pfad(std::string("Probe/D_") + typ + ".mdb"), 3);
   }
   // Fifty names in a Windows-1252 list with ";" and a header, as an office exports it.
   std::string fuenfzigNamen() {
@@ -542,9 +607,11 @@ class Listenaufruf : public Datenordner {
 
 TEST_F(Listenaufruf, FuenfzigNamenWerdenFuenfzigSchilderWieImProgramm) {
   const std::string datei = fuenfzigNamen();
-  const Lauf lauf = starte(import(datei) << QStringLiteral("--kopfzeile") << QStringLiteral("--spalten") << QStringLiteral("1=1,3=3"));
+  const Lauf lauf = starte(import(datei) << QStringLiteral("--kopfzeile") << QStringLiteral("--spalten")
+                                         << QStringLiteral("1=1,3=3"));
   ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
-  EXPECT_EQ(lauf.ausgabe, platform::zeichenkette(4176, q("Windows-1252")) + u'\n' + platform::zeichenkette(4143, QStringLiteral("50")));
+  EXPECT_EQ(lauf.ausgabe, platform::zeichenkette(4176, q("Windows-1252")) + u'\n' +
+                              platform::zeichenkette(4143, QStringLiteral("50")));
   const std::vector<storage::GespeicherteZeile> cli = archiv();
   ASSERT_EQ(cli.size(), 50u);
   EXPECT_EQ(cli[0].felder[0].text, "Müßig 1");
@@ -601,7 +668,8 @@ TEST_F(Listenaufruf, FehlerNennenIhrenGrundUndSpeichernNichts) {
   const QString pdf = QString::fromStdString(pfad("x.pdf"));
   const std::vector<Fall> faelle = {
       {import(gut, "Gibt es nicht"), 1, platform::zeichenkette(4116, q("Gibt es nicht"))},
-      {QStringList(import(gut)).replaceInStrings(QStringLiteral("Probe"), QStringLiteral("Fremd")), 1, platform::zeichenkette(4115, q("Fremd"))},
+      {QStringList(import(gut)).replaceInStrings(QStringLiteral("Probe"), QStringLiteral("Fremd")), 1,
+       platform::zeichenkette(4115, q("Fremd"))},
       {import(gut) << QStringLiteral("--spalten") << QStringLiteral("4=1"), 1, platform::zeichenkette(4148, q("4"))},
       {import(gut) << QStringLiteral("--spalten") << QStringLiteral("1=4"), 1, platform::zeichenkette(4149, q("4"))},
       {import(gut) << QStringLiteral("--spalten") << QStringLiteral("1:1"), 2, platform::zeichenkette(4144, q("1:1"))},
@@ -614,11 +682,14 @@ TEST_F(Listenaufruf, FehlerNennenIhrenGrundUndSpeichernNichts) {
       {import(riesig), 1, platform::setzeEin(platform::zeichenkette(4171), {QString::fromStdString(riesig), q("256")})},
       {import(gut) << QStringLiteral("--start") << QStringLiteral("2"), 2, platform::zeichenkette(4146, q("--start"))},
       {import(gut) << QStringLiteral("--print-pdf") << pdf, 2, platform::zeichenkette(4145)},
-      {{QStringLiteral("--import-liste"), QString::fromStdString(gut), QStringLiteral("--brand"), QStringLiteral("Probe")}, 2,
+      {{QStringLiteral("--import-liste"), QString::fromStdString(gut), QStringLiteral("--brand"),
+        QStringLiteral("Probe")},
+       2,
        platform::zeichenkette(4113, q("--type"))},
-      {{QStringLiteral("--print-pdf"), pdf, QStringLiteral("--brand"), QStringLiteral("Probe"), QStringLiteral("--type"),
-        q("Probe Vierer"), QStringLiteral("--kopfzeile")},
-       2, platform::zeichenkette(4146, q("--kopfzeile"))},
+      {{QStringLiteral("--print-pdf"), pdf, QStringLiteral("--brand"), QStringLiteral("Probe"),
+        QStringLiteral("--type"), q("Probe Vierer"), QStringLiteral("--kopfzeile")},
+       2,
+       platform::zeichenkette(4146, q("--kopfzeile"))},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.aufruf.join(u' ').toStdString());
@@ -636,7 +707,8 @@ TEST_F(Listenaufruf, FehlerNennenIhrenGrundUndSpeichernNichts) {
   ASSERT_EQ(mkfifo(archivDatei.c_str(), 0600), 0);
   const Lauf fifoArchiv = starte(import(gut));
   EXPECT_EQ(fifoArchiv.code, 1);
-  EXPECT_EQ(fifoArchiv.fehler, platform::zeichenkette(4154, QString::fromStdString("\"" + archivDatei + "\" ist keine Datei.")));
+  EXPECT_EQ(fifoArchiv.fehler,
+            platform::zeichenkette(4154, QString::fromStdString("\"" + archivDatei + "\" ist keine Datei.")));
   std::filesystem::remove(archivDatei);
   schreibeDatei(archivDatei, gesichert);
   EXPECT_EQ(archiv().size(), vorher);
@@ -646,7 +718,8 @@ TEST_F(Listenaufruf, FehlerNennenIhrenGrundUndSpeichernNichts) {
 // as Windows-1252 says so.
 TEST_F(Listenaufruf, KodierungWirdGenanntUndUmlauteBleiben) {
   const std::string datei = pfad("kaputt8.csv");
-  schreibeDatei(datei, "Name;Ort\nM\xc3\xbcller;K\xc3\xb6ln\nJ\xf6rg;G\xc3\xbc" "tersloh\n");
+  schreibeDatei(datei, "Name;Ort\nM\xc3\xbcller;K\xc3\xb6ln\nJ\xf6rg;G\xc3\xbc"
+                       "tersloh\n");
   const Lauf lauf = starte(import(datei) << QStringLiteral("--kopfzeile"));
   ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
   EXPECT_EQ(lauf.ausgabe, platform::zeichenkette(4143, QStringLiteral("2")));
@@ -666,7 +739,8 @@ TEST_F(Listenaufruf, ZuWenigSpeicherIstEineMeldung) {
 #endif
   std::string liste;
   for (int i = 0; i < 100000; ++i)
-    for (int k = 0; k < 8; ++k) liste += "Spalte " + std::to_string(k) + " Zeile " + std::to_string(i) + (k < 7 ? ";" : "\n");
+    for (int k = 0; k < 8; ++k)
+      liste += "Spalte " + std::to_string(k) + " Zeile " + std::to_string(i) + (k < 7 ? ";" : "\n");
   const std::string datei = pfad("viel.csv");
   schreibeDatei(datei, liste);
   QStringList aufruf = import(datei);
@@ -679,7 +753,8 @@ TEST_F(Listenaufruf, ZuWenigSpeicherIstEineMeldung) {
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p.exitCode(), 1);
   const QString fehler = QString::fromUtf8(p.readAllStandardError()).trimmed();
-  EXPECT_TRUE(fehler == platform::zeichenkette(4174, QString::fromStdString(datei)) || fehler == platform::zeichenkette(4180))
+  EXPECT_TRUE(fehler == platform::zeichenkette(4174, QString::fromStdString(datei)) ||
+              fehler == platform::zeichenkette(4180))
       << fehler.toStdString();
   EXPECT_TRUE(archiv().empty());
 }

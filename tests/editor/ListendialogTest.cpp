@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QUndoStack>
 #include <QTableWidget>
 #include <QTest>
+#include <QUndoStack>
 
 #include "Listendateien.h"
 #include "Testdaten.h"
@@ -52,7 +52,9 @@ class Listendialog : public Datenordner {
       return neue_.back().get();
     };
   }
-  std::vector<storage::GespeicherteZeile> archiv() const { return storage::archivablage(editor::archivPfad(format_)).leseArchivzeilen(editor::archivPfad(format_), 3); }
+  std::vector<storage::GespeicherteZeile> archiv() const {
+    return storage::archivablage(editor::archivPfad(format_)).leseArchivzeilen(editor::archivPfad(format_), 3);
+  }
 
   std::string format_, liste_;
   std::unique_ptr<editor::CKelvoView> aktiv_;
@@ -80,7 +82,8 @@ TEST_F(Listendialog, VorschauSpaltennamenZuordnungUndOkFuellenBogenUndNeueBoegen
   EXPECT_EQ(vorschau->horizontalHeaderItem(1)->text(), q("Spalte 2: Vorname"));
   // The headings are read whole: each column is at least as wide as its heading.
   for (int s = 0; s < vorschau->columnCount(); ++s)
-    EXPECT_GE(vorschau->columnWidth(s), vorschau->horizontalHeader()->fontMetrics().horizontalAdvance(vorschau->horizontalHeaderItem(s)->text()));
+    EXPECT_GE(vorschau->columnWidth(s),
+              vorschau->horizontalHeader()->fontMetrics().horizontalAdvance(vorschau->horizontalHeaderItem(s)->text()));
   EXPECT_EQ(vorschau->item(0, 0)->text(), q("Groß 1"));
   EXPECT_EQ(felder[2]->itemText(3), q("Spalte 3: Ort"));
   for (int j = 0; j < 3; ++j) {
@@ -159,7 +162,8 @@ TEST_F(Listendialog, EineVorherGewaehlteListeLaesstKeinFeldOhneSpalte) {
     SCOPED_TRACE(f.name);
     editor::CSchilderAusListe dialog(*aktiv_, neueAnsicht());
     dialog.ladeListe(QString::fromStdString(f.vorher));
-    if (f.keineSpalteFuer >= 0) control<QComboBox>(dialog, std::to_string(1410 + f.keineSpalteFuer).c_str())->setCurrentIndex(0);
+    if (f.keineSpalteFuer >= 0)
+      control<QComboBox>(dialog, std::to_string(1410 + f.keineSpalteFuer).c_str())->setCurrentIndex(0);
     ASSERT_TRUE(dialog.ladeListe(QString::fromStdString(liste_)));
     EXPECT_EQ(dialog.zuordnung(), f.erwartet);
   }
@@ -305,9 +309,9 @@ TEST_F(Listendialog, OhneListeOhneZuordnungUndMitKaputterListeBleibtErOffen) {
   ASSERT_TRUE(dialog.ladeListe(QString::fromStdString(liste_)));
   for (const char* feld : {"1410", "1411", "1412"}) control<QComboBox>(dialog, feld)->setCurrentIndex(0);
   dialog.bestaetigen();
-  EXPECT_EQ(meldungen_.texte, (QStringList{platform::zeichenkette(4152),
-                                           platform::zeichenkette(4141, QString::fromStdString(kaputt)),
-                                           platform::zeichenkette(4152), platform::zeichenkette(4153)}));
+  EXPECT_EQ(meldungen_.texte,
+            (QStringList{platform::zeichenkette(4152), platform::zeichenkette(4141, QString::fromStdString(kaputt)),
+                         platform::zeichenkette(4152), platform::zeichenkette(4153)}));
   EXPECT_NE(dialog.result(), QDialog::Accepted);
   EXPECT_TRUE(neue_.empty());
   EXPECT_TRUE(archiv().empty());

@@ -18,8 +18,8 @@
 #include "editor/ansicht/Bilddurchsuchen.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
-#include "editor/ansicht/Registeraufruf.h"
 #include "editor/ansicht/CStrichcode.h"
+#include "editor/ansicht/Registeraufruf.h"
 #include "editor/model/Bildladen.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
@@ -99,7 +99,7 @@ TEST_F(Rueckgaengig, JedeArtVonAenderungGehtZurueckUndWiederVor) {
   std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", pfad("register.mdb"));
   const std::string bild = bilddatei("logo.bmp");
   struct Fall {
-    const char* name;  // as the menu names it
+    const char* name;                   // as the menu names it
     std::function<void()> vorbereiten;  // the state the edit starts from (not itself an edit)
     std::function<void()> aendern;
   };
@@ -299,7 +299,8 @@ TEST_F(Rueckgaengig, VorlageAngewendetGibtBeimRueckgaengigDenLeerenBogen) {
   const std::string vorlagen = editor::vorlagenPfad(format_);
   legeArchivAn(vorlagen, 3);
   const int t = legeVorlageAn(vorlagen, "Jahresordner");
-  storage::archivablage(vorlagen).schreibeGespeichertesFeld(vorlagen, 0, t, "Buchhaltung", {0, 0, 1, "", 0}, "Arial;0;-18;700;0;0;0;0; ");
+  storage::archivablage(vorlagen).schreibeGespeichertesFeld(vorlagen, 0, t, "Buchhaltung", {0, 0, 1, "", 0},
+                                                            "Arial;0;-18;700;0;0;0;0; ");
   editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
   ansicht_ = zeigeAnsicht(format_, {t});
   auftrag.vorlagenPfad = vorlagen;
@@ -482,8 +483,8 @@ TEST_F(Rueckgaengig, ImOffenenEditorGehtDasGetippteZuerst) {
 TEST_F(Rueckgaengig, ImEditorZweimalZurueckUndZweimalVorBringtAuchDasGetippteWieder) {
   struct Fall {
     const char* name;
-    int schild;           // the label the editor is opened on
-    std::string vorher;   // what the field held
+    int schild;          // the label the editor is opened on
+    std::string vorher;  // what the field held
   };
   const Fall faelle[] = {{"leeres Feld", 1, ""}, {"Feld mit Text", 0, "alt"}};
   for (const Fall& f : faelle) {

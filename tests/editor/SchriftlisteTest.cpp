@@ -105,9 +105,12 @@ namespace {
 
 // A weight read from junk settings is 0 ("don't care") and must draw normal, not thin.
 TEST(SchriftQt, GewichtWirdZurQtStaerke) {
-  struct Fall { long gewicht; int qt; };
-  for (Fall fall : {Fall{0, QFont::Normal}, Fall{-5, QFont::Normal}, Fall{50, QFont::Thin},
-                    Fall{400, QFont::Normal}, Fall{700, QFont::Bold}, Fall{1000, QFont::Black}}) {
+  struct Fall {
+    long gewicht;
+    int qt;
+  };
+  for (Fall fall : {Fall{0, QFont::Normal}, Fall{-5, QFont::Normal}, Fall{50, QFont::Thin}, Fall{400, QFont::Normal},
+                    Fall{700, QFont::Bold}, Fall{1000, QFont::Black}}) {
     platform::Schriftbeschreibung s;
     s.name = "Arial";
     s.gewicht = fall.gewicht;

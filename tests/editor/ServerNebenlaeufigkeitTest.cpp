@@ -88,8 +88,8 @@ TEST_F(ServerNebenlaeufigkeit, AchtSchreiberUndEinLoescherVerlierenUndUeberschre
   std::vector<std::unique_ptr<QProcess>> prozesse;
   prozesse.push_back(starte({"loeschen", QString::fromStdString(archiv_), QString::number(opfer)}));
   for (int n = 1; n <= 8; ++n)
-    prozesse.push_back(
-        starte({"schreiben", daten, QString::fromStdString(format_), QStringLiteral("pc%1").arg(n), QString::number(runden)}));
+    prozesse.push_back(starte(
+        {"schreiben", daten, QString::fromStdString(format_), QStringLiteral("pc%1").arg(n), QString::number(runden)}));
   for (auto& p : prozesse) {
     ASSERT_TRUE(p->waitForFinished(240000));
     EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
@@ -226,7 +226,8 @@ TEST_F(ServerNebenlaeufigkeit, RueckgaengigUeberSpeichernHinwegSchreibtInDieselb
   const Schritt schritte[] = {{true, "Akte 1|QR:M"}, {true, "Akte 1|"}, {false, "Akte 1|QR:M"}, {false, "Akte 2|QR:M"}};
   for (const Schritt& s : schritte) {
     SCOPED_TRACE(s.danach);
-    if (s.rueckgaengig) d.verlauf().undo(); else d.verlauf().redo();
+    if (s.rueckgaengig) d.verlauf().undo();
+    else d.verlauf().redo();
     d.speichern(false);
     EXPECT_EQ(zeile(), s.danach);
   }

@@ -83,7 +83,9 @@ class Serverwarten : public Datenordner {
     const std::string n = Postgresserver::gemeinsam().abfrage(datenbank_, "SELECT count(*) FROM \"Inhalt_Feld\"");
     return n.empty() ? -1 : std::stoi(n);
   }
-  int archivnummer() { return std::stoi(Postgresserver::gemeinsam().abfrage(datenbank_, "SELECT \"Nummer\" FROM \"Archiv\"")); }
+  int archivnummer() {
+    return std::stoi(Postgresserver::gemeinsam().abfrage(datenbank_, "SELECT \"Nummer\" FROM \"Archiv\""));
+  }
   void nenneServer(const std::string& verbindung) {
     platform::Installationsdatei(pfad("inst.ini")).schreibeArchivServer(verbindung);
   }
@@ -113,8 +115,8 @@ class Serverwarten : public Datenordner {
     return datei;
   }
   QStringList importiere(const std::string& datei, const std::string& daten) {
-    return {"--import-liste", QString::fromStdString(datei), "--brand", "Probe", "--type", "Probe Dreier", "--data",
-            QString::fromStdString(daten)};
+    return {"--import-liste", QString::fromStdString(datei), "--brand", "Probe", "--type", "Probe Dreier",
+            "--data",         QString::fromStdString(daten)};
   }
 
   std::string datenbank_, verbindung_, format_, archiv_;
@@ -283,7 +285,8 @@ TEST_F(Serverwarten, ZwanzigProgrammeMitFuenfzigVerbindungen) {
   EXPECT_EQ(storage::archivablage(archiv_).leseArchivzeilen(archiv_, felder).size(), 20u * 5u * 3u);
 
   std::vector<std::thread> leser;
-  for (int n = 0; n < 8; ++n) leser.emplace_back([&] { storage::archivablage(archiv_).leseArchivzeilen(archiv_, felder); });
+  for (int n = 0; n < 8; ++n)
+    leser.emplace_back([&] { storage::archivablage(archiv_).leseArchivzeilen(archiv_, felder); });
   for (auto& t : leser) t.join();
   EXPECT_LE(storage::offeneVerbindungen(verbindung), 1);
   storage::schliesseRuhendeVerbindungen(0s);
@@ -385,8 +388,8 @@ TEST_F(Serverwarten, UeberlangeWerteDerInstallationsdateiWerdenBenannt) {
 TEST_F(Serverwarten, RelativesDatenverzeichnisVomAktuellenOrdner) {
   nenneServer(verbindung_);
   const std::filesystem::path daten = std::filesystem::path(verzeichnis_).parent_path();
-  const Lauf lauf = starte(importiere(liste(4), daten.filename().string()),
-                           QString::fromStdString(daten.parent_path().string()));
+  const Lauf lauf =
+      starte(importiere(liste(4), daten.filename().string()), QString::fromStdString(daten.parent_path().string()));
   EXPECT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
   EXPECT_EQ(zeilenAufDemServer(), 4);
   EXPECT_FALSE(std::filesystem::exists(pfad("Probe/D_T3.mdb")));

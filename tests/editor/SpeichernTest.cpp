@@ -24,8 +24,7 @@ namespace {
 class Speichern : public Datenordner {
  protected:
   // A document of `aufkleber` labels with 3 fields each, built from a real format.
-  std::unique_ptr<editor::CKelvoDoc> dokument(const std::string& formatName, int aufkleber = 3,
-                                      bool mitArchiv = true) {
+  std::unique_ptr<editor::CKelvoDoc> dokument(const std::string& formatName, int aufkleber = 3, bool mitArchiv = true) {
     const std::string format = pfad(formatName);
     storage::erstelleFormatdatenbank(bogen(format, aufkleber, 3));
     if (mitArchiv) legeArchivAn(editor::archivPfad(format), 3);
@@ -265,11 +264,11 @@ TEST_F(Speichern, FehlerBeimSpeichernWirdGemeldetUndVerhindertDasSchliessen) {
 TEST_F(Speichern, FremdGeaenderteZeileWirdNurNachRueckfrageUeberschrieben) {
   struct Fall {
     const char* name;
-    int antwort;              // 0 overwrite, 1 other version, 2 cancel
+    int antwort;  // 0 overwrite, 1 other version, 2 cancel
     bool alleWieImDokument;
-    const char* zeile;        // Text_1 of the row afterwards
-    const char* schild;       // the first window's label afterwards
-    bool wiederFrage;         // the next store of the first window asks again
+    const char* zeile;   // Text_1 of the row afterwards
+    const char* schild;  // the first window's label afterwards
+    bool wiederFrage;    // the next store of the first window asks again
   };
   const Fall faelle[] = {
       {"Überschreiben", 0, true, "zwei", "zwei", false},
@@ -283,7 +282,8 @@ TEST_F(Speichern, FremdGeaenderteZeileWirdNurNachRueckfrageUeberschrieben) {
     const std::string format = pfad(ordner + "/Format.mdb");
     {
       auto angelegt = dokument(ordner + "/Format.mdb");
-      storage::archivablage(archiv(*angelegt)).schreibeGespeichertesFeld(archiv(*angelegt), 0, -1, "fremdes Schild", {}, "");
+      storage::archivablage(archiv(*angelegt))
+          .schreibeGespeichertesFeld(archiv(*angelegt), 0, -1, "fremdes Schild", {}, "");
       angelegt->Aufkleber[0].Felder[0].Text = "eins";
       angelegt->speichern(true);
       ASSERT_EQ(angelegt->Aufkleber[0].ArchivNummer, 1);
@@ -302,9 +302,9 @@ TEST_F(Speichern, FremdGeaenderteZeileWirdNurNachRueckfrageUeberschrieben) {
     ASSERT_EQ(meldungen_.texte.size(), 1);
     EXPECT_TRUE(meldungen_.texte[0].startsWith(QStringLiteral("Das Schild Nr. 1 („zwei“) wurde geändert")))
         << meldungen_.texte[0].toStdString();
-    EXPECT_EQ(meldungen_.knoepfe_, (QStringList{QStringLiteral("&Überschreiben"),
-                                                QStringLiteral("&Andere Fassung öffnen"),
-                                                QStringLiteral("Abbrechen")}));
+    EXPECT_EQ(meldungen_.knoepfe_,
+              (QStringList{QStringLiteral("&Überschreiben"), QStringLiteral("&Andere Fassung öffnen"),
+                           QStringLiteral("Abbrechen")}));
     const std::string a = archiv(*erstes);
     EXPECT_EQ(zeilenAnzahl(a, "Inhalt_Feld"), 2) << "no copy either way";
     EXPECT_EQ(zelle(a, "Inhalt_Feld", 1, "Text_1"), f.zeile);

@@ -75,7 +75,9 @@ class Strichcode : public Datenordner {
     for (int y = (f.Y + 1) * 8; y < (f.Y + f.H - 1) * 8; ++y)
       for (int x = (f.X + 1) * 8; x < (f.X + f.W - 1) * 8; ++x) {
         const QColor c = bild.pixelColor(x, y);
-        if (rot ? (c.red() > 200 && c.green() < 80 && c.blue() < 80) : (c.red() < 60 && c.green() < 60 && c.blue() < 60)) ++n;
+        if (rot ? (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                : (c.red() < 60 && c.green() < 60 && c.blue() < 60))
+          ++n;
       }
     return n;
   }
@@ -334,7 +336,8 @@ TEST_F(Strichcode, BildschirmcodeHatGleicheModuleUndWirdGelesen) {
     EXPECT_EQ(laeufe(oben)[1], 7 * modul);
     const std::vector<int> mitte = laeufe(oben + 3 * modul + modul / 2);
     ASSERT_GE(mitte.size(), 6u);
-    EXPECT_EQ(std::vector<int>(mitte.begin() + 1, mitte.begin() + 6), (std::vector<int>{modul, modul, 3 * modul, modul, modul}));
+    EXPECT_EQ(std::vector<int>(mitte.begin() + 1, mitte.begin() + 6),
+              (std::vector<int>{modul, modul, 3 * modul, modul, modul}));
 
     const QString datei = QString::fromStdString(pfad("schirm.png"));
     ASSERT_TRUE(bild.save(datei));

@@ -73,8 +73,7 @@ void legeArchivAn(const std::string& datei, int felder) {
   storage::erstelleInhaltstabelle(db, felder);
 }
 
-void legeKatalogAn(const std::string& datei,
-                   const std::vector<std::pair<std::string, std::string>>& typen) {
+void legeKatalogAn(const std::string& datei, const std::vector<std::pair<std::string, std::string>>& typen) {
   storage::Datenbank::erstellen(datei, storage::datenbankPasswort());
   storage::Datenbank db(datei, storage::Oeffnungsmodus::Exklusiv);
   db.tabelleErstellen("Formate", {{"Name"}, {"Bezeichnung"}});
@@ -110,13 +109,14 @@ int legeVorlageAn(const std::string& vorlagenDatei, const std::string& name) {
   return m.position();
 }
 
-void legeDemobogenAn(const std::string& verzeichnis, const std::string& text,
-                     const storage::Feldattribute& attribute, const std::string& schrift) {
+void legeDemobogenAn(const std::string& verzeichnis, const std::string& text, const storage::Feldattribute& attribute,
+                     const std::string& schrift) {
   auto demo = bogen(verzeichnis + "Demostart.mdb", 2, 2);
   demo.bogenName = "KESTRA 1680 Breit kurz Karton";
   storage::erstelleFormatdatenbank(demo);
   legeArchivAn(verzeichnis + "D_Demostart.mdb", 2);
-  storage::archivablage(verzeichnis + "D_Demostart.mdb").schreibeGespeichertesFeld(verzeichnis + "D_Demostart.mdb", 0, -1, text, attribute, schrift);
+  storage::archivablage(verzeichnis + "D_Demostart.mdb")
+      .schreibeGespeichertesFeld(verzeichnis + "D_Demostart.mdb", 0, -1, text, attribute, schrift);
 }
 
 void legeKestratypAn(const std::string& verzeichnis) {
@@ -130,8 +130,7 @@ int zeilenAnzahl(const std::string& datei, const std::string& tabelle) {
   return db.abfrage(tabelle, true).zeilenAnzahl();
 }
 
-std::string zelle(const std::string& datei, const std::string& tabelle, int position,
-                  const std::string& spalte) {
+std::string zelle(const std::string& datei, const std::string& tabelle, int position, const std::string& spalte) {
   storage::Datenbank db(datei, storage::Oeffnungsmodus::GeteiltLesen);
   storage::Ergebnismenge m = db.abfrage(tabelle, true);
   m.geheZuPosition(position);

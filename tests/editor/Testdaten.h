@@ -37,16 +37,15 @@ class Datenordner : public ::testing::Test {
 
 // A sheet format of `aufkleber` labels 60 x 25 mm (corner 3 mm) with `felder` horizontal
 // fields of 50 x 5 mm stacked with 1 mm gaps, and `logos` logo boxes named `logoName`.
-storage::Bogenbeschreibung bogen(const std::string& datei, int aufkleber, int felder,
-                                 int logos = 0, const std::string& logoName = "1680");
+storage::Bogenbeschreibung bogen(const std::string& datei, int aufkleber, int felder, int logos = 0,
+                                 const std::string& logoName = "1680");
 // Table Inhalt_Feld with Text_n/Type_n/Font_n for n = 1..felder, Aufkleber_Gruppe and
 // Aufkleber_Vorlage, in a new protected file.
 void legeArchivAn(const std::string& datei, int felder);
 // The format database of bogen(format, aufkleber, felder) with its empty archive beside it.
 void legeTypMitArchivAn(const std::string& format, int aufkleber, int felder);
 // Database.mdb of a brand: Formate rows (Name, Bezeichnung).
-void legeKatalogAn(const std::string& datei,
-                   const std::vector<std::pair<std::string, std::string>>& typen);
+void legeKatalogAn(const std::string& datei, const std::vector<std::pair<std::string, std::string>>& typen);
 // Marken.mdb with rows (Markenname, Verzeichnis, Text).
 void legeMarkenAn(const std::string& datei, const std::vector<std::vector<std::string>>& marken);
 // Appends a template row named `name` and returns its position.
@@ -64,8 +63,8 @@ std::unique_ptr<editor::CKelvoView> zeigeAnsicht(const std::string& format, cons
 // The demo sheet in the data directory `verzeichnis`: Demostart.mdb named after the Kestra
 // type "KESTRA 1680 Breit kurz Karton" (2 labels of 2 fields) and D_Demostart.mdb whose one
 // row holds `text` in its first field.
-void legeDemobogenAn(const std::string& verzeichnis, const std::string& text,
-                     const storage::Feldattribute& attribute, const std::string& schrift);
+void legeDemobogenAn(const std::string& verzeichnis, const std::string& text, const storage::Feldattribute& attribute,
+                     const std::string& schrift);
 // That Kestra type: Kestra/Database.mdb naming "K 1680.mdb" and the format itself.
 void legeKestratypAn(const std::string& verzeichnis);
 
@@ -81,7 +80,6 @@ void waehleSerieImDialog(int zeile);
 void waehleSchriftImDialog(const char* name, int punkte);
 
 int zeilenAnzahl(const std::string& datei, const std::string& tabelle);
-std::string zelle(const std::string& datei, const std::string& tabelle, int position,
-                  const std::string& spalte);
+std::string zelle(const std::string& datei, const std::string& tabelle, int position, const std::string& spalte);
 
 }  // namespace varnelo::test

@@ -38,7 +38,10 @@ editor::Textbox mit(editor::Textbox b, int ausrichtung, bool senkrecht = false, 
 
 const Fall faelle[] = {
     // The block stands on the lower edge: the third line ends at T + Hd = 170.
-    {"waagerecht links", "AB\nCD\nEF", mit(quer, 0), 3,
+    {"waagerecht links",
+     "AB\nCD\nEF",
+     mit(quer, 0),
+     3,
      {{"AB", 100, 110, 20}, {"CD", 100, 130, 20}, {"EF", 100, 150, 20}}},
     // x = L + Wd - 6 - w
     {"waagerecht rechts", "AB\nCDE", mit(quer, 2), 2, {{"AB", 274, 130, 20}, {"CDE", 264, 150, 30}}},
@@ -60,7 +63,10 @@ const Fall faelle[] = {
     {"drehung 5 liest abwaerts", "AB", mit(quer, 0, true, 5), 1, {{"AB", 170, 50, 20}}},
     // Box 100 wide: drawn lines break before the character that would pass 95; the count
     // breaks at blanks beyond 90 and finds a third line, so the block sits one line higher.
-    {"zwei Umbruchregeln", "AAAAA BBBBBBBBBBC", editor::Textbox{100, 50, 100, 120, false, 0, 0}, 3,
+    {"zwei Umbruchregeln",
+     "AAAAA BBBBBBBBBBC",
+     editor::Textbox{100, 50, 100, 120, false, 0, 0},
+     3,
      {{"AAAAA BBB", 100, 110, 90}, {"BBBBBBBC", 100, 130, 80}}},
     // CR LF is one break, LF CR two; tabs have no width and are not drawn.
     {"CR LF", "A\r\nB", mit(quer, 0), 2, {{"A", 100, 130, 10}, {"B", 100, 150, 10}}},
@@ -69,26 +75,47 @@ const Fall faelle[] = {
     // A box 30 high takes two lines of 20: the count and the drawing both stop there. Standing
     // on the lower edge the block would begin above the box: it begins at its top, the first
     // line whole, the second cut below.
-    {"niedrige Box", "A\nB\nC\nD", editor::Textbox{100, 50, 200, 30, false, 0, 0}, 2,
+    {"niedrige Box",
+     "A\nB\nC\nD",
+     editor::Textbox{100, 50, 200, 30, false, 0, 0},
+     2,
      {{"A", 100, 50, 10}, {"B", 100, 70, 10}}},
     // The count finds three lines, two are drawn; a box of 50 holds those two, not three. By
     // the count the first line would begin at 40, above the box.
-    {"gezaehlt drei, gezeichnet zwei", "AAAAA BBBBBBBBBBC", editor::Textbox{100, 50, 100, 50, false, 0, 0}, 3,
+    {"gezaehlt drei, gezeichnet zwei",
+     "AAAAA BBBBBBBBBBC",
+     editor::Textbox{100, 50, 100, 50, false, 0, 0},
+     3,
      {{"AAAAA BBB", 100, 50, 90}, {"BBBBBBBC", 100, 70, 80}}},
     // One drawn line (100 of 105 - 5) that the count takes for two: at 40 its top would be cut.
-    {"eine Zeile, gezaehlt zwei", "AAAA BBBBB", editor::Textbox{100, 50, 105, 30, false, 0, 0}, 2,
+    {"eine Zeile, gezaehlt zwei",
+     "AAAA BBBBB",
+     editor::Textbox{100, 50, 105, 30, false, 0, 0},
+     2,
      {{"AAAA BBBBB", 100, 50, 100}}},
     // ... but in a box that holds both counted lines it stays where the count puts it.
-    {"eine Zeile, gezaehlt zwei, Platz", "AAAA BBBBB", editor::Textbox{100, 50, 105, 45, false, 0, 0}, 2,
+    {"eine Zeile, gezaehlt zwei, Platz",
+     "AAAA BBBBB",
+     editor::Textbox{100, 50, 105, 45, false, 0, 0},
+     2,
      {{"AAAA BBBBB", 100, 55, 100}}},
     // A run length of its own breaks the lines and counts them; the box still places them.
-    {"eigene Umbruchlaenge", "AAAAAAAAAAAA", editor::Textbox{100, 50, 200, 120, false, 0, 2, 100}, 2,
+    {"eigene Umbruchlaenge",
+     "AAAAAAAAAAAA",
+     editor::Textbox{100, 50, 200, 120, false, 0, 2, 100},
+     2,
      {{"AAAAAAAAA", 204, 130, 90}, {"AAA", 264, 150, 30}}},
     // Turned texts, 50 across for three counted lines: the first line's glyph tops (left when
     // reading upwards, right when reading downwards) stay at the box's edge.
-    {"aufwaerts, gezaehlt drei", "AAAAA BBBBBBBBBBC", editor::Textbox{100, 50, 50, 100, true, 0, 0}, 3,
+    {"aufwaerts, gezaehlt drei",
+     "AAAAA BBBBBBBBBBC",
+     editor::Textbox{100, 50, 50, 100, true, 0, 0},
+     3,
      {{"AAAAA BBB", 100, 150, 90}, {"BBBBBBBC", 120, 150, 80}}},
-    {"abwaerts, gezaehlt drei", "AAAAA BBBBBBBBBBC", editor::Textbox{100, 50, 50, 100, true, 1, 0}, 3,
+    {"abwaerts, gezaehlt drei",
+     "AAAAA BBBBBBBBBBC",
+     editor::Textbox{100, 50, 50, 100, true, 1, 0},
+     3,
      {{"AAAAA BBB", 150, 50, 90}, {"BBBBBBBC", 130, 50, 80}}},
 };
 
@@ -134,8 +161,9 @@ TEST(Textsatz, ZeichnenBrichtVorDemUeberlaufendenZeichen) {
     int grenze;
     std::vector<const char*> zeilen;
   };
-  for (const Umbruch& f : {Umbruch{"ABCDEFGHIJKLMN", 95, {"ABCDEFGHI", "JKLMN"}}, Umbruch{"ABCDEFGHIJ", 100, {"ABCDEFGHIJ"}},
-                           Umbruch{"AB", 5, {"A", "B"}}, Umbruch{"ABCDEFGHIJK\nL", 100, {"ABCDEFGHIJ", "K", "L"}}}) {
+  for (const Umbruch& f :
+       {Umbruch{"ABCDEFGHIJKLMN", 95, {"ABCDEFGHI", "JKLMN"}}, Umbruch{"ABCDEFGHIJ", 100, {"ABCDEFGHIJ"}},
+        Umbruch{"AB", 5, {"A", "B"}}, Umbruch{"ABCDEFGHIJK\nL", 100, {"ABCDEFGHIJ", "K", "L"}}}) {
     SCOPED_TRACE(f.text);
     const std::vector<editor::Textzeile> z = editor::brecheZeilen(QString::fromUtf8(f.text), f.grenze, zehn);
     ASSERT_EQ(z.size(), f.zeilen.size());

@@ -9,10 +9,10 @@
 #include <functional>
 
 #include "editor/zeichnung/Aufkleberzeichnung.h"
-#include "editor/zeichnung/Textsatz.h"
-#include "editor/zeichnung/Textschrift.h"
 #include "editor/zeichnung/Geraeteeinheiten.h"
 #include "editor/zeichnung/Logobilder.h"
+#include "editor/zeichnung/Textsatz.h"
+#include "editor/zeichnung/Textschrift.h"
 #include "platform/schrift/SchriftQt.h"
 
 namespace varnelo::test {
@@ -35,7 +35,8 @@ editor::AufkleberEintrag aufkleber(int ecke = 0) {
   return a;
 }
 
-editor::FeldEintrag& feld(editor::AufkleberEintrag& a, int x, int y, int w, int h, editor::FeldTyp typ = editor::FeldTyp::Text) {
+editor::FeldEintrag& feld(editor::AufkleberEintrag& a, int x, int y, int w, int h,
+                          editor::FeldTyp typ = editor::FeldTyp::Text) {
   editor::FeldEintrag& f = a.Felder[a.FeldAnzahl];
   f.Nummer = a.FeldAnzahl++;
   f.X = x;
@@ -249,8 +250,8 @@ TEST(Aufkleberzeichnung, ZeilenNehmenDieSummeDerZeichenbreiten) {
   // Inner box: (44, 32), 192 x 72.
   const QRect innen(44, 32, 192, 72);
   const double k = s / editor::satzJeMillimeter;
-  const auto schrift =
-      editor::Textschrift::fuer(f.Schrift, editor::schriftGeraeteHoehe(f.Schrift.hoehe, editor::satzJeMillimeter), nullptr);
+  const auto schrift = editor::Textschrift::fuer(
+      f.Schrift, editor::schriftGeraeteHoehe(f.Schrift.hoehe, editor::satzJeMillimeter), nullptr);
   const QFontMetricsF m(schrift->font());
   const double ende = 44 + (editor::geraet(editor::satzJeMillimeter, 48) - 6) * k;
   for (const char* text : {"AVAVAV", "To Ty", "HHHHHH"}) {
@@ -323,7 +324,8 @@ TEST(Aufkleberzeichnung, ErsteZeileBehaeltIhreUmlautpunkteImFeld) {
       maler.setBackgroundMode(Qt::OpaqueMode);
       zeichneAufkleber(maler, a, 0, 0, 0, fall.s);
     }
-    const QRect innen(editor::geraet(fall.s, 3), editor::geraet(fall.s, 3), editor::geraet(fall.s, 32), editor::geraet(fall.s, 8));
+    const QRect innen(editor::geraet(fall.s, 3), editor::geraet(fall.s, 3), editor::geraet(fall.s, 32),
+                      editor::geraet(fall.s, 8));
     // The columns of the "Ä" (its middle, clear of its neighbours): the line begins at L, and
     // each character stands at the sum of the widths before it.
     const QFontMetrics m(zuQFont(f.Schrift, editor::schriftGeraeteHoehe(f.Schrift.hoehe, fall.s)), &bild);

@@ -69,8 +69,10 @@ TEST_F(Zugang, DerBogenZeigtSeineSchilderUndIhreFelder) {
   // the label inside the view.
   EXPECT_EQ(schild(2)->child(1), schild(2)->child(1));
   EXPECT_TRUE(schild(2)->rect().contains(schild(2)->child(1)->rect()));
-  EXPECT_TRUE(QRect(ansicht_->viewport()->mapToGlobal(QPoint(0, 0)), ansicht_->viewport()->size()).contains(schild(2)->rect()));
-  EXPECT_EQ(flaeche()->childAt(schild(2)->child(0)->rect().center().x(), schild(2)->child(0)->rect().center().y()), schild(2));
+  EXPECT_TRUE(
+      QRect(ansicht_->viewport()->mapToGlobal(QPoint(0, 0)), ansicht_->viewport()->size()).contains(schild(2)->rect()));
+  EXPECT_EQ(flaeche()->childAt(schild(2)->child(0)->rect().center().x(), schild(2)->child(0)->rect().center().y()),
+            schild(2));
   EXPECT_EQ(schild(2)->childAt(schild(2)->child(0)->rect().center().x(), schild(2)->child(0)->rect().center().y()),
             schild(2)->child(0));
   // Every part knows its parent and its place there, and has a name.
@@ -175,7 +177,8 @@ TEST_F(Zugang, TabVonFeldZuFeldOhneUmwegUeberDenBogen) {
   ASSERT_NE(ansicht_->editor(), nullptr);
   tippe(ansicht_->editor(), QStringLiteral("Akten"));
   QList<QWidget*> fokus;
-  const auto verbindung = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* jetzt) { fokus << jetzt; });
+  const auto verbindung =
+      QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* jetzt) { fokus << jetzt; });
   QTest::keyClick(ansicht_->editor(), Qt::Key_Tab);
   QTest::keyClick(ansicht_->editor(), Qt::Key_PageDown, Qt::ControlModifier);
   QApplication::processEvents();
@@ -184,7 +187,8 @@ TEST_F(Zugang, TabVonFeldZuFeldOhneUmwegUeberDenBogen) {
   ASSERT_NE(ansicht_->editor(), nullptr);
   EXPECT_EQ(ansicht_->editierterAufkleber(), 1);
   ASSERT_EQ(fokus.size(), 2);
-  for (QWidget* w : fokus) EXPECT_TRUE(qobject_cast<editor::CEditEx*>(w)) << (w ? w->metaObject()->className() : "kein Fokus");
+  for (QWidget* w : fokus)
+    EXPECT_TRUE(qobject_cast<editor::CEditEx*>(w)) << (w ? w->metaObject()->className() : "kein Fokus");
   EXPECT_EQ(fokus.last(), ansicht_->editor());
 }
 

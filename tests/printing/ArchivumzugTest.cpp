@@ -1,13 +1,13 @@
 // The move of a file archive to a server of the tests' own and back, through the real batch
 // program: what it reports per label type, that a second run copies nothing, and that the
 // open dialog's list and the batch print read the same from the server as from the files.
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <pqxx/pqxx>
-#include <QRegularExpression>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +21,8 @@
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Anweisung.h"
-#include "storage/Archivablage.h"
 #include "storage/Archiv.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 #include "storage/Registerstore.h"
@@ -67,7 +67,8 @@ class Archivumzug : public Datenordner {
     }
     for (const auto& [tabelle, serie] : {std::pair{"Reg_A", "A-Z, 3-teilig"}, std::pair{"Reg_B", "Monate"}}) {
       storage::archivablage(pfad("register.mdb")).fuegeRegisterserieHinzu(pfad("register.mdb"), tabelle, serie, 3);
-      storage::archivablage(pfad("register.mdb")).erstelleRegistertabelle(pfad("register.mdb"), tabelle, 3, "_von%d", "_bis%d");
+      storage::archivablage(pfad("register.mdb"))
+          .erstelleRegistertabelle(pfad("register.mdb"), tabelle, 3, "_von%d", "_bis%d");
     }
     // Row 1 of T3 goes: the positions behind it move up, in the files as on the server.
     storage::archivablage(pfad("Probe/D_T3.mdb")).loescheGespeicherteZeile(pfad("Probe/D_T3.mdb"), 1);
@@ -94,9 +95,10 @@ class Archivumzug : public Datenordner {
     return starte({QString::fromLatin1(befehl), QStringLiteral("--data"), QString::fromStdString(verzeichnis_)});
   }
   PdfInhalt drucke(const std::string& pdf) {
-    const Lauf lauf = starte({QStringLiteral("--print-pdf"), QString::fromStdString(pfad(pdf)), QStringLiteral("--brand"),
-                              QStringLiteral("Probe"), QStringLiteral("--type"), QStringLiteral("Probe Dreier"),
-                              QStringLiteral("--data"), QString::fromStdString(verzeichnis_)});
+    const Lauf lauf =
+        starte({QStringLiteral("--print-pdf"), QString::fromStdString(pfad(pdf)), QStringLiteral("--brand"),
+                QStringLiteral("Probe"), QStringLiteral("--type"), QStringLiteral("Probe Dreier"),
+                QStringLiteral("--data"), QString::fromStdString(verzeichnis_)});
     EXPECT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
     return lesePdf(pfad(pdf));
   }
@@ -104,13 +106,14 @@ class Archivumzug : public Datenordner {
     editor::archivortSetzen(verzeichnis_);
     archive::Filterzustand filter;
     std::vector<std::pair<int, std::string>> zeilen;
-    for (const auto& z : archive::fuelleListe({pfad("Probe/Database.mdb"), pfad("Probe/")}, filter,
-                                              archive::Listenart::Oeffnen))
+    for (const auto& z :
+         archive::fuelleListe({pfad("Probe/Database.mdb"), pfad("Probe/")}, filter, archive::Listenart::Oeffnen))
       zeilen.emplace_back(z.position, z.typName + ": " + z.texte.at(0) + " / " + z.texte.at(2));
     return zeilen;
   }
   void nenneServer(const std::string& verbindung, const std::string& ordner = {}) {
-    platform::Installationsdatei((ordner.empty() ? verzeichnis_ : ordner) + "inst.ini").schreibeArchivServer(verbindung);
+    platform::Installationsdatei((ordner.empty() ? verzeichnis_ : ordner) + "inst.ini")
+        .schreibeArchivServer(verbindung);
   }
   Lauf umziehen(const char* befehl, const std::string& ordner) {
     return starte({QString::fromLatin1(befehl), QStringLiteral("--data"), QString::fromStdString(ordner)});
@@ -126,7 +129,8 @@ class Archivumzug : public Datenordner {
   std::vector<std::string> aufServer(const std::string& datenbank, const std::string& schluessel) {
     const std::string aus = Postgresserver::gemeinsam().abfrage(
         datenbank, "SELECT i.\"Texte\"[1] FROM \"Inhalt_Feld\" i JOIN \"Archiv\" a ON a.\"Nummer\" = i.\"Archiv\" "
-                   "WHERE a.\"Datei\" = '" + schluessel + "' ORDER BY i.\"Kennung\"");
+                   "WHERE a.\"Datei\" = '" +
+                       schluessel + "' ORDER BY i.\"Kennung\"");
     std::vector<std::string> texte;
     std::size_t anfang = 0;
     for (std::size_t ende; (ende = aus.find('\n', anfang)) != std::string::npos; anfang = ende + 1)
@@ -159,8 +163,10 @@ TEST_F(Archivumzug, AufDenServerEinmalUndGleichGelesen) {
   nenneServer(verbindung_);
   const Lauf erster = umziehen("--archiv-auf-server");
   ASSERT_EQ(erster.code, 0) << erster.fehler.toStdString();
-  EXPECT_TRUE(erster.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 6, 0, 0))) << erster.ausgabe.toStdString();
-  EXPECT_TRUE(erster.ausgabe.contains(zeile(4125, QStringLiteral("Probe Zweier"), 3, 0, 0))) << erster.ausgabe.toStdString();
+  EXPECT_TRUE(erster.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 6, 0, 0)))
+      << erster.ausgabe.toStdString();
+  EXPECT_TRUE(erster.ausgabe.contains(zeile(4125, QStringLiteral("Probe Zweier"), 3, 0, 0)))
+      << erster.ausgabe.toStdString();
   EXPECT_TRUE(erster.ausgabe.contains(platform::zeichenkette(4126).arg(2).arg(0))) << erster.ausgabe.toStdString();
   {
     // A server whose schema an older program made: the move completes it, and the server notes
@@ -173,7 +179,8 @@ TEST_F(Archivumzug, AufDenServerEinmalUndGleichGelesen) {
   const Lauf zweiter = umziehen("--archiv-auf-server");
   EXPECT_TRUE(zweiter.ausgabe.contains(platform::zeichenkette(4126).arg(0).arg(2))) << zweiter.ausgabe.toStdString();
   ASSERT_EQ(zweiter.code, 0) << zweiter.fehler.toStdString();
-  EXPECT_TRUE(zweiter.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 0, 0, 6))) << zweiter.ausgabe.toStdString();
+  EXPECT_TRUE(zweiter.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 0, 0, 6)))
+      << zweiter.ausgabe.toStdString();
   // Nothing but the lines above: neither the server's notes (tables that exist already) nor
   // Qt's reach the user.
   EXPECT_TRUE(erster.fehler.isEmpty()) << erster.fehler.toStdString();
@@ -206,10 +213,34 @@ TEST_F(Archivumzug, JederTextKommtUnveraendertZurueck) {
     for (int i = 0; i < 300; ++i) t += "Akte " + std::to_string(i) + ";2024,\"x\"\\{}\n";
     return t;
   }();
-  const std::vector<std::string> texte = {
-      "a;b;c", "1;2", "Akte;2024", "x,y", ";", ",", ";;,,", "\"zitiert\"", "\"", "back\\slash", "\\", "{klammer}",
-      "{a,b}", "}", "NULL", "null", "", " vorne und hinten ", "Zeile1\r\nZeile2", "Zeile1\nZeile2;3", "tab\tx",
-      "a=b", "[1:2]={x}", "'apostroph'", "M\xC3\xBCller;Stra\xC3\x9F" "e", "Ordner \xF0\x9F\x93\x81;\xE2\x9C\x93", lang};
+  const std::vector<std::string> texte = {"a;b;c",
+                                          "1;2",
+                                          "Akte;2024",
+                                          "x,y",
+                                          ";",
+                                          ",",
+                                          ";;,,",
+                                          "\"zitiert\"",
+                                          "\"",
+                                          "back\\slash",
+                                          "\\",
+                                          "{klammer}",
+                                          "{a,b}",
+                                          "}",
+                                          "NULL",
+                                          "null",
+                                          "",
+                                          " vorne und hinten ",
+                                          "Zeile1\r\nZeile2",
+                                          "Zeile1\nZeile2;3",
+                                          "tab\tx",
+                                          "a=b",
+                                          "[1:2]={x}",
+                                          "'apostroph'",
+                                          "M\xC3\xBCller;Stra\xC3\x9F"
+                                          "e",
+                                          "Ordner \xF0\x9F\x93\x81;\xE2\x9C\x93",
+                                          lang};
   auto felder = [](const std::string& t) { return std::vector<std::string>{t, ";" + t, t + ","}; };
   nenneServer(verbindung_);
   ASSERT_EQ(umziehen("--archiv-auf-server").code, 0);
@@ -297,8 +328,8 @@ TEST_F(Archivumzug, JederTextKommtUnveraendertZurueck) {
                     .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
                     .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
                     .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-  for (const char* wort : {"a;b;c", "1;2", "Akte;2024", "x,y", "\"zitiert\"", "back\\slash", "{klammer}", "{a,b}", "NULL",
-                           "[1:2]={x}", "'apostroph'"})
+  for (const char* wort : {"a;b;c", "1;2", "Akte;2024", "x,y", "\"zitiert\"", "back\\slash", "{klammer}", "{a,b}",
+                           "NULL", "[1:2]={x}", "'apostroph'"})
     EXPECT_TRUE(gedruckt.contains(QString::fromUtf8(wort))) << wort;
 
   // Back into the files, and from them to another server.
@@ -320,16 +351,19 @@ TEST_F(Archivumzug, ZurueckInDieDateienAlsSicherung) {
   editor::archivortSetzen(verzeichnis_);
   ASSERT_TRUE(storage::archivablage(pfad("Probe/D_T3.mdb")).loescheGespeicherteZeile(pfad("Probe/D_T3.mdb"), 0));
   ASSERT_TRUE(storage::archivablage(pfad("Probe/D_T2.mdb")).schreibeGruppenliste(pfad("Probe/D_T2.mdb"), 0, "Neu;"));
-  ASSERT_TRUE(storage::archivablage(pfad("register.mdb")).schreibeRegister(pfad("register.mdb"), "Monate", 0, "Januar", ""));
-  ASSERT_TRUE(storage::archivablage(pfad("register.mdb")).fuegeRegisterserieHinzu(pfad("register.mdb"), "Reg_C", "Neu am Server", 2));
-  storage::archivablage(pfad("register.mdb")).erstelleRegistertabelle(pfad("register.mdb"), "Reg_C", 2, "_von%d", "_bis%d");
+  ASSERT_TRUE(
+      storage::archivablage(pfad("register.mdb")).schreibeRegister(pfad("register.mdb"), "Monate", 0, "Januar", ""));
+  ASSERT_TRUE(storage::archivablage(pfad("register.mdb"))
+                  .fuegeRegisterserieHinzu(pfad("register.mdb"), "Reg_C", "Neu am Server", 2));
+  storage::archivablage(pfad("register.mdb"))
+      .erstelleRegistertabelle(pfad("register.mdb"), "Reg_C", 2, "_von%d", "_bis%d");
   const auto vomServer = liste();
 
   for (int lauf = 0; lauf < 2; ++lauf) {
     const Lauf zurueck = umziehen("--archiv-in-dateien");
     ASSERT_EQ(zurueck.code, 0) << zurueck.fehler.toStdString();
-    EXPECT_TRUE(zurueck.ausgabe.contains(
-        platform::zeichenkette(4127).arg(QStringLiteral("Probe Dreier")).arg(5).arg(0)))
+    EXPECT_TRUE(
+        zurueck.ausgabe.contains(platform::zeichenkette(4127).arg(QStringLiteral("Probe Dreier")).arg(5).arg(0)))
         << zurueck.ausgabe.toStdString();
   }
   // Without a server the program finds the server's archive in its files.
@@ -351,7 +385,8 @@ TEST_F(Archivumzug, ZurueckInDieDateienAlsSicherung) {
   const Lauf wieder = umziehen("--archiv-auf-server");
   EXPECT_TRUE(wieder.ausgabe.contains(QStringLiteral(": 0 Schilder"))) << wieder.ausgabe.toStdString();
   EXPECT_TRUE(wieder.ausgabe.contains(platform::zeichenkette(4126).arg(0).arg(3))) << wieder.ausgabe.toStdString();
-  EXPECT_FALSE(wieder.ausgabe.contains(QRegularExpression(QStringLiteral(": [1-9][0-9]* Schilder")))) << wieder.ausgabe.toStdString();
+  EXPECT_FALSE(wieder.ausgabe.contains(QRegularExpression(QStringLiteral(": [1-9][0-9]* Schilder"))))
+      << wieder.ausgabe.toStdString();
 }
 
 // 10,000 labels over 9 label types: every one on the server, the open dialog lists the same
@@ -385,9 +420,10 @@ TEST_F(Archivumzug, ZehntausendSchilderUeberNeunTypen) {
   }
   legeKatalogAn(pfad("Probe/Database.mdb"), katalog);
   auto drucke = [&](const std::string& pdf) {
-    const Lauf lauf = starte({QStringLiteral("--print-pdf"), QString::fromStdString(pfad(pdf)), QStringLiteral("--brand"),
-                              QStringLiteral("Probe"), QStringLiteral("--type"), QStringLiteral("Gitter 4"),
-                              QStringLiteral("--data"), QString::fromStdString(verzeichnis_)});
+    const Lauf lauf =
+        starte({QStringLiteral("--print-pdf"), QString::fromStdString(pfad(pdf)), QStringLiteral("--brand"),
+                QStringLiteral("Probe"), QStringLiteral("--type"), QStringLiteral("Gitter 4"), QStringLiteral("--data"),
+                QString::fromStdString(verzeichnis_)});
     EXPECT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
     return lesePdf(pfad(pdf));
   };
@@ -407,7 +443,8 @@ TEST_F(Archivumzug, ZehntausendSchilderUeberNeunTypen) {
   for (std::size_t i = 0; i < druckAusDateien.woerter.size(); ++i) {
     const PdfWort& a = druckVomServer.woerter[i];
     const PdfWort& b = druckAusDateien.woerter[i];
-    if (a.text != b.text || a.seite != b.seite || std::abs(a.links - b.links) > 0.01 || std::abs(a.unten - b.unten) > 0.01)
+    if (a.text != b.text || a.seite != b.seite || std::abs(a.links - b.links) > 0.01 ||
+        std::abs(a.unten - b.unten) > 0.01)
       ++abweichend;
   }
   EXPECT_EQ(abweichend, 0u);
@@ -448,12 +485,13 @@ TEST_F(Archivumzug, ZweiDatenordnerAufEinenServerUndZurueck) {
     std::string ordner;
     int kopiert, vorhanden, aufServer;
   };
-  for (const Schritt& s : {Schritt{"--archiv-auf-server", verzeichnis_, 11, 0, 11}, Schritt{"--archiv-auf-server", b, 11, 0, 22},
-                           Schritt{"--archiv-auf-server", verzeichnis_, 0, 11, 22}, Schritt{"--archiv-auf-server", b, 0, 11, 22},
-                           Schritt{"--archiv-in-dateien", b, 22, 0, 22}, Schritt{"--archiv-auf-server", b, 0, 22, 22},
-                           Schritt{"--archiv-auf-server", verzeichnis_, 0, 11, 22},
-                           Schritt{"--archiv-in-dateien", verzeichnis_, 22, 0, 22},
-                           Schritt{"--archiv-auf-server", verzeichnis_, 0, 22, 22}}) {
+  for (const Schritt& s :
+       {Schritt{"--archiv-auf-server", verzeichnis_, 11, 0, 11}, Schritt{"--archiv-auf-server", b, 11, 0, 22},
+        Schritt{"--archiv-auf-server", verzeichnis_, 0, 11, 22}, Schritt{"--archiv-auf-server", b, 0, 11, 22},
+        Schritt{"--archiv-in-dateien", b, 22, 0, 22}, Schritt{"--archiv-auf-server", b, 0, 22, 22},
+        Schritt{"--archiv-auf-server", verzeichnis_, 0, 11, 22},
+        Schritt{"--archiv-in-dateien", verzeichnis_, 22, 0, 22},
+        Schritt{"--archiv-auf-server", verzeichnis_, 0, 22, 22}}) {
     SCOPED_TRACE(std::string(s.befehl) + " " + s.ordner);
     const Lauf lauf = umziehen(s.befehl, s.ordner);
     ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
@@ -486,7 +524,8 @@ TEST_F(Archivumzug, AbgebrocheneUmzuegeKopierenNichtsDoppelt) {
     schreibeSchilder(datei, nummeriert("G" + std::to_string(t) + "-", 1, schilder));
   }
   for (const std::string n : {"t3", "t2", "g1", "g2", "g3"}) {
-    const std::string datei = pfad("Probe/D_" + std::string(1, static_cast<char>(n[0] - 'a' + 'A')) + n.substr(1) + ".mdb");
+    const std::string datei =
+        pfad("Probe/D_" + std::string(1, static_cast<char>(n[0] - 'a' + 'A')) + n.substr(1) + ".mdb");
     erwartet["probe/d_" + n + ".mdb"] = inDatei(datei);
   }
   auto dateiVon = [&](const std::string& schluessel) {
@@ -505,8 +544,8 @@ TEST_F(Archivumzug, AbgebrocheneUmzuegeKopierenNichtsDoppelt) {
   const qint64 her = dauer("--archiv-in-dateien");
   auto abbrechen = [&](const char* befehl, qint64 nach) {
     QProcess p;
-    p.start(QStringLiteral(VARNELO_PROGRAMM), {QString::fromLatin1(befehl), QStringLiteral("--data"),
-                                               QString::fromStdString(verzeichnis_)});
+    p.start(QStringLiteral(VARNELO_PROGRAMM),
+            {QString::fromLatin1(befehl), QStringLiteral("--data"), QString::fromStdString(verzeichnis_)});
     ASSERT_TRUE(p.waitForStarted());
     QThread::msleep(static_cast<unsigned long>(nach));
     p.kill();
@@ -522,7 +561,8 @@ TEST_F(Archivumzug, AbgebrocheneUmzuegeKopierenNichtsDoppelt) {
     nenneServer(Postgresserver::gemeinsam().verbindung(datenbank));
     if (aufServerStoppen) {
       abbrechen("--archiv-auf-server", nach);
-      const std::size_t da = aufServer(datenbank, "probe/d_g1.mdb").size() + aufServer(datenbank, "probe/d_g3.mdb").size();
+      const std::size_t da =
+          aufServer(datenbank, "probe/d_g1.mdb").size() + aufServer(datenbank, "probe/d_g3.mdb").size();
       if (da > 0 && da < 2 * schilder) ++mitten;
       const Lauf her2 = umziehen("--archiv-in-dateien");
       ASSERT_EQ(her2.code, 0) << her2.fehler.toStdString();
@@ -533,7 +573,8 @@ TEST_F(Archivumzug, AbgebrocheneUmzuegeKopierenNichtsDoppelt) {
       // Labels stored on the server meanwhile, which the backup has to bring into the files.
       storage::setzeArchivserver(verzeichnis_, Postgresserver::gemeinsam().verbindung(datenbank));
       for (int t = 1; t <= typen; ++t) {
-        const std::vector<std::string> neu = nummeriert("R" + std::to_string(r) + "-G" + std::to_string(t) + "-", 1, 300);
+        const std::vector<std::string> neu =
+            nummeriert("R" + std::to_string(r) + "-G" + std::to_string(t) + "-", 1, 300);
         schreibeSchilder(pfad("Probe/D_G" + std::to_string(t) + ".mdb"), neu);
         auto& liste = erwartet["probe/d_g" + std::to_string(t) + ".mdb"];
         liste.insert(liste.end(), neu.begin(), neu.end());
@@ -590,10 +631,12 @@ TEST_F(Archivumzug, SicherungLegtFehlendeArchivUndVorlagendateiAn) {
   EXPECT_EQ(storage::archivablage(pfad("Probe/V_T3.mdb")).listeVorlagen(pfad("Probe/V_T3.mdb"), vorlagen), 2);
   EXPECT_EQ(vorlagen, (std::vector<std::string>{"Meine Vorlage", "Zweite;Vorlage"}));
   // A template database the template store can open: the type's layout is in it.
-  EXPECT_EQ(storage::leseFormatinhalt(pfad("Probe/V_T3.mdb")).bogenName, storage::leseFormatinhalt(pfad("Probe/T3.mdb")).bogenName);
+  EXPECT_EQ(storage::leseFormatinhalt(pfad("Probe/V_T3.mdb")).bogenName,
+            storage::leseFormatinhalt(pfad("Probe/T3.mdb")).bogenName);
   // And the files made so are known to the server: moving again copies nothing.
   const Lauf wieder = umziehen("--archiv-auf-server");
-  EXPECT_TRUE(wieder.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 0, 0, 8))) << wieder.ausgabe.toStdString();
+  EXPECT_TRUE(wieder.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 0, 0, 8)))
+      << wieder.ausgabe.toStdString();
 }
 
 // The two moments a kill would have to hit exactly, made to happen: the server refuses the
@@ -635,7 +678,8 @@ TEST_F(Archivumzug, FehlschlagZwischenDenSchrittenKopiertNichtsDoppelt) {
   EXPECT_TRUE(hin.ausgabe.contains(zeile(4125, dreier, 1, 0, 6))) << hin.ausgabe.toStdString();
   const Lauf her = umziehen("--archiv-in-dateien");
   ASSERT_EQ(her.code, 0) << her.fehler.toStdString();
-  EXPECT_TRUE(her.ausgabe.contains(platform::zeichenkette(4127).arg(dreier).arg(11).arg(0))) << her.ausgabe.toStdString();
+  EXPECT_TRUE(her.ausgabe.contains(platform::zeichenkette(4127).arg(dreier).arg(11).arg(0)))
+      << her.ausgabe.toStdString();
   EXPECT_EQ(sortiert(inDatei(datei)), sortiert(aufServer(datenbank, "probe/d_t3.mdb")));
   EXPECT_EQ(inDatei(datei).size(), 11u);
   EXPECT_TRUE(umziehen("--archiv-auf-server").ausgabe.contains(zeile(4125, dreier, 0, 0, 11)));
@@ -656,7 +700,8 @@ TEST_F(Archivumzug, SicherungOhneSchreibrechtAendertKeineDatei) {
   schreibeSchilder(pfad("Probe/D_T3.mdb"), {"Neu"});
   storage::trenneServer();
   const std::string leser = "leser_" + datenbank;
-  Postgresserver::gemeinsam().abfrage(datenbank, "CREATE ROLE " + leser + " LOGIN; GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + leser);
+  Postgresserver::gemeinsam().abfrage(
+      datenbank, "CREATE ROLE " + leser + " LOGIN; GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + leser);
   nenneServer(Postgresserver::gemeinsam().verbindung(datenbank) + " user=" + leser);
   std::map<std::string, std::string> vorher;
   for (const auto& e : std::filesystem::recursive_directory_iterator(verzeichnis_))
@@ -688,8 +733,8 @@ TEST_F(Archivumzug, ServerDesFruherenAufbausWirdUebernommen) {
       "\"Inhalt_Feld_Herkunft\" ON \"Inhalt_Feld\" (\"Archiv\", \"Herkunft\") WHERE \"Herkunft\" IS NOT NULL; "
       "INSERT INTO \"Archiv\" (\"Datei\", \"Felder\") VALUES ('probe/d_t3.mdb', 3); ";
   for (const auto& z : storage::dateiablage().leseInhaltspalten(pfad("Probe/D_T3.mdb"), {"rowid", "Text_1"}))
-    sql += "INSERT INTO \"Inhalt_Feld\" (\"Archiv\", \"Texte\", \"Herkunft\") VALUES (1, ARRAY['" + z[1] + "', '', ''], " +
-           z[0] + "); ";
+    sql += "INSERT INTO \"Inhalt_Feld\" (\"Archiv\", \"Texte\", \"Herkunft\") VALUES (1, ARRAY['" + z[1] +
+           "', '', ''], " + z[0] + "); ";
   Postgresserver::gemeinsam().abfrage(datenbank, sql);
   const std::string server = Postgresserver::gemeinsam().verbindung(datenbank);
   nenneServer(server);
@@ -703,7 +748,8 @@ TEST_F(Archivumzug, ServerDesFruherenAufbausWirdUebernommen) {
   ASSERT_EQ(zweiterLauf.code, 0) << zweiterLauf.fehler.toStdString();
   EXPECT_TRUE(zweiterLauf.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 6, 0, 0)))
       << zweiterLauf.ausgabe.toStdString();
-  EXPECT_TRUE(umziehen("--archiv-auf-server", verzeichnis_).ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 0, 0, 6)));
+  EXPECT_TRUE(umziehen("--archiv-auf-server", verzeichnis_)
+                  .ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 0, 0, 6)));
   EXPECT_EQ(aufServer(datenbank, "probe/d_t3.mdb").size(), 12u);
 }
 
@@ -728,9 +774,10 @@ TEST_F(Archivumzug, ZeilenNennenDieSchildtypenBeimNamen) {
     QString name;
     int kopiert, zurueck;
   };
-  for (const Fall& fall : {Fall{QStringLiteral("Probe Dreier"), 6, 6}, Fall{QStringLiteral("Probe Zweier (Probe/T2.mdb)"), 3, 3},
-                           Fall{QStringLiteral("Probe Zweier (Probe/T4.mdb)"), 0, 0}, Fall{QStringLiteral("Probe/Alt.mdb"), 0, 0},
-                           Fall{QStringLiteral("Demo-Datei"), 0, 0}}) {
+  for (const Fall& fall :
+       {Fall{QStringLiteral("Probe Dreier"), 6, 6}, Fall{QStringLiteral("Probe Zweier (Probe/T2.mdb)"), 3, 3},
+        Fall{QStringLiteral("Probe Zweier (Probe/T4.mdb)"), 0, 0}, Fall{QStringLiteral("Probe/Alt.mdb"), 0, 0},
+        Fall{QStringLiteral("Demo-Datei"), 0, 0}}) {
     SCOPED_TRACE(fall.name.toStdString());
     EXPECT_TRUE(hin.ausgabe.contains(zeile(4125, fall.name, fall.kopiert, 0, 0) + "\n")) << hin.ausgabe.toStdString();
     EXPECT_TRUE(her.ausgabe.contains(platform::zeichenkette(4127).arg(fall.name).arg(fall.zurueck).arg(0) + "\n"))
@@ -748,16 +795,18 @@ TEST_F(Archivumzug, ListeAufDenServerUndOhneServer) {
   std::filesystem::remove(pfad("Probe/D_T2.mdb"));
   const std::string liste = pfad("namen.csv");
   schreibeDatei(liste, "Meier;M\xC3\xBCnchen;Akten\nSchulz;K\xC3\xB6ln;Steuer\n");
-  const QStringList import = {QStringLiteral("--import-liste"), QString::fromStdString(liste), QStringLiteral("--brand"),
-                              QStringLiteral("Probe"), QStringLiteral("--type"), QStringLiteral("Probe Zweier"),
-                              QStringLiteral("--data"), QString::fromStdString(verzeichnis_)};
+  const QStringList import = {QStringLiteral("--import-liste"), QString::fromStdString(liste),
+                              QStringLiteral("--brand"),        QStringLiteral("Probe"),
+                              QStringLiteral("--type"),         QStringLiteral("Probe Zweier"),
+                              QStringLiteral("--data"),         QString::fromStdString(verzeichnis_)};
   const Lauf lauf = starte(import);
   ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
   EXPECT_FALSE(std::filesystem::exists(pfad("Probe/D_T2.mdb")));
   storage::setzeArchivserver(verzeichnis_, verbindung_);
   auto texte = [&] {
     std::vector<std::string> t;
-    for (const auto& z : storage::archivablage(pfad("Probe/D_T2.mdb")).leseArchivzeilen(pfad("Probe/D_T2.mdb"), 3)) t.push_back(z.felder.at(0).text + "/" + z.felder.at(1).text);
+    for (const auto& z : storage::archivablage(pfad("Probe/D_T2.mdb")).leseArchivzeilen(pfad("Probe/D_T2.mdb"), 3))
+      t.push_back(z.felder.at(0).text + "/" + z.felder.at(1).text);
     return t;
   };
   const std::vector<std::string> gespeichert = {"Meier/M\xC3\xBCnchen", "Schulz/K\xC3\xB6ln"};
@@ -776,7 +825,8 @@ TEST_F(Archivumzug, ListeAufDenServerUndOhneServer) {
 TEST_F(Archivumzug, OhneServerEineMeldung) {
   const Lauf lauf = umziehen("--archiv-auf-server");
   EXPECT_EQ(lauf.code, 1);
-  EXPECT_TRUE(lauf.fehler.contains(platform::zeichenkette(4128, QString::fromStdString(verzeichnis_)))) << lauf.fehler.toStdString();
+  EXPECT_TRUE(lauf.fehler.contains(platform::zeichenkette(4128, QString::fromStdString(verzeichnis_))))
+      << lauf.fehler.toStdString();
   const Lauf fremd = starte({QStringLiteral("--archiv-auf-server"), QStringLiteral("--brand"), QStringLiteral("x")});
   EXPECT_EQ(fremd.code, 2);
 }

@@ -1,12 +1,12 @@
 // Fields shown as codes, printed into real PDF files: rendered with pdftoppm and read back
 // with zbarimg, the decoded text is the field's; the code lies in the field's box; it is drawn
 // as vectors; a code that cannot show its text leaves its field blank and is named.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -71,11 +71,13 @@ class Codedruck : public Datenordner {
     return leeresDokument(datei_);
   }
 
-  std::string drucke(const editor::CKelvoDoc& dok, const std::string& name, const printing::Justierung& justierung = {}) {
+  std::string drucke(const editor::CKelvoDoc& dok, const std::string& name,
+                     const printing::Justierung& justierung = {}) {
     const std::string pdf = pfad(name);
     QPrinter drucker(QPrinter::HighResolution);
     richteDruckerEin(drucker, *platform::findeDrucker(platform::pdfDruckerName), QString::fromStdString(pdf));
-    EXPECT_TRUE(druckeGruppe(drucker, bildeGruppen(zeilenAus(dok, 1))[0], printing::leseDruckbogen(datei_), 1, justierung));
+    EXPECT_TRUE(
+        druckeGruppe(drucker, bildeGruppen(zeilenAus(dok, 1))[0], printing::leseDruckbogen(datei_), 1, justierung));
     return pdf;
   }
 
@@ -119,8 +121,7 @@ TEST_F(Codedruck, JedeArtWirdGelesenWieDerFeldtextUndLiegtImFeld) {
     // A twelve-digit EAN-13 is read with the check digit the code adds.
     if (QString::fromLatin1(fall.code) == QStringLiteral("EAN13") && erwartet.size() == 12)
       EXPECT_EQ(gelesen[0].text, erwartet + QStringLiteral("1"));
-    else
-      EXPECT_EQ(gelesen[0].text, erwartet);
+    else EXPECT_EQ(gelesen[0].text, erwartet);
     EXPECT_EQ(dunkelAusserhalb(bild, box.adjusted(1, 1, -1, -1)), 0) << "the code stays in the inner box";
     EXPECT_GT(dunkelInnerhalb(bild, box), 0);
   }
@@ -142,7 +143,8 @@ TEST_F(Codedruck, Ean13ZeigtSeineZiffernUnterDenBalken) {
   ASSERT_NE(rechts, nullptr);
   for (const PdfWort* w : {erste, links, rechts}) {
     SCOPED_TRACE(w->text.toStdString());
-    EXPECT_TRUE(box.adjusted(-0.05, -0.05, 0.05, 0.05).contains(QRectF(w->links, w->oben, w->rechts - w->links, w->unten - w->oben)));
+    EXPECT_TRUE(box.adjusted(-0.05, -0.05, 0.05, 0.05)
+                    .contains(QRectF(w->links, w->oben, w->rechts - w->links, w->unten - w->oben)));
     EXPECT_GT(w->oben, box.center().y()) << "under the bars";
   }
   EXPECT_LT(erste->rechts, links->links);
@@ -176,7 +178,8 @@ TEST_F(Codedruck, MitMassstabskorrekturBleibtDerCodeLesbarInSeinerBox) {
     ASSERT_GT(bild.breite, 0);
     const QRectF b = feldbox(0);
     const QRectF box(b.left() * fall.x, b.top() * fall.y, b.width() * fall.x, b.height() * fall.y);
-    const auto gelesen = leseCodes(ausschnitt(bild, box.left(), box.top(), box.width(), box.height()), pfad("feld.png"), false);
+    const auto gelesen =
+        leseCodes(ausschnitt(bild, box.left(), box.top(), box.width(), box.height()), pfad("feld.png"), false);
     ASSERT_EQ(gelesen.size(), 1u);
     EXPECT_EQ(gelesen[0].art, QString::fromLatin1(fall.zbarArt));
     EXPECT_EQ(gelesen[0].text, QString::fromUtf8(fall.text));
@@ -244,7 +247,8 @@ TEST_F(Codedruck, DruckUndVorschauKodierenJedenCodeEinmal) {
   const auto lese = [&](const Graubild& bild, int k) {
     const auto& a = format_.aufkleber[static_cast<std::size_t>(k)];
     const auto& f = format_.felder[0];
-    const auto gelesen = leseCodes(ausschnitt(bild, (a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert()), pfad("k.png"));
+    const auto gelesen =
+        leseCodes(ausschnitt(bild, (a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert()), pfad("k.png"));
     return gelesen.size() == 1 ? gelesen[0].text : QStringLiteral("?");
   };
   EXPECT_EQ(lese(erste, 4), QStringLiteral("Akte 1"));
@@ -265,8 +269,8 @@ TEST_F(Codedruck, CodeIstVektorgrafikOhneBildInDerPdf) {
   // Sharp at any resolution: read at a coarse and at a fine rendering.
   const QRectF box = feldbox(0);
   for (int dpi : {300, 1200}) {
-    const auto gelesen =
-        leseCodes(ausschnitt(rendere(pdf, 0, dpi), box.left(), box.top(), box.width(), box.height()), pfad("seite.png"));
+    const auto gelesen = leseCodes(ausschnitt(rendere(pdf, 0, dpi), box.left(), box.top(), box.width(), box.height()),
+                                   pfad("seite.png"));
     ASSERT_EQ(gelesen.size(), 1u) << dpi;
     EXPECT_EQ(gelesen[0].text, QStringLiteral("Vektor"));
   }

@@ -1,6 +1,8 @@
 // A print group through a real CUPS queue (started by cups_test.sh): the queue appears in the
 // printer dialog with its type and port, the job goes through CUPS, and the pages that come
 // out of the queue carry the texts at their places.
+#include <cups/cups.h>
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,8 +11,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
-#include <cups/cups.h>
-#include <gtest/gtest.h>
 
 #include <cmath>
 
@@ -29,8 +29,8 @@ namespace {
 using CupsDruck = Datenordner;
 
 struct Auftraege {
-  int fertig = 0;        // completed jobs of the queue
-  std::string fehler;    // the state of a job that ended otherwise, or is held
+  int fertig = 0;      // completed jobs of the queue
+  std::string fehler;  // the state of a job that ended otherwise, or is held
 };
 
 // Waits until CUPS has no job of the queue left to work on: the backend has written every
@@ -43,12 +43,9 @@ Auftraege warteAufAuftraege(const char* warteschlange) {
     bool offen = false;
     for (int i = 0; i < anzahl; ++i) {
       const ipp_jstate_t zustand = jobs[i].state;
-      if (zustand == IPP_JSTATE_COMPLETED)
-        ++a.fertig;
-      else if (zustand == IPP_JSTATE_PENDING || zustand == IPP_JSTATE_PROCESSING)
-        offen = true;
-      else
-        a.fehler = "job " + std::to_string(jobs[i].id) + " in state " + ippEnumString("job-state", zustand);
+      if (zustand == IPP_JSTATE_COMPLETED) ++a.fertig;
+      else if (zustand == IPP_JSTATE_PENDING || zustand == IPP_JSTATE_PROCESSING) offen = true;
+      else a.fehler = "job " + std::to_string(jobs[i].id) + " in state " + ippEnumString("job-state", zustand);
     }
     cupsFreeJobs(anzahl, jobs);
     if (!offen || !a.fehler.empty()) return a;
@@ -70,9 +67,11 @@ TEST_F(CupsDruck, GruppeGehtDurchDieWarteschlange) {
   QPrinter messung(QPrinter::HighResolution);
   messung.setPrinterName(QStringLiteral("Varnelo-Test"));
   const QMarginsF rand = messung.pageLayout().margins(QPageLayout::Millimeter);
-  const printing::Justierung gemessen{platform::Millimeter(std::round(rand.left() * 10) / 10), platform::Millimeter(std::round(rand.top() * 10) / 10)};
+  const printing::Justierung gemessen{platform::Millimeter(std::round(rand.left() * 10) / 10),
+                                      platform::Millimeter(std::round(rand.top() * 10) / 10)};
   printing::Justierungsspeicher speicher;
-  ASSERT_TRUE(speicher.speichere(printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, ""), "Varnelo-Test", gemessen));
+  ASSERT_TRUE(speicher.speichere(printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, ""),
+                                 "Varnelo-Test", gemessen));
 
   printing::CDrucken dialog({dok.get()});
   beiDialog([&](QWidget* w) {

@@ -1,39 +1,39 @@
 // The print dialogs driven like a user, headless: the label list, one printer dialog per
 // label type, the start-position messages, PDF output read back, the remembered printer, and
 // the calibration dialog writing drgb.lib.
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <cstdlib>
-#include <optional>
 #include <QPushButton>
-#include <QLocale>
 #include <QTest>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
+#include <cstdlib>
+#include <optional>
 
 #include "Druckdaten.h"
 #include "platform/desktop/Betriebssystem.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/kern/Ini.h"
 #include "platform/programmtexte/Zeichenketten.h"
-#include "printing/dialoge/CDruckerjustierung.h"
 #include "printing/dialoge/CDrucken.h"
-#include "printing/dialoge/Druckerauswahl.h"
 #include "printing/dialoge/CDruckerdialog.h"
+#include "printing/dialoge/CDruckerjustierung.h"
 #include "printing/dialoge/CJustierungsdrucker.h"
-#include "printing/model/Justierungsspeicher.h"
-#include "printing/model/Massstabsspeicher.h"
+#include "printing/dialoge/Druckerauswahl.h"
 #include "printing/dialoge/Pdfdatei.h"
 #include "printing/dialoge/Seitenansicht.h"
+#include "printing/model/Justierungsspeicher.h"
+#include "printing/model/Massstabsspeicher.h"
 #include "tests/support/Dateien.h"
-#include "tests/support/Testdateien.h"
 #include "tests/support/Programmordner.h"
+#include "tests/support/Testdateien.h"
 #include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {
@@ -78,8 +78,8 @@ class Druckdialoge : public Datenordner {
     Datenordner::SetUp();
     platform::setzeAktuellenDruckertext(druckertext(*platform::findeDrucker(platform::pdfDruckerName)));
   }
-  std::unique_ptr<editor::CKelvoDoc> dokument(const std::string& datei, const std::string& name, int spalten, int zeilen,
-                                      int beschriftet) {
+  std::unique_ptr<editor::CKelvoDoc> dokument(const std::string& datei, const std::string& name, int spalten,
+                                              int zeilen, int beschriftet) {
     if (!std::filesystem::exists(pfad(datei))) legeFormatAn(pfad(datei), gitterFormat(name, spalten, zeilen));
     auto d = leeresDokument(pfad(datei));
     for (int i = 0; i < beschriftet; ++i) beschrifte(*d, i, 0, name + std::to_string(i + 1));
@@ -110,8 +110,9 @@ TEST_F(Druckdialoge, ListeZeigtDruckbareSchilderNachFormatSortiert) {
 
   // Any header sorts by format name, ascending, also a second time.
   liste->sortItems(2, Qt::DescendingOrder);
-  for (int i = 0; i < 2; ++i) QTest::mouseClick(liste->header()->viewport(), Qt::LeftButton, {},
-                                                 QPoint(liste->header()->sectionPosition(2) + 5, 5));
+  for (int i = 0; i < 2; ++i)
+    QTest::mouseClick(liste->header()->viewport(), Qt::LeftButton, {},
+                      QPoint(liste->header()->sectionPosition(2) + 5, 5));
   EXPECT_EQ(zeile(0)->text(4), QStringLiteral("alpha"));
   EXPECT_EQ(zeile(1)->text(2), QStringLiteral("1"));
 
@@ -166,7 +167,8 @@ TEST_F(Druckdialoge, PdfDateiwahlBeginntImZuletztGenutztenOrdner) {
     }
     ~Variable() { alt ? ::setenv(name, alt->c_str(), 1) : ::unsetenv(name); }
   };
-  for (const char* o : {"heim/konfiguration", "heim/Dokumente", "ausgabe"}) std::filesystem::create_directories(pfad(o));
+  for (const char* o : {"heim/konfiguration", "heim/Dokumente", "ausgabe"})
+    std::filesystem::create_directories(pfad(o));
   Variable heim("HOME", pfad("heim"));
   Variable konfiguration("XDG_CONFIG_HOME", pfad("heim/konfiguration"));
   Variable dokumente("XDG_DOCUMENTS_DIR", pfad("heim/Dokumente"));
@@ -192,7 +194,8 @@ TEST_F(Druckdialoge, PdfDateiwahlBeginntImZuletztGenutztenOrdner) {
     return start.toStdString();
   };
   EXPECT_EQ(frage(""), pfad("heim/Dokumente/")) << "nothing remembered: the documents folder";
-  EXPECT_EQ(platform::iniLesen("Path", "PDF", "<fehlt>", platform::iniPuffer, einstellungen), "<fehlt>") << "cancel remembers nothing";
+  EXPECT_EQ(platform::iniLesen("Path", "PDF", "<fehlt>", platform::iniPuffer, einstellungen), "<fehlt>")
+      << "cancel remembers nothing";
   EXPECT_EQ(frage(pfad("ausgabe/Etikett.pdf")), pfad("heim/Dokumente/"));
   EXPECT_EQ(platform::iniLesen("Path", "PDF", "", platform::iniPuffer, einstellungen), pfad("ausgabe/"));
   EXPECT_EQ(frage(""), pfad("ausgabe/")) << "the folder used last";
@@ -224,7 +227,9 @@ TEST_F(Druckdialoge, EinDruckerdialogJeSchildtypInNamensfolge) {
   klicke(&dialog, "1");
   ASSERT_EQ(aufforderungen.size(), 2);
   auto erwartet = [](int n, const char* name) {
-    return platform::zeichenkette(1122).replace(QLatin1String("%d"), QString::number(n)).replace(QLatin1String("%s"), QLatin1String(name));
+    return platform::zeichenkette(1122)
+        .replace(QLatin1String("%d"), QString::number(n))
+        .replace(QLatin1String("%s"), QLatin1String(name));
   };
   EXPECT_EQ(aufforderungen[0], erwartet(1, "Alpha"));
   EXPECT_EQ(aufforderungen[1], erwartet(2, "Zeta"));
@@ -312,8 +317,9 @@ TEST_F(Druckdialoge, UngueltigerCodeWirdVorDemDruckGenannt) {
   EXPECT_EQ(meldungen_.texte[1], meldungen_.texte[0]);
   EXPECT_EQ(meldungen_.texte[2], platform::zeichenkette(1169));
   EXPECT_EQ(meldungen_.texte[0],
-            platform::zeichenkette(4312).replace(QStringLiteral("%s"), QStringLiteral("Bogen 1, Schild 2 >Codes1 12345<, Feld 2: ") +
-                                                                              platform::zeichenkette(4301)) +
+            platform::zeichenkette(4312).replace(
+                QStringLiteral("%s"),
+                QStringLiteral("Bogen 1, Schild 2 >Codes1 12345<, Feld 2: ") + platform::zeichenkette(4301)) +
                 QStringLiteral("\n\n") + platform::zeichenkette(4315));
   EXPECT_EQ(meldungen_.symbole[0], platform::Meldungsdienst::Symbol::Ausrufezeichen);
   const PdfInhalt inhalt = lesePdf(pdf);
@@ -393,7 +399,8 @@ TEST_F(Druckdialoge, SeitenansichtDesDokumentsZeigtDieDruckseiten) {
   EXPECT_EQ(seiten, 1);
   EXPECT_EQ(namenlos.join(QStringLiteral(" | ")).toStdString(), "") << "zoom and page fields are named";
   ASSERT_EQ(zoomTexte.size(), 3);
-  EXPECT_TRUE(zoomTexte[0].endsWith(QStringLiteral(" %")) && !zoomTexte[0].contains(QLatin1Char('.'))) << zoomTexte[0].toStdString();
+  EXPECT_TRUE(zoomTexte[0].endsWith(QStringLiteral(" %")) && !zoomTexte[0].contains(QLatin1Char('.')))
+      << zoomTexte[0].toStdString();
   EXPECT_EQ(zoomTexte[1], QStringLiteral("12,5 %"));
   EXPECT_DOUBLE_EQ(getippt, 0.525);
   EXPECT_EQ(zoomTexte[2], QStringLiteral("52,5 %"));
@@ -406,7 +413,8 @@ TEST_F(Druckdialoge, SeitenansichtDesDokumentsZeigtDieDruckseiten) {
 
 TEST_F(Druckdialoge, JustierungSpeichertUndZeigtMitEinerStelle) {
   const platform::Druckerangabe pdf = *platform::findeDrucker(platform::pdfDruckerName);
-  const std::string store = printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, editor::anwendung().computerOrdner);
+  const std::string store =
+      printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, editor::anwendung().computerOrdner);
   {
     printing::CDruckerjustierung dialog(pdf, false, {});
     EXPECT_FALSE(control<QPushButton>(&dialog, "112")->isEnabled()) << "no document: no control sheet";
@@ -462,15 +470,16 @@ TEST_F(Druckdialoge, JustierungSpeichertUndZeigtMitEinerStelle) {
 // offset goes in whole. What OK stores is what was typed.
 TEST_F(Druckdialoge, KommaUndVorzeichenInAbstaendenUndMassstaeben) {
   const platform::Druckerangabe pdf = *platform::findeDrucker(platform::pdfDruckerName);
-  const std::string store = printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, editor::anwendung().computerOrdner);
+  const std::string store =
+      printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, editor::anwendung().computerOrdner);
   struct Fall {
     const char* feld;
     const char* getippt;
     const char* gezeigt;
   };
   const Fall faelle[] = {
-      {"101", "1,5", "1.5"},    {"102", "-12,5", "-12.5"}, {"105", "150,7", "150.7"},
-      {"103", "99,5", "99.5"},  {"106", "249,0", "249.0"}, {"104", "100,4", "100.4"},
+      {"101", "1,5", "1.5"},   {"102", "-12,5", "-12.5"}, {"105", "150,7", "150.7"},
+      {"103", "99,5", "99.5"}, {"106", "249,0", "249.0"}, {"104", "100,4", "100.4"},
   };
   const QLocale vorher;
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -501,7 +510,8 @@ TEST_F(Druckdialoge, KommaUndVorzeichenInAbstaendenUndMassstaeben) {
 // unchanged "drgb.lib" and shown again on the next opening; the control sheet prints with it.
 TEST_F(Druckdialoge, MassstabGemessenGespeichertUndWiederGezeigt) {
   const platform::Druckerangabe pdf = *platform::findeDrucker(platform::pdfDruckerName);
-  const std::string store = printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, editor::anwendung().computerOrdner);
+  const std::string store =
+      printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, editor::anwendung().computerOrdner);
   const std::string ini = printing::Massstabsspeicher::datei(store);
   {
     printing::CDruckerjustierung dialog(pdf, false, {});
@@ -547,7 +557,8 @@ TEST_F(Druckdialoge, MassstabGemessenGespeichertUndWiederGezeigt) {
   EXPECT_NEAR(j.massstabY, 1.004, 1e-12);
   EXPECT_TRUE(leseDatei(ini).find("99.5") != std::string::npos) << leseDatei(ini);
   // Both printer dialogs say the scales in force beside the offsets.
-  const QString mitMassstab = QStringLiteral("Seitenabstand:0.0\nHöhenabstand:0.0\nMaßstab waagerecht:99.5 %\nMaßstab senkrecht:100.4 %");
+  const QString mitMassstab =
+      QStringLiteral("Seitenabstand:0.0\nHöhenabstand:0.0\nMaßstab waagerecht:99.5 %\nMaßstab senkrecht:100.4 %");
   {
     printing::CJustierungsdrucker drucker({});
     EXPECT_EQ(control<QLabel>(&drucker, "1035")->text(), mitMassstab);

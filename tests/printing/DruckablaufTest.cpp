@@ -2,8 +2,8 @@
 // sheets really needed, and which label lands on which sheet position.
 #include <gtest/gtest.h>
 
-#include "printing/model/Druckablauf.h"
 #include "printing/model/Bogengeometrie.h"
+#include "printing/model/Druckablauf.h"
 #include "printing/model/Seitenmaler.h"
 
 namespace varnelo::test {
@@ -19,7 +19,8 @@ printing::PrintRow zeile(const std::string& format, int registerAnzahl = 1) {
 }
 
 TEST(Druckgruppen, LaeufeGleicherFormatnamenBildenJeEineGruppe) {
-  const auto gruppen = printing::bildeGruppen({zeile("A"), zeile("A"), zeile("A", 12), zeile("B"), zeile("a"), zeile("a")});
+  const auto gruppen =
+      printing::bildeGruppen({zeile("A"), zeile("A"), zeile("A", 12), zeile("B"), zeile("a"), zeile("a")});
   ASSERT_EQ(gruppen.size(), 3u);
   EXPECT_EQ(gruppen[0].zeilenAnzahl(), 3);
   EXPECT_EQ(gruppen[0].aufkleberSumme, 14) << "a row with 12 registers counts as 12 labels";
@@ -41,15 +42,15 @@ TEST(Startposition, LeeresNullUndMinusSindEins) {
 TEST(Startposition, PruefungUndBenoetigteBogen) {
   struct Fall {
     int p, t, s;
-    int n;          // announced
+    int n;  // announced
     bool passt;
-    int m;          // needed
-    bool mehr;      // 1169
+    int m;      // needed
+    bool mehr;  // 1169
   };
-  for (const Fall& f : {Fall{10, 10, 1, 1, true, 1, false}, Fall{10, 10, 2, 1, true, 2, true},
-                        Fall{4, 3, 5, 1, false, 0, false}, Fall{4, 3, 4, 1, true, 2, true},
-                        Fall{10, 12, 1, 2, true, 2, false}, Fall{3, 7, 1, 3, true, 3, false},
-                        Fall{0, 3, 1, 0, false, 0, false}}) {
+  for (const Fall& f :
+       {Fall{10, 10, 1, 1, true, 1, false}, Fall{10, 10, 2, 1, true, 2, true}, Fall{4, 3, 5, 1, false, 0, false},
+        Fall{4, 3, 4, 1, true, 2, true}, Fall{10, 12, 1, 2, true, 2, false}, Fall{3, 7, 1, 3, true, 3, false},
+        Fall{0, 3, 1, 0, false, 0, false}}) {
     EXPECT_EQ(printing::angekuendigteBogen(f.t, f.p), f.n) << f.p << "/" << f.t;
     const printing::Startpruefung e = printing::pruefeStart(f.s, f.p, f.t, printing::angekuendigteBogen(f.t, f.p));
     EXPECT_EQ(e.passt, f.passt) << f.p << "/" << f.t << "/" << f.s;
@@ -89,7 +90,8 @@ TEST(Bogengeometrie, UrsprungMitVertauschtenAbstaendenImQuerformat) {
   p.x = 20.7_mm;
   EXPECT_EQ(aufkleberUrsprung(p, j, false), QPointF(20.7 - 1.5, 8.0));
   EXPECT_EQ(aufkleberUrsprung(p, j, true), QPointF(20.7 - 2.0, 10.0 - 1.5));
-  EXPECT_EQ(printing::ganzerUrsprung(p, {platform::Millimeter(0), platform::Millimeter(12.5)}, false), QPoint(20, -2)) << "cut toward zero";
+  EXPECT_EQ(printing::ganzerUrsprung(p, {platform::Millimeter(0), platform::Millimeter(12.5)}, false), QPoint(20, -2))
+      << "cut toward zero";
   EXPECT_DOUBLE_EQ(printing::millimeterFaktor(600), 23.6328125);
   p.w = 10_mm;
   p.h = 5_mm;
@@ -97,7 +99,8 @@ TEST(Bogengeometrie, UrsprungMitVertauschtenAbstaendenImQuerformat) {
   EXPECT_EQ(r.left(), 425);
   EXPECT_EQ(r.top(), 189);
   EXPECT_EQ(r.right() + 1, 661);
-  EXPECT_EQ(printing::feldRechteck(QPoint(18, 8), storage::Feldbox{2_mm, 1_mm, 4_mm, 3_mm, 0}, printing::millimeterFaktor(600)),
+  EXPECT_EQ(printing::feldRechteck(QPoint(18, 8), storage::Feldbox{2_mm, 1_mm, 4_mm, 3_mm, 0},
+                                   printing::millimeterFaktor(600)),
             QRect(472, 212, 94, 70));
 }
 

@@ -20,7 +20,8 @@ storage::Formatinhalt gitterFormat(const std::string& name, int spalten, int zei
   f.ecke = 2.5_mm;
   for (int z = 0; z < zeilen; ++z)
     for (int s = 0; s < spalten; ++s)
-      f.aufkleber.push_back({platform::Millimeter(7.3 + s * (60.4 + 2.2)), platform::Millimeter(12.7 + z * (35.6 + 1.7)), 60.4_mm, 35.6_mm});
+      f.aufkleber.push_back({platform::Millimeter(7.3 + s * (60.4 + 2.2)),
+                             platform::Millimeter(12.7 + z * (35.6 + 1.7)), 60.4_mm, 35.6_mm});
   for (int j = 0; j < 3; ++j) f.felder.push_back({2.6_mm, platform::Millimeter(3.4 + j * 9.1), 50.2_mm, 8.3_mm, 0});
   return f;
 }
@@ -33,7 +34,9 @@ void legeFormatAn(const std::string& pfad, const storage::Formatinhalt& inhalt) 
   t.bestaetigen();
 }
 
-std::unique_ptr<editor::CKelvoDoc> leeresDokument(const std::string& formatDatei) { return baueDokument(formatDatei, {}); }
+std::unique_ptr<editor::CKelvoDoc> leeresDokument(const std::string& formatDatei) {
+  return baueDokument(formatDatei, {});
+}
 
 void beschrifte(editor::CKelvoDoc& dokument, int i, int j, const std::string& text) {
   editor::FeldEintrag& f = dokument.Aufkleber[i].Felder[j];
@@ -89,9 +92,9 @@ int Graubild::bei(double xMm, double yMm) const {
 
 Graubild rendere(const std::string& pdf, int seite, int dpi) {
   QProcess p;
-  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
-                                       QStringLiteral("-f"), QString::number(seite + 1), QStringLiteral("-l"),
-                                       QString::number(seite + 1), QString::fromStdString(pdf)});
+  p.start(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+           QString::number(seite + 1), QStringLiteral("-l"), QString::number(seite + 1), QString::fromStdString(pdf)});
   p.waitForFinished(-1);
   const QByteArray pgm = p.readAllStandardOutput();
   // P5 <width> <height> <max>\n then one byte per pixel.
@@ -102,7 +105,8 @@ Graubild rendere(const std::string& pdf, int seite, int dpi) {
   pos = 2;
   while (feld < 3 && pos < pgm.size()) {
     while (pos < pgm.size() && std::isspace(static_cast<unsigned char>(pgm[pos]))) ++pos;
-    while (pos < pgm.size() && std::isdigit(static_cast<unsigned char>(pgm[pos]))) werte[feld] = werte[feld] * 10 + (pgm[pos++] - '0');
+    while (pos < pgm.size() && std::isdigit(static_cast<unsigned char>(pgm[pos])))
+      werte[feld] = werte[feld] * 10 + (pgm[pos++] - '0');
     ++feld;
   }
   ++pos;
@@ -143,7 +147,8 @@ std::vector<GelesenerCode> leseCodes(const QImage& bild, const std::string& date
   p.waitForFinished(-1);
   std::vector<GelesenerCode> gelesen;
   // "QR-Code:text" per line; the texts of these tests hold no line breaks.
-  for (const QString& zeile : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+  for (const QString& zeile :
+       QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
     const qsizetype doppelpunkt = zeile.indexOf(QLatin1Char(':'));
     if (doppelpunkt > 0) gelesen.push_back({zeile.left(doppelpunkt), zeile.mid(doppelpunkt + 1)});
   }

@@ -28,7 +28,7 @@ void beschrifte(editor::CKelvoDoc& dokument, int i, int j, const std::string& te
 std::vector<printing::PrintRow> zeilenAus(const editor::CKelvoDoc& dokument, int anzahl);
 
 struct PdfWort {
-  int seite = 0;  // 0-based
+  int seite = 0;                                      // 0-based
   double links = 0, oben = 0, rechts = 0, unten = 0;  // mm from the page's top-left corner
   QString text;
 };

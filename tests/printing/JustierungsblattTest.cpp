@@ -1,8 +1,8 @@
 // The calibration sheet and the control sheet painted at 600 dpi into an image: the lengths
 // of the measuring lines and the whole-millimetre outlines of the sheet geometry mapping.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include "printing/model/Justierungsblatt.h"
 
@@ -23,7 +23,8 @@ TEST(Justierungsblatt, LinienBei600DpiSind937Und1150Lang) {
   QImage bild = weiss(1400, 1400);
   {
     QPainter maler(&bild);
-    printing::maleJustierungsblatt(maler, 600, {QStringLiteral("Varnelo"), QStringLiteral("Linux"), QStringLiteral("laser"), {}});
+    printing::maleJustierungsblatt(maler, 600,
+                                   {QStringLiteral("Varnelo"), QStringLiteral("Linux"), QStringLiteral("laser"), {}});
   }
   EXPECT_TRUE(schwarz(bild, 936, 0));
   EXPECT_FALSE(schwarz(bild, 938, 0)) << "the height line is 937 device units long";
@@ -37,10 +38,8 @@ std::vector<std::pair<int, int>> laeufe(const QImage& bild, int fest, bool zeile
   std::vector<std::pair<int, int>> l;
   for (int i = von; i < bis; ++i) {
     if (!(zeile ? schwarz(bild, i, fest) : schwarz(bild, fest, i))) continue;
-    if (!l.empty() && l.back().second == i - 1)
-      l.back().second = i;
-    else
-      l.emplace_back(i, i);
+    if (!l.empty() && l.back().second == i - 1) l.back().second = i;
+    else l.emplace_back(i, i);
   }
   return l;
 }
@@ -54,14 +53,16 @@ TEST(Justierungsblatt, MesslinienSindGenau150Und250Millimeter) {
     QImage bild = weiss(static_cast<int>(205 * jeMm), static_cast<int>(285 * jeMm));
     {
       QPainter maler(&bild);
-      printing::maleJustierungsblatt(maler, dpi, {QStringLiteral("Varnelo"), QStringLiteral("Linux"), QStringLiteral("laser"), {}});
+      printing::maleJustierungsblatt(maler, dpi,
+                                     {QStringLiteral("Varnelo"), QStringLiteral("Linux"), QStringLiteral("laser"), {}});
     }
     struct Fall {
       const char* name;
       bool waagerecht;
       double linieMm, besideMm, laengeMm, vonMm, bisMm;  // the stretch scanned along the line
     };
-    for (const Fall& f : {Fall{"waagerecht", true, 215, 214, 150, 0, 180}, Fall{"senkrecht", false, 190, 189, 250, 10, 280}}) {
+    for (const Fall& f :
+         {Fall{"waagerecht", true, 215, 214, 150, 0, 180}, Fall{"senkrecht", false, 190, 189, 250, 10, 280}}) {
       SCOPED_TRACE(f.name);
       auto px = [jeMm](double mm) { return static_cast<int>(mm * jeMm); };
       const auto enden = laeufe(bild, px(f.besideMm), f.waagerecht, px(f.vonMm), px(f.bisMm));
@@ -128,8 +129,10 @@ TEST(Kontrollblatt, UrsprungFolgtDemDruckUrsprungBeiJedemMassstab) {
   for (double prozentX : {100.0, 99.5, 100.4})
     for (double prozentY : {100.0, 99.5, 100.4})
       for (const Abstand& a : {Abstand{0, 0}, Abstand{2, 3}, Abstand{1.5, 2.5}}) {
-        SCOPED_TRACE(testing::Message() << prozentX << " % / " << prozentY << " %, " << a.seite << " / " << a.hoehe << " mm");
-        const printing::Justierung j{platform::Millimeter(a.seite), platform::Millimeter(a.hoehe), prozentX / 100, prozentY / 100};
+        SCOPED_TRACE(testing::Message() << prozentX << " % / " << prozentY << " %, " << a.seite << " / " << a.hoehe
+                                        << " mm");
+        const printing::Justierung j{platform::Millimeter(a.seite), platform::Millimeter(a.hoehe), prozentX / 100,
+                                     prozentY / 100};
         QImage bild = weiss(static_cast<int>(215 * s), static_cast<int>(110 * s));
         {
           QPainter maler(&bild);

@@ -24,7 +24,8 @@ std::string klartext(const std::string& datei, int eintrag, int von, int groesse
   const std::string roh = leseDatei(datei).substr(2 + eintrag * 95 + von, groesse);
   std::string text;
   for (int i = 0; i < groesse; ++i) {
-    const auto b = static_cast<std::uint8_t>(static_cast<std::uint8_t>(roh[i]) - printing::Justierungsspeicher::verschiebung - i);
+    const auto b =
+        static_cast<std::uint8_t>(static_cast<std::uint8_t>(roh[i]) - printing::Justierungsspeicher::verschiebung - i);
     text += static_cast<char>(b);
   }
   return text;
@@ -66,7 +67,8 @@ TEST(Justierungsspeicher, NeueDruckerKommenNachVorneNachjustierenBehaeltReihenfo
   EXPECT_EQ(leseDatei(datei).substr(2 + 87, 8), std::string(8, '\0'));
 
   s.laden(datei);
-  ASSERT_TRUE(s.speichere(datei, "Laser", {platform::Millimeter(1.5), platform::Millimeter(2.0)}));  // other letter case: another printer
+  ASSERT_TRUE(s.speichere(
+      datei, "Laser", {platform::Millimeter(1.5), platform::Millimeter(2.0)}));  // other letter case: another printer
   EXPECT_EQ(anzahl(datei), 2);
   EXPECT_EQ(klartext(datei, 0, 0, 65), aufgefuellt("Laser", 65));
   EXPECT_EQ(klartext(datei, 0, 65, 14), aufgefuellt("VERRGB1.lib", 14));
@@ -95,8 +97,8 @@ TEST(Justierungsspeicher, KurzeDateiLiefertWasSieEnthaelt) {
   s.laden(datei);
   ASSERT_TRUE(s.speichere(datei, "b", {platform::Millimeter(2), platform::Millimeter(2)}));
   std::string roh = leseDatei(datei);
-  roh[0] = 7;                            // promises seven entries
-  roh.resize(2 + 95 + 40);               // holds one and a piece
+  roh[0] = 7;               // promises seven entries
+  roh.resize(2 + 95 + 40);  // holds one and a piece
   schreibeDatei(datei, roh);
   s.laden(datei);
   ASSERT_EQ(s.eintraege().size(), 1u);
@@ -141,7 +143,8 @@ TEST(Justierungsspeicher, UnmoeglicheAbstaendeGeltenAlsNichtJustiert) {
     const printing::Justierung j = printing::ladeJustierung(datei, "laser");
     EXPECT_NEAR(j.seitenabstand.wert(), f.gilt ? f.seite : 0, 1e-4) << f.seite << " " << f.hoehe;
     EXPECT_NEAR(j.hoehenabstand.wert(), f.gilt ? f.hoehe : 0, 1e-4) << f.seite << " " << f.hoehe;
-    EXPECT_NEAR(printing::ladeJustierung(datei, "tinte").hoehenabstand.wert(), 2.5, 1e-6) << "the other printer keeps its own";
+    EXPECT_NEAR(printing::ladeJustierung(datei, "tinte").hoehenabstand.wert(), 2.5, 1e-6)
+        << "the other printer keeps its own";
     EXPECT_EQ(leseDatei(datei), vorher) << "looking up changes nothing in the file";
     std::filesystem::remove(datei);
   }
@@ -150,7 +153,8 @@ TEST(Justierungsspeicher, UnmoeglicheAbstaendeGeltenAlsNichtJustiert) {
 TEST(Justierungsspeicher, NichtSchreibbarLaesstAllesWieEsWar) {
   test::Testordner ordner;
   printing::Justierungsspeicher s;
-  EXPECT_FALSE(s.speichere(ordner.ordner("pc") + "fehlt/drgb.lib", "a", {platform::Millimeter(1), platform::Millimeter(1)}));
+  EXPECT_FALSE(
+      s.speichere(ordner.ordner("pc") + "fehlt/drgb.lib", "a", {platform::Millimeter(1), platform::Millimeter(1)}));
   EXPECT_TRUE(s.eintraege().empty());
 }
 
@@ -166,9 +170,10 @@ TEST(Massstabsspeicher, WerteAusDerDateiUndWasAlsHundertGilt) {
     const char* wert;
     double prozent;
   };
-  for (const Fall& f : {Fall{"99.6", 99.6}, Fall{"100.4", 100.4}, Fall{" 101.25 ", 101.25}, Fall{"90", 90}, Fall{"110.0", 110},
-                        Fall{"89.9", 100}, Fall{"110.1", 100}, Fall{"-99.5", 100}, Fall{"99,6", 100}, Fall{"99.6%", 100},
-                        Fall{"abc", 100}, Fall{"", 100}, Fall{"nan", 100}, Fall{"1e2", 100}, Fall{"0", 100}}) {
+  for (const Fall& f :
+       {Fall{"99.6", 99.6}, Fall{"100.4", 100.4}, Fall{" 101.25 ", 101.25}, Fall{"90", 90}, Fall{"110.0", 110},
+        Fall{"89.9", 100}, Fall{"110.1", 100}, Fall{"-99.5", 100}, Fall{"99,6", 100}, Fall{"99.6%", 100},
+        Fall{"abc", 100}, Fall{"", 100}, Fall{"nan", 100}, Fall{"1e2", 100}, Fall{"0", 100}}) {
     SCOPED_TRACE(f.wert);
     schreibeDatei(ini, std::string("[tinte]\nX=97.0\n[laser]\nX=") + f.wert + "\nY=100.8\n");
     const printing::Justierung j = printing::ladeJustierung(store, "laser");

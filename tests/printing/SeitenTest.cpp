@@ -1,5 +1,6 @@
 // Labels printed into real PDF files and read back with poppler: every text at the format's
 // own geometry minus the offsets, pages in the format's orientation, one page per sheet.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -9,18 +10,17 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QSet>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
 
 #include "Druckdaten.h"
-#include "editor/zeichnung/Aufkleberzeichnung.h"
 #include "editor/model/Bildladen.h"
+#include "editor/zeichnung/Aufkleberzeichnung.h"
+#include "platform/drucker/Drucker.h"
 #include "printing/model/Druckausgabe.h"
 #include "printing/model/Justierungsspeicher.h"
-#include "platform/drucker/Drucker.h"
 
 namespace varnelo::test {
 
@@ -42,8 +42,8 @@ class Seitendruck : public Datenordner {
 
 // Where the text of field j of the label at position k begins and where its line ends below:
 // the inner box one millimetre inside the field, the line standing on its lower edge.
-void erwarteText(const PdfInhalt& pdf, const QString& text, int seite, const storage::Formatinhalt& f,
-                 int k, int j, const printing::Justierung& justierung) {
+void erwarteText(const PdfInhalt& pdf, const QString& text, int seite, const storage::Formatinhalt& f, int k, int j,
+                 const printing::Justierung& justierung) {
   const PdfWort* w = pdf.wort(text);
   ASSERT_NE(w, nullptr) << text.toStdString();
   const bool quer = f.ausrichtung == 2;
@@ -112,7 +112,8 @@ TEST_F(Seitendruck, ErsteZeileEinesUmbrochenenTextesLiegtImFeld) {
     }
     ASSERT_NE(kopf, nullptr);
     ASSERT_NE(umlaut, nullptr);
-    EXPECT_GE(kopf->oben, oben - 0.05) << "the first line's cell begins inside the field (to a device unit and poppler's ascent)";
+    EXPECT_GE(kopf->oben, oben - 0.05)
+        << "the first line's cell begins inside the field (to a device unit and poppler's ascent)";
     EXPECT_NEAR(kopf->links, links, 0.1);
     // The printed "Ä": the middle of its width, from the field's top down.
     QFont font(QStringLiteral("Arial"));
@@ -148,7 +149,8 @@ TEST_F(Seitendruck, VolleBogenUndStartZweiGebenZweiSeitenMitLeererErsterPosition
   erwarteText(pdf, QStringLiteral("Schild3"), 0, f, 3, 0, {});
   erwarteText(pdf, QStringLiteral("Schild4"), 1, f, 0, 0, {});
   for (const PdfWort& w : pdf.woerter)
-    EXPECT_FALSE(w.seite == 0 && w.unten < (f.aufkleber[0].y + f.aufkleber[0].h).wert() && w.links < f.aufkleber[1].x.wert())
+    EXPECT_FALSE(w.seite == 0 && w.unten < (f.aufkleber[0].y + f.aufkleber[0].h).wert() &&
+                 w.links < f.aufkleber[1].x.wert())
         << "position 1 of the first page stays empty";
 }
 
@@ -268,7 +270,8 @@ TEST_F(Seitendruck, BildfeldZeigtDasBildImEingepasstenRechteck) {
   // Where the drawing fits the picture, in mm (at 100 units per mm).
   const storage::Aufkleberlage& a = f.aufkleber[0];
   const storage::Feldbox& box = f.felder[0];
-  const QRect r = editor::bildRechteck(100, (a.x + box.x).wert(), (a.y + box.y).wert(), box.w.wert(), box.h.wert(), 40, 10, 1);
+  const QRect r =
+      editor::bildRechteck(100, (a.x + box.x).wert(), (a.y + box.y).wert(), box.w.wert(), box.h.wert(), 40, 10, 1);
   const double links = r.left() / 100.0, oben = r.top() / 100.0, rechts = r.right() / 100.0, unten = r.bottom() / 100.0;
   ASSERT_GT(rechts - links, 10);
   for (double x : {links + 0.3, (links + rechts) / 2, rechts - 0.3})
@@ -318,8 +321,8 @@ TEST_F(Seitendruck, GrossesBildInDerAufloesungDesFeldesUndEinmalInDerPdf) {
   const Graubild bild = rendere(pdf, 0, 300);
   for (int k = 0; k < 3; ++k) {
     const storage::Aufkleberlage& a = f.aufkleber[k];
-    const QRect r = editor::bildRechteck(100, (a.x + f.felder[0].x).wert(), (a.y + f.felder[0].y).wert(), f.felder[0].w.wert(),
-                                 f.felder[0].h.wert(), 6000, 1500, 1);
+    const QRect r = editor::bildRechteck(100, (a.x + f.felder[0].x).wert(), (a.y + f.felder[0].y).wert(),
+                                         f.felder[0].w.wert(), f.felder[0].h.wert(), 6000, 1500, 1);
     const double mitte = (r.top() + r.bottom()) / 200.0;
     EXPECT_LT(bild.bei(r.left() / 100.0 + 0.5, mitte), 64) << k;
     EXPECT_GT(bild.bei(r.right() / 100.0 - 0.5, mitte), 200) << k;
@@ -379,7 +382,9 @@ TEST_F(Seitendruck, MassstabVerschiebtTexteUmDieGestreckteLage) {
         const PdfWort* b = nachher.wort(text);
         ASSERT_NE(a, nullptr);
         ASSERT_NE(b, nullptr);
-        auto anker = [j](const PdfWort* w) { return j == 0 ? w->links : (j == 1 ? (w->links + w->rechts) / 2 : w->rechts); };
+        auto anker = [j](const PdfWort* w) {
+          return j == 0 ? w->links : (j == 1 ? (w->links + w->rechts) / 2 : w->rechts);
+        };
         EXPECT_NEAR(anker(b) + dx, (anker(a) + dx) * kx, 0.05) << "scaled about the sheet's corner";
         EXPECT_NEAR(b->unten + dy, (a->unten + dy) * ky, 0.05);
         EXPECT_NEAR(b->rechts - b->links, a->rechts - a->links, 0.02) << "the font keeps its size";
@@ -520,12 +525,12 @@ TEST_F(Seitendruck, LangeWoerterBrechenAufBildschirmUndPapierGleichUndBleibenImF
     long hoehe;
   };
   const Text texte[] = {
-      {0, 0, "Versicherungen", 0, -16},                   // the reported case: field 1, 34 x 12 mm
-      {1, 0, "Versicherungen", 2, -16},                   // right-aligned
-      {1, 2, "Donaudampfschifffahrt", 1, -16},            // centred, 34 x 16 mm
-      {2, 0, "Rechtsschutzversicherungen", 0, -12},       // three lines in a smaller font
+      {0, 0, "Versicherungen", 0, -16},              // the reported case: field 1, 34 x 12 mm
+      {1, 0, "Versicherungen", 2, -16},              // right-aligned
+      {1, 2, "Donaudampfschifffahrt", 1, -16},       // centred, 34 x 16 mm
+      {2, 0, "Rechtsschutzversicherungen", 0, -12},  // three lines in a smaller font
       {2, 1, "Grundstücksverkehrsgenehmigungszuständigkeitsübertragungsverordnung", 0, -16},  // turned
-      {3, 1, "WWWWWWWWWWWWWWW", 2, -30},                  // wide letters, a large font, turned
+      {3, 1, "WWWWWWWWWWWWWWW", 2, -30},                        // wide letters, a large font, turned
       {4, 2, "Aufbewahrungsfristen Steuerunterlagen", 1, -12},  // words and blanks
   };
   for (const Text& t : texte) {
@@ -589,11 +594,14 @@ TEST_F(Seitendruck, LangeWoerterBrechenAufBildschirmUndPapierGleichUndBleibenImF
       editor::zeichneBogen(maler, *dok, s, 0, 0, -1, -1);
     }
     const std::string ziel = "Bildschirm " + std::to_string(s);
-    ergebnisse[ziel] = leseZeilen(lesePdf(pdf), [&](int i, int j) {
-      const editor::AufkleberEintrag& a = dok->Aufkleber[i];
-      const editor::FeldEintrag& f = a.Felder[j];
-      return QRectF(a.X + f.X, a.Y + f.Y, f.W, f.H);
-    }, ziel);
+    ergebnisse[ziel] = leseZeilen(
+        lesePdf(pdf),
+        [&](int i, int j) {
+          const editor::AufkleberEintrag& a = dok->Aufkleber[i];
+          const editor::FeldEintrag& f = a.Felder[j];
+          return QRectF(a.X + f.X, a.Y + f.Y, f.W, f.H);
+        },
+        ziel);
   }
   // Paper: the print dialog's printer, and printers of coarser resolutions.
   auto papierbox = [&](int i, int j) {
@@ -628,7 +636,8 @@ TEST_F(Seitendruck, LangeWoerterBrechenAufBildschirmUndPapierGleichUndBleibenImF
   }
   for (const auto& [ziel, zeilen] : ergebnisse) {
     SCOPED_TRACE(ziel);
-    for (const Text& t : texte) EXPECT_EQ(zeilen.at({t.aufkleber, t.feld}), vorbild.at({t.aufkleber, t.feld})) << t.text;
+    for (const Text& t : texte)
+      EXPECT_EQ(zeilen.at({t.aufkleber, t.feld}), vorbild.at({t.aufkleber, t.feld})) << t.text;
   }
 
   // What is drawn on paper stays in the fields; the head band is the label's logo.
@@ -647,7 +656,8 @@ TEST_F(Seitendruck, LangeWoerterBrechenAufBildschirmUndPapierGleichUndBleibenImF
     for (double x = schritt / 2; x < 210; x += schritt) {
       if (bild.bei(x, y) >= 160) continue;
       const QPointF p(x, y);
-      if (std::none_of(erlaubt.begin(), erlaubt.end(), [&](const QRectF& r) { return r.adjusted(-0.1, -0.1, 0.1, 0.1).contains(p); }))
+      if (std::none_of(erlaubt.begin(), erlaubt.end(),
+                       [&](const QRectF& r) { return r.adjusted(-0.1, -0.1, 0.1, 0.1).contains(p); }))
         ++draussen;
     }
   EXPECT_EQ(draussen, 0) << "ink outside the fields";

@@ -1,11 +1,11 @@
 // The batch print as a whole process: the real program with --print-pdf on a data directory
 // with stored labels, its PDF compared with the print dialog's page painting, and the calls
 // that must fail with a message and leave no file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QPrinter>
 #include <QProcess>
 #include <fstream>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QImage>
 #include <QStringDecoder>
@@ -67,9 +67,10 @@ class Stapeldruck : public Datenordner {
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
   }
   QStringList aufruf(const std::string& pdf, const std::string& typ = "Probe Dreier") {
-    return {QStringLiteral("--print-pdf"), QString::fromStdString(pdf), QStringLiteral("--brand"), QStringLiteral("Probe"),
-            QStringLiteral("--type"), QString::fromStdString(typ), QStringLiteral("--data"),
-            QString::fromStdString(verzeichnis_)};
+    return {QStringLiteral("--print-pdf"), QString::fromStdString(pdf),
+            QStringLiteral("--brand"),     QStringLiteral("Probe"),
+            QStringLiteral("--type"),      QString::fromStdString(typ),
+            QStringLiteral("--data"),      QString::fromStdString(verzeichnis_)};
   }
 
   storage::Formatinhalt format_;
@@ -87,9 +88,11 @@ TEST_F(Stapeldruck, SiebenSchilderAufDreierbogenGebenDreiSeitenWieImDialog) {
   std::vector<printing::PrintRow> zeilen;
   for (const auto& dok : dokumente_)
     for (int k = 0; k < 3; ++k)
-      if (dok->Aufkleber[k].hatInhalt()) zeilen.push_back(printing::druckzeile(dok->Aufkleber[k], static_cast<int>(zeilen.size()) + 1));
+      if (dok->Aufkleber[k].hatInhalt())
+        zeilen.push_back(printing::druckzeile(dok->Aufkleber[k], static_cast<int>(zeilen.size()) + 1));
   QPrinter drucker(QPrinter::HighResolution);
-  richteDruckerEin(drucker, *platform::findeDrucker(platform::pdfDruckerName), QString::fromStdString(pfad("dialog.pdf")));
+  richteDruckerEin(drucker, *platform::findeDrucker(platform::pdfDruckerName),
+                   QString::fromStdString(pfad("dialog.pdf")));
   ASSERT_TRUE(druckeGruppe(drucker, bildeGruppen(zeilen)[0], printing::leseDruckbogen(pfad("Probe/T3.mdb")), 1, {}));
   const PdfInhalt dialog = lesePdf(pfad("dialog.pdf"));
   ASSERT_EQ(stapel.woerter.size(), dialog.woerter.size());
@@ -110,7 +113,8 @@ TEST_F(Stapeldruck, SiebenSchilderAufDreierbogenGebenDreiSeitenWieImDialog) {
 TEST_F(Stapeldruck, StartUndSucheWaehlenPositionUndSchilder) {
   const std::string pdf = pfad("suche.pdf");
   QStringList argumente = aufruf(pdf);
-  argumente << QStringLiteral("--start") << QStringLiteral("3") << QStringLiteral("--search") << QStringLiteral("steuer");
+  argumente << QStringLiteral("--start") << QStringLiteral("3") << QStringLiteral("--search")
+            << QStringLiteral("steuer");
   const Lauf lauf = starte(argumente);
   ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
   const PdfInhalt inhalt = lesePdf(pdf);
@@ -135,13 +139,13 @@ TEST_F(Stapeldruck, FalscherAufrufMeldetUndSchreibtKeineDatei) {
   fremdeMarke[3] = QStringLiteral("Fremd");
   QStringList ohneDaten = aufruf(pdf);
   ohneDaten.last() = QString::fromStdString(pfad("fehlt"));
-  for (const Fall& f : {Fall{aufruf(pdf, "Gibt es nicht"), text(4116, QStringLiteral("Gibt es nicht"))},
-                        Fall{start, text(4117, QStringLiteral("4"))},
-                        Fall{ohneTyp, text(4113, QStringLiteral("--type"))},
-                        Fall{fremdeMarke, text(4115, QStringLiteral("Fremd"))},
-                        Fall{ohneDaten, text(4114, QString::fromStdString(pfad("fehlt")))},
-                        Fall{{QStringLiteral("--print-pdf"), QString::fromStdString(pdf), QStringLiteral("--farbe")},
-                             text(4111, QStringLiteral("--farbe"))}}) {
+  for (const Fall& f :
+       {Fall{aufruf(pdf, "Gibt es nicht"), text(4116, QStringLiteral("Gibt es nicht"))},
+        Fall{start, text(4117, QStringLiteral("4"))}, Fall{ohneTyp, text(4113, QStringLiteral("--type"))},
+        Fall{fremdeMarke, text(4115, QStringLiteral("Fremd"))},
+        Fall{ohneDaten, text(4114, QString::fromStdString(pfad("fehlt")))},
+        Fall{{QStringLiteral("--print-pdf"), QString::fromStdString(pdf), QStringLiteral("--farbe")},
+             text(4111, QStringLiteral("--farbe"))}}) {
     const Lauf lauf = starte(f.argumente);
     EXPECT_NE(lauf.code, 0) << f.argumente.join(u' ').toStdString();
     EXPECT_TRUE(lauf.fehler.contains(f.meldung)) << lauf.fehler.toStdString();
@@ -158,7 +162,8 @@ TEST_F(Stapeldruck, StartpositionAusserhalbDesBogensNachEinerRegel) {
     argumente << QStringLiteral("--start") << QString::fromLatin1(angabe);
     const Lauf lauf = starte(argumente);
     EXPECT_EQ(lauf.code, 1) << angabe;
-    EXPECT_TRUE(lauf.fehler.contains(platform::zeichenkette(4117, QString::fromLatin1(angabe)))) << lauf.fehler.toStdString();
+    EXPECT_TRUE(lauf.fehler.contains(platform::zeichenkette(4117, QString::fromLatin1(angabe))))
+        << lauf.fehler.toStdString();
     EXPECT_FALSE(std::filesystem::exists(pdf)) << angabe;
   }
 }
@@ -189,12 +194,11 @@ TEST_F(Stapeldruck, EingabenUndFremdeDateienWerdenNieUeberschrieben) {
     std::string datei;
     int meldung;
   };
-  for (const Fall& f : {Fall{pfad("Probe/D_T3.mdb"), 4121}, Fall{pfad("Probe/T3.mdb"), 4121},
-                        Fall{pfad("Marken.mdb"), 4121}, Fall{pfad("Probe/Database.mdb"), 4121},
-                        Fall{fremd + "archiv.pdf", 4121}, Fall{fremd + "format.pdf", 4121},
-                        Fall{pfad("notiz.txt"), 4122}, Fall{VARNELO_PROGRAMM, 4121},
-                        Fall{fremd + "fifo", 4123}, Fall{fremd + "ordner.pdf", 4123},
-                        Fall{fremd + "zumordner.pdf", 4123}, Fall{fremd + "kreis.pdf", 4123}}) {
+  for (const Fall& f :
+       {Fall{pfad("Probe/D_T3.mdb"), 4121}, Fall{pfad("Probe/T3.mdb"), 4121}, Fall{pfad("Marken.mdb"), 4121},
+        Fall{pfad("Probe/Database.mdb"), 4121}, Fall{fremd + "archiv.pdf", 4121}, Fall{fremd + "format.pdf", 4121},
+        Fall{pfad("notiz.txt"), 4122}, Fall{VARNELO_PROGRAMM, 4121}, Fall{fremd + "fifo", 4123},
+        Fall{fremd + "ordner.pdf", 4123}, Fall{fremd + "zumordner.pdf", 4123}, Fall{fremd + "kreis.pdf", 4123}}) {
     const Dateistand vorher = stand(f.datei);
     const Lauf lauf = starte(aufruf(f.datei));
     EXPECT_EQ(lauf.code, 1) << f.datei;
@@ -218,7 +222,8 @@ TEST_F(Stapeldruck, KeinProgrammDesOrdnersWirdUeberschrieben) {
     const Dateistand vorher = stand(datei);
     const Lauf lauf = starte(aufruf(datei));
     EXPECT_EQ(lauf.code, 1) << datei;
-    EXPECT_TRUE(lauf.fehler.contains(platform::zeichenkette(4121, QString::fromStdString(datei)))) << lauf.fehler.toStdString();
+    EXPECT_TRUE(lauf.fehler.contains(platform::zeichenkette(4121, QString::fromStdString(datei))))
+        << lauf.fehler.toStdString();
     EXPECT_TRUE(stand(datei) == vorher) << datei;
   }
 }
@@ -260,8 +265,15 @@ TEST_F(Stapeldruck, ZeileOhneTypUndSchriftspalteDrucktWasSieHat) {
   storage::Datenbank::erstellen(archiv, storage::datenbankPasswort());
   {
     storage::Datenbank db(archiv, storage::Oeffnungsmodus::Exklusiv);
-    db.tabelleErstellen("Inhalt_Feld", {{"Text_1"}, {"Type_1"}, {"Font_1"}, {"Text_2"}, {"Text_3"},
-                                        {"Type_3"}, {"Font_3"}, {"Aufkleber_Gruppe"}, {"Aufkleber_Vorlage"}});
+    db.tabelleErstellen("Inhalt_Feld", {{"Text_1"},
+                                        {"Type_1"},
+                                        {"Font_1"},
+                                        {"Text_2"},
+                                        {"Text_3"},
+                                        {"Type_3"},
+                                        {"Font_3"},
+                                        {"Aufkleber_Gruppe"},
+                                        {"Aufkleber_Vorlage"}});
     storage::Ergebnismenge m = db.abfrage("Inhalt_Feld");
     m.anhaengen();
     m.letzteZeile();
@@ -300,8 +312,9 @@ TEST_F(Stapeldruck, UnmoeglicheJustierungDrucktOhneAbstaende) {
   const std::string datei = printing::Justierungsspeicher::datei(verzeichnis_, "testpc/");
   std::filesystem::create_directories(std::filesystem::path(datei).parent_path());
   printing::Justierungsspeicher speicher;
-  ASSERT_TRUE(speicher.speichere(datei, platform::pdfDruckerName,
-                                 {platform::Millimeter(std::numeric_limits<double>::quiet_NaN()), platform::Millimeter(1e9)}));
+  ASSERT_TRUE(
+      speicher.speichere(datei, platform::pdfDruckerName,
+                         {platform::Millimeter(std::numeric_limits<double>::quiet_NaN()), platform::Millimeter(1e9)}));
   const std::string vorher = test::leseDatei(datei);
   const std::string mit = pfad("mit.pdf");
   const Lauf lauf = starte(aufruf(mit));
@@ -322,7 +335,8 @@ TEST_F(Stapeldruck, MassstabDesPdfDruckersAusDerDatei) {
   ASSERT_EQ(starte(aufruf(ohne)).code, 0);
   const std::string lib = printing::Justierungsspeicher::datei(verzeichnis_, "testpc/");
   std::filesystem::create_directories(std::filesystem::path(lib).parent_path());
-  ASSERT_TRUE(printing::Massstabsspeicher::schreibe(printing::Massstabsspeicher::datei(lib), platform::pdfDruckerName, {99.5, 100.5}));
+  ASSERT_TRUE(printing::Massstabsspeicher::schreibe(printing::Massstabsspeicher::datei(lib), platform::pdfDruckerName,
+                                                    {99.5, 100.5}));
   const std::string mit = pfad("mit.pdf");
   const Lauf lauf = starte(aufruf(mit));
   ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
@@ -389,7 +403,8 @@ TEST_F(Stapeldruck, CodesDruckenUndUngueltigeWerdenGenannt) {
   ASSERT_GT(bild.breite, 0);
   const auto& a = format_.aufkleber[0];
   const auto& f = format_.felder[1];
-  const auto codes = leseCodes(ausschnitt(bild, (a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert()), pfad("feld.png"));
+  const auto codes =
+      leseCodes(ausschnitt(bild, (a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert()), pfad("feld.png"));
   ASSERT_EQ(codes.size(), 1u);
   EXPECT_EQ(codes[0].art, QStringLiteral("CODE-128"));
   EXPECT_EQ(codes[0].text, QStringLiteral("Akte-1"));
@@ -424,7 +439,8 @@ TEST_F(Stapeldruck, JederCodeWirdEinmalKodiert) {
   const auto& f = format_.felder[0];
   for (int k : {1, 2}) {
     const auto& a = format_.aufkleber[static_cast<std::size_t>(k)];
-    const auto codes = leseCodes(ausschnitt(bild, (a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert()), pfad("k.png"));
+    const auto codes =
+        leseCodes(ausschnitt(bild, (a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert()), pfad("k.png"));
     ASSERT_EQ(codes.size(), 1u) << k;
     EXPECT_EQ(codes[0].text, QString::fromUtf8(texte[k]));
   }
@@ -519,9 +535,11 @@ TEST_F(Stapeldruck, MeldungenSindKurzLesbarUndDeutsch) {
   const QStringList zeilen = fehler.trimmed().split(u'\n');
   ASSERT_EQ(zeilen.size(), 2) << fehler.toStdString();
   EXPECT_EQ(zeilen[0], platform::setzeEin(platform::zeichenkette(4312), {QString()}).trimmed());
-  EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("Bogen 1, Schild 2 >Ablage \uFFFD\uFFFD xxx"))) << zeilen[1].toStdString();
+  EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("Bogen 1, Schild 2 >Ablage \uFFFD\uFFFD xxx")))
+      << zeilen[1].toStdString();
   EXPECT_LT(zeilen[1].size(), 200);
-  EXPECT_TRUE(zeilen[1].endsWith(QStringLiteral("…<, Feld 2: ") + platform::zeichenkette(4301))) << zeilen[1].toStdString();
+  EXPECT_TRUE(zeilen[1].endsWith(QStringLiteral("…<, Feld 2: ") + platform::zeichenkette(4301)))
+      << zeilen[1].toStdString();
 }
 
 TEST_F(Stapeldruck, HilfeNenntDieOptionen) {
@@ -530,8 +548,8 @@ TEST_F(Stapeldruck, HilfeNenntDieOptionen) {
   ASSERT_TRUE(p.waitForFinished(30000));
   EXPECT_EQ(p.exitCode(), 0);
   const QString hilfe = QString::fromUtf8(p.readAllStandardOutput());
-  for (const char* option : {"--print-pdf", "--brand", "--type", "--start", "--search", "--archiv-auf-server",
-                             "--archiv-in-dateien"})
+  for (const char* option :
+       {"--print-pdf", "--brand", "--type", "--start", "--search", "--archiv-auf-server", "--archiv-in-dateien"})
     EXPECT_TRUE(hilfe.contains(QLatin1String(option))) << option;
 }
 
@@ -569,14 +587,15 @@ TEST_F(Stapeldruck, AlsPaketWieEinBefehlszeilenprogramm) {
     p.setProcessEnvironment(umgebung);
     p.start(QString::fromStdString((paket / "varnelo").string()), argumente);
     EXPECT_TRUE(p.waitForFinished(30000));
-    return Ergebnis{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return Ergebnis{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                    QString::fromUtf8(p.readAllStandardError())};
   };
 
   // The installed data are never a data directory, however they are named.
   for (const std::string& installiert : {daten.string(), daten.string() + "/", (paket / "verweis").string(),
                                          (paket / "share/varnelo").string(), programme.string()}) {
-    const Ergebnis e = rufe({"--import-liste", QString::fromStdString(liste), "--brand", "Probe", "--type", "Probe Dreier",
-                             "--data", QString::fromStdString(installiert)});
+    const Ergebnis e = rufe({"--import-liste", QString::fromStdString(liste), "--brand", "Probe", "--type",
+                             "Probe Dreier", "--data", QString::fromStdString(installiert)});
     EXPECT_EQ(e.code, 1) << installiert;
     EXPECT_TRUE(e.fehler.contains("installierten Daten des Pakets")) << installiert << ": " << e.fehler.toStdString();
   }

@@ -18,9 +18,9 @@
 #include "register/dialoge/CRegisterserien.h"
 #include "register/dialoge/Cneue_Registerserie.h"
 #include "register/model/Registerserie.h"
-#include "storage/Datenbank.h"
 #include "storage/Archivablage.h"
 #include "storage/Archivumzug.h"
+#include "storage/Datenbank.h"
 #include "storage/Registerstore.h"
 #include "storage/Serververbindung.h"
 #include "tests/support/Bedienelemente.h"
@@ -31,16 +31,13 @@
 namespace varnelo::test {
 namespace {
 
-
 QStringList eintraege(QListWidget* liste) {
   QStringList aus;
   for (int i = 0; i < liste->count(); ++i) aus << liste->item(i)->text();
   return aus;
 }
 
-QString name(QWidget* control) {
-  return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
-}
+QString name(QWidget* control) { return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name); }
 
 class Seriendialog : public Registerdaten {
  protected:
@@ -160,7 +157,8 @@ TEST_F(NeueSerie, LegtSerieMitZehnstelligerTabelleAn) {
   ASSERT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.name(), "Kunden");
   EXPECT_EQ(dialog.anzahl(), 3);
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^REG_\\d{10}$")).match(QString::fromStdString(dialog.tabelle())).hasMatch())
+  EXPECT_TRUE(
+      QRegularExpression(QStringLiteral("^REG_\\d{10}$")).match(QString::fromStdString(dialog.tabelle())).hasMatch())
       << dialog.tabelle();
   EXPECT_EQ(serien().back(), "Kunden");
   EXPECT_TRUE(storage::archivablage(datei()).hatRegistertabelle(datei(), dialog.tabelle()));
@@ -380,8 +378,8 @@ TEST_F(Serienverwaltung, NeueSerieAendernUndDoppelterName) {
   EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(1003));
 
   aendereRegister(1, QStringLiteral("Ma"), QStringLiteral("Mz"));
-  EXPECT_EQ(eintraege(register_), (QStringList{QStringLiteral("_von1 - _bis1"), QStringLiteral("Ma - Mz"),
-                                               QStringLiteral("_von3 - _bis3")}));
+  EXPECT_EQ(eintraege(register_),
+            (QStringList{QStringLiteral("_von1 - _bis1"), QStringLiteral("Ma - Mz"), QStringLiteral("_von3 - _bis3")}));
   EXPECT_EQ(meldungen_.texte.size(), 2);
 }
 
@@ -460,9 +458,10 @@ class SerienAufDemServer : public Serienverwaltung {
     storage::archivAufServer(daten_, server().verbindung(datenbank_));
     // Changed on the server only, so that what the dialogs show can only come from there.
     server().abfrage(datenbank_, "DELETE FROM \"Registernamen\" WHERE \"Bezeichnung\" = 'Registerserien,26-50'");
-    server().abfrage(datenbank_, "UPDATE \"Register\" SET \"Von\" = 'Aa am Server' WHERE \"Kennung\" = (SELECT "
-                                 "min(r.\"Kennung\") FROM \"Register\" r JOIN \"Registernamen\" n ON lower(n.\"Name\") = "
-                                 "lower(r.\"Tabelle\") WHERE n.\"Bezeichnung\" = 'Registerserien,12-teilig')");
+    server().abfrage(datenbank_,
+                     "UPDATE \"Register\" SET \"Von\" = 'Aa am Server' WHERE \"Kennung\" = (SELECT "
+                     "min(r.\"Kennung\") FROM \"Register\" r JOIN \"Registernamen\" n ON lower(n.\"Name\") = "
+                     "lower(r.\"Tabelle\") WHERE n.\"Bezeichnung\" = 'Registerserien,12-teilig')");
     storage::setzeArchivserver(daten_, server().verbindung(datenbank_));
   }
   void TearDown() override {
@@ -473,9 +472,11 @@ class SerienAufDemServer : public Serienverwaltung {
   static Postgresserver& server() { return Postgresserver::gemeinsam(); }
   // The series on the server with their register count and registers, as psql shows them.
   std::string serieAufDemServer(const std::string& bezeichnung) const {
-    return server().abfrage(datenbank_, "SELECT n.\"Anzahl\", string_agg(r.\"Von\" || '-' || r.\"Bis\", ',' ORDER BY "
-                                        "r.\"Kennung\") FROM \"Registernamen\" n JOIN \"Register\" r ON lower(r.\"Tabelle\") = "
-                                        "lower(n.\"Name\") WHERE n.\"Bezeichnung\" = '" + bezeichnung + "' GROUP BY n.\"Anzahl\"");
+    return server().abfrage(datenbank_,
+                            "SELECT n.\"Anzahl\", string_agg(r.\"Von\" || '-' || r.\"Bis\", ',' ORDER BY "
+                            "r.\"Kennung\") FROM \"Registernamen\" n JOIN \"Register\" r ON lower(r.\"Tabelle\") = "
+                            "lower(n.\"Name\") WHERE n.\"Bezeichnung\" = '" +
+                                bezeichnung + "' GROUP BY n.\"Anzahl\"");
   }
   std::vector<std::string> serienInDerDatei() {
     storage::setzeArchivserver(daten_, "");
@@ -516,7 +517,8 @@ TEST_F(SerienAufDemServer, VerwaltungAendertDieSerienAufDemServer) {
 
   loeschen_->click();
   EXPECT_EQ(serien_->count(), 13);
-  EXPECT_EQ(server().abfrage(datenbank_, "SELECT count(*) FROM \"Registernamen\" WHERE \"Bezeichnung\" = 'Kunden'"), "0\n");
+  EXPECT_EQ(server().abfrage(datenbank_, "SELECT count(*) FROM \"Registernamen\" WHERE \"Bezeichnung\" = 'Kunden'"),
+            "0\n");
   EXPECT_TRUE(meldungen_.texte.isEmpty());
 }
 

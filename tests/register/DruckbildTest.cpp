@@ -52,8 +52,8 @@ using Druckbild = Registerdaten;
 
 TEST_F(Druckbild, ZwoelfteiligeSerieAufZwoelfPositionen) {
   EXPECT_EQ(gedruckt(druckschild("Registerserien,12-teilig", "Aa - Bn"), daten_ + "12.pdf"),
-            (QStringList{"Aa - Bn", "Boa - Dz", "Ea - Fz", "Ga - Hd", "Hea - Jz", "Kaa - Kz", "Laa - Mn",
-                         "Mo - Qu", "Ra - Sz", "Schaa - Schz", "Sta - Vz", "Waa - Zz"}));
+            (QStringList{"Aa - Bn", "Boa - Dz", "Ea - Fz", "Ga - Hd", "Hea - Jz", "Kaa - Kz", "Laa - Mn", "Mo - Qu",
+                         "Ra - Sz", "Schaa - Schz", "Sta - Vz", "Waa - Zz"}));
 }
 
 TEST_F(Druckbild, ZahlenserieUndGeloeschteSerie) {
@@ -62,8 +62,7 @@ TEST_F(Druckbild, ZahlenserieUndGeloeschteSerie) {
   EXPECT_EQ(gedruckt(druckschild("Registerserien,1-25", "1"), daten_ + "25.pdf"), zahlen);
 
   storage::archivablage(datei()).loescheRegisterserie(datei(), "Registerserien,6-teilig");
-  EXPECT_EQ(gedruckt(druckschild("Registerserien,6-teilig", "Aa - Dz"), daten_ + "weg.pdf"),
-            QStringList{"Aa - Dz"});
+  EXPECT_EQ(gedruckt(druckschild("Registerserien,6-teilig", "Aa - Dz"), daten_ + "weg.pdf"), QStringList{"Aa - Dz"});
 }
 
 }  // namespace

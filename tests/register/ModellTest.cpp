@@ -32,9 +32,8 @@ TEST_F(Serienmodell, ZwoelfteiligeSerieErgibtZwoelfSchilderInReihenfolge) {
   EXPECT_EQ(registerserie::registerAnzahl(schild), 12);
   const std::vector<editor::AufkleberEintrag> kopien = registerserie::registerKopien(schild);
   ASSERT_EQ(kopien.size(), 12u);
-  EXPECT_EQ(feldTexte(kopien, 1),
-            (Texte{"Aa - Bn", "Boa - Dz", "Ea - Fz", "Ga - Hd", "Hea - Jz", "Kaa - Kz", "Laa - Mn",
-                   "Mo - Qu", "Ra - Sz", "Schaa - Schz", "Sta - Vz", "Waa - Zz"}));
+  EXPECT_EQ(feldTexte(kopien, 1), (Texte{"Aa - Bn", "Boa - Dz", "Ea - Fz", "Ga - Hd", "Hea - Jz", "Kaa - Kz",
+                                         "Laa - Mn", "Mo - Qu", "Ra - Sz", "Schaa - Schz", "Sta - Vz", "Waa - Zz"}));
   // Everything else is the label as shown on screen.
   for (const editor::AufkleberEintrag& k : kopien) {
     EXPECT_EQ(feldTexte({k}, 0), Texte{"Feld 1"});
@@ -62,8 +61,9 @@ TEST_F(Serienmodell, ZahlenserienUndAnzahlen) {
       {"Registerserien,26-50", 25, sechsundzwanzig},
       {"Registerserien,2-teilig", 2, {"A - Kz", "L - Z"}},
       // A trailing blank of the stored register stays on the label.
-      {"Registerserien,8-teilig", 8, {"Aa - Bz", "Ca - Ez", "Fa - Hz", "I - Kz ", "La - Nz", "Oa - Sz",
-                                      "Scha - Stz", "Ta - Zz"}},
+      {"Registerserien,8-teilig",
+       8,
+       {"Aa - Bz", "Ca - Ez", "Fa - Hz", "I - Kz ", "La - Nz", "Oa - Sz", "Scha - Stz", "Ta - Zz"}},
   };
   for (const Fall& f : faelle) {
     const editor::AufkleberEintrag schild = schildMitSerie(0, f.serie, f.texte.front());
@@ -156,7 +156,8 @@ TEST_F(Serienmodell, NeueSerieMitPlatzhalternAusDerStringtabelle) {
   EXPECT_EQ(feldTexte(kopien, 1), (Texte{"_von1 - _bis1", "_von2 - _bis2", "_von3 - _bis3"}));
 
   // A series whose table cannot be created leaves no entry behind.
-  EXPECT_THROW(registerserie::legeRegisterserieAn(datei(), "Registerserien_2_teilig", "Doppelt", 2), storage::Datenbankfehler);
+  EXPECT_THROW(registerserie::legeRegisterserieAn(datei(), "Registerserien_2_teilig", "Doppelt", 2),
+               storage::Datenbankfehler);
   int anzahl = -1;
   EXPECT_FALSE(storage::archivablage(datei()).leseRegisterAnzahl(datei(), "Doppelt", anzahl));
   EXPECT_EQ(storage::archivablage(datei()).listeRegisterserien(datei(), serien), 15);

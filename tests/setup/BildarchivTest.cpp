@@ -9,8 +9,8 @@
 #include <QProcess>
 #include <filesystem>
 
-#include "setup/kern/Bildarchiv.h"
 #include "platform/kern/Deinstallationsprotokoll.h"
+#include "setup/kern/Bildarchiv.h"
 #include "tests/setup/Setupumgebung.h"
 
 namespace fs = std::filesystem;

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QThread>
 #include <filesystem>
 #include <set>
@@ -23,10 +23,10 @@
 #include "setup/assistent/Setupzustand.h"
 #include "tests/setup/Setupumgebung.h"
 #include "tests/setup/Shellrekorder.h"
-#include "tests/support/Muster.h"
 #include "tests/support/Meldungsrekorder.h"
-#include "uninstall/kern/Deinstallation.h"
+#include "tests/support/Muster.h"
 #include "uninstall/assistent/CDeinstallationsWizard.h"
+#include "uninstall/kern/Deinstallation.h"
 
 namespace fs = std::filesystem;
 using namespace varnelo;
@@ -121,8 +121,9 @@ TEST(Installation, AbbrechenEndetSetupSofortUndDieHilfeLebtInEigenemProzessWeite
 
 TEST(Installation, SetupsHilfemodusZeigtDasStartthemaFuerSichAllein) {
   const QString hilfedatei = QString::fromStdString(medium + "n1.chm");
-  EXPECT_EQ(setup::hilfedateiAusArgumenten(QStringList{QStringLiteral("setup")} + setup::hilfeprozessArgumente(hilfedatei)),
-            hilfedatei);
+  EXPECT_EQ(
+      setup::hilfedateiAusArgumenten(QStringList{QStringLiteral("setup")} + setup::hilfeprozessArgumente(hilfedatei)),
+      hilfedatei);
   EXPECT_EQ(setup::hilfedateiAusArgumenten({QStringLiteral("setup")}), QString());
 
   // The help mode in this process: the start topic of the file in a window of its own.
@@ -180,8 +181,9 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   assistent->button(QWizard::FinishButton)->click();
   QApplication::processEvents();
   EXPECT_TRUE(ablauf.beendet());
-  EXPECT_TRUE(meldungen.texte.contains(QStringLiteral(
-      "Die Einstellungen sind gespeichert. Ein Neustart des Systems ist nicht nötig: sie gelten beim nächsten Start des Programms.")));
+  EXPECT_TRUE(
+      meldungen.texte.contains(QStringLiteral("Die Einstellungen sind gespeichert. Ein Neustart des Systems ist nicht "
+                                              "nötig: sie gelten beim nächsten Start des Programms.")));
 
   // The uninstall log: folders parents first, files without gaps, the closing keys.
   const std::string log = umgebung.windows() + "uinst32pxnsd.ini";
@@ -192,8 +194,11 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   // The menu folders that the group brought into being are logged too, parents first.
   std::vector<std::string> menueOrdner;
   for (const std::string& o : varnelo::platform::shellOrdner()) menueOrdner.push_back(o.substr(0, o.size() - 1));
-  auto istShell = [&](const std::string& o) { return std::find(menueOrdner.begin(), menueOrdner.end(), o) != menueOrdner.end(); };
-  for (const std::string& o : {umgebung.konfiguration() + "menus/applications-merged", umgebung.daten() + "desktop-directories"})
+  auto istShell = [&](const std::string& o) {
+    return std::find(menueOrdner.begin(), menueOrdner.end(), o) != menueOrdner.end();
+  };
+  for (const std::string& o :
+       {umgebung.konfiguration() + "menus/applications-merged", umgebung.daten() + "desktop-directories"})
     EXPECT_TRUE(std::find(ordner.begin(), ordner.end(), o) != ordner.end()) << o << " not logged";
   for (std::size_t i = 1; i < ordner.size(); ++i) {
     const std::string eltern = fs::path(ordner[i]).parent_path().string();
@@ -211,10 +216,9 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   EXPECT_EQ(dateienUnter(ziel), erwartet);
   // The label program is its front end, the window and batch print programs it starts and the
   // libraries they load when needed.
-  for (const char* datei : {"Varnelo_Server_Demo", "Varnelo_Server_Demo_Programm",
-                            "Varnelo_Server_Demo_Stapeldruck", "libvarnelo_bilddecoder.so",
-                            "libvarnelo_cups.so", "uinst32pxnsd", "Data/register.mdb", "Data/Marken.mdb",
-                            "Varnelo.chm", "e1.chm", "BILDER/Ordner.bmp", "BILDER/Symbole/Akte.bmp"})
+  for (const char* datei : {"Varnelo_Server_Demo", "Varnelo_Server_Demo_Programm", "Varnelo_Server_Demo_Stapeldruck",
+                            "libvarnelo_bilddecoder.so", "libvarnelo_cups.so", "uinst32pxnsd", "Data/register.mdb",
+                            "Data/Marken.mdb", "Varnelo.chm", "e1.chm", "BILDER/Ordner.bmp", "BILDER/Symbole/Akte.bmp"})
     EXPECT_TRUE(erwartet.count(ziel + datei)) << datei;
   EXPECT_EQ(leseDatei(ziel + "BILDER/Symbole/Akte.bmp").substr(0, 2), "BM");
   EXPECT_EQ(ini(log, "Path", "Execute"), ziel);
@@ -316,7 +320,9 @@ TEST(Installation, ServerinstallationMitFreigegebenemDatenordner) {
   setup::Setupablauf ablauf(medium);
   ASSERT_TRUE(ablauf.starten());
   QWizard* assistent = ablauf.assistent();
-  auto feld = [&](const char* name) { return assistent->currentPage()->findChild<QWidget*>(QString::fromLatin1(name)); };
+  auto feld = [&](const char* name) {
+    return assistent->currentPage()->findChild<QWidget*>(QString::fromLatin1(name));
+  };
   while (assistent->currentId() != setup::CSetupWizard::Serverfrage) {
     const int vorher = assistent->currentId();
     weiter(assistent);
@@ -385,9 +391,11 @@ TEST(Installation, AusDemPaketKopiertSetupKeineProgramme) {
   const std::string paketmedium = paketdaten + "Medium/";
   fs::copy(medium, paketmedium, fs::copy_options::recursive);
   const std::pair<const char*, const char*> programmdateien[] = {
-      {"Varnelo_Server_Demo", "Varnelo_Server_Demo"}, {"Varnelo_Server_Demo_Programm", "Varnelo_Server_Demo_Programm"},
+      {"Varnelo_Server_Demo", "Varnelo_Server_Demo"},
+      {"Varnelo_Server_Demo_Programm", "Varnelo_Server_Demo_Programm"},
       {"Varnelo_Server_Demo_Stapeldruck", "Varnelo_Server_Demo_Stapeldruck"},
-      {"libvarnelo_bilddecoder.so", "libvarnelo_bilddecoder.so"}, {"libvarnelo_cups.so", "libvarnelo_cups.so"},
+      {"libvarnelo_bilddecoder.so", "libvarnelo_bilddecoder.so"},
+      {"libvarnelo_cups.so", "libvarnelo_cups.so"},
       {"uinst32pxnsd", "uinst32PXNss"}};
   for (const auto& [aufMedium, imPaket] : programmdateien) {
     fs::rename(paketmedium + "EXE/" + aufMedium, programme + imPaket);
@@ -408,7 +416,9 @@ TEST(Installation, AusDemPaketKopiertSetupKeineProgramme) {
   setup::Setupablauf ablauf(paketmedium);
   ASSERT_TRUE(ablauf.starten());
   QWizard* assistent = ablauf.assistent();
-  auto feld = [&](const char* name) { return assistent->currentPage()->findChild<QWidget*>(QString::fromLatin1(name)); };
+  auto feld = [&](const char* name) {
+    return assistent->currentPage()->findChild<QWidget*>(QString::fromLatin1(name));
+  };
   auto weiterBis = [&](int seite) {
     while (assistent->currentId() != seite) {
       const int vorher = assistent->currentId();
@@ -439,7 +449,9 @@ TEST(Installation, AusDemPaketKopiertSetupKeineProgramme) {
   // No program anywhere in the user's home: not in a target folder, not in the Windows folder.
   for (const auto& eintrag : fs::recursive_directory_iterator(umgebung.heim())) {
     if (!eintrag.is_regular_file()) continue;
-    EXPECT_NE(leseDatei(eintrag.path().string()).substr(0, 4), "\x7f" "ELF") << eintrag.path();
+    EXPECT_NE(leseDatei(eintrag.path().string()).substr(0, 4), "\x7f"
+                                                               "ELF")
+        << eintrag.path();
   }
   EXPECT_FALSE(fs::exists(umgebung.heim() + "ZQV"));
   EXPECT_EQ(fs::status(eigene).permissions(), fs::perms::owner_all);

@@ -84,8 +84,9 @@ TEST_F(Kopie, BaumkopieProtokolliertLueckenlosUndUeberspringtKurzeUndVersteckteN
     EXPECT_EQ(log("Dir", std::to_string(4 + i)), erwarteteOrdner[i]);
 
   const std::vector<std::string> erwarteteDateien = {
-      ziel + "Data/Kestra/K1680.mdb",          ziel + "Data/Marken.mdb", ziel + "Varnelo_Server_Demo",
-      ziel + "ZQVSYS/Varnelo_Server_Demo.ini", ziel + "uinst32pxnsd",    ziel + "BILDER/Ordner.bmp",
+      ziel + "Data/Kestra/K1680.mdb", ziel + "Data/Marken.mdb",
+      ziel + "Varnelo_Server_Demo",   ziel + "ZQVSYS/Varnelo_Server_Demo.ini",
+      ziel + "uinst32pxnsd",          ziel + "BILDER/Ordner.bmp",
       ziel + "Datenb/Adressen.mdb"};
   ASSERT_EQ(log("Datei", "Anzahl"), std::to_string(erwarteteDateien.size()));
   for (std::size_t i = 0; i < erwarteteDateien.size(); ++i)

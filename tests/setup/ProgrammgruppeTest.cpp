@@ -18,14 +18,16 @@ TEST(Programmgruppe, EintraegeNachDenDateienDesMediums) {
 
   auto titel = [&] {
     std::vector<std::string> liste;
-    for (const varnelo::platform::Starter& starter : gruppeneintraege(konfiguration, ziel)) liste.push_back(starter.titel);
+    for (const varnelo::platform::Starter& starter : gruppeneintraege(konfiguration, ziel))
+      liste.push_back(starter.titel);
     return liste;
   };
   EXPECT_EQ(titel(), (std::vector<std::string>{"Varnelo Server Demo", "Deinstallation"}));
 
   schreibeDatei(medium + "EXE/S1.pdf", "%PDF");
   schreibeDatei(medium + "EXE/zqv_dbuser", "x");
-  EXPECT_EQ(titel(), (std::vector<std::string>{"Varnelo Server Demo", "Support", "Benutzerverwaltung", "Deinstallation"}));
+  EXPECT_EQ(titel(),
+            (std::vector<std::string>{"Varnelo Server Demo", "Support", "Benutzerverwaltung", "Deinstallation"}));
   const auto eintraege = gruppeneintraege(konfiguration, ziel);
   EXPECT_EQ(eintraege[0].ziel, ziel + "Varnelo_Server_Demo");
   EXPECT_EQ(eintraege[1].ziel, ziel + "S1.pdf");

@@ -14,20 +14,20 @@
 #include <QTest>
 #include <filesystem>
 
-#include "setup/kern/Netzpfad.h"
 #include "setup/assistent/CGruppennameDialog.h"
 #include "setup/assistent/CSetupWizard.h"
-#include "setup/assistent/Hintergrundfenster.h"
 #include "setup/assistent/CVerzeichnisDialog.h"
+#include "setup/assistent/Hintergrundfenster.h"
 #include "setup/assistent/Setupablauf.h"
 #include "setup/assistent/Setupzustand.h"
+#include "setup/kern/Netzpfad.h"
 #include "tests/setup/Setupumgebung.h"
 #include "tests/setup/Shellrekorder.h"
-#include "tests/support/Zugriffstasten.h"
 #include "tests/setup/Testmedium.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Programmordner.h"
 #include "tests/support/Zugaenglichkeit.h"
+#include "tests/support/Zugriffstasten.h"
 
 namespace fs = std::filesystem;
 using namespace varnelo;
@@ -155,13 +155,15 @@ TEST_F(Seiten, F1ZeigtDieSeiteDerHilfe) {
     int seite;
     const char* thema;
   };
-  for (const Fall& fall : {Fall{CSetupWizard::Willkommen, "Willkommen.htm"}, Fall{CSetupWizard::Benutzer, "Benutzer.htm"},
-                           Fall{CSetupWizard::Zielordner, "Zielordner.htm"}}) {
+  for (const Fall& fall :
+       {Fall{CSetupWizard::Willkommen, "Willkommen.htm"}, Fall{CSetupWizard::Benutzer, "Benutzer.htm"},
+        Fall{CSetupWizard::Zielordner, "Zielordner.htm"}}) {
     bisZu(fall.seite);
     shell.aufrufe.clear();
     QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : assistent();
     QTest::keyClick(ziel, Qt::Key_F1);
-    EXPECT_EQ(shell.aufrufe, QStringList{QStringLiteral("Thema ") + hilfe + QLatin1Char(' ') + QLatin1String(fall.thema)});
+    EXPECT_EQ(shell.aufrufe,
+              QStringList{QStringLiteral("Thema ") + hilfe + QLatin1Char(' ') + QLatin1String(fall.thema)});
   }
   for (int seite = CSetupWizard::Startseite; seite <= CSetupWizard::Hilfedateien; ++seite) {
     const std::string thema = CSetupWizard::hilfeseite(seite).toStdString();
@@ -253,8 +255,8 @@ TEST_F(Seiten, BenutzerseitePrueftDenNamenUndSpeichertEineLeereFirmaAlsBlank) {
   EXPECT_EQ(ini(datei, "Setup", "Firma"), lang.left(39).toStdString());
   bisZu(CSetupWizard::Zusammenfassung);
   EXPECT_TRUE(feld<QPlainTextEdit>("100")->toPlainText().startsWith(QStringLiteral("Name:\t\t") + lang.left(39) +
-                                                                   QStringLiteral(" \nFirma:\t\t") + lang.left(39) +
-                                                                   QStringLiteral(" \n")))
+                                                                    QStringLiteral(" \nFirma:\t\t") + lang.left(39) +
+                                                                    QStringLiteral(" \n")))
       << feld<QPlainTextEdit>("100")->toPlainText().toStdString();
   knopf(QWizard::BackButton);
   knopf(QWizard::BackButton);
@@ -573,9 +575,9 @@ TEST_F(Seiten, JedesBedienelementTraegtEinenSchlichtenNamen) {
 // The message boxes themselves, as setup and the uninstaller show them: the icon each names.
 TEST(Meldungsfenster, ZeigenDasGenannteSymbol) {
   using S = varnelo::platform::Meldungsdienst::Symbol;
-  for (const auto& [symbol, icon] : {std::pair{S::Fehler, QMessageBox::Critical},
-                                     std::pair{S::Ausrufezeichen, QMessageBox::Warning},
-                                     std::pair{S::Information, QMessageBox::Information}}) {
+  for (const auto& [symbol, icon] :
+       {std::pair{S::Fehler, QMessageBox::Critical}, std::pair{S::Ausrufezeichen, QMessageBox::Warning},
+        std::pair{S::Information, QMessageBox::Information}}) {
     for (bool frage : {false, true}) {
       QMessageBox::Icon gezeigt = QMessageBox::NoIcon;
       QString text;
@@ -588,8 +590,7 @@ TEST(Meldungsfenster, ZeigenDasGenannteSymbol) {
       });
       if (frage)
         EXPECT_FALSE(varnelo::platform::meldungen().frageMit(QStringLiteral("Frage"), QStringLiteral("Titel"), symbol));
-      else
-        varnelo::platform::meldungen().meldeMit(QStringLiteral("Meldung"), QStringLiteral("Titel"), symbol);
+      else varnelo::platform::meldungen().meldeMit(QStringLiteral("Meldung"), QStringLiteral("Titel"), symbol);
       EXPECT_EQ(gezeigt, icon) << static_cast<int>(symbol) << frage;
       EXPECT_EQ(text, frage ? QStringLiteral("Frage") : QStringLiteral("Meldung"));
     }

@@ -98,9 +98,11 @@ TEST(Setupkonfiguration, UeberlangerPfadOderPasswortWirdBenannt) {
   for (const std::string schluessel : {"[Version]\nPath=", "[BACK]\nPath=", "[BilderZip]\nPasswort="}) {
     SCOPED_TRACE(schluessel);
     test::Setupumgebung umgebung;
-    const std::string passt = test::schreibeTestmedium(umgebung.ordner.ordner("passt"), schluessel + std::string(255, 'p') + "\n");
+    const std::string passt =
+        test::schreibeTestmedium(umgebung.ordner.ordner("passt"), schluessel + std::string(255, 'p') + "\n");
     EXPECT_EQ(Setupkonfiguration(passt, *waehleProdukt(passt)).zuLang(), "");
-    const std::string lang = test::schreibeTestmedium(umgebung.ordner.ordner("lang"), schluessel + std::string(256, 'p') + "\n");
+    const std::string lang =
+        test::schreibeTestmedium(umgebung.ordner.ordner("lang"), schluessel + std::string(256, 'p') + "\n");
     EXPECT_NE(Setupkonfiguration(lang, *waehleProdukt(lang)).zuLang().find("256 Zeichen lang"), std::string::npos);
   }
 }

@@ -23,10 +23,8 @@ class Setupumgebung {
   }
   ~Setupumgebung() {
     for (const auto& [name, wert] : alt_) {
-      if (wert)
-        ::setenv(name.c_str(), wert->c_str(), 1);
-      else
-        ::unsetenv(name.c_str());
+      if (wert) ::setenv(name.c_str(), wert->c_str(), 1);
+      else ::unsetenv(name.c_str());
     }
   }
   Setupumgebung(const Setupumgebung&) = delete;

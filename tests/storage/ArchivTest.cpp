@@ -1,6 +1,6 @@
 // Rows of Inhalt_Feld: attribute lists, stored fields by the marker method, deletes, templates.
-#include "TestHilfe.h"
 #include <filesystem>
+#include "TestHilfe.h"
 
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
@@ -91,7 +91,7 @@ TEST_F(ArchivTest, NeuesEtikettBekommtEineZeile) {
   int nummer = -1;
   for (int feld = 0; feld < 3; ++feld)
     nummer = archivablage(archiv_).schreibeGespeichertesFeld(archiv_, feld, nummer, "Text " + std::to_string(feld),
-                                       attribute(feld), "Arial;0;-16;700;0;0;0;0; ");
+                                                             attribute(feld), "Arial;0;-16;700;0;0;0;0; ");
   EXPECT_EQ(nummer, 1);
   EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_1"), (Texte{"alt", "Text 0"}));
   EXPECT_EQ(spalteVon(archiv_, "Inhalt_Feld", "Text_3"), (Texte{"", "Text 2"}));
@@ -132,7 +132,9 @@ TEST_F(ArchivTest, LeeresArchivUndFehlendeSpalten) {
   EXPECT_THROW(archivablage(archiv_).schreibeGespeichertesFeld(archiv_, 1, 0, "x", attribute(0), ""), Datenbankfehler);
   EXPECT_THROW(archivablage(archiv_).leseGespeichertesFeld(archiv_, 0, 1, feld), Datenbankfehler);
   EXPECT_THROW(archivablage(archiv_).schreibeGespeichertesFeld(archiv_, 0, 1, "x", attribute(0), ""), Datenbankfehler);
-  EXPECT_THROW(archivablage(pfad("fehlt.mdb")).schreibeGespeichertesFeld(pfad("fehlt.mdb"), 0, -1, "x", attribute(0), ""), Datenbankfehler);
+  EXPECT_THROW(
+      archivablage(pfad("fehlt.mdb")).schreibeGespeichertesFeld(pfad("fehlt.mdb"), 0, -1, "x", attribute(0), ""),
+      Datenbankfehler);
 }
 
 TEST_F(ArchivTest, LoeschenVerschiebtSpaetereZeilen) {

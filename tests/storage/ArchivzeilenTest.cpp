@@ -25,8 +25,7 @@ class Archivzeilen : public Ordnertest {
   std::string archiv(const Zeilen& zeilen) {
     const std::string datei = pfad("D_Format.mdb");
     legeDateiAn(datei, "Inhalt_Feld",
-                {"Text_1", "Type_1", "Font_1", "Text_2", "Type_2", "Font_2", "Aufkleber_Gruppe",
-                 "Aufkleber_Vorlage"},
+                {"Text_1", "Type_1", "Font_1", "Text_2", "Type_2", "Font_2", "Aufkleber_Gruppe", "Aufkleber_Vorlage"},
                 zeilen);
     return datei;
   }
@@ -96,12 +95,10 @@ TEST_F(Archivzeilen, JahreszahlOhneZiffernWirdEins) {
 }
 
 TEST_F(Archivzeilen, JahreszahlSetzenUebernimmtDenTextAuchLeer) {
-  const std::string datei = archiv({{"2005", "2;0;0;;0; ", "", "2005", "2;0;0;;0; "},
-                                    {"2005", "2;0;0;;0; "}});
+  const std::string datei = archiv({{"2005", "2;0;0;;0; ", "", "2005", "2;0;0;;0; "}, {"2005", "2;0;0;;0; "}});
   archivablage(datei).aktualisiereJahreszahl(datei, 0, 2, true, "2010");
   archivablage(datei).aktualisiereJahreszahl(datei, 1, 2, true, "");
-  EXPECT_EQ(perClient(datei, "SELECT Text_1, Text_2 FROM Inhalt_Feld ORDER BY rowid;"),
-            "2010|2005\n|\n");
+  EXPECT_EQ(perClient(datei, "SELECT Text_1, Text_2 FROM Inhalt_Feld ORDER BY rowid;"), "2010|2005\n|\n");
 }
 
 TEST_F(Archivzeilen, JahresfeldJenseitsDerFeldanzahlZaehltNicht) {
@@ -127,20 +124,26 @@ TEST_F(Archivzeilen, ZeilenInBloeckenJedeEinmalInFolge) {
   const std::string datei = archiv({{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}, {"e", "5"}});
   Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
   std::vector<std::string> gelesen;
-  durchlaufeSpalten(db, "Inhalt_Feld", {"Text_1"}, [&](std::vector<std::string>& zeile) {
-    gelesen.push_back(zeile.at(0));
-    if (gelesen.size() == 2) {
-      Ergebnismenge m = db.abfrage("Inhalt_Feld");
-      m.loeschen();  // the first row, already read
-    }
-    return true;
-  }, 2);
+  durchlaufeSpalten(
+      db, "Inhalt_Feld", {"Text_1"},
+      [&](std::vector<std::string>& zeile) {
+        gelesen.push_back(zeile.at(0));
+        if (gelesen.size() == 2) {
+          Ergebnismenge m = db.abfrage("Inhalt_Feld");
+          m.loeschen();  // the first row, already read
+        }
+        return true;
+      },
+      2);
   EXPECT_THAT(gelesen, ElementsAre("a", "b", "c", "d", "e"));
   gelesen.clear();
-  durchlaufeSpalten(db, "Inhalt_Feld", {"Text_1"}, [&](std::vector<std::string>& zeile) {
-    gelesen.push_back(zeile.at(0));
-    return gelesen.size() < 3;
-  }, 2);
+  durchlaufeSpalten(
+      db, "Inhalt_Feld", {"Text_1"},
+      [&](std::vector<std::string>& zeile) {
+        gelesen.push_back(zeile.at(0));
+        return gelesen.size() < 3;
+      },
+      2);
   EXPECT_THAT(gelesen, ElementsAre("b", "c", "d"));
   EXPECT_THROW(durchlaufeSpalten(db, "Inhalt_Feld", {"Text_3"}, [](std::vector<std::string>&) { return true; }),
                Datenbankfehler);
@@ -178,15 +181,14 @@ TEST_F(Vorlagendatenbank, KopiertDasLayoutUndLegtInhaltFeldAn) {
     spalten.push_back(tabelle.substr(anfang + 1, ende - anfang - 1));
     anfang = tabelle.find('\n', ende);
   }
-  EXPECT_THAT(spalten, ElementsAre("Text_1", "Type_1", "Font_1", "Text_2", "Type_2", "Font_2",
-                                   "Text_3", "Type_3", "Font_3", "Aufkleber_Gruppe",
-                                   "Aufkleber_Vorlage"));
+  EXPECT_THAT(spalten, ElementsAre("Text_1", "Type_1", "Font_1", "Text_2", "Type_2", "Font_2", "Text_3", "Type_3",
+                                   "Font_3", "Aufkleber_Gruppe", "Aufkleber_Vorlage"));
 }
 
 TEST_F(Vorlagendatenbank, OhneBogenzeileEntstehtKeineDatei) {
   const std::string format = pfad("Leer.mdb");
-  legeDateiAn(format, "Bogen", {"Bogen_W", "Bogen_H", "Bogen_Name", "Bogen_ArikelNr",
-                                "Bogen_Ausrichtung", "Bogen_Farbe"}, {});
+  legeDateiAn(format, "Bogen",
+              {"Bogen_W", "Bogen_H", "Bogen_Name", "Bogen_ArikelNr", "Bogen_Ausrichtung", "Bogen_Farbe"}, {});
   EXPECT_THROW(erstelleVorlagendatenbank(pfad("V_Leer.mdb"), format), Datenbankfehler);
   EXPECT_FALSE(std::filesystem::exists(pfad("V_Leer.mdb")));
 }

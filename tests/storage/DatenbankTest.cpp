@@ -49,8 +49,7 @@ TEST_F(DatenbankTest, OeffnenMeldetEnginefehler) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.datei + (" / " + f.passwort));
     for (auto modus : {Oeffnungsmodus::GeteiltLesen, Oeffnungsmodus::Exklusiv}) {
-      const std::string text =
-          fehlertext([&] { Datenbank db(pfad(f.datei), modus, f.passwort); });
+      const std::string text = fehlertext([&] { Datenbank db(pfad(f.datei), modus, f.passwort); });
       EXPECT_THAT(text, HasSubstr(f.meldung));
       EXPECT_THAT(text, HasSubstr(pfad(f.datei)));
     }
@@ -150,8 +149,14 @@ TEST_F(DatenbankTest, FindenMitGebundenemWertOhneGrossKlein) {
     std::optional<int> position;
   };
   const Fall faelle[] = {
-      {"O'Neill", 2}, {"o'NEILL", 2}, {"MÜLLER", 3}, {"müller", 3},
-      {"' OR '1'='1", 5}, {"x' OR 'a'='a", std::nullopt}, {"Mueller", std::nullopt}, {"", std::nullopt},
+      {"O'Neill", 2},
+      {"o'NEILL", 2},
+      {"MÜLLER", 3},
+      {"müller", 3},
+      {"' OR '1'='1", 5},
+      {"x' OR 'a'='a", std::nullopt},
+      {"Mueller", std::nullopt},
+      {"", std::nullopt},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.wert);
@@ -181,8 +186,8 @@ TEST_F(DatenbankTest, NullLiestSichAlsLeererText) {
   Datenbank::erstellen(pfad("a.mdb"), datenbankPasswort());
   Datenbank db(pfad("a.mdb"), Oeffnungsmodus::GeteiltSchreiben);
   // Installed tables may have columns without a default.
-  ASSERT_EQ(sqlite3_exec(db.handle(), "CREATE TABLE T (A TEXT, B TEXT); INSERT INTO T (A) VALUES ('x')",
-                         nullptr, nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(db.handle(), "CREATE TABLE T (A TEXT, B TEXT); INSERT INTO T (A) VALUES ('x')", nullptr,
+                         nullptr, nullptr),
             SQLITE_OK);
   Ergebnismenge m = db.abfrage("T");
   EXPECT_EQ(m.lesen("B"), "");
@@ -226,8 +231,7 @@ TEST_F(DatenbankTest, ErstellenUeberschreibtNichts) {
   const std::string vorher = leseDatei(pfad("a.mdb"));
   EXPECT_THAT(fehlertext([&] { Datenbank::erstellen(pfad("a.mdb"), ""); }), HasSubstr("existiert bereits"));
   EXPECT_EQ(leseDatei(pfad("a.mdb")), vorher);
-  EXPECT_THAT(fehlertext([&] { Datenbank::erstellen(pfad("fehlt/a.mdb"), ""); }),
-              HasSubstr("wurde nicht gefunden"));
+  EXPECT_THAT(fehlertext([&] { Datenbank::erstellen(pfad("fehlt/a.mdb"), ""); }), HasSubstr("wurde nicht gefunden"));
 }
 
 TEST_F(DatenbankTest, UmlauteUeberstehenDenWeg) {

@@ -122,12 +122,10 @@ TEST_F(ErstellungTest, FormatdatenbankIstGeschuetzt) {
   const Bogenbeschreibung b = beschreibung();
   erstelleFormatdatenbank(b);
   EXPECT_THROW((Datenbank{b.pfad, Oeffnungsmodus::GeteiltLesen, ""}), Datenbankfehler);
-  EXPECT_EQ(sqlcipher(b.pfad, "PRAGMA key='" + datenbankPasswort() + "'; SELECT Bogen_W FROM Bogen;"),
-            "210.0\n");
+  EXPECT_EQ(sqlcipher(b.pfad, "PRAGMA key='" + datenbankPasswort() + "'; SELECT Bogen_W FROM Bogen;"), "210.0\n");
   EXPECT_THAT(sqlcipher(b.pfad, "SELECT Bogen_W FROM Bogen;"), HasSubstr("not a database"));
   // The lengths of the columns stay with the table; a value is not required, the default is ''.
-  const std::string spalten =
-      sqlcipher(b.pfad, "PRAGMA key='" + datenbankPasswort() + "'; PRAGMA table_info(Bogen);");
+  const std::string spalten = sqlcipher(b.pfad, "PRAGMA key='" + datenbankPasswort() + "'; PRAGMA table_info(Bogen);");
   EXPECT_THAT(spalten, HasSubstr("0|Aufkleber_Anzahl|VARCHAR(9)|0|''|0"));
   EXPECT_THAT(spalten, HasSubstr("3|Bogen_Name|VARCHAR(255)|0|''|0"));
   // Another client may clear a value to NULL; the store reads it as the empty text.

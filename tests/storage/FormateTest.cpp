@@ -17,22 +17,22 @@ class FormateTest : public Ordnertest {
     format_ = pfad("Format.mdb");
     Datenbank::erstellen(format_, "q2w7e4t9%\xC3\xB6");
     Datenbank db(format_, Oeffnungsmodus::GeteiltSchreiben);
-    fuelleTabelle(db, "Bogen",
-                  {"Aufkleber_Anzahl", "Bogen_W", "Bogen_H", "Bogen_Name", "Bogen_ArikelNr",
-                   "Bogen_Ausrichtung", "Bogen_Farbe"},
-                  {{"21", "297.5", "210.0", "Register A-Z", "", "2", "16777215"}});
+    fuelleTabelle(
+        db, "Bogen",
+        {"Aufkleber_Anzahl", "Bogen_W", "Bogen_H", "Bogen_Name", "Bogen_ArikelNr", "Bogen_Ausrichtung", "Bogen_Farbe"},
+        {{"21", "297.5", "210.0", "Register A-Z", "", "2", "16777215"}});
     Zeilen aufkleber;
     for (int i = 0; i < 21; ++i)
       aufkleber.push_back({"5", "1", std::to_string(7 + i) + ".5", "", "63.5", " 38.1mm", "0", "Feld", "3.0"});
     fuelleTabelle(db, "Aufkleber",
-                  {"Feld_Anzahl", "Anzahl_Logos", "Aufkleber_X", "Aufkleber_Y", "Aufkleber_W",
-                   "Aufkleber_H", "Aufkleber_Type", "Aufkleber_Feld_Type", "Aufkleber_Ecke"},
+                  {"Feld_Anzahl", "Anzahl_Logos", "Aufkleber_X", "Aufkleber_Y", "Aufkleber_W", "Aufkleber_H",
+                   "Aufkleber_Type", "Aufkleber_Feld_Type", "Aufkleber_Ecke"},
                   aufkleber);
     fuelleTabelle(db, "Feld", {"Feld_X", "Feld_Y", "Feld_W", "Feld_H", "Feld_Eigenschaften"},
                   {{"1.0", "2.0", "3.0", "4.0", "0"}, {"5.0", "6.0", "7.0", "8.0", "1"}});
     fuelleTabelle(db, "Logos",
-                  {"Aufkleber_Logo_X", "Aufkleber_Logo_Y", "Aufkleber_Logo_W", "Aufkleber_Logo_H",
-                   "Aufkleber_Name", "Aufkleber_Bild"},
+                  {"Aufkleber_Logo_X", "Aufkleber_Logo_Y", "Aufkleber_Logo_W", "Aufkleber_Logo_H", "Aufkleber_Name",
+                   "Aufkleber_Bild"},
                   {});
   }
   std::string format_;

@@ -19,16 +19,12 @@ class PasswortTest : public Ordnertest {
   }
 };
 
-TEST_F(PasswortTest, VorgabeKommtByteGenauAusDemBau) {
-  EXPECT_EQ(datenbankPasswort(), "q2w7e4t9%\xC3\xB6");
-}
+TEST_F(PasswortTest, VorgabeKommtByteGenauAusDemBau) { EXPECT_EQ(datenbankPasswort(), "q2w7e4t9%\xC3\xB6"); }
 
 TEST_F(PasswortTest, ErstellteDateiOeffnetImClientNurMitPasswort) {
   legeDateiAn(pfad("a.mdb"), "Marken", {"Markenname"}, {{"Kestra"}});
-  EXPECT_EQ(sqlcipher(pfad("a.mdb"), mitSchluessel(datenbankPasswort(), "SELECT Markenname FROM Marken;")),
-            "Kestra\n");
-  EXPECT_THAT(sqlcipher(pfad("a.mdb"), "SELECT Markenname FROM Marken;"),
-              HasSubstr("not a database"));
+  EXPECT_EQ(sqlcipher(pfad("a.mdb"), mitSchluessel(datenbankPasswort(), "SELECT Markenname FROM Marken;")), "Kestra\n");
+  EXPECT_THAT(sqlcipher(pfad("a.mdb"), "SELECT Markenname FROM Marken;"), HasSubstr("not a database"));
   EXPECT_THAT(sqlcipher(pfad("a.mdb"), mitSchluessel("q2w7e4t9%o", "SELECT Markenname FROM Marken;")),
               HasSubstr("not a database"));
   // Nothing of the content is readable in the file itself.
@@ -39,8 +35,8 @@ TEST_F(PasswortTest, ErstellteDateiOeffnetImClientNurMitPasswort) {
 TEST_F(PasswortTest, DateiDesClientsOeffnetMitPasswort) {
   // A file keyed by the client from the passphrase, with a salt of its own choosing: the
   // store derives the same key.
-  sqlcipher(pfad("fremd.mdb"), mitSchluessel(datenbankPasswort(),
-                                             "CREATE TABLE T (A); INSERT INTO T VALUES ('vom Client');"));
+  sqlcipher(pfad("fremd.mdb"),
+            mitSchluessel(datenbankPasswort(), "CREATE TABLE T (A); INSERT INTO T VALUES ('vom Client');"));
   leereSchluesselspeicher();
   EXPECT_EQ(spalteVon(pfad("fremd.mdb"), "T", "A"), std::vector<std::string>{"vom Client"});
   EXPECT_THROW((Datenbank{pfad("fremd.mdb"), Oeffnungsmodus::GeteiltLesen, "anders"}), Datenbankfehler);
@@ -49,9 +45,8 @@ TEST_F(PasswortTest, DateiDesClientsOeffnetMitPasswort) {
 TEST_F(PasswortTest, SchluesselStimmtMitDemClientUeberein) {
   // Passwords around the 64-byte block of the key's hash, where a longer one is hashed
   // first, and one with UTF-8 letters; each file is keyed by one side and read by the other.
-  const std::vector<std::string> passwoerter = {"k", std::string(63, 'x'), std::string(64, 'y'),
-                                                std::string(65, 'z'), std::string(150, 'w') + "ä",
-                                                "Grüße-ß%9"};
+  const std::vector<std::string> passwoerter = {
+      "k", std::string(63, 'x'), std::string(64, 'y'), std::string(65, 'z'), std::string(150, 'w') + "ä", "Grüße-ß%9"};
   for (std::size_t i = 0; i < passwoerter.size(); ++i) {
     const std::string& passwort = passwoerter[i];
     SCOPED_TRACE("password of " + std::to_string(passwort.size()) + " bytes");

@@ -50,10 +50,9 @@ TEST_F(RegisterstoreTest, AnzahlNachBezeichnung) {
     int anzahl;
   };
   const std::vector<Fall> faelle = {
-      {"Drei", true, 3},         {"drei", true, 3},  // Jet compares without regard to case
-      {"O'Neill", true, 4},      {"ONeill", false, -7},
-      {"100% Kunden", true, 1},  {"100%", false, -7},
-      {"Leer", true, 0},         {"Fehlt ganz", false, -7},
+      {"Drei", true, 3},    {"drei", true, 3},  // Jet compares without regard to case
+      {"O'Neill", true, 4}, {"ONeill", false, -7}, {"100% Kunden", true, 1},
+      {"100%", false, -7},  {"Leer", true, 0},     {"Fehlt ganz", false, -7},
   };
   for (const Fall& f : faelle) {
     int anzahl = -7;
@@ -121,8 +120,7 @@ TEST_F(RegisterstoreTest, RegisterSchreibenWieGetippt) {
   ASSERT_TRUE(archivablage(datei_).schreibeRegister(datei_, "Drei", 1, "Ma ", "Mz  "));
   ASSERT_TRUE(archivablage(datei_).schreibeRegister(datei_, "O'Neill", 0, "100%", "it's"));
   // The sqlcipher client reads what the store wrote, blanks and quotes included.
-  EXPECT_EQ(sql("SELECT '[' || Von || '|' || Bis || ']' FROM Reg_3 ORDER BY rowid;"),
-            "[Aa|Fz]\n[Ma |Mz  ]\n[La|Zz]\n");
+  EXPECT_EQ(sql("SELECT '[' || Von || '|' || Bis || ']' FROM Reg_3 ORDER BY rowid;"), "[Aa|Fz]\n[Ma |Mz  ]\n[La|Zz]\n");
   Register r;
   ASSERT_TRUE(archivablage(datei_).leseRegister(datei_, "O'Neill", 0, r));
   EXPECT_EQ(r.von, "100%");
@@ -136,7 +134,7 @@ TEST_F(RegisterstoreTest, NeueSerieMitPlatzhaltern) {
   EXPECT_TRUE(archivablage(datei_).hatRegistertabelle(datei_, "reg_0512312026"));
 
   EXPECT_EQ(sql("SELECT Name || '|' || Bezeichnung || '|' || Anzahl FROM Registernamen "
-                              "ORDER BY rowid DESC LIMIT 1;"),
+                "ORDER BY rowid DESC LIMIT 1;"),
             "REG_0512312026|Kunden|3\n");
   std::vector<Register> register_;
   ASSERT_TRUE(archivablage(datei_).listeRegister(datei_, "Kunden", register_));

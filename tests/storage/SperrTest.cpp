@@ -28,8 +28,7 @@ class AndererProzess {
     posix_spawn_file_actions_addclose(&aktionen, ein[1]);
     posix_spawn_file_actions_addclose(&aktionen, aus[0]);
     std::string programm = STORAGE_SPERRHELFER;
-    char* argumente[] = {programm.data(), const_cast<char*>(datei.c_str()),
-                         const_cast<char*>(modus.c_str()), nullptr};
+    char* argumente[] = {programm.data(), const_cast<char*>(datei.c_str()), const_cast<char*>(modus.c_str()), nullptr};
     EXPECT_EQ(posix_spawn(&pid_, programm.c_str(), &aktionen, nullptr, argumente, environ), 0);
     posix_spawn_file_actions_destroy(&aktionen);
     close(ein[0]);
@@ -76,8 +75,7 @@ TEST_F(SperrTest, GeteiltGeoeffnetVerhindertExklusiv) {
     // Store operations that need the file alone fail and change nothing.
     EXPECT_THROW(archivablage(datei_).loescheGespeicherteZeile(datei_, 0), Datenbankfehler);
     EXPECT_THROW(passwortSetzen(datei_, datenbankPasswort(), "anders"), Datenbankfehler);
-    EXPECT_EQ(spalteVon(datei_, "Inhalt_Feld", "Text_1"),
-              (std::vector<std::string>{"erste", "zweite"}));
+    EXPECT_EQ(spalteVon(datei_, "Inhalt_Feld", "Text_1"), (std::vector<std::string>{"erste", "zweite"}));
     // Shared opens live side by side, writers included.
     Datenbank db(datei_, Oeffnungsmodus::GeteiltSchreiben);
     Ergebnismenge m = db.abfrage("Inhalt_Feld");
@@ -93,8 +91,7 @@ TEST_F(SperrTest, GeteiltGeoeffnetVerhindertExklusiv) {
 TEST_F(SperrTest, ExklusivGeoeffnetVerhindertJedesOeffnen) {
   AndererProzess anderer(datei_, "exklusiv");
   ASSERT_EQ(anderer.antwort(), "offen");
-  for (auto modus : {Oeffnungsmodus::GeteiltLesen, Oeffnungsmodus::GeteiltSchreiben,
-                     Oeffnungsmodus::Exklusiv})
+  for (auto modus : {Oeffnungsmodus::GeteiltLesen, Oeffnungsmodus::GeteiltSchreiben, Oeffnungsmodus::Exklusiv})
     EXPECT_THROW((Datenbank{datei_, modus}), Datenbankfehler);
   EXPECT_FALSE(kannOeffnen(datei_));
   AndererProzess dritter(datei_, "lesen");

@@ -13,14 +13,13 @@ int main(int argc, char** argv) {
   if (argc != 3) return 2;
   const std::string art = argv[2];
   const Oeffnungsmodus modus = art == "exklusiv" ? Oeffnungsmodus::Exklusiv
-                               : art == "lesen"    ? Oeffnungsmodus::GeteiltLesen
-                                                   : Oeffnungsmodus::GeteiltSchreiben;
+                               : art == "lesen"  ? Oeffnungsmodus::GeteiltLesen
+                                                 : Oeffnungsmodus::GeteiltSchreiben;
   try {
     varnelo::storage::Datenbank db(argv[1], modus);
     if (art == "schreibversuch") {
       sqlite3_busy_timeout(db.handle(), 0);
-      const bool frei =
-          sqlite3_exec(db.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+      const bool frei = sqlite3_exec(db.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
       std::cout << (frei ? "frei" : "gesperrt") << std::endl;
       return 0;
     }

@@ -21,8 +21,7 @@ void Ordnertest::TearDown() { std::filesystem::remove_all(ordner_); }
 std::string sqlcipher(const std::string& datei, const std::string& sql) {
   const std::string skript = datei + ".sql";
   schreibeDatei(skript, sql + "\n");
-  const std::string befehl =
-      std::string("'") + SQLCIPHER_CLI + "' -batch '" + datei + "' < '" + skript + "' 2>&1";
+  const std::string befehl = std::string("'") + SQLCIPHER_CLI + "' -batch '" + datei + "' < '" + skript + "' 2>&1";
   std::string aus;
   if (FILE* p = popen(befehl.c_str(), "r")) {
     char puffer[512];
@@ -33,8 +32,8 @@ std::string sqlcipher(const std::string& datei, const std::string& sql) {
   return aus;
 }
 
-void fuelleTabelle(Datenbank& db, const std::string& tabelle,
-                   const std::vector<std::string>& spalten, const Zeilen& zeilen) {
+void fuelleTabelle(Datenbank& db, const std::string& tabelle, const std::vector<std::string>& spalten,
+                   const Zeilen& zeilen) {
   std::vector<Textspalte> definition;
   for (const auto& s : spalten) definition.push_back({s, 255});
   Transaktion t = db.transaktion();
@@ -48,15 +47,14 @@ void fuelleTabelle(Datenbank& db, const std::string& tabelle,
   t.bestaetigen();
 }
 
-void legeDateiAn(const std::string& datei, const std::string& tabelle,
-                 const std::vector<std::string>& spalten, const Zeilen& zeilen) {
+void legeDateiAn(const std::string& datei, const std::string& tabelle, const std::vector<std::string>& spalten,
+                 const Zeilen& zeilen) {
   Datenbank::erstellen(datei, datenbankPasswort());
   Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
   fuelleTabelle(db, tabelle, spalten, zeilen);
 }
 
-std::vector<std::string> spalteVon(const std::string& datei, const std::string& tabelle,
-                                   const std::string& spalte) {
+std::vector<std::string> spalteVon(const std::string& datei, const std::string& tabelle, const std::string& spalte) {
   Datenbank db(datei, Oeffnungsmodus::GeteiltLesen);
   return db.abfrage(tabelle, true).spalteListen(spalte);
 }

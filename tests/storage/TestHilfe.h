@@ -25,14 +25,13 @@ std::string sqlcipher(const std::string& datei, const std::string& sql);
 
 using Zeilen = std::vector<std::vector<std::string>>;
 // Creates the table (255-character columns) and appends the rows in order.
-void fuelleTabelle(Datenbank& db, const std::string& tabelle,
-                   const std::vector<std::string>& spalten, const Zeilen& zeilen);
+void fuelleTabelle(Datenbank& db, const std::string& tabelle, const std::vector<std::string>& spalten,
+                   const Zeilen& zeilen);
 // A new protected file with one filled table.
-void legeDateiAn(const std::string& datei, const std::string& tabelle,
-                 const std::vector<std::string>& spalten, const Zeilen& zeilen);
+void legeDateiAn(const std::string& datei, const std::string& tabelle, const std::vector<std::string>& spalten,
+                 const Zeilen& zeilen);
 // The values of one column in natural order, read through a fresh open.
-std::vector<std::string> spalteVon(const std::string& datei, const std::string& tabelle,
-                                   const std::string& spalte);
+std::vector<std::string> spalteVon(const std::string& datei, const std::string& tabelle, const std::string& spalte);
 
 // An archive database with Text_n/Type_n/Font_n for n = 1..felder and the two closing columns.
 void legeArchivAn(const std::string& datei, int felder, const Zeilen& texte1 = {});

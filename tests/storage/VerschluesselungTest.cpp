@@ -82,7 +82,8 @@ TEST_F(Verschluesselung, OhneMoeglichesTlsAbgelehntMitMeldung) {
       {"Server ohne TLS", ohne, " sslmode=require", "keine verschlüsselte Verbindung"},
       {"Server ohne TLS, geprüft", ohne, " sslmode=verify-full sslrootcert=" + mit.stammzertifikat(),
        "keine verschlüsselte Verbindung"},
-      {"fremdes Stammzertifikat", mit, " sslmode=verify-full sslrootcert=" + mit.fremdesStammzertifikat(), "Zertifikat"},
+      {"fremdes Stammzertifikat", mit, " sslmode=verify-full sslrootcert=" + mit.fremdesStammzertifikat(),
+       "Zertifikat"},
       {"fremdes Stammzertifikat, nur CA", mit, " sslmode=verify-ca sslrootcert=" + mit.fremdesStammzertifikat(),
        "Zertifikat"},
       {"Stammzertifikat fehlt", mit, " sslmode=verify-full sslrootcert=" + pfad("fehlt.crt"), "fehlt.crt"},
@@ -111,12 +112,13 @@ TEST_F(Verschluesselung, UrsachensucheSendetKeinPasswort) {
   Postgresserver& ohne = Postgresserver::ohneTls();
   if (!ohne.verfuegbar()) GTEST_SKIP() << ohne.grund();
   const std::string passwortdatei = pfad("pgpass");
-  schreibeDatei(passwortdatei, "*:*:*:" + std::string(Postgresserver::passwortBenutzer) + ":" + Postgresserver::passwort + "\n");
+  schreibeDatei(passwortdatei,
+                "*:*:*:" + std::string(Postgresserver::passwortBenutzer) + ":" + Postgresserver::passwort + "\n");
   std::filesystem::permissions(passwortdatei, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   setenv("PGPASSFILE", passwortdatei.c_str(), 1);
   setenv("PGPASSWORD", Postgresserver::passwort, 1);
-  const std::string verbindung = "host=localhost port=" + std::to_string(ohne.port()) + " dbname=postgres user=" +
-                                 Postgresserver::passwortBenutzer + " sslmode=require";
+  const std::string verbindung = "host=localhost port=" + std::to_string(ohne.port()) +
+                                 " dbname=postgres user=" + Postgresserver::passwortBenutzer + " sslmode=require";
   setzeArchivserver(ordner_, verbindung);
   try {
     archivablage(archiv_).archivAnlegen(archiv_, 1);
@@ -127,8 +129,8 @@ TEST_F(Verschluesselung, UrsachensucheSendetKeinPasswort) {
   unsetenv("PGPASSFILE");
   unsetenv("PGPASSWORD");
   // Neither the password nor the login's name went over the line without TLS.
-  EXPECT_THAT(ohne.protokoll(), ::testing::Not(::testing::HasSubstr(
-                                    "connection authorized: user=" + std::string(Postgresserver::passwortBenutzer))));
+  EXPECT_THAT(ohne.protokoll(), ::testing::Not(::testing::HasSubstr("connection authorized: user=" +
+                                                                    std::string(Postgresserver::passwortBenutzer))));
   EXPECT_THAT(ohne.protokoll(), ::testing::Not(::testing::HasSubstr(Postgresserver::passwortBenutzer)));
 }
 

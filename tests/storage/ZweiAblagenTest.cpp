@@ -221,7 +221,9 @@ TEST_P(ZweiAblagen, Registerserien) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heime, ZweiAblagen, ::testing::Values(Heim::Dateien, Heim::Server),
-                         [](const ::testing::TestParamInfo<Heim>& p) { return p.param == Heim::Dateien ? "Dateien" : "Server"; });
+                         [](const ::testing::TestParamInfo<Heim>& p) {
+                           return p.param == Heim::Dateien ? "Dateien" : "Server";
+                         });
 
 // The server alone: its schema, its messages, its loss in the middle of work.
 class Archivserver : public Ordnertest {
@@ -249,7 +251,8 @@ TEST_F(Archivserver, SchemaBeimErstenGebrauchMitVersion) {
   EXPECT_TRUE(archivablage(archiv_).archivVorhanden(archiv_));
   // A newer layout is refused rather than written into.
   const std::string neuere = server().neueDatenbank();
-  psql(neuere, "CREATE TABLE \\\"Schemaversion\\\" (\\\"Version\\\" integer); INSERT INTO \\\"Schemaversion\\\" VALUES (7)");
+  psql(neuere,
+       "CREATE TABLE \\\"Schemaversion\\\" (\\\"Version\\\" integer); INSERT INTO \\\"Schemaversion\\\" VALUES (7)");
   setzeArchivserver(ordner_, neuere);
   try {
     archivablage(archiv_).archivVorhanden(archiv_);
@@ -279,10 +282,8 @@ TEST_F(Archivserver, MeldungenNennenServerUndWasZuTunIst) {
       ADD_FAILURE() << "kein Fehler";
     } catch (const Datenbankfehler& f) {
       EXPECT_THAT(f.what(), ::testing::HasSubstr(fall.erwartet));
-      if (fall.erwartet == "pgpass")
-        EXPECT_EQ(f.what(), passwortmeldung());
-      else
-        EXPECT_THAT(f.what(), ::testing::HasSubstr(servername(fall.verbindung)));
+      if (fall.erwartet == "pgpass") EXPECT_EQ(f.what(), passwortmeldung());
+      else EXPECT_THAT(f.what(), ::testing::HasSubstr(servername(fall.verbindung)));
       EXPECT_THAT(f.what(), ::testing::Not(::testing::HasSubstr("geheim")));
     }
   }
@@ -313,7 +314,8 @@ TEST_F(Archivserver, PasswortAusDerPasswortdatei) {
     SCOPED_TRACE(fall.zeile + " " + fall.datenbank);
     const std::string verbindung = "host=" + server().ordner() + " dbname=" + fall.datenbank + anmeldung;
     schreibeDatei(passwortdatei, fall.zeile.empty() ? std::string() : fall.zeile + "\n");
-    std::filesystem::permissions(passwortdatei, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(passwortdatei,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     trenneServer();
     setzeArchivserver(ordner_, verbindung);
     try {

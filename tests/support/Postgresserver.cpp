@@ -73,8 +73,8 @@ Postgresserver::Postgresserver(Serverzugang zugang, int hoechstverbindungen)
     }
   }
   std::string ausgabe;
-  if (ausfuehren(alsServerbenutzer(shell(programm("initdb")) + " -D " + shell(ordner_ + "/daten") +
-                                   " -A trust -U " + benutzer + " -E UTF8 --locale=C.UTF-8 --no-sync"),
+  if (ausfuehren(alsServerbenutzer(shell(programm("initdb")) + " -D " + shell(ordner_ + "/daten") + " -A trust -U " +
+                                   benutzer + " -E UTF8 --locale=C.UTF-8 --no-sync"),
                  &ausgabe) != 0) {
     grund_ = "initdb fehlgeschlagen: " + ausgabe;
     return;
@@ -86,7 +86,8 @@ Postgresserver::Postgresserver(Serverzugang zugang, int hoechstverbindungen)
   // Without TLS the password login takes the password in the clear, as a server or a man in
   // the middle may ask for it: whether a client sends one shows in the log.
   if (zugang_ == Serverzugang::Tcp)
-    zugriff += std::string("host all ") + passwortBenutzer + " 127.0.0.1/32 password\nhost all all 127.0.0.1/32 trust\n";
+    zugriff +=
+        std::string("host all ") + passwortBenutzer + " 127.0.0.1/32 password\nhost all all 127.0.0.1/32 trust\n";
   if (zugang_ == Serverzugang::TcpMitTls) zugriff += "hostssl all all 127.0.0.1/32 trust\n";
   schreibeDatei(ordner_ + "/daten/pg_hba.conf", zugriff);
   if (zugang_ == Serverzugang::TcpMitTls && !zertifikateAnlegen()) return;
@@ -97,7 +98,7 @@ Postgresserver::Postgresserver(Serverzugang zugang, int hoechstverbindungen)
   }
   if (laeuft_ &&
       ausfuehren(shell(programm("psql")) + " -X -q" + socketOptionen() + " -U " + benutzer + " -d postgres -c " +
-                 shell(std::string("CREATE ROLE ") + passwortBenutzer + " LOGIN PASSWORD '" + passwort + "'"),
+                     shell(std::string("CREATE ROLE ") + passwortBenutzer + " LOGIN PASSWORD '" + passwort + "'"),
                  &ausgabe) != 0)
     grund_ = "Rolle für die Passwortprobe nicht angelegt: " + ausgabe;
 }
@@ -106,7 +107,9 @@ const char* const Postgresserver::passwortBenutzer = "passwortprobe";
 const char* const Postgresserver::passwort = "richtig-2026";
 
 Postgresserver::~Postgresserver() {
-  if (laeuft_) ausfuehren(alsServerbenutzer(shell(programm("pg_ctl")) + " -D " + shell(ordner_ + "/daten") + " -m immediate -w stop"));
+  if (laeuft_)
+    ausfuehren(
+        alsServerbenutzer(shell(programm("pg_ctl")) + " -D " + shell(ordner_ + "/daten") + " -m immediate -w stop"));
   if (!ordner_.empty()) {
     std::error_code f;
     std::filesystem::remove_all(ordner_, f);
@@ -116,8 +119,8 @@ Postgresserver::~Postgresserver() {
 void Postgresserver::starten() {
   // The socket in our folder, and loopback TCP only when asked; fsync off, as the data is
   // thrown away anyway.
-  std::string optionen = "-k " + ordner_ + " -p " + std::to_string(port_) + " -c fsync=off -c max_connections=" +
-                         std::to_string(hoechstverbindungen_);
+  std::string optionen = "-k " + ordner_ + " -p " + std::to_string(port_) +
+                         " -c fsync=off -c max_connections=" + std::to_string(hoechstverbindungen_);
   optionen += zugang_ == Serverzugang::Socket ? " -c listen_addresses=" : " -c listen_addresses=127.0.0.1";
   if (zugang_ == Serverzugang::TcpMitTls) optionen += " -c ssl=on";
   if (zugang_ != Serverzugang::Socket) optionen += " -c log_connections=on";
@@ -130,22 +133,21 @@ void Postgresserver::starten() {
 
 void Postgresserver::stoppen() {
   if (!laeuft_) return;
-  ausfuehren(alsServerbenutzer(shell(programm("pg_ctl")) + " -D " + shell(ordner_ + "/daten") + " -m immediate -w stop"));
+  ausfuehren(
+      alsServerbenutzer(shell(programm("pg_ctl")) + " -D " + shell(ordner_ + "/daten") + " -m immediate -w stop"));
   laeuft_ = false;
 }
 
 std::string Postgresserver::verbindung(const std::string& datenbank) const {
-  return "host=" + ordner_ + (port_ == 5432 ? std::string() : " port=" + std::to_string(port_)) + " dbname=" + datenbank +
-         " user=" + benutzer;
+  return "host=" + ordner_ + (port_ == 5432 ? std::string() : " port=" + std::to_string(port_)) +
+         " dbname=" + datenbank + " user=" + benutzer;
 }
 
 std::string Postgresserver::netzverbindung(const std::string& datenbank) const {
   return "host=localhost port=" + std::to_string(port_) + " dbname=" + datenbank + " user=" + benutzer;
 }
 
-std::string Postgresserver::socketOptionen() const {
-  return " -h " + shell(ordner_) + " -p " + std::to_string(port_);
-}
+std::string Postgresserver::socketOptionen() const { return " -h " + shell(ordner_) + " -p " + std::to_string(port_); }
 
 std::string Postgresserver::abfrage(const std::string& datenbank, const std::string& sql) const {
   std::string ausgabe;
@@ -187,7 +189,8 @@ bool Postgresserver::zertifikateAnlegen() {
   auto ca = [&](const std::string& name, const std::string& titel) {
     return openssl + " req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -keyout " +
            shell(z + "/" + name + ".key") + " -out " + shell(z + "/" + name + ".crt") + " -subj " +
-           shell("/CN=" + titel) + " -addext basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign,cRLSign";
+           shell("/CN=" + titel) +
+           " -addext basicConstraints=critical,CA:TRUE -addext keyUsage=critical,keyCertSign,cRLSign";
   };
   const std::string daten = ordner_ + "/daten";
   const std::string befehl =
@@ -201,7 +204,8 @@ bool Postgresserver::zertifikateAnlegen() {
     grund_ = "Zertifikate nicht angelegt (openssl): " + ausgabe;
     return false;
   }
-  std::filesystem::permissions(daten + "/server.key", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::permissions(daten + "/server.key",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   if (geteuid() == 0) {
     const passwd* niemand = getpwnam("nobody");
     for (const char* datei : {"/server.key", "/server.crt"})

@@ -10,9 +10,9 @@
 namespace varnelo::test {
 
 enum class Serverzugang {
-  Socket,      // the unix socket only
-  Tcp,         // also 127.0.0.1, no TLS offered
-  TcpMitTls,   // also 127.0.0.1, TLS only (ssl=on, hostssl)
+  Socket,     // the unix socket only
+  Tcp,        // also 127.0.0.1, no TLS offered
+  TcpMitTls,  // also 127.0.0.1, TLS only (ssl=on, hostssl)
 };
 
 class Postgresserver {

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 #include <QTimer>
-#include <vector>
 #include <cstdlib>
+#include <vector>
 
 #include "editor/model/Anwendungszustand.h"
 #include "platform/kern/Ini.h"

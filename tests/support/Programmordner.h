@@ -21,8 +21,7 @@ class Programmordner {
   std::string installation() const { return pfad() + "inst.ini"; }
   void setzeDatenPfad() const;  // [Daten] Path = DATA/ of this folder
   // A key of the settings file; its computer folder is created first.
-  void setzeEinstellung(const std::string& abschnitt, const std::string& schluessel,
-                        const std::string& wert) const;
+  void setzeEinstellung(const std::string& abschnitt, const std::string& schluessel, const std::string& wert) const;
 
  private:
   std::filesystem::path ordner_;

@@ -1,6 +1,6 @@
 // GoogleTest main for tests that need a QApplication (headless by default).
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "controls/Bildschirmpassung.h"
 #include "controls/Kombizugang.h"

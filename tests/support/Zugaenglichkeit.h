@@ -94,11 +94,11 @@ inline QStringList unstimmigeTeile(QAccessibleInterface* wurzel, int tiefe = 0) 
 inline QStringList ohneKlarenNamen(QWidget* fenster) {
   QStringList fehlend;
   for (QWidget* w : fenster->findChildren<QWidget*>()) {
-    const bool bedienelement = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                               (qobject_cast<QAbstractItemView*>(w) && !w->inherits("QHeaderView")) || qobject_cast<QComboBox*>(w) ||
-                               qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTextEdit*>(w) ||
-                               qobject_cast<QProgressBar*>(w) || (qobject_cast<QAbstractSlider*>(w) && !w->inherits("QScrollBar")) ||
-                               qobject_cast<QSizeGrip*>(w);
+    const bool bedienelement =
+        qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+        (qobject_cast<QAbstractItemView*>(w) && !w->inherits("QHeaderView")) || qobject_cast<QComboBox*>(w) ||
+        qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QProgressBar*>(w) ||
+        (qobject_cast<QAbstractSlider*>(w) && !w->inherits("QScrollBar")) || qobject_cast<QSizeGrip*>(w);
     if (w->inherits("varnelo::editor::CKelvoView") && !w->isHidden())
       fehlend << unstimmigeTeile(QAccessible::queryAccessibleInterface(w));
     if (!bedienelement || w->isHidden()) continue;
@@ -111,11 +111,12 @@ inline QStringList ohneKlarenNamen(QWidget* fenster) {
     const QString name = zugang ? zugang->text(QAccessible::Name) : QString();
     if (name.trimmed().isEmpty() || name.contains(QLatin1Char('&')) || name.contains(QLatin1Char('\t')))
       fehlend << QStringLiteral("%1 %2 '%3'").arg(QLatin1String(w->metaObject()->className()), w->objectName(), name);
-    if (auto* kombi = qobject_cast<QComboBox*>(w); kombi && !kombi->currentText().isEmpty() &&
-                                                    name == kombi->currentText() && w->accessibleName() != name)
+    if (auto* kombi = qobject_cast<QComboBox*>(w);
+        kombi && !kombi->currentText().isEmpty() && name == kombi->currentText() && w->accessibleName() != name)
       fehlend << QStringLiteral("QComboBox %1 nach seinem Eintrag benannt: '%2'").arg(w->objectName(), name);
     if (qobject_cast<QRadioButton*>(w) && zugang && zugang->role() != QAccessible::RadioButton)
-      fehlend << QStringLiteral("QRadioButton %1 '%2' mit Rolle %3").arg(w->objectName(), name).arg(int(zugang->role()));
+      fehlend
+          << QStringLiteral("QRadioButton %1 '%2' mit Rolle %3").arg(w->objectName(), name).arg(int(zugang->role()));
   }
   return fehlend + andersBenannteTexte(fenster);
 }
@@ -127,7 +128,8 @@ inline QStringList listenMitTabInnen(QWidget* fenster) {
   QStringList innen;
   for (QAbstractItemView* liste : fenster->findChildren<QAbstractItemView*>()) {
     if (liste->inherits("QHeaderView") || !liste->isVisible() || !liste->model()) continue;
-    if (qobject_cast<QComboBox*>(liste->parentWidget()) || liste->parentWidget()->inherits("QComboBoxPrivateContainer")) continue;
+    if (qobject_cast<QComboBox*>(liste->parentWidget()) || liste->parentWidget()->inherits("QComboBoxPrivateContainer"))
+      continue;
     // Coming in by Tab makes the first row current, as for a user.
     liste->setFocus(Qt::TabFocusReason);
     if (QApplication::focusWidget() != liste) continue;  // not a stop at all
@@ -155,7 +157,8 @@ inline Markierungsbild markierteZelle(QAbstractItemView* liste, const QModelInde
     for (int x = rahmen.left(); x <= rahmen.right(); ++x) {
       const QColor punkt = bild.pixelColor(x, y);
       if (std::abs(punkt.red() - markierung.red()) + std::abs(punkt.green() - markierung.green()) +
-              std::abs(punkt.blue() - markierung.blue()) < 60)
+              std::abs(punkt.blue() - markierung.blue()) <
+          60)
         ++markiert;
       if (std::abs(punkt.lightness() - markierung.lightness()) > 80) ++ergebnis.textpunkte;
     }

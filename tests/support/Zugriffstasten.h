@@ -24,7 +24,8 @@ inline QStringList doppelteBuchstaben(const QString& wo, const QStringList& text
     if (const QChar c = zugriffsbuchstabe(text); !c.isNull()) nachBuchstabe[c] << text;
   QStringList doppelt;
   for (auto it = nachBuchstabe.cbegin(); it != nachBuchstabe.cend(); ++it)
-    if (it.value().size() > 1) doppelt << wo + QStringLiteral(": ") + it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+    if (it.value().size() > 1)
+      doppelt << wo + QStringLiteral(": ") + it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
   return doppelt;
 }
 
@@ -35,7 +36,8 @@ inline QStringList zugriffstexte(QWidget* dialog) {
     if (!w->isVisibleTo(dialog)) continue;
     if (auto* knopf = qobject_cast<QAbstractButton*>(w)) texte << knopf->text();
     else if (auto* gruppe = qobject_cast<QGroupBox*>(w)) texte << gruppe->title();
-    else if (auto* beschriftung = qobject_cast<QLabel*>(w); beschriftung && beschriftung->buddy()) texte << beschriftung->text();
+    else if (auto* beschriftung = qobject_cast<QLabel*>(w); beschriftung && beschriftung->buddy())
+      texte << beschriftung->text();
     else if (auto* reiter = qobject_cast<QTabBar*>(w))
       for (int i = 0; i < reiter->count(); ++i) texte << reiter->tabText(i);
   }

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <filesystem>
 
@@ -13,8 +13,8 @@
 #include "tests/setup/Setupumgebung.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Zugaenglichkeit.h"
-#include "uninstall/kern/Deinstallation.h"
 #include "uninstall/assistent/CDeinstallationsWizard.h"
+#include "uninstall/kern/Deinstallation.h"
 
 namespace fs = std::filesystem;
 using namespace varnelo;
@@ -87,7 +87,8 @@ TEST_F(Entfernen, LoeschtDasProtokollierteUndLaesstSpaeterAngelegtes) {
 
   assistent.button(QWizard::FinishButton)->click();
   QApplication::processEvents();
-  EXPECT_EQ(meldungen.texte.back(), QStringLiteral("Die Programme sind entfernt. Ein Neustart des Systems ist nicht nötig."));
+  EXPECT_EQ(meldungen.texte.back(),
+            QStringLiteral("Die Programme sind entfernt. Ein Neustart des Systems ist nicht nötig."));
   EXPECT_EQ(meldungen.titel_.back(), QStringLiteral("DeInstallation"));
 }
 

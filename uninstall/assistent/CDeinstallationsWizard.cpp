@@ -6,9 +6,9 @@
 #include <QScreen>
 
 #include "platform/meldungsdienst/Meldungsdienst.h"
-#include "uninstall/kern/Deinstallationstexte.h"
 #include "uninstall/assistent/CEntfernen.h"
 #include "uninstall/assistent/CFertig.h"
+#include "uninstall/kern/Deinstallationstexte.h"
 
 namespace varnelo::uninstall {
 

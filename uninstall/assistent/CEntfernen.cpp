@@ -62,7 +62,8 @@ void CEntfernen::initializePage() {
 
 bool CEntfernen::validatePage() {
   if (entfernt_) return true;
-  if (!platform::meldungen().frageMit(textMit(146, {ordner_->text()}), text(138), platform::Meldungsdienst::Symbol::Ausrufezeichen))
+  if (!platform::meldungen().frageMit(textMit(146, {ordner_->text()}), text(138),
+                                      platform::Meldungsdienst::Symbol::Ausrufezeichen))
     return false;
   entferne();
   return true;

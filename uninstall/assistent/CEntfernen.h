@@ -1,7 +1,7 @@
 #pragma once
 // Remove page (dialog 311): confirmation, then the removal with the progress bar.
-#include "uninstall/kern/Deinstallation.h"
 #include "uninstall/assistent/Deinstallationsseite.h"
+#include "uninstall/kern/Deinstallation.h"
 
 namespace varnelo::uninstall {
 

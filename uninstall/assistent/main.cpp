@@ -2,9 +2,9 @@
 #include <QApplication>
 
 #include "controls/Bildschirmpassung.h"
-#include "uninstall/kern/Deinstallation.h"
-#include "uninstall/assistent/CDeinstallationsWizard.h"
 #include "platform/texte/Sprache.h"
+#include "uninstall/assistent/CDeinstallationsWizard.h"
+#include "uninstall/kern/Deinstallation.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/kern/Deinstallationsprotokoll.h"
-#include "platform/kern/Pfade.h"
 #include "platform/desktop/Startmenue.h"
 #include "platform/desktop/Systemordner.h"
+#include "platform/kern/Deinstallationsprotokoll.h"
+#include "platform/kern/Pfade.h"
 #include "uninstall/kern/Deinstallationstexte.h"
 
 namespace fs = std::filesystem;
@@ -48,7 +48,9 @@ void entferneWennLeer(const std::string& ordner) {
 Deinstallation::Deinstallation() : protokoll_(platform::windowsOrdner() + textU8(139)) {}
 Deinstallation::Deinstallation(std::string protokollDatei) : protokoll_(std::move(protokollDatei)) {}
 
-std::string Deinstallation::installationsOrdner() const { return protokoll_.zielOrdner(platform::mitHeimOrdner(textU8(140))); }
+std::string Deinstallation::installationsOrdner() const {
+  return protokoll_.zielOrdner(platform::mitHeimOrdner(textU8(140)));
+}
 
 std::string Deinstallation::gruppe() const { return protokoll_.gruppe(textU8(118)); }
 

@@ -1,9 +1,9 @@
 // The archive server in the data directory dialog: entered, tested against a real server of
 // the tests' own, saved into the data directory's inst.ini, and never with a password.
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "Testordner.h"
 #include "app/dialoge/CDaten_Verzeichnis.h"
@@ -112,11 +112,11 @@ TEST_F(ArchivserverDialog, PruefenMitTls) {
   for (const Fall& fall :
        {Fall{mit.netzverbindung(mit.neuerDatenbankname()) + geprueft + mit.stammzertifikat(), "steht"},
         Fall{ohne.netzverbindung(ohne.neuerDatenbankname()) + " sslmode=require", "keine verschlüsselte Verbindung"},
-        Fall{mit.netzverbindung(mit.neuerDatenbankname()) + geprueft + mit.fremdesStammzertifikat(),
-             "Zertifikat"}}) {
+        Fall{mit.netzverbindung(mit.neuerDatenbankname()) + geprueft + mit.fremdesStammzertifikat(), "Zertifikat"}}) {
     const QString ergebnis = pruefe(dialog, fall.verbindung);
     EXPECT_TRUE(ergebnis.contains(fall.erwartet)) << ergebnis.toStdString();
-    EXPECT_TRUE(ergebnis.contains(QString::fromStdString(storage::servername(fall.verbindung)))) << ergebnis.toStdString();
+    EXPECT_TRUE(ergebnis.contains(QString::fromStdString(storage::servername(fall.verbindung))))
+        << ergebnis.toStdString();
   }
 }
 

@@ -1,15 +1,15 @@
 // The help folder dialog: copying the help files and the keys it writes, on real files.
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "Testordner.h"
 #include "app/dialoge/CCHM_Hilfe_remote.h"
-#include "platform/kern/Ini.h"
 #include "platform/desktop/Paketinstallation.h"
+#include "platform/kern/Ini.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Meldungsrekorder.h"
 

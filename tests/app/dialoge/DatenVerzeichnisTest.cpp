@@ -1,11 +1,11 @@
 // The data directory dialog on real folders and a real inst.ini.
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "Testordner.h"
 #include "app/dialoge/CDaten_Verzeichnis.h"
@@ -108,8 +108,8 @@ TEST_F(DatenVerzeichnisTest, EingabetasteDruecktDenFokussiertenKnopf) {
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_FALSE(fs::exists(installation));
   // The chosen folder is heard with its caption.
-  const auto beschriftung = QAccessible::queryAccessibleInterface(dialog.findChild<QLabel*>("1093"))
-                                ->relations(QAccessible::Label);
+  const auto beschriftung =
+      QAccessible::queryAccessibleInterface(dialog.findChild<QLabel*>("1093"))->relations(QAccessible::Label);
   ASSERT_EQ(beschriftung.size(), 1);
   EXPECT_EQ(beschriftung.first().first->text(QAccessible::Name), QStringLiteral("Daten-Verzeichnis:"));
 }

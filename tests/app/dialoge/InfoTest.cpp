@@ -1,9 +1,9 @@
 // The About box.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "app/dialoge/CInfo.h"
 

@@ -1,5 +1,6 @@
 // The font dialog: a description with colour goes in and comes out with exactly the user's
 // changes.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "platform/gui/Schriftauswahl.h"
 #include "platform/gui/Schriftdialog.h"
@@ -158,7 +158,8 @@ TEST(Schriftdialog, NurMitDerTastatur) {
     if (!halte.contains(fokus->objectName())) halte << fokus->objectName();
     QTest::keyClick(fokus, Qt::Key_Tab);
   }
-  for (const char* name : {"Schriftname", "Schriftarten", "Schriftschnitte", "Schriftgrad", "Schriftgrade", "Farbe", "1", "2", "1038"})
+  for (const char* name :
+       {"Schriftname", "Schriftarten", "Schriftschnitte", "Schriftgrad", "Schriftgrade", "Farbe", "1", "2", "1038"})
     EXPECT_TRUE(halte.contains(QLatin1String(name))) << name << " nicht in " << halte.join(' ').toStdString();
   EXPECT_EQ(halte.size(), 11) << halte.join(' ').toStdString();  // and the two effects
 

@@ -1,10 +1,10 @@
 #pragma once
 // Answers to the folder selection, given as a user would give them.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "tests/support/Testdateien.h"
 

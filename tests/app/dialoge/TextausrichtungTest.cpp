@@ -1,8 +1,8 @@
 // The default alignment dialog.
+#include <gtest/gtest.h>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/dialoge/Textausrichtung.h"
 

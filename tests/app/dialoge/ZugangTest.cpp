@@ -12,8 +12,8 @@
 #include "app/dialoge/CDaten_Verzeichnis.h"
 #include "app/dialoge/CInfo.h"
 #include "app/dialoge/Textausrichtung.h"
-#include "platform/meldungen/Meldungsfenster.h"
 #include "platform/gui/Schriftdialog.h"
+#include "platform/meldungen/Meldungsfenster.h"
 #include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {
@@ -37,8 +37,10 @@ TEST(Zugang, JedesBedienelementDerDialogeHatEinenKlarenNamen) {
 
 // The message boxes of every kind: the icon has a name, the text reads as shown.
 TEST(Zugang, MeldungsfensterSindBenannt) {
-  for (platform::Meldungsart art : {platform::Meldungsart::Hinweis, platform::Meldungsart::Frage, platform::Meldungsart::Fehler}) {
-    auto box = baueMeldungsfenster(art, QStringLiteral("Bitte machen Sie eine Eingabe !"), QStringLiteral("Hinweis"), nullptr);
+  for (platform::Meldungsart art :
+       {platform::Meldungsart::Hinweis, platform::Meldungsart::Frage, platform::Meldungsart::Fehler}) {
+    auto box =
+        baueMeldungsfenster(art, QStringLiteral("Bitte machen Sie eine Eingabe !"), QStringLiteral("Hinweis"), nullptr);
     box->show();
     EXPECT_EQ(test::ohneKlarenNamen(box.get()).join(QStringLiteral(" | ")).toStdString(), "") << static_cast<int>(art);
   }

@@ -50,7 +50,11 @@ bool nahe(QRgb ist, QRgb soll) {
 }
 
 TEST_F(Bilddatei, JedesFormatMitGroesseUndFarben) {
-  struct Fall { const char* name; const char* format; int tiefe; };
+  struct Fall {
+    const char* name;
+    const char* format;
+    int tiefe;
+  };
   for (Fall fall : {Fall{"bild.bmp", "BMP", 8}, Fall{"bild.jpg", "JPEG", 8}, Fall{"bild.tif", "TIFF", 8},
                     Fall{"bild16.tif", "TIFF", 16}, Fall{"bild.pcx", "PCX", 8}, Fall{"bild.png", "PNG", 8},
                     Fall{"bild.gif", "GIF", 8}, Fall{"ohne_endung", "PCX", 8}}) {
@@ -80,8 +84,8 @@ TEST_F(Bilddatei, WasKeinBildIstGibtNichts) {
   const std::string leer = textdatei("leer.jpg", "");
   std::string kaputt = schreibe("kaputt.jpg", "JPEG");
   fs::resize_file(kaputt, 8);
-  for (const std::string& pfad : {ps, svg, leer, kaputt, (ordner_ / "fehlt.bmp").string(),
-                                  std::string("label:Hallo"), std::string("|true"), ordner_.string()}) {
+  for (const std::string& pfad : {ps, svg, leer, kaputt, (ordner_ / "fehlt.bmp").string(), std::string("label:Hallo"),
+                                  std::string("|true"), ordner_.string()}) {
     EXPECT_TRUE(platform::leseBilddatei(pfad).isNull()) << pfad;
   }
 }
@@ -110,8 +114,8 @@ std::string bmp16(int breite, int hoehe, const std::function<uint16_t(int, int)>
 
 TEST_F(Bilddatei, SechzehnBitBmpWirdInEchtfarbenGelesen) {
   const std::string pfad = textdatei("alt16.bmp", bmp16(6, 4, [](int x, int) -> uint16_t {
-    return x < 3 ? 0x7C00 : 0x001F;  // red | blue in 5-5-5
-  }));
+                                       return x < 3 ? 0x7C00 : 0x001F;  // red | blue in 5-5-5
+                                     }));
   const QImage bild = platform::leseBilddatei(pfad);
   ASSERT_FALSE(bild.isNull());
   EXPECT_EQ(bild.size(), QSize(6, 4));

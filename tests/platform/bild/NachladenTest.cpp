@@ -21,7 +21,8 @@ TEST(Nachladen, FehlendesModulWirdEinmalAufDeutschGenannt) {
   EXPECT_NE(gemeldet[0].find("libvarnelo_gibtesnicht.so"), std::string::npos) << gemeldet[0];
 
   // The two modules name what goes missing and the package that brings their library.
-  const std::string bilder = platform::nachlademeldung(platform::bilddecoderBibliothek, "libGraphicsMagick-Q16.so.3: not found");
+  const std::string bilder =
+      platform::nachlademeldung(platform::bilddecoderBibliothek, "libGraphicsMagick-Q16.so.3: not found");
   EXPECT_NE(bilder.find("Bilder"), std::string::npos);
   EXPECT_NE(bilder.find("libgraphicsmagick++-q16-12"), std::string::npos);
   EXPECT_NE(bilder.find("libGraphicsMagick-Q16.so.3"), std::string::npos);

@@ -1,8 +1,8 @@
 // Reading compiled help files: the files the build produces, and files that are none.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "Hilfetexte.h"
 #include "platform/hilfe/ChmDatei.h"

@@ -1,9 +1,9 @@
 // The help files as built: every topic the program asks for is there, every page is a real,
 // readable page whose links lead somewhere inside its own file, and the pages quote the
 // program's messages exactly.
+#include <gtest/gtest.h>
 #include <QSet>
 #include <vector>
-#include <gtest/gtest.h>
 
 #include "Hilfetexte.h"
 #include "platform/hilfe/ChmDatei.h"
@@ -17,27 +17,76 @@ using test::hilfedatei;
 // Every topic the program shows from the full help file: the context help of every command,
 // the "Hilfe" button of every dialog and the pages named by the application commands.
 const char* const programmThemen[] = {
-    "Inhalt.htm", "Erste_Schritte.htm", "Install_jet.htm",
+    "Inhalt.htm",
+    "Erste_Schritte.htm",
+    "Install_jet.htm",
     // context help by command
-    "Markenauswahl.htm", "Daten_Verzeichnis.htm", "CHMHilfe_remote.htm", "Weitere_Schilder.htm",
-    "NeueFormatvorlage.htm", "OpenFormatvorlage.htm", "Druckerjustierung.htm", "Schild_kopieren.htm",
-    "Schild_einfuegen.htm", "Grafik_laden_-_Durchsuchen.htm", "Grafik_loeschen.htm", "Font.htm",
-    "AusrichtungLinks.htm", "AusrichtungZentriert.htm", "AusrichtungRechts.htm", "Schild_leeren.htm",
-    "Jahrgang.htm", "Jahrgang_kurz.htm", "Jahrgang_lang.htm", "Jahrgang_update.htm",
-    "Registerserien.htm", "Registerserie_def.htm", "Gruppe.htm", "TextAusrichtung.htm",
-    "Vergrößern.htm", "Neu.htm", "Speichern.htm", "Open.htm", "Drucken.htm", "Schild270.htm",
-    "Erste_Schritte_anzeigen.htm", "Feld_kopieren.htm", "Feld_einfuegen.htm", "Feld_leeren.htm",
-    "Seite_schliessen.htm", "EditCopy.htm", "EditCut.htm", "EditPaste.htm", "Fenster_symbole.htm",
-    "Fenster_überlappend.htm", "Fenster_nebeneinander.htm", "Info.htm", "Beenden.htm",
-    "DirektHilfe.htm", "ID_VIEW_TOOLBAR.htm", "ID_VIEW_STATUS_BAR.htm", "Rueckgaengig.htm", "Schilder_aus_Liste.htm",
+    "Markenauswahl.htm",
+    "Daten_Verzeichnis.htm",
+    "CHMHilfe_remote.htm",
+    "Weitere_Schilder.htm",
+    "NeueFormatvorlage.htm",
+    "OpenFormatvorlage.htm",
+    "Druckerjustierung.htm",
+    "Schild_kopieren.htm",
+    "Schild_einfuegen.htm",
+    "Grafik_laden_-_Durchsuchen.htm",
+    "Grafik_loeschen.htm",
+    "Font.htm",
+    "AusrichtungLinks.htm",
+    "AusrichtungZentriert.htm",
+    "AusrichtungRechts.htm",
+    "Schild_leeren.htm",
+    "Jahrgang.htm",
+    "Jahrgang_kurz.htm",
+    "Jahrgang_lang.htm",
+    "Jahrgang_update.htm",
+    "Registerserien.htm",
+    "Registerserie_def.htm",
+    "Gruppe.htm",
+    "TextAusrichtung.htm",
+    "Vergrößern.htm",
+    "Neu.htm",
+    "Speichern.htm",
+    "Open.htm",
+    "Drucken.htm",
+    "Schild270.htm",
+    "Erste_Schritte_anzeigen.htm",
+    "Feld_kopieren.htm",
+    "Feld_einfuegen.htm",
+    "Feld_leeren.htm",
+    "Seite_schliessen.htm",
+    "EditCopy.htm",
+    "EditCut.htm",
+    "EditPaste.htm",
+    "Fenster_symbole.htm",
+    "Fenster_überlappend.htm",
+    "Fenster_nebeneinander.htm",
+    "Info.htm",
+    "Beenden.htm",
+    "DirektHilfe.htm",
+    "ID_VIEW_TOOLBAR.htm",
+    "ID_VIEW_STATUS_BAR.htm",
+    "Rueckgaengig.htm",
+    "Schilder_aus_Liste.htm",
     // "Hilfe" buttons of the dialogs not reached by a command of their own
-    "Drucken_anzahl.htm", "Schildtype.htm", "Gruppe_auswahl.htm", "Textsuche.htm",
-    "Liste_bearbeiten.htm", "Text_eingabe.htm", "NeueRegisterserie.htm", "Register_change.htm",
+    "Drucken_anzahl.htm",
+    "Schildtype.htm",
+    "Gruppe_auswahl.htm",
+    "Textsuche.htm",
+    "Liste_bearbeiten.htm",
+    "Text_eingabe.htm",
+    "NeueRegisterserie.htm",
+    "Register_change.htm",
 };
 
 const char* const ersteSchritte[] = {
-    "Erste_Schritte.htm",          "Erste_Schritte_1_Marke.htm",     "Erste_Schritte_2_Schild.htm",
-    "Erste_Schritte_3_Beschriften.htm", "Erste_Schritte_4_Justieren.htm", "Erste_Schritte_5_Drucken.htm",
+    "Erste_Schritte.htm",
+    "Erste_Schritte_1_Marke.htm",
+    "Erste_Schritte_2_Schild.htm",
+    "Erste_Schritte_3_Beschriften.htm",
+    "Erste_Schritte_4_Justieren.htm",
+    "Erste_Schritte_5_Drucken.htm",
 };
 
 TEST(Hilfedateien, JedesThemaDesProgrammsHatSeineSeite) {

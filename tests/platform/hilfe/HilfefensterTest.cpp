@@ -1,5 +1,6 @@
 // The help window, driven as a user drives it: a topic by name, clicks on links, the
 // navigation buttons, and owners that come and go.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QImage>
 #include <QPainter>
@@ -8,7 +9,6 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -105,13 +105,15 @@ TEST_F(HilfefensterTest, EscapeSchliesstDasFensterUndLaesstDenBesitzer) {
 TEST_F(HilfefensterTest, NimmtDenNamenSoAuchInAndererSchreibweise) {
   const char* const formen[] = {"Font.htm", "font.htm", "/Font.htm", "Font.htm#abschnitt"};
   for (const char* form : formen) {
-    ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QString::fromUtf8(form), nullptr)) << form;
+    ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QString::fromUtf8(form), nullptr))
+        << form;
     EXPECT_EQ(fenster().aktuelleSeite(), QStringLiteral("Font.htm")) << form;
   }
 }
 
 TEST_F(HilfefensterTest, ZeigtDieBilderDerSeiteAusDerHilfedatei) {
-  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Druckerjustierung.htm"), nullptr));
+  ASSERT_TRUE(
+      platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Druckerjustierung.htm"), nullptr));
   // Only the calibration picture draws in bright red (its measuring arrows).
   EXPECT_GT(roteBildpunkte(*fenster().browser()->document()), 50);
 }
@@ -158,7 +160,8 @@ TEST_F(HilfefensterTest, FolgtVerweisenUndBlaettertZurueckUndVor) {
 }
 
 TEST_F(HilfefensterTest, EinFensterFuerAlleThemenAuchAusDerAnderenDatei) {
-  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Erste_Schritte.htm"), nullptr));
+  ASSERT_TRUE(
+      platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Erste_Schritte.htm"), nullptr));
   platform::Hilfefenster* erstes = platform::Hilfefenster::instanz();
   ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Drucken.htm"), nullptr));
   EXPECT_EQ(platform::Hilfefenster::instanz(), erstes);
@@ -176,13 +179,15 @@ TEST_F(HilfefensterTest, EinFensterFuerAlleThemenAuchAusDerAnderenDatei) {
   erstes->inhaltAktion()->trigger();
   EXPECT_EQ(erstes->aktuelleSeite(), QStringLiteral("Erste_Schritte.htm"));
 
-  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Erste_Schritte.htm"), nullptr));
+  ASSERT_TRUE(
+      platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Erste_Schritte.htm"), nullptr));
   erstes->inhaltAktion()->trigger();
   EXPECT_EQ(erstes->aktuelleSeite(), QStringLiteral("Inhalt.htm"));
 }
 
 TEST_F(HilfefensterTest, DerGleicheSeitennameInEinerAnderenDateiIstEineAndereSeite) {
-  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Erste_Schritte.htm"), nullptr));
+  ASSERT_TRUE(
+      platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Erste_Schritte.htm"), nullptr));
   ASSERT_TRUE(platform::Hilfefenster::zeigeThema(test::probedatei(), QStringLiteral("Erste_Schritte.htm"), nullptr));
   EXPECT_EQ(fenster().windowTitle(), QStringLiteral("Probeseite"));
   EXPECT_TRUE(fenster().browser()->toPlainText().contains(QStringLiteral("denselben Namen")));
@@ -190,7 +195,8 @@ TEST_F(HilfefensterTest, DerGleicheSeitennameInEinerAnderenDateiIstEineAndereSei
 }
 
 TEST_F(HilfefensterTest, FehlendeDateiOderFehlendesThemaZeigtNichts) {
-  EXPECT_FALSE(platform::Hilfefenster::zeigeThema(QStringLiteral("/gibt/es/nicht/Varnelo.chm"), QStringLiteral("Font.htm"), nullptr));
+  EXPECT_FALSE(platform::Hilfefenster::zeigeThema(QStringLiteral("/gibt/es/nicht/Varnelo.chm"),
+                                                  QStringLiteral("Font.htm"), nullptr));
   EXPECT_FALSE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Fehlt.htm"), nullptr));
   EXPECT_FALSE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QString(), nullptr));
   EXPECT_EQ(platform::Hilfefenster::instanz(), nullptr);
@@ -242,7 +248,8 @@ TEST_F(HilfefensterTest, GehoertDemFensterDesBesitzers) {
   EXPECT_TRUE(f.isNull());
   EXPECT_EQ(platform::Hilfefenster::instanz(), nullptr);
 
-  ASSERT_TRUE(platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Drucken.htm"), &hauptfenster));
+  ASSERT_TRUE(
+      platform::Hilfefenster::zeigeThema(hilfedatei("Varnelo.chm"), QStringLiteral("Drucken.htm"), &hauptfenster));
   EXPECT_EQ(fenster().aktuelleSeite(), QStringLiteral("Drucken.htm"));
 }
 

@@ -24,11 +24,12 @@ TEST_F(Protokoll, WasSetupProtokolliertLiestDerDeinstalliererInDerselbenReihenfo
   setup.datei("/opt/Varnelo/Daten/Bürobedarf/Marken=alt.mdb");
   setup.schreibeZiel("/opt/Varnelo", "Büro Etiketten");
   // The file as every earlier setup wrote it: keys in the order they were first written.
-  EXPECT_EQ(test::leseDatei(datei),
-            "[Dir]\n1 = /opt/Varnelo\nAnzahl = 2\n2 = /opt/Varnelo/Daten/Bürobedarf\n\n\n"
-            "[Datei]\n1 = /opt/Varnelo/Varnelo_Server_Demo\nAnzahl = 3\n2 = /opt/Varnelo/Daten/Bürobedarf/Übersicht.mdb\n"
-            "3 = /opt/Varnelo/Daten/Bürobedarf/Marken=alt.mdb\n\n\n"
-            "[Path]\nExecute = /opt/Varnelo/\n\n\n[Gruppe]\nName = Büro Etiketten\n");
+  EXPECT_EQ(
+      test::leseDatei(datei),
+      "[Dir]\n1 = /opt/Varnelo\nAnzahl = 2\n2 = /opt/Varnelo/Daten/Bürobedarf\n\n\n"
+      "[Datei]\n1 = /opt/Varnelo/Varnelo_Server_Demo\nAnzahl = 3\n2 = /opt/Varnelo/Daten/Bürobedarf/Übersicht.mdb\n"
+      "3 = /opt/Varnelo/Daten/Bürobedarf/Marken=alt.mdb\n\n\n"
+      "[Path]\nExecute = /opt/Varnelo/\n\n\n[Gruppe]\nName = Büro Etiketten\n");
 
   const varnelo::platform::Deinstallationsprotokollleser deinstallation(datei);
   EXPECT_EQ(deinstallation.ordner(), (std::vector<std::string>{"/opt/Varnelo", "/opt/Varnelo/Daten/Bürobedarf"}));
@@ -45,7 +46,8 @@ TEST_F(Protokoll, EinNeuesProtokollUeberschreibtDasAlteVonNummerEinsAn) {
   varnelo::platform::Deinstallationsprotokoll setup(datei);
   setup.datei("/neu/a");
   setup.datei("/neu/b");
-  EXPECT_EQ(varnelo::platform::Deinstallationsprotokollleser(datei).dateien(), (std::vector<std::string>{"/neu/a", "/neu/b"}));
+  EXPECT_EQ(varnelo::platform::Deinstallationsprotokollleser(datei).dateien(),
+            (std::vector<std::string>{"/neu/a", "/neu/b"}));
 }
 
 TEST_F(Protokoll, OhneDateiGeltenDieVorgaben) {

@@ -28,7 +28,8 @@ class IniTest : public ::testing::Test {
 TEST_F(IniTest, AbschnitteUndSchluesselOhneGrossKlein) {
   schreibeDatei("[default]\nFONTSIZE=-20\nMarke_Text=Ordnerrücken von Kestra\n");
   EXPECT_EQ(varnelo::platform::iniLesen("Default", "FontSize", "-16", platform::iniPuffer, datei), "-20");
-  EXPECT_EQ(varnelo::platform::iniLesen("DEFAULT", "marke_text", "", platform::iniPuffer, datei), "Ordnerrücken von Kestra");
+  EXPECT_EQ(varnelo::platform::iniLesen("DEFAULT", "marke_text", "", platform::iniPuffer, datei),
+            "Ordnerrücken von Kestra");
   EXPECT_EQ(varnelo::platform::iniLesenZahl("Default", "fontsize", 0, datei), -20);
   // Writing a key in another case replaces the value instead of adding a second key.
   ASSERT_TRUE(varnelo::platform::iniSchreiben("Default", "FontSize", "-16", datei));
@@ -43,7 +44,9 @@ TEST_F(IniTest, VorgabenUndZahlenpraefix) {
   EXPECT_EQ(varnelo::platform::iniLesenZahl("Default", "W", 0, datei), 12);
   EXPECT_EQ(varnelo::platform::iniLesenZahl("Default", "Fehlt", 7, datei), 7);
   EXPECT_EQ(varnelo::platform::iniLesen("Fehlt", "Fehlt", "Arial", platform::iniPuffer, datei), "Arial");
-  EXPECT_EQ(varnelo::platform::iniLesen("Default", "Font", "Arial", platform::iniPuffer, (ordner / "gibtsnicht.ini").string()), "Arial");
+  EXPECT_EQ(varnelo::platform::iniLesen("Default", "Font", "Arial", platform::iniPuffer,
+                                        (ordner / "gibtsnicht.ini").string()),
+            "Arial");
 }
 
 TEST_F(IniTest, WertWirdAufDenPufferGekuerzt) {
@@ -103,7 +106,8 @@ TEST_F(IniTest, MehrereSchluesselInEinemSchreibvorgang) {
   ASSERT_TRUE(varnelo::platform::iniSchreiben("Eintrag", {{"Anzahl", "2"}, {"1", "Einkauf"}, {"2", "Lager"}}, datei));
   EXPECT_EQ(varnelo::platform::iniLesen("Eintrag", "1", "", platform::iniPuffer, datei), "Einkauf");
   EXPECT_EQ(varnelo::platform::iniLesen("Eintrag", "2", "", platform::iniPuffer, datei), "Lager");
-  EXPECT_EQ(varnelo::platform::iniLesen("Eintrag", "3", "", platform::iniPuffer, datei), "Rest") << "keys not named stay";
+  EXPECT_EQ(varnelo::platform::iniLesen("Eintrag", "3", "", platform::iniPuffer, datei), "Rest")
+      << "keys not named stay";
   EXPECT_EQ(varnelo::platform::iniLesen("Andere", "X", "", platform::iniPuffer, datei), "1");
   for (const auto& eintrag : fs::directory_iterator(ordner))
     EXPECT_EQ(eintrag.path().filename(), "Varnelo_Server_Demo.ini") << "nothing left beside it";

@@ -72,7 +72,8 @@ TEST_F(Installationsdateien, DasPaketHaeltSieImKonfigurationsordnerDesBenutzers)
   ASSERT_EQ(varnelo::platform::installationsDateiVon(programm), eigene);
   fs::create_directories(fs::path(eigene).parent_path());
 
-  ASSERT_TRUE(platform::Installationsdatei(varnelo::platform::installationsDateiVon(programm)).schreibeDatenPfad("/home/jörg/Varnelo/DATA/"));
+  ASSERT_TRUE(platform::Installationsdatei(varnelo::platform::installationsDateiVon(programm))
+                  .schreibeDatenPfad("/home/jörg/Varnelo/DATA/"));
   EXPECT_EQ(platform::Installationsdatei(eigene).datenVerzeichnis(), "/home/jörg/Varnelo/DATA/");
   EXPECT_FALSE(fs::exists(programm + "inst.ini"));
 }

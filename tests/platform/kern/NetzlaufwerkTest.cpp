@@ -26,7 +26,8 @@ struct Netzwerkwurzel : ::testing::Test {
 }  // namespace
 
 TEST_F(Netzwerkwurzel, NetzpfadeWerdenZuOrdnernDiesesRechners) {
-  const std::vector<varnelo::platform::Freigabe> freigaben = {{"Daten", "/srv/Daten/"}, {"Ganz", "/"}, {"Zeichen", "C:\\x"}};
+  const std::vector<varnelo::platform::Freigabe> freigaben = {
+      {"Daten", "/srv/Daten/"}, {"Ganz", "/"}, {"Zeichen", "C:\\x"}};
   const std::optional<std::string> rechner = "buero1";
   struct Fall {
     const char* pfad;

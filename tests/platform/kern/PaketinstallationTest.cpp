@@ -70,8 +70,8 @@ TEST_F(Paketordner, DieInstalliertenDatenSindKeinDatenverzeichnis) {
       {w + "/verweis/", true},
       {w + "/usr/share/varnelo-alt/DATA/", true},
       {daten + "DATA/Kestra", true},
-      {daten + "DATA/neu/", true},    // not there yet: made inside the installed data
-      {daten, true},                  // the medium and help files beside it
+      {daten + "DATA/neu/", true},  // not there yet: made inside the installed data
+      {daten, true},                // the medium and help files beside it
       {daten + "Medium/EXE/Data", true},
       {programme, true},
       {w + "/usr/share/varnelo2/DATA", false},

@@ -8,13 +8,27 @@
 using namespace varnelo;
 
 TEST(Zahlen, LesenWieAtoiUndAtof) {
-  struct Fall { const char* text; long ganz; double komma; };
+  struct Fall {
+    const char* text;
+    long ganz;
+    double komma;
+  };
   const Fall faelle[] = {
-      {"210.0", 210, 210.0}, {"7.5", 7, 7.5},     {"", 0, 0.0},       {"abc", 0, 0.0},
-      {"  -16", -16, -16.0}, {"+3x", 3, 3.0},     {"12abc", 12, 12.0}, {"\t 1e2;", 1, 100.0},
-      {"297.5", 297, 297.5}, {"-", 0, 0.0},       {"0.25mm", 0, 0.25},
+      {"210.0", 210, 210.0},
+      {"7.5", 7, 7.5},
+      {"", 0, 0.0},
+      {"abc", 0, 0.0},
+      {"  -16", -16, -16.0},
+      {"+3x", 3, 3.0},
+      {"12abc", 12, 12.0},
+      {"\t 1e2;", 1, 100.0},
+      {"297.5", 297, 297.5},
+      {"-", 0, 0.0},
+      {"0.25mm", 0, 0.25},
       // Only one sign belongs to a number.
-      {"--5", 0, 0.0},       {"-+5", 0, 0.0},     {"+-2.5", 0, 0.0},
+      {"--5", 0, 0.0},
+      {"-+5", 0, 0.0},
+      {"+-2.5", 0, 0.0},
   };
   for (const Fall& f : faelle) {
     EXPECT_EQ(varnelo::platform::leseGanzzahl(f.text), f.ganz) << f.text;

@@ -24,16 +24,15 @@ TEST(Meldungsdienst, OhneMeldungsfensterGehtAllesAufDieFehlerausgabe) {
   platform::meldungen().hinweis(QStringLiteral("Datei „ä.mdb“ fehlt"), titel);
   const bool ja = platform::meldungen().frage(QStringLiteral("Möchten Sie Demodaten abspeichern ?"), titel);
   const int knopf = platform::meldungen().auswahl(QStringLiteral("Geändert"), titel,
-                                        {QStringLiteral("&Überschreiben"), QStringLiteral("Abbrechen")});
+                                                  {QStringLiteral("&Überschreiben"), QStringLiteral("Abbrechen")});
   platform::meldungen().fehler(QStringLiteral("file is not a database"), QStringLiteral("Fehler"));
   const std::string ausgabe = ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(ja);
   EXPECT_EQ(knopf, 1) << "the last button changes nothing";
-  EXPECT_EQ(QString::fromLocal8Bit(ausgabe),
-            QStringLiteral("Hinweis: Datei „ä.mdb“ fehlt\n"
-                           "Hinweis: Möchten Sie Demodaten abspeichern ?\n"
-                           "Hinweis: Geändert\n"
-                           "Fehler: file is not a database\n"));
+  EXPECT_EQ(QString::fromLocal8Bit(ausgabe), QStringLiteral("Hinweis: Datei „ä.mdb“ fehlt\n"
+                                                            "Hinweis: Möchten Sie Demodaten abspeichern ?\n"
+                                                            "Hinweis: Geändert\n"
+                                                            "Fehler: file is not a database\n"));
 }
 
 TEST(Meldungsdienst, EingesetzterDienstGehtVorBisErZurueckgenommenWird) {

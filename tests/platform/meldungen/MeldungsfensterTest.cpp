@@ -50,24 +50,28 @@ Gezeigt beantworte(const QString& druecken, const std::function<void()>& zeigen)
 
 TEST(Meldungsfenster, NachrichtenErscheinenAlsMeldungsfenster) {
   const QString titel = QStringLiteral("Hinweis");
-  Gezeigt g = beantworte(QStringLiteral("OK"), [&] { platform::meldungen().hinweis(QStringLiteral("Gespeichert."), titel); });
+  Gezeigt g =
+      beantworte(QStringLiteral("OK"), [&] { platform::meldungen().hinweis(QStringLiteral("Gespeichert."), titel); });
   EXPECT_EQ(g.icon, QMessageBox::Information);
   EXPECT_EQ(g.titel, titel);
   EXPECT_EQ(g.text, QStringLiteral("Gespeichert."));
 
   bool ja = false;
-  g = beantworte(QStringLiteral("&Ja"), [&] { ja = platform::meldungen().frage(QStringLiteral("Speichern ?"), titel); });
+  g = beantworte(QStringLiteral("&Ja"),
+                 [&] { ja = platform::meldungen().frage(QStringLiteral("Speichern ?"), titel); });
   EXPECT_TRUE(ja);
   EXPECT_EQ(g.knoepfe.size(), 2);
   EXPECT_TRUE(g.knoepfe.contains(QStringLiteral("&Nein")));
 
-  g = beantworte(QStringLiteral("OK"), [&] { platform::meldungen().fehler(QStringLiteral("file is not a database"), titel); });
+  g = beantworte(QStringLiteral("OK"),
+                 [&] { platform::meldungen().fehler(QStringLiteral("file is not a database"), titel); });
   EXPECT_EQ(g.icon, QMessageBox::Warning);
 
   int knopf = -1;
   const QStringList knoepfe{QStringLiteral("&Überschreiben"), QStringLiteral("&Andere Fassung öffnen"),
                             QStringLiteral("Abbrechen")};
-  g = beantworte(knoepfe[1], [&] { knopf = platform::meldungen().auswahl(QStringLiteral("Geändert"), titel, knoepfe); });
+  g = beantworte(knoepfe[1],
+                 [&] { knopf = platform::meldungen().auswahl(QStringLiteral("Geändert"), titel, knoepfe); });
   EXPECT_EQ(knopf, 1);
   g = beantworte({}, [&] { knopf = platform::meldungen().auswahl(QStringLiteral("Geändert"), titel, knoepfe); });
   EXPECT_EQ(knopf, 2) << "Escape changes nothing";

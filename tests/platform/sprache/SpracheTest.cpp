@@ -34,9 +34,11 @@ TEST(Sprache, OrdnerdialogSprichtDeutsch) {
 
 TEST(Sprache, DruckUndSchriftdialogeSprechenDeutsch) {
   // Print, page setup, preview and font dialogs take their texts from the same catalogue.
-  const std::pair<const char*, const char*> faelle[] = {
-      {"QPrintDialog", "Print"}, {"QPageSetupWidget", "Paper"}, {"QPrintPreviewDialog", "Print Preview"},
-      {"QFontDialog", "&Font"}, {"QFileDialog", "Look in:"}};
+  const std::pair<const char*, const char*> faelle[] = {{"QPrintDialog", "Print"},
+                                                        {"QPageSetupWidget", "Paper"},
+                                                        {"QPrintPreviewDialog", "Print Preview"},
+                                                        {"QFontDialog", "&Font"},
+                                                        {"QFileDialog", "Look in:"}};
   for (const auto& [kontext, text] : faelle)
     EXPECT_NE(QCoreApplication::translate(kontext, text), QString::fromLatin1(text)) << kontext << " " << text;
   EXPECT_EQ(QLocale().language(), QLocale::German);

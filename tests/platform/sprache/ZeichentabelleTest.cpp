@@ -12,12 +12,11 @@ namespace fs = std::filesystem;
 
 TEST(Zeichentabelle, TexteAusDerDateiMitZeilenumbruchUndEingesetztenWerten) {
   const fs::path datei = fs::temp_directory_path() / ("varnelo_texte_" + std::to_string(::getpid()) + ".txt");
-  test::schreibeDatei(datei,
-                      "# Kommentar\n"
-                      "3006\tDie Hilfeseite %s ist in der Hilfedatei %s nicht enthalten.\n"
-                      "109\tName:\\t\\t%s \\nFirma:\\t\\t%s \\n\n"
-                      "3000\tSchildtyp: %s\n"
-                      "kein Eintrag\n");
+  test::schreibeDatei(datei, "# Kommentar\n"
+                             "3006\tDie Hilfeseite %s ist in der Hilfedatei %s nicht enthalten.\n"
+                             "109\tName:\\t\\t%s \\nFirma:\\t\\t%s \\n\n"
+                             "3000\tSchildtyp: %s\n"
+                             "kein Eintrag\n");
   const varnelo::platform::Zeichentabelle tabelle(QString::fromStdString(datei.string()));
   fs::remove(datei);
 
@@ -42,5 +41,6 @@ TEST(Zeichentabelle, JederWertFuelltEineStelleDerReiheNach) {
       {{"a", "b", "c"}, "Die Hilfeseite a ist in der Hilfedatei b nicht enthalten."},
       {{}, zwei},
   };
-  for (const Fall& fall : faelle) EXPECT_EQ(varnelo::platform::setzeEin(zwei, fall.werte), fall.ergebnis) << fall.werte.join('|').toStdString();
+  for (const Fall& fall : faelle)
+    EXPECT_EQ(varnelo::platform::setzeEin(zwei, fall.werte), fall.ergebnis) << fall.werte.join('|').toStdString();
 }
