@@ -136,6 +136,13 @@ Schreibergebnis schreibeEinenAufkleber(Datenbank& db, Ergebnismenge& m, Feldlese
       e.fremd = std::move(jetzt);
       return e;
     }
+    // The row holds these fields already: writing them again would change nothing but cost
+    // the rewrite of a wide row (a sheet stored again after a few edits is mostly such rows).
+    if (jetzt == e.stand) {
+      e.position = m.position();
+      e.kennung = m.kennung();
+      return e;
+    }
   }
   if (!eigeneZeile && z.hoechstensEinmal && findeGleicheZeile(db, m, e.stand)) {
     e.position = m.position();
