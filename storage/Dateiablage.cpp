@@ -51,6 +51,33 @@ class Feldleser {
   }
 
   std::vector<Rohfeld> lies(long long zeile, std::size_t anzahl) {
+    suche(zeile, anzahl);
+    std::vector<Rohfeld> roh(anzahl);
+    for (std::size_t j = 0; j < anzahl; ++j)
+      roh[j] = {std::string(wert(j, 0)), std::string(wert(j, 1)), std::string(wert(j, 2))};
+    a_.zuruecksetzen();
+    return roh;
+  }
+
+  // Whether the row holds exactly `erwartet`, and whether it holds `neu` already, in one read
+  // and without copying its values.
+  std::pair<bool, bool> vergleiche(long long zeile, const std::vector<Rohfeld>& erwartet,
+                                   const std::vector<Rohfeld>& neu) {
+    suche(zeile, std::max(erwartet.size(), neu.size()));
+    auto haelt = [&](const std::vector<Rohfeld>& felder) {
+      for (std::size_t j = 0; j < felder.size(); ++j)
+        if (wert(j, 0) != felder[j].text || wert(j, 1) != felder[j].attribute || wert(j, 2) != felder[j].schrift)
+          return false;
+      return true;
+    };
+    const std::pair<bool, bool> ergebnis{haelt(erwartet), haelt(neu)};
+    a_.zuruecksetzen();
+    return ergebnis;
+  }
+
+ private:
+  // Steps onto the row, its first `anzahl` fields' columns known.
+  void suche(long long zeile, std::size_t anzahl) {
     while (felder_.size() < anzahl) {
       const int k = static_cast<int>(felder_.size());
       felder_.push_back({index(spalte("Text", k)), index(spalte("Type", k)), index(spalte("Font", k))});
@@ -60,15 +87,12 @@ class Feldleser {
     if (!a_.schritt())
       throw Datenbankfehler("Der Datensatz der Tabelle \"" + std::string(tabelle) + "\" in \"" + pfad_ +
                             "\" wurde inzwischen gelöscht.");
-    auto wert = [&](int i) { return i < 0 ? std::string() : a_.text(i); };
-    std::vector<Rohfeld> roh(anzahl);
-    for (std::size_t j = 0; j < anzahl; ++j)
-      roh[j] = {wert(felder_[j][0]), wert(felder_[j][1]), wert(felder_[j][2])};
-    a_.zuruecksetzen();
-    return roh;
   }
-
- private:
+  // Column k (Text, Type, Font) of field j of the row stepped onto; empty when the archive lacks it.
+  std::string_view wert(std::size_t j, int k) const {
+    const int i = felder_[j][static_cast<std::size_t>(k)];
+    return i < 0 ? std::string_view() : a_.textSicht(i);
+  }
   int index(const std::string& name) const {
     const auto it = stelle_.find(name);
     return it == stelle_.end() ? -1 : it->second;
@@ -128,17 +152,23 @@ Schreibergebnis schreibeEinenAufkleber(Datenbank& db, Ergebnismenge& m, Feldlese
   e.stand = rohfelder(z.felder);
   const bool eigeneZeile = findeEigeneZeile(m, z);
   if (eigeneZeile && !z.stand.empty()) {
-    std::vector<Rohfeld> jetzt = leser.lies(m.kennung(), z.felder.size());
-    if (jetzt != z.stand) {
-      e.position = m.position();
-      e.kennung = m.kennung();
-      e.konflikt = true;
-      e.fremd = std::move(jetzt);
-      return e;
+    // Compared as read; the fields are copied out only for a conflict.
+    const auto [wieGesehen, schonGeschrieben] =
+        z.stand.size() == z.felder.size() ? leser.vergleiche(m.kennung(), z.stand, e.stand)
+                                          : std::pair<bool, bool>{false, false};
+    if (!wieGesehen) {
+      std::vector<Rohfeld> jetzt = leser.lies(m.kennung(), z.felder.size());
+      if (jetzt != z.stand) {
+        e.position = m.position();
+        e.kennung = m.kennung();
+        e.konflikt = true;
+        e.fremd = std::move(jetzt);
+        return e;
+      }
     }
     // The row holds these fields already: writing them again would change nothing but cost
     // the rewrite of a wide row (a sheet stored again after a few edits is mostly such rows).
-    if (jetzt == e.stand) {
+    if (wieGesehen && schonGeschrieben) {
       e.position = m.position();
       e.kennung = m.kennung();
       return e;
