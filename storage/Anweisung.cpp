@@ -92,6 +92,12 @@ std::string Anweisung::text(int spalte) const {
                      static_cast<std::size_t>(sqlite3_column_bytes(stmt_, spalte)));
 }
 
+std::string_view Anweisung::textSicht(int spalte) const {
+  const auto* daten = sqlite3_column_text(stmt_, spalte);
+  if (!daten) return {};
+  return {reinterpret_cast<const char*>(daten), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, spalte))};
+}
+
 long long Anweisung::zahl(int spalte) const { return sqlite3_column_int64(stmt_, spalte); }
 
 int Anweisung::spaltenAnzahl() const { return sqlite3_column_count(stmt_); }

@@ -30,6 +30,8 @@ class Anweisung {
   void zuruecksetzen();
   // A NULL reads as the empty text.
   std::string text(int spalte) const;
+  // The same without a copy; valid until the next step or reset.
+  std::string_view textSicht(int spalte) const;
   long long zahl(int spalte) const;
   int spaltenAnzahl() const;
   std::string spaltenName(int spalte) const;

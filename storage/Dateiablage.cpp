@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -38,8 +39,70 @@ void feldwerte(std::vector<std::pair<std::string, std::string>>& werte, int feld
   werte.emplace_back(spalte("Text", feldIndex), feld.text);
 }
 
-// Fields 0 .. anzahl-1 of the current row as their columns hold them; a column the archive
-// lacks reads as empty.
+// Fields 0 .. anzahl-1 of a row as their columns hold them; a column the archive lacks reads
+// as empty. One statement for the whole store, prepared once, and each field's columns found
+// by name once: a store over many rows would otherwise compile the same wide SELECT per row.
+class Feldleser {
+ public:
+  explicit Feldleser(Datenbank& db)
+      : a_(db.handle(), "SELECT * FROM " + bezeichner(tabelle) + " WHERE rowid = ?1", db.pfad()), pfad_(db.pfad()) {
+    for (int i = 0; i < a_.spaltenAnzahl(); ++i) stelle_.emplace(a_.spaltenName(i), i);
+  }
+
+  std::vector<Rohfeld> lies(long long zeile, std::size_t anzahl) {
+    suche(zeile, anzahl);
+    std::vector<Rohfeld> roh(anzahl);
+    for (std::size_t j = 0; j < anzahl; ++j)
+      roh[j] = {std::string(wert(j, 0)), std::string(wert(j, 1)), std::string(wert(j, 2))};
+    a_.zuruecksetzen();
+    return roh;
+  }
+
+  // Whether the row holds exactly `erwartet`, and whether it holds `neu` already, in one read
+  // and without copying its values.
+  std::pair<bool, bool> vergleiche(long long zeile, const std::vector<Rohfeld>& erwartet,
+                                   const std::vector<Rohfeld>& neu) {
+    suche(zeile, std::max(erwartet.size(), neu.size()));
+    auto haelt = [&](const std::vector<Rohfeld>& felder) {
+      for (std::size_t j = 0; j < felder.size(); ++j)
+        if (wert(j, 0) != felder[j].text || wert(j, 1) != felder[j].attribute || wert(j, 2) != felder[j].schrift)
+          return false;
+      return true;
+    };
+    const std::pair<bool, bool> ergebnis{haelt(erwartet), haelt(neu)};
+    a_.zuruecksetzen();
+    return ergebnis;
+  }
+
+ private:
+  // Steps onto the row, its first `anzahl` fields' columns known.
+  void suche(long long zeile, std::size_t anzahl) {
+    while (felder_.size() < anzahl) {
+      const int k = static_cast<int>(felder_.size());
+      felder_.push_back({index(spalte("Text", k)), index(spalte("Type", k)), index(spalte("Font", k))});
+    }
+    a_.zuruecksetzen();
+    a_.binde(1, zeile);
+    if (!a_.schritt())
+      throw Datenbankfehler("Der Datensatz der Tabelle \"" + std::string(tabelle) + "\" in \"" + pfad_ +
+                            "\" wurde inzwischen gelöscht.");
+  }
+  // Column k (Text, Type, Font) of field j of the row stepped onto; empty when the archive lacks it.
+  std::string_view wert(std::size_t j, int k) const {
+    const int i = felder_[j][static_cast<std::size_t>(k)];
+    return i < 0 ? std::string_view() : a_.textSicht(i);
+  }
+  int index(const std::string& name) const {
+    const auto it = stelle_.find(name);
+    return it == stelle_.end() ? -1 : it->second;
+  }
+  Anweisung a_;
+  const std::string& pfad_;
+  std::map<std::string, int> stelle_;
+  std::vector<std::array<int, 3>> felder_;  // Text, Type, Font column of each field; -1 when missing
+};
+
+// The same for a single read of the current row.
 std::vector<Rohfeld> rohinhalt(const std::map<std::string, std::string>& werte, std::size_t anzahl) {
   auto wert = [&](const std::string& name) {
     const auto it = werte.find(name);
@@ -83,17 +146,30 @@ bool findeGleicheZeile(Datenbank& db, Ergebnismenge& m, const std::vector<Rohfel
   return false;
 }
 
-Schreibergebnis schreibeEinenAufkleber(Datenbank& db, Ergebnismenge& m, const Archivzeile& z) {
+Schreibergebnis schreibeEinenAufkleber(Datenbank& db, Ergebnismenge& m, Feldleser& leser, const Archivzeile& z) {
   Schreibergebnis e;
   e.stand = rohfelder(z.felder);
   const bool eigeneZeile = findeEigeneZeile(m, z);
   if (eigeneZeile && !z.stand.empty()) {
-    std::vector<Rohfeld> jetzt = rohinhalt(m.zeileLesen(), z.felder.size());
-    if (jetzt != z.stand) {
+    // Compared as read; the fields are copied out only for a conflict.
+    const auto [wieGesehen, schonGeschrieben] = z.stand.size() == z.felder.size()
+                                                    ? leser.vergleiche(m.kennung(), z.stand, e.stand)
+                                                    : std::pair<bool, bool>{false, false};
+    if (!wieGesehen) {
+      std::vector<Rohfeld> jetzt = leser.lies(m.kennung(), z.felder.size());
+      if (jetzt != z.stand) {
+        e.position = m.position();
+        e.kennung = m.kennung();
+        e.konflikt = true;
+        e.fremd = std::move(jetzt);
+        return e;
+      }
+    }
+    // The row holds these fields already: writing them again would change nothing but cost
+    // the rewrite of a wide row (a sheet stored again after a few edits is mostly such rows).
+    if (wieGesehen && schonGeschrieben) {
       e.position = m.position();
       e.kennung = m.kennung();
-      e.konflikt = true;
-      e.fremd = std::move(jetzt);
       return e;
     }
   }
@@ -134,12 +210,13 @@ void Dateiablage::schreibeAufkleber(const std::string& datei, std::vector<Archiv
   Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
   Transaktion t = db.transaktion();
   Ergebnismenge m = db.abfrage(tabelle);
+  Feldleser leser(db);
   std::vector<Schreibergebnis> ergebnisse;
   std::optional<Datenbankfehler> fehler;
   for (Archivzeile* z : zeilen) {
     ausfuehren(db.handle(), "SAVEPOINT aufkleber", datei);
     try {
-      ergebnisse.push_back(schreibeEinenAufkleber(db, m, *z));
+      ergebnisse.push_back(schreibeEinenAufkleber(db, m, leser, *z));
       ausfuehren(db.handle(), "RELEASE aufkleber", datei);
     } catch (const Datenbankfehler& f) {
       sqlite3_exec(db.handle(), "ROLLBACK TO aufkleber; RELEASE aufkleber", nullptr, nullptr, nullptr);
@@ -168,11 +245,12 @@ void Dateiablage::entferneZeilen(const std::string& datei, std::vector<Archivzei
   Datenbank db(datei, Oeffnungsmodus::Exklusiv);
   Transaktion t = db.transaktion();
   Ergebnismenge m = db.abfrage(tabelle);
+  Feldleser leser(db);
   std::vector<std::optional<std::vector<Rohfeld>>> fremd(zeilen.size());
   for (std::size_t i = 0; i < zeilen.size(); ++i) {
     const Archivzeile& z = *zeilen[i];
     if (z.kennung == 0 || !m.geheZuKennung(z.kennung)) continue;
-    std::vector<Rohfeld> jetzt = rohinhalt(m.zeileLesen(), z.stand.size());
+    std::vector<Rohfeld> jetzt = leser.lies(m.kennung(), z.stand.size());
     if (jetzt != z.stand) fremd[i] = std::move(jetzt);
     else m.loeschen();
   }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <pqxx/pqxx>
+#include <set>
 
 #include "platform/kern/Pfade.h"
 #include "platform/kern/Zahlen.h"
@@ -39,15 +41,71 @@ void schreibeZeile(pqxx::connection_base& c, pqxx::transaction_base& t, const Se
                 z.kennung, textfeld(z.texte), textfeld(z.typen), textfeld(z.schriften));
 }
 
+// The rows one store writes over, read in one statement and written back in one: a store of a
+// whole sheet would otherwise wait for two round trips per label. The store goes through its
+// labels in order and each sees what the ones before it wrote, as if every write had gone to the
+// server at once: a read of row contents from the server first sends what is still held back.
+class Zeilenstapel {
+ public:
+  Zeilenstapel(pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten& archiv,
+               const std::vector<Archivzeile*>& zeilen)
+      : c_(c), t_(t), archiv_(archiv) {
+    std::vector<long long> kennungen;
+    for (const Archivzeile* z : zeilen)
+      if (z->position >= 0 && z->kennung != 0) kennungen.push_back(z->kennung);
+    if (!kennungen.empty()) zeilen_ = zeilenDerKennungen(c, t, archiv, kennungen);
+  }
+
+  // The label's own row (locked for update), by its identity when known, else by its position.
+  std::optional<Serverzeile> eigene(const Archivzeile& z) {
+    if (z.position < 0) return std::nullopt;
+    if (z.kennung != 0) {
+      const auto it = zeilen_.find(z.kennung);
+      if (it == zeilen_.end()) return std::nullopt;
+      return it->second;
+    }
+    senden();
+    return zeileAnPosition(c_, t_, archiv_, z.position, true);
+  }
+
+  void schreiben(Serverzeile z) {
+    offen_.insert(z.kennung);
+    const long long k = z.kennung;
+    zeilen_.insert_or_assign(k, std::move(z));
+  }
+
+  // Sends the writes held back.
+  void senden() {
+    if (offen_.empty()) return;
+    std::vector<std::string> kennungen, texte, typen, schriften;
+    for (long long k : offen_) {
+      const Serverzeile& z = zeilen_.at(k);
+      kennungen.push_back(std::to_string(k));
+      texte.push_back(textfeld(z.texte));
+      typen.push_back(textfeld(z.typen));
+      schriften.push_back(textfeld(z.schriften));
+    }
+    t_.exec_params(sql(c_, "UPDATE {Inhalt_Feld} SET {Texte} = u.te::text[], {Typen} = u.ty::text[], "
+                           "{Schriften} = u.sc::text[] FROM unnest($1::bigint[], $2::text[], $3::text[], $4::text[]) "
+                           "AS u(k, te, ty, sc) WHERE {Inhalt_Feld}.{Kennung} = u.k"),
+                   textfeld(kennungen), textfeld(texte), textfeld(typen), textfeld(schriften));
+    offen_.clear();
+  }
+
+ private:
+  pqxx::connection_base& c_;
+  pqxx::transaction_base& t_;
+  const Archivdaten& archiv_;
+  std::map<long long, Serverzeile> zeilen_;  // as the server holds them once the writes are sent
+  std::set<long long> offen_;                // written here, not yet sent
+};
+
 Schreibergebnis schreibeEinen(pqxx::connection_base& c, pqxx::transaction_base& t, const Archivdaten& archiv,
-                              const Archivzeile& z) {
+                              Zeilenstapel& stapel, const Archivzeile& z) {
   Schreibergebnis e;
   e.stand = rohfelder(z.felder);
   const std::size_t n = e.stand.size();
-  std::optional<Serverzeile> eigene;
-  if (z.position >= 0)
-    eigene =
-        z.kennung != 0 ? zeileDerKennung(c, t, archiv, z.kennung) : zeileAnPosition(c, t, archiv, z.position, true);
+  std::optional<Serverzeile> eigene = stapel.eigene(z);
   if (eigene && !z.stand.empty()) {
     std::vector<Rohfeld> jetzt = rohinhalt(*eigene, n);
     if (jetzt != z.stand) {
@@ -64,6 +122,7 @@ Schreibergebnis schreibeEinen(pqxx::connection_base& c, pqxx::transaction_base& 
     schriften.push_back(f.schrift);
   }
   if (!eigene && z.hoechstensEinmal) {
+    stapel.senden();
     const pqxx::result gleich = t.exec_params(
         sql(c, "SELECT {Kennung} FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND "
                "{Texte}[1:$2] = $3::text[] AND {Typen}[1:$2] = $4::text[] AND {Schriften}[1:$2] = $5::text[] "
@@ -81,8 +140,8 @@ Schreibergebnis schreibeEinen(pqxx::connection_base& c, pqxx::transaction_base& 
       setze(eigene->typen, j, typen[j]);
       setze(eigene->schriften, j, schriften[j]);
     }
-    schreibeZeile(c, t, *eigene);
     e.kennung = eigene->kennung;
+    stapel.schreiben(std::move(*eigene));
   } else {
     // Groups given before the label had a row go in with it.
     e.kennung = t.exec_params(sql(c, "INSERT INTO {Inhalt_Feld} ({Archiv}, {Texte}, {Typen}, {Schriften}, "
@@ -147,7 +206,9 @@ void Serverablage::schreibeAufkleber(const std::string& datei, std::vector<Archi
     for (const Archivzeile* z : zeilen) felder = std::max(felder, z->felder.size());
     const Archivdaten archiv = legeArchivAn(c, t, s, static_cast<int>(felder));
     sperreArchiv(t, archiv.nummer);
-    for (const Archivzeile* z : zeilen) ergebnisse.push_back(schreibeEinen(c, t, archiv, *z));
+    Zeilenstapel stapel(c, t, archiv, zeilen);
+    for (const Archivzeile* z : zeilen) ergebnisse.push_back(schreibeEinen(c, t, archiv, stapel, *z));
+    stapel.senden();
     // Every position in one pass over the archive, once all rows are in place.
     std::vector<long long> kennungen;
     for (const Schreibergebnis& e : ergebnisse) kennungen.push_back(e.kennung);

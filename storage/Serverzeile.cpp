@@ -81,6 +81,25 @@ std::optional<Serverzeile> zeileDerKennung(pqxx::connection_base& c, pqxx::trans
   return zeileAus(r[0], archiv.felder);
 }
 
+std::map<long long, Serverzeile> zeilenDerKennungen(pqxx::connection_base& c, pqxx::transaction_base& t,
+                                                    const Archivdaten& archiv,
+                                                    const std::vector<long long>& kennungen) {
+  std::vector<std::string> texte;
+  for (long long k : kennungen) texte.push_back(std::to_string(k));
+  const pqxx::result r = t.exec_params(
+      "SELECT " + zeilenspalten(c, archiv) +
+          sql(c, " FROM {Inhalt_Feld} WHERE {Archiv} = $1 AND {Kennung} = ANY($2::bigint[]) ORDER BY {Kennung} "
+                 "FOR UPDATE"),
+      archiv.nummer, textfeld(texte));
+  std::map<long long, Serverzeile> zeilen;
+  for (const auto& z : r) {
+    Serverzeile s = zeileAus(z, archiv.felder);
+    const long long k = s.kennung;
+    zeilen.emplace(k, std::move(s));
+  }
+  return zeilen;
+}
+
 int anzahlZeilen(pqxx::connection_base& c, pqxx::transaction_base& t, int archiv) {
   return t.exec_params(sql(c, "SELECT count(*) FROM {Inhalt_Feld} WHERE {Archiv} = $1"), archiv)[0][0].as<int>();
 }

@@ -2,6 +2,7 @@
 // The rows of an archive on the server as the stored labels and the templates and groups
 // (Serverablage.cpp, Servervorlagen.cpp) reach them, each within the caller's transaction.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ std::optional<Serverzeile> zeileAnPosition(pqxx::connection_base& c, pqxx::trans
 // The row of this identity, locked for update.
 std::optional<Serverzeile> zeileDerKennung(pqxx::connection_base& c, pqxx::transaction_base& t,
                                            const Archivdaten& archiv, long long kennung);
+// The rows of these identities that are there, each locked for update, by identity.
+std::map<long long, Serverzeile> zeilenDerKennungen(pqxx::connection_base& c, pqxx::transaction_base& t,
+                                                    const Archivdaten& archiv, const std::vector<long long>& kennungen);
 int anzahlZeilen(pqxx::connection_base& c, pqxx::transaction_base& t, int archiv);
 // The position of the row of this identity: the rows before it.
 int positionVon(pqxx::connection_base& c, pqxx::transaction_base& t, int archiv, long long kennung);

@@ -1,8 +1,9 @@
 // Storing a sheet into its archive: 21 labels x 5 fields (a typical A4 sheet) and the largest
 // sheet, 99 labels x 55 fields, as the store command writes them (one open, one transaction),
-// first as new labels and then again over their rows. "Einzeln" is the cost of writing every
-// field on its own (one open and three commits per field) for comparison. "AufServer": the same
-// stores into an archive on a PostgreSQL server (bench/support/Benchserver.h).
+// first as new labels and then again over their rows (as they are, and with every text changed).
+// "Einzeln" is the cost of writing every field on its own (one open and three commits per field)
+// for comparison. "AufServer": the same stores into an archive on a PostgreSQL server
+// (bench/support/Benchserver.h).
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -55,6 +56,11 @@ struct Bogen {
       for (int j = 0; j < felder; ++j)
         dokument->Aufkleber[i].Felder[j].Text = "Rechnungen " + std::to_string(i) + "/" + std::to_string(j);
   }
+  void aendern(int runde) {
+    for (int i = 0; i < dokument->aufkleberAnzahl(); ++i)
+      for (int j = 0; j < dokument->bogen().felderJeAufkleber; ++j)
+        dokument->Aufkleber[i].Felder[j].Text = "Belege " + std::to_string(runde) + "/" + std::to_string(j);
+  }
   void neuesArchiv() {
     std::filesystem::remove(archiv);
     storage::erstelleArchivdatenbank(archiv, dokument->bogen().felderJeAufkleber);
@@ -77,6 +83,20 @@ void Ueberschreiben(benchmark::State& state) {
   bogen.neuesArchiv();
   bogen.dokument->speichern(false);
   for (auto _ : state) bogen.dokument->speichern(false);
+}
+
+// Over the stored rows with every text changed since the last round: each row is rewritten.
+void UeberschreibenGeaendert(benchmark::State& state) {
+  Bogen bogen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  bogen.neuesArchiv();
+  bogen.dokument->speichern(false);
+  int runde = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bogen.aendern(++runde);
+    state.ResumeTiming();
+    bogen.dokument->speichern(false);
+  }
 }
 
 // The server home: each round stores the sheet as new labels (the archive grows by one sheet
@@ -129,6 +149,7 @@ void Einzeln(benchmark::State& state) {
 
 BENCHMARK(Neu)->Args({21, 5})->Args({99, 55})->Unit(benchmark::kMillisecond);
 BENCHMARK(Ueberschreiben)->Args({21, 5})->Args({99, 55})->Unit(benchmark::kMillisecond);
+BENCHMARK(UeberschreibenGeaendert)->Args({21, 5})->Args({99, 55})->Unit(benchmark::kMillisecond);
 BENCHMARK(NeuAufServer)->Args({21, 5})->Args({99, 55})->Unit(benchmark::kMillisecond);
 BENCHMARK(UeberschreibenAufServer)->Args({21, 5})->Args({99, 55})->Unit(benchmark::kMillisecond);
 // The largest sheet takes about 40 s this way: one round only.

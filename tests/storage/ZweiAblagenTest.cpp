@@ -143,6 +143,35 @@ TEST_P(ZweiAblagen, SpaeteresSpeichernMachtFremdeAenderungNichtRueckgaengig) {
   EXPECT_EQ(ersteTexte(archiv_), (std::vector<std::string>{"von A"}));
 }
 
+// Within one store each label sees what the labels before it wrote: two labels that saw the
+// same row do not both write it, and a demo label finds the row another label just filled.
+TEST_P(ZweiAblagen, SchilderEinesSpeichernsSehenEinanderInDerReihe) {
+  std::vector<Archivzeile> zeilen = {neu({feld("Stand")}), neu({feld("Rest")})};
+  speichere(archiv_, zeilen);
+  std::vector<Archivzeile> zweiAufEiner = {zeilen[0], zeilen[0], zeilen[1]};
+  zweiAufEiner[0].felder[0].text = "erstes";
+  zweiAufEiner[1].felder[0].text = "zweites";
+  zweiAufEiner[2].felder[0].text = "Rest neu";
+  speichere(archiv_, zweiAufEiner);
+  EXPECT_FALSE(zweiAufEiner[0].konflikt);
+  ASSERT_TRUE(zweiAufEiner[1].konflikt);
+  ASSERT_EQ(zweiAufEiner[1].fremd.size(), 1u);
+  EXPECT_EQ(zweiAufEiner[1].fremd[0].text, "erstes");
+  EXPECT_EQ(zweiAufEiner[1].position, 0);
+  EXPECT_FALSE(zweiAufEiner[2].konflikt);
+  EXPECT_EQ(zweiAufEiner[2].position, 1);
+  EXPECT_EQ(ersteTexte(archiv_), (std::vector<std::string>{"erstes", "Rest neu"}));
+
+  std::vector<Archivzeile> demoDahinter = {zweiAufEiner[2], neu({feld("Demo")})};
+  demoDahinter[0].felder[0].text = "Demo";
+  demoDahinter[1].hoechstensEinmal = true;
+  speichere(archiv_, demoDahinter);
+  EXPECT_TRUE(demoDahinter[1].schonDa);
+  EXPECT_EQ(demoDahinter[1].position, 1);
+  EXPECT_EQ(demoDahinter[1].kennung, demoDahinter[0].kennung);
+  EXPECT_EQ(ersteTexte(archiv_), (std::vector<std::string>{"erstes", "Demo"}));
+}
+
 TEST_P(ZweiAblagen, UnberuehrtesDemoschildNurEinmal) {
   for (int lauf = 0; lauf < 2; ++lauf) {
     std::vector<Archivzeile> z = {neu({feld("Demo")})};
