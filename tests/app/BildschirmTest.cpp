@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include "CMainFrame.h"
+#include "Dialogbefehle.h"
 #include "Programmtest.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CKelvoView.h"
@@ -78,24 +79,9 @@ class Bildschirmkind : public Befehle {
 // The child: opens what the main window opens and prints each fault on a line of its own.
 TEST_F(Bildschirmkind, AllesPasst) {
   QStringList fehler = passtNicht(&f());
-  const int befehle[] = {b::Markenauswahl,
-                         b::NeuesSchild,
-                         b::Oeffnen,
-                         b::NeueFormatvorlage,
-                         b::FormatvorlageOeffnen,
-                         b::EinstellungChmDateien,
-                         b::EinstellungDatenVerzeichnis,
-                         b::Druckerjustierung,
-                         b::Drucken,
-                         b::StandardAusrichtung,
-                         b::JahreszahlenUpdate,
-                         b::RegisterserienDefinieren,
-                         b::Info,
-                         b::GruppeZuweisen,
-                         b::Schriftart,
-                         b::Strichcode,
-                         b::SchilderAusListe,
-                         b::Seitenansicht};
+  // The print preview opens from the sheet as a dialog too.
+  std::vector<int> befehle = dialogbefehle();
+  befehle.push_back(b::Seitenansicht);
   for (int nummer : befehle) {
     for (int i = 0; i < 20; ++i) meldungen.antworten.push_back(false);
     if (editor::CKelvoView* ansicht = f().aktiveAnsicht()) ansicht->waehle(0, 0);

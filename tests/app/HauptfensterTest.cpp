@@ -27,6 +27,7 @@
 #include "tests/support/Zugriffstasten.h"
 
 #include "CMainFrame.h"
+#include "Dialogbefehle.h"
 #include "Programmtest.h"
 #include "archive/dialoge/Auswahlliste.h"
 #include "archive/model/Gruppenliste.h"
@@ -286,24 +287,9 @@ TEST_F(Hauptfenster, MenuesHabenEigeneZugriffsbuchstaben) {
 
 // The dialogs that the main window's commands open give each control its own letter.
 TEST_F(Hauptfenster, DialogeHabenEigeneZugriffsbuchstaben) {
-  const int befehle[] = {b::Markenauswahl,
-                         b::NeuesSchild,
-                         b::Oeffnen,
-                         b::NeueFormatvorlage,
-                         b::FormatvorlageOeffnen,
-                         b::EinstellungChmDateien,
-                         b::EinstellungDatenVerzeichnis,
-                         b::Druckerjustierung,
-                         b::Drucken,
-                         b::StandardAusrichtung,
-                         b::JahreszahlenUpdate,
-                         b::RegisterserienDefinieren,
-                         b::Info,
-                         b::GruppeZuweisen,
-                         b::Schriftart,
-                         b::StandardSchriftart,
-                         b::Strichcode,
-                         b::SchilderAusListe};
+  // The default font has a dialog of its own beside the field's.
+  std::vector<int> befehle = dialogbefehle();
+  befehle.push_back(b::StandardSchriftart);
   QStringList doppelt;
   QStringList gesehen;
   for (int nummer : befehle) {
@@ -318,7 +304,7 @@ TEST_F(Hauptfenster, DialogeHabenEigeneZugriffsbuchstaben) {
     f().befehl(nummer);
     meldungen.antworten.clear();
   }
-  EXPECT_EQ(gesehen.size(), std::size(befehle)) << gesehen.join(' ').toStdString();
+  EXPECT_EQ(static_cast<std::size_t>(gesehen.size()), befehle.size()) << gesehen.join(' ').toStdString();
   EXPECT_TRUE(doppelt.isEmpty()) << doppelt.join('\n').toStdString();
 }
 
