@@ -64,3 +64,10 @@ varnelo_ohne_links(varnelo_editor "^varnelo_(archive|printing|register|app|app_d
 foreach(ziel varnelo_archive varnelo_printing varnelo_register)
   varnelo_ohne_links(${ziel} "^varnelo_(editor|archive|printing|register|app|app_dialoge)$" "the dialog or view library")
 endforeach()
+
+# The model tests run without widgets too: their programs, and the test helpers they share.
+get_property(varnelo_modelltests GLOBAL PROPERTY varnelo_modelltests)
+foreach(ziel varnelo_test_kern varnelo_test_programmordner ${varnelo_modelltests})
+  varnelo_ohne_links(${ziel} "^Qt6?::(Widgets|PrintSupport)$" "Qt")
+  varnelo_ohne_links(${ziel} "${varnelo_oberflaechen}" "the user interface library")
+endforeach()

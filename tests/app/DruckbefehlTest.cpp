@@ -11,6 +11,7 @@
 #include "CMainFrame.h"
 #include "editor/ansicht/Befehle.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "tests/support/Dialogwaechter.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Programmordner.h"
 

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+#include "tests/support/Dialogwaechter.h"
 #include "tests/support/Programmordner.h"
 #include "tests/support/Zugaenglichkeit.h"
 #include "tests/support/Zugriffstasten.h"

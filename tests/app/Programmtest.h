@@ -10,6 +10,7 @@
 #include "CMainFrame.h"
 #include "platform/hilfe/Hilfefenster.h"
 #include "platform/kern/Ini.h"
+#include "tests/support/Dialogwaechter.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Programmordner.h"
 

@@ -11,6 +11,7 @@
 #include "CMainFrame.h"
 #include "editor/model/Anwendungszustand.h"
 #include "platform/hilfe/Hilfefenster.h"
+#include "tests/support/Dialogwaechter.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Programmordner.h"
 

@@ -36,6 +36,7 @@
 #include "platform/kern/Zahlen.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
+#include "tests/support/Dialogwaechter.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Programmordner.h"
 

@@ -1,12 +1,10 @@
 #pragma once
 // A brand folder with real label types for the archive tests: catalogue, format databases and
 // archives with stored labels, the application state pointed at it.
-#include <QWidget>
 #include <string>
 #include <vector>
 
 #include "tests/editor/Testdaten.h"
-#include "tests/support/Bedienelemente.h"
 
 namespace varnelo::test {
 

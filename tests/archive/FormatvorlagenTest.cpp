@@ -9,6 +9,8 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include <QWidget>
+
 #include "Archivdaten.h"
 #include "archive/dialoge/CFormatvorlage_neu.h"
 #include "archive/dialoge/Formatvorlage_open.h"
@@ -18,6 +20,7 @@
 #include "editor/model/Datenbankpfade.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "tests/support/Bedienelemente.h"
 
 namespace varnelo::test {
 namespace {

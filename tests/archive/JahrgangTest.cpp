@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <QWidget>
+
 #include "Archivdaten.h"
 #include "archive/dialoge/CJahrgang_update.h"
 #include "archive/model/Listenmodell.h"
@@ -24,6 +26,7 @@
 #include "storage/Archivumzug.h"
 #include "storage/Passwort.h"
 #include "storage/Serververbindung.h"
+#include "tests/support/Bedienelemente.h"
 #include "tests/support/Postgresserver.h"
 
 namespace varnelo::test {

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <memory>
 
+#include <QWidget>
+
 #include "Archivdaten.h"
 #include "archive/dialoge/Auswahlliste.h"
 #include "archive/dialoge/CEditListeEingabe.h"
@@ -24,6 +26,8 @@
 #include "archive/model/Gruppenliste.h"
 #include "archive/model/Listenmodell.h"
 #include "editor/model/Anwendungszustand.h"
+#include "tests/support/Bedienelemente.h"
+#include "tests/support/Dialogwaechter.h"
 #include "tests/support/Programmordner.h"
 #include "tests/support/Zugaenglichkeit.h"
 

@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 #include <memory>
 
-#include "Testdaten.h"
+#include "Ansichtdaten.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/model/Datenbankpfade.h"
 

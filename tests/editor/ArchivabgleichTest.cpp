@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "Ansichtdaten.h"
 #include "Listendateien.h"
-#include "Testdaten.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"

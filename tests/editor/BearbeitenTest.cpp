@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "Testdaten.h"
+#include "Ansichtdaten.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"

@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "Testdaten.h"
+#include "Ansichtdaten.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/Bilddurchsuchen.h"
 #include "editor/ansicht/CEditEx.h"

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include "Ansichtdaten.h"
 #include "Listendateien.h"
-#include "Testdaten.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/ansicht/CSchilderAusListe.h"
 #include "editor/model/CKelvoDoc.h"

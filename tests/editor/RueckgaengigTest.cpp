@@ -13,7 +13,7 @@
 #include <memory>
 #include <sstream>
 
-#include "Testdaten.h"
+#include "Ansichtdaten.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/Bilddurchsuchen.h"
 #include "editor/ansicht/CEditEx.h"

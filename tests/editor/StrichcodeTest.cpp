@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "Testdaten.h"
+#include "Ansichtdaten.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"

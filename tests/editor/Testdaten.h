@@ -3,8 +3,6 @@
 // at it and every message recorded.
 #include <gtest/gtest.h>
 
-#include <QPoint>
-#include <QString>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -16,11 +14,8 @@
 #include "storage/Erstellung.h"
 #include "tests/support/Meldungsrekorder.h"
 
-class QWidget;
-
 namespace varnelo::editor {
 class CKelvoDoc;
-class CKelvoView;
 }  // namespace varnelo::editor
 
 namespace varnelo::test {
@@ -51,14 +46,11 @@ void legeMarkenAn(const std::string& datei, const std::vector<std::vector<std::s
 // Appends a template row named `name` and returns its position.
 int legeVorlageAn(const std::string& vorlagenDatei, const std::string& name);
 
+// The application's open request for the format and the given archive rows.
+void setzeAuftrag(const std::string& format, const std::vector<int>& positionen);
 // A document of the format, its labels filled from the given archive rows, built through the
 // open request.
 std::unique_ptr<editor::CKelvoDoc> baueDokument(const std::string& format, const std::vector<int>& positionen);
-
-// A label view of 400 x 600 pixels without a frame, shown, for a new document of the format
-// whose labels are filled from the given archive rows; the caller builds it
-// (erstAktualisierung) when the test needs it built.
-std::unique_ptr<editor::CKelvoView> zeigeAnsicht(const std::string& format, const std::vector<int>& positionen = {});
 
 // The demo sheet in the data directory `verzeichnis`: Demostart.mdb named after the Kestra
 // type "KESTRA 1680 Breit kurz Karton" (2 labels of 2 fields) and D_Demostart.mdb whose one
@@ -67,17 +59,6 @@ void legeDemobogenAn(const std::string& verzeichnis, const std::string& text, co
                      const std::string& schrift);
 // That Kestra type: Kestra/Database.mdb naming "K 1680.mdb" and the format itself.
 void legeKestratypAn(const std::string& verzeichnis);
-
-// Points of a view of a bogen() sheet: the middle of field j of label i, and a point of label i
-// beside all its fields (labels lie at (7, 10 + 26 i) mm, fields at (5, 2 + 6 j) mm inside).
-QPoint feldmitte(const editor::CKelvoView& ansicht, int aufkleber, int feld);
-QPoint schildrand(const editor::CKelvoView& ansicht, int aufkleber);
-// Typed characters as the keyboard delivers them (umlauts too).
-void tippe(QWidget* ziel, const QString& text);
-// Picks row `zeile` of the register series dialog once it is open, and OK.
-void waehleSerieImDialog(int zeile);
-// Picks the font (bold, in points) in the font dialog once it is open, and OK.
-void waehleSchriftImDialog(const char* name, int punkte);
 
 int zeilenAnzahl(const std::string& datei, const std::string& tabelle);
 std::string zelle(const std::string& datei, const std::string& tabelle, int position, const std::string& spalte);

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <memory>
 
-#include "Testdaten.h"
+#include "Ansichtdaten.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/ansicht/Schildbeschreibung.h"

@@ -21,6 +21,7 @@
 #include "printing/dialoge/CDruckerjustierung.h"
 #include "printing/dialoge/Druckerauswahl.h"
 #include "printing/model/Justierungsspeicher.h"
+#include "tests/support/Dialogwaechter.h"
 #include "tests/support/Programmordner.h"
 
 namespace varnelo::test {

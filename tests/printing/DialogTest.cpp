@@ -32,6 +32,7 @@
 #include "printing/model/Justierungsspeicher.h"
 #include "printing/model/Massstabsspeicher.h"
 #include "tests/support/Dateien.h"
+#include "tests/support/Dialogwaechter.h"
 #include "tests/support/Programmordner.h"
 #include "tests/support/Testdateien.h"
 #include "tests/support/Zugaenglichkeit.h"

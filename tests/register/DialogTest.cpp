@@ -24,6 +24,7 @@
 #include "storage/Registerstore.h"
 #include "storage/Serververbindung.h"
 #include "tests/support/Bedienelemente.h"
+#include "tests/support/Dialogwaechter.h"
 #include "tests/support/Postgresserver.h"
 #include "tests/support/Programmordner.h"
 #include "tests/support/Zugaenglichkeit.h"

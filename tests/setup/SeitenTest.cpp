@@ -24,6 +24,7 @@
 #include "tests/setup/Setupumgebung.h"
 #include "tests/setup/Shellrekorder.h"
 #include "tests/setup/Testmedium.h"
+#include "tests/support/Dialogwaechter.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Programmordner.h"
 #include "tests/support/Zugaenglichkeit.h"

@@ -1,7 +1,7 @@
 #include "tests/support/Programmordner.h"
 
-#include <QPointer>
-#include <QTimer>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <vector>
 
@@ -14,10 +14,9 @@ namespace fs = std::filesystem;
 namespace varnelo::test {
 namespace {
 
-// Watchers that saw no dialog end with the test that set them up.
-std::vector<QPointer<QTimer>>& offeneWaechter() {
-  static std::vector<QPointer<QTimer>> waechter;
-  return waechter;
+std::vector<void (*)()>& aufraeumer() {
+  static std::vector<void (*)()> liste;
+  return liste;
 }
 
 }  // namespace
@@ -36,7 +35,7 @@ Programmordner::Programmordner() {
 }
 
 Programmordner::~Programmordner() {
-  keineDialogeMehr();
+  for (auto* aufraeumen : aufraeumer()) aufraeumen();
   platform::setzeProgrammOrdner("");
   fs::remove_all(ordner_);
 }
@@ -49,26 +48,10 @@ void Programmordner::setzeEinstellung(const std::string& abschnitt, const std::s
   platform::iniSchreiben(abschnitt, schluessel, wert, einstellungen());
 }
 
-void keineDialogeMehr() {
-  for (auto& uhr : offeneWaechter()) delete uhr.data();
-  offeneWaechter().clear();
-}
-
-void beiDialog(std::function<void(QWidget*)> handler) { beiDialog(std::move(handler), {}); }
-
-void beiDialog(std::function<void(QWidget*)> handler, std::function<bool(QWidget*)> passt) {
-  auto* uhr = new QTimer();
-  uhr->setInterval(10);
-  QObject::connect(uhr, &QTimer::timeout, [uhr, handler, passt] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog && (!passt || passt(dialog))) {
-      uhr->stop();
-      uhr->deleteLater();
-      handler(dialog);
-    }
-  });
-  offeneWaechter().push_back(uhr);
-  uhr->start();
+void beimOrdnerende(void (*aufraeumen)()) {
+  for (auto* bekannt : aufraeumer())
+    if (bekannt == aufraeumen) return;
+  aufraeumer().push_back(aufraeumen);
 }
 
 }  // namespace varnelo::test

@@ -1,9 +1,6 @@
 #pragma once
 // A fresh installed program folder for one test: the built data directory and help files,
-// an inst.ini, and the state of the label program reset.
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
+// an inst.ini, and the state of the label program reset. No widgets: model tests use it too.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,12 +24,8 @@ class Programmordner {
   std::filesystem::path ordner_;
 };
 
-// Runs `handler` on the next modal dialog that appears (from inside its exec()).
-void beiDialog(std::function<void(QWidget*)> handler);
-// The same for the next modal dialog that `passt` accepts: a dialog still open from before (the
-// one that opens the awaited one, say) is passed over however long it stays active.
-void beiDialog(std::function<void(QWidget*)> handler, std::function<bool(QWidget*)> passt);
-// Ends every watcher that still waits for a dialog, so that none outlives what it captured.
-void keineDialogeMehr();
+// Runs `aufraeumen` whenever a program folder ends (the dialog watchers of widget tests end
+// with the folder whose program they watched).
+void beimOrdnerende(void (*aufraeumen)());
 
 }  // namespace varnelo::test
