@@ -26,8 +26,9 @@ inline void ersetze(const std::filesystem::path& datei, const std::string& alt, 
 
 // Builds the newer data into `ziel` (which must not exist) with the generator from `quellen`.
 inline void erzeugeNeuerePaketdaten(const std::string& generator, const std::string& quellen, const std::string& logos,
-                                    const std::filesystem::path& ziel) {
+                                    std::filesystem::path ziel) {
   namespace fs = std::filesystem;
+  if (!ziel.has_filename()) ziel = ziel.parent_path();
   const fs::path kopie = ziel.string() + ".quellen";
   fs::remove_all(kopie);
   fs::copy(quellen, kopie, fs::copy_options::recursive);
