@@ -34,6 +34,17 @@ void schritt(const std::string& was) {
 
 bool gleich(const std::string& a, const std::string& b) { return platform::gleichOhneGrossKlein(a, b); }
 
+// The copies a run writes beside their places carry this in their names (".K1680.mdb.paket-..."),
+// so that the next run finds those of a run that was killed before it renamed them.
+constexpr const char* kopieKennung = ".paket-";
+
+void entferneLiegengebliebeneKopien(const std::string& ordner) {
+  for (const fs::directory_entry& e : platform::sortierteEintraege(ordner)) {
+    const std::string name = e.path().filename().string();
+    if (name.starts_with('.') && name.find(kopieKennung) != std::string::npos) ::unlink(e.path().c_str());
+  }
+}
+
 // The lock of the data directory's update: one file that is never replaced, an
 // open-file-description lock on it as the store takes for its databases (it holds across
 // workstations). A workstation that finds it taken waits for the other's run to end; after a
@@ -75,7 +86,7 @@ class Abgleichsperre {
 // takes the rights of the file it replaces, else those of `vorbild` (the brand's catalogue),
 // so that a shared data directory stays writable for all who use it.
 void setzeEin(const std::string& quelle, const std::string& ziel, const std::string& vorbild) {
-  std::string muster = platform::ordnerTeil(ziel) + "." + platform::dateiTeil(ziel) + ".neu-XXXXXX";
+  std::string muster = platform::ordnerTeil(ziel) + "." + platform::dateiTeil(ziel) + kopieKennung + "XXXXXX";
   const int datei = ::mkstemp(muster.data());
   if (datei < 0)
     throw Datenbankfehler("Im Ordner \"" + platform::ordnerTeil(ziel) + "\" kann keine Datei angelegt werden.");
@@ -92,6 +103,7 @@ void setzeEin(const std::string& quelle, const std::string& ziel, const std::str
       ::fsync(neu);
       ::close(neu);
     }
+    schritt(muster);
     if (std::rename(muster.c_str(), ziel.c_str()) != 0)
       throw Datenbankfehler("Die Datei \"" + ziel + "\" kann nicht ersetzt werden.");
   } catch (...) {
@@ -198,7 +210,7 @@ bool nurPakettypen(const std::string& katalog, const Paketmarke& paket) {
 
 // An empty catalogue for a brand new to the data directory, with the installed one's columns.
 void legeKatalogAn(const std::string& installiert, const std::string& katalog) {
-  const std::string leer = platform::ordnerTeil(katalog) + ".Database.mdb.leer";
+  const std::string leer = platform::ordnerTeil(katalog) + ".Database.mdb" + kopieKennung + "leer";
   ::unlink(leer.c_str());
   fs::copy_file(installiert, leer);
   {
@@ -294,6 +306,7 @@ Katalogabgleich gleicheKatalogAb(const std::string& installierteDaten, const std
       }
       std::error_code fehler;
       fs::create_directories(ordner, fehler);
+      entferneLiegengebliebeneKopien(ordner);
       if (!vorhanden(katalog))
         legeKatalogAn(platform::findeOhneGrossKlein(installierterOrdner + "Database.mdb"), katalog);
 

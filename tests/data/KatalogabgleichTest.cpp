@@ -282,7 +282,7 @@ TEST_F(Katalogabgleich, EinAbgebrochenerLaufWirdVomNaechstenVollendet) {
     EXPECT_EQ(katalogstand(ordner), erwartet);
     for (const auto& [datei, inhalt] : archive) EXPECT_EQ(leseDatei(ordner / datei), inhalt) << datei;
     for (const auto& e : fs::recursive_directory_iterator(ordner))
-      EXPECT_EQ(e.path().filename().string().find(".neu-"), std::string::npos) << e.path() << " left behind";
+      EXPECT_FALSE(e.path().filename().string().starts_with('.')) << e.path() << " left behind";
   }
 }
 
