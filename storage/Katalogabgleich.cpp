@@ -45,15 +45,24 @@ void entferneLiegengebliebeneKopien(const std::string& ordner) {
   }
 }
 
+bool vorhanden(const std::string& pfad) {
+  std::error_code fehler;
+  return fs::exists(pfad, fehler);
+}
+
 // The lock of the data directory's update: one file that is never replaced, an
 // open-file-description lock on it as the store takes for its databases (it holds across
 // workstations). A workstation that finds it taken waits for the other's run to end; after a
 // minute it leaves the update to the next start.
 class Abgleichsperre {
  public:
-  explicit Abgleichsperre(const std::string& pfad) {
+  Abgleichsperre(const std::string& pfad, const std::string& vorbild) {
+    const bool neu = !vorhanden(pfad);
     datei_ = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (datei_ < 0) return;
+    // Every user of a shared data directory must be able to take it: the rights of the brand list.
+    struct stat art {};
+    if (neu && ::stat(vorbild.c_str(), &art) == 0) ::fchmod(datei_, art.st_mode & 0666);
     const auto ende = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (!setzen()) {
       if (errno != EAGAIN && errno != EACCES) break;
@@ -212,7 +221,9 @@ bool nurPakettypen(const std::string& katalog, const Paketmarke& paket) {
 void legeKatalogAn(const std::string& installiert, const std::string& katalog) {
   const std::string leer = platform::ordnerTeil(katalog) + ".Database.mdb" + kopieKennung + "leer";
   ::unlink(leer.c_str());
-  fs::copy_file(installiert, leer);
+  std::error_code fehler;
+  fs::copy_file(installiert, leer, fehler);
+  if (fehler) throw Datenbankfehler("Die Datei \"" + installiert + "\" kann nicht kopiert werden: " + fehler.message());
   {
     Datenbank db(leer, Oeffnungsmodus::GeteiltSchreiben);
     Transaktion transaktion = db.transaktion();
@@ -227,11 +238,6 @@ void legeKatalogAn(const std::string& installiert, const std::string& katalog) {
     throw;
   }
   ::unlink(leer.c_str());
-}
-
-bool vorhanden(const std::string& pfad) {
-  std::error_code fehler;
-  return fs::exists(pfad, fehler);
 }
 
 // The entry of the brand in the record, made when missing.
@@ -277,7 +283,7 @@ Katalogabgleich gleicheKatalogAb(const std::string& installierteDaten, const std
     ergebnis.aktuell = true;
     return ergebnis;
   }
-  const Abgleichsperre sperre(daten + "Paketkatalog.sperre");
+  const Abgleichsperre sperre(daten + "Paketkatalog.sperre", platform::findeOhneGrossKlein(daten + "Marken.mdb"));
   if (!sperre.gesetzt()) return ergebnis;
   // Another workstation may have done it while this one waited.
   bisher = lesePaketkatalog(aufzeichnung);
@@ -349,7 +355,7 @@ Katalogabgleich gleicheKatalogAb(const std::string& installierteDaten, const std
           if (!vorhanden(archiv))
             setzeEin(platform::findeOhneGrossKlein(installierterOrdner + "D_" + typ.name), archiv, katalog);
           gebracht.push_back(&typ);
-        } catch (const Datenbankfehler&) {
+        } catch (const std::exception&) {
           vollstaendig = false;
         }
       }
@@ -366,7 +372,8 @@ Katalogabgleich gleicheKatalogAb(const std::string& installierteDaten, const std
       }
       Paketmarke& eintrag = eintragVon(neu, paket, verzeichnis);
       eintrag.typen = eintragsTypen(paket, eintrag, gebracht);
-    } catch (const Datenbankfehler&) {
+    } catch (const std::exception&) {
+      // An engine or file error (a full disk, say) leaves the brand for the next start.
       vollstaendig = false;
     }
   }

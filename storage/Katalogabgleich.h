@@ -30,7 +30,7 @@ struct Katalogabgleich {
 
 // Does nothing unless both the installed data (the template of a data directory) and the data
 // directory hold a record; and nothing but compare two values while they are the same. Engine
-// errors of a single type or brand leave it for the next run; nothing throws.
+// errors (and file errors) of a single type or brand leave it for the next run; nothing throws.
 Katalogabgleich gleicheKatalogAb(const std::string& installierteDaten, const std::string& datenVerzeichnis);
 
 // Called after each step that changed a file (tests stop a run there).

@@ -173,10 +173,4 @@ bool schreibePaketkatalog(const std::string& datei, const Paketkatalog& katalog)
   return true;
 }
 
-bool istPakettyp(const std::string& datenVerzeichnis, const std::string& verzeichnis, const std::string& name) {
-  const std::optional<Paketkatalog> katalog =
-      lesePaketkatalog(platform::mitTrenner(datenVerzeichnis) + paketkatalogDatei);
-  return katalog && katalog->typ(verzeichnis, name);
-}
-
 }  // namespace varnelo::storage

@@ -50,8 +50,4 @@ std::optional<Paketkatalog> lesePaketkatalog(const std::string& datei);
 // False when it cannot be written.
 bool schreibePaketkatalog(const std::string& datei, const Paketkatalog& katalog);
 
-// True when the record in the data directory lists the type as brought by the package (the
-// data directory's own types, and data directories without a record, give false).
-bool istPakettyp(const std::string& datenVerzeichnis, const std::string& verzeichnis, const std::string& name);
-
 }  // namespace varnelo::storage

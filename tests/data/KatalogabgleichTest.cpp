@@ -95,6 +95,7 @@ class Katalogabgleich : public ::testing::Test {
   // in the archives (that of the corrected type too), a template, an own type with its row,
   // settings, a calibration, the printers' scale and groups.
   fs::path datenordner(const std::string& name) const {
+    static int zaehler = 0;  // one folder per call in the whole run
     const fs::path ordner = wurzel() / (name + std::to_string(zaehler++));
     fs::copy(DATEN_ORDNER, ordner, fs::copy_options::recursive);
     const fs::path kestra = ordner / "Kestra";
@@ -116,7 +117,6 @@ class Katalogabgleich : public ::testing::Test {
   }
 
   fs::path daten;
-  mutable int zaehler = 0;
 };
 
 TEST_F(Katalogabgleich, NeueUndKorrigierteTypenErscheinenUndDasEigeneBleibtWieEsWar) {
