@@ -193,27 +193,27 @@ fi
 Xvfb ":$anzeige" -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
 anzeige_pid=$!
 x() { DISPLAY=":$anzeige" "$@"; }
-fenster() {  # waits for a window of that exact name and gives it the keyboard
+suche_fenster() {  # waits for a window whose name matches and gives its id
   local id=""
   for _ in $(seq 100); do
-    id=$(x xdotool search --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
+    id=$(x xdotool search --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
     sleep 0.2
   done
-  [ -n "$id" ] || fehler "no window \"$1\" at the first start"
+  [ -n "$id" ] && echo "$id"
+}
+fenster() {  # waits for a window of that exact name and gives it the keyboard
+  local id
+  id=$(suche_fenster "^$1\$") || fehler "no window \"$1\" at the first start"
   x xdotool windowfocus --sync "$id"
   echo "$id"
 }
+demofenster() { suche_fenster " - \[KESTRA 1680"; }  # the main window with the demo sheet
 als_benutzer env DISPLAY=":$anzeige" varnelo >"$arbeit/fenster.aus" 2>&1 &
 fenster Daten-Verzeichnis >/dev/null
 x xdotool key Return
 fenster Hinweis >/dev/null
 x xdotool key Return
-haupt=""
-for _ in $(seq 100); do
-  haupt=$(x xdotool search --name " - \[KESTRA 1680" 2>/dev/null | head -n 1) && [ -n "$haupt" ] && break
-  sleep 0.2
-done
-[ -n "$haupt" ] || fehler "the first start opened no demo sheet: $(cat "$arbeit/fenster.aus")"
+haupt=$(demofenster) || fehler "the first start opened no demo sheet: $(cat "$arbeit/fenster.aus")"
 klasse=$(x xprop -id "$haupt" WM_CLASS | sed 's/.*", "//; s/"$//')
 [ "$klasse" = "$(sed -n 's/^StartupWMClass=//p' "$eintrag")" ] || fehler "the window's class $klasse is not the desktop entry's"
 beende_benutzer
@@ -288,12 +288,7 @@ root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-reco
 Xvfb ":$anzeige" -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
 anzeige_pid=$!
 als_benutzer env DISPLAY=":$anzeige" varnelo >"$arbeit/update.aus" 2>&1 &
-haupt=""
-for _ in $(seq 100); do
-  haupt=$(x xdotool search --name " - \[KESTRA 1680" 2>/dev/null | head -n 1) && [ -n "$haupt" ] && break
-  sleep 0.2
-done
-[ -n "$haupt" ] || fehler "the start after the update opened no window: $(cat "$arbeit/update.aus")"
+demofenster >/dev/null || fehler "the start after the update opened no demo sheet: $(cat "$arbeit/update.aus")"
 beende_benutzer
 kill "$anzeige_pid" 2>/dev/null || true
 anzeige_pid=""
