@@ -232,6 +232,33 @@ TEST_F(Katalogabgleich, WasDemPaketNichtGehoertBleibt) {
   }
 }
 
+TEST_F(Katalogabgleich, EineEigeneMarkeGleichenNamensNimmtDieTypenDesPaketsAuf) {
+  // The user made a brand "Herma" of his own (in his folder, with a type) before the package
+  // brought one: the package's type joins it behind his, and the brand list holds it once.
+  fs::create_directories(daten / "Eigene");
+  fs::copy_file(daten / "Kestra" / "Database.mdb", daten / "Eigene" / "Database.mdb");
+  {
+    Datenbank db((daten / "Eigene" / "Database.mdb").string(), Oeffnungsmodus::GeteiltSchreiben);
+    storage::Ergebnismenge m = db.abfrage("Formate");
+    for (m.ersteZeile(); !m.amEnde(); m.naechsteZeile()) m.loeschen();
+  }
+  fs::copy_file(daten / "Kestra" / "K1689.mdb", daten / "Eigene" / "Breit.mdb");
+  haengeAn(daten / "Eigene" / "Database.mdb", "Formate", {{"Name", "Breit.mdb"}, {"Bezeichnung", "Herma breit"}});
+  haengeAn(daten / "Marken.mdb", "Marken", {{"Markenname", "herma"}, {"Verzeichnis", "Eigene/"}, {"Text", "Meine"}});
+  const std::string eigenerTyp = leseDatei(daten / "Eigene" / "Breit.mdb");
+
+  ASSERT_TRUE(abgleich(daten).aktuell);
+  EXPECT_EQ(tabelle(daten / "Eigene" / "Database.mdb", "Formate", {"Name", "Bezeichnung"}),
+            (Zeilen{{"Breit.mdb", "Herma breit"}, {"H6525.mdb", neueMarkeTyp}}));
+  EXPECT_EQ(storage::inhaltVon((daten / "Eigene" / "H6525.mdb").string()),
+            storage::inhaltVon((neu() / "Herma" / "H6525.mdb").string()));
+  EXPECT_EQ(leseDatei(daten / "Eigene" / "Breit.mdb"), eigenerTyp);
+  EXPECT_FALSE(fs::exists(daten / "Herma"));
+  const Zeilen marken = tabelle(daten / "Marken.mdb", "Marken", {"Markenname", "Verzeichnis", "Text"});
+  EXPECT_EQ(marken.back(), (std::vector<std::string>{"herma", "Eigene/", "Meine"}));
+  EXPECT_EQ(marken.size(), 3u);
+}
+
 TEST_F(Katalogabgleich, OhneAufzeichnungBleibtDasDatenverzeichnisWieEsIst) {
   // A data directory made by setup or in a program folder of its own, as before this record.
   fs::remove(daten / storage::paketkatalogDatei);
