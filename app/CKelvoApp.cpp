@@ -56,6 +56,7 @@
 #include "register/dialoge/Registerserienwahl.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
+#include "storage/Katalogabgleich.h"
 #include "storage/Passwort.h"
 
 namespace varnelo::app {
@@ -190,6 +191,10 @@ void CKelvoApp::datenVerzeichnisBestimmen() {
     platform::legeBenutzerordnerAn(vorgabe);
     kopiereDatenbaum(platform::installierteDatenVon(app.programmOrdner), vorgabe, [] {});
   }
+  // The label types a package update added or corrected reach a data directory made from the
+  // installed data of an earlier version.
+  if (paket && !platform::istInstallierteDatenEinesPakets(app.datenVerzeichnis, app.programmOrdner))
+    storage::gleicheKatalogAb(platform::installierteDatenVon(app.programmOrdner), app.datenVerzeichnis);
   editor::archivortSetzen(app.datenVerzeichnis);
 }
 

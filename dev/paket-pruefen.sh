@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it: lintian (no errors), the desktop entry, the
 # AppStream metainfo and the manual pages; then installs it with apt, runs the label program
-# as a throw-away user with a fresh home (--help, a batch print, and one with a picture), and
-# purges it again, checking that nothing of the package is left. Installing needs root (CI runs
+# as a throw-away user with a fresh home (--help, a batch print, and one with a picture),
+# updates it to a copy with a newer catalogue that the user's next start brings into his data
+# directory, and purges it again, checking that nothing of the package is left. Installing needs root (CI runs
 # as root on a throw-away machine) or sudo without a password.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -192,27 +193,27 @@ fi
 Xvfb ":$anzeige" -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
 anzeige_pid=$!
 x() { DISPLAY=":$anzeige" "$@"; }
-fenster() {  # waits for a window of that exact name and gives it the keyboard
+suche_fenster() {  # waits for a window whose name matches and gives its id
   local id=""
   for _ in $(seq 100); do
-    id=$(x xdotool search --name "^$1\$" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
+    id=$(x xdotool search --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && break
     sleep 0.2
   done
-  [ -n "$id" ] || fehler "no window \"$1\" at the first start"
+  [ -n "$id" ] && echo "$id"
+}
+fenster() {  # waits for a window of that exact name and gives it the keyboard
+  local id
+  id=$(suche_fenster "^$1\$") || fehler "no window \"$1\" at the first start"
   x xdotool windowfocus --sync "$id"
   echo "$id"
 }
+demofenster() { suche_fenster " - \[KESTRA 1680"; }  # the main window with the demo sheet
 als_benutzer env DISPLAY=":$anzeige" varnelo >"$arbeit/fenster.aus" 2>&1 &
 fenster Daten-Verzeichnis >/dev/null
 x xdotool key Return
 fenster Hinweis >/dev/null
 x xdotool key Return
-haupt=""
-for _ in $(seq 100); do
-  haupt=$(x xdotool search --name " - \[KESTRA 1680" 2>/dev/null | head -n 1) && [ -n "$haupt" ] && break
-  sleep 0.2
-done
-[ -n "$haupt" ] || fehler "the first start opened no demo sheet: $(cat "$arbeit/fenster.aus")"
+haupt=$(demofenster) || fehler "the first start opened no demo sheet: $(cat "$arbeit/fenster.aus")"
 klasse=$(x xprop -id "$haupt" WM_CLASS | sed 's/.*", "//; s/"$//')
 [ "$klasse" = "$(sed -n 's/^StartupWMClass=//p' "$eintrag")" ] || fehler "the window's class $klasse is not the desktop entry's"
 beende_benutzer
@@ -254,6 +255,55 @@ pdfimages -list "$heim/bild.pdf" | tail -n +3 | grep -q . || fehler "the batch p
 nachher=$(find /usr/lib/varnelo /usr/share/varnelo -printf '%p %s %T@\n' | sort)
 [ "$vorher" = "$nachher" ] || fehler "the installed files changed: $(diff <(echo "$vorher") <(echo "$nachher") | head -5)"
 root dpkg --verify varnelo || fehler "dpkg --verify finds changed files"
+
+# A package update whose catalogue gains a type (behind KESTRA 1681) and corrects one (1685: its
+# labels 1 mm further right, its display name): the same package with a newer version and the
+# data generator's output of a changed copy of the sources. The user's next start brings both
+# into his data directory; his stored labels stay and print on the corrected sheet.
+als_benutzer sqlcipher "$daten/Kestra/D_K1685.mdb" >/dev/null <<SQL
+PRAGMA key='$passwort';
+INSERT INTO Inhalt_Feld (Text_1, Type_1, Font_1) VALUES ('Steuerakten', '0;0;0;;0; ', 'Arial;0;-16;400;0;0;0;0; ');
+SQL
+archiv=$(md5sum <"$daten/Kestra/D_K1685.mdb")
+quellen="$arbeit/quellen"
+cp -r "$top/data" "$quellen"
+rm -rf "$quellen/help"
+sed 's/K1681\.mdb/K1690.mdb/; s/KESTRA 1681 Breit lang Karton/KESTRA 1690 Breit lang Folie/' \
+  "$quellen/marken/Kestra/K1681.ini" >"$quellen/marken/Kestra/K1690.ini"
+sed -i 's/^Links = 6\.0$/Links = 7.0/; s/KESTRA 1685 Schmal kurz Karton/& neu/' "$quellen/marken/Kestra/K1685.ini"
+sed -i 's/^Schildtyp = K1681\.ini$/&\nSchildtyp = K1690.ini/' "$quellen/Marken.ini"
+"$top/build/data/varnelo_datengenerator" "$quellen" "$top/resources/logos" "$arbeit/DATA-neu" "$arbeit/DATA-neu.dateien"
+neuer="$arbeit/neuer"
+dpkg-deb -R "$paket" "$neuer"
+rm -rf "$neuer/usr/share/varnelo/DATA"
+cp -r "$arbeit/DATA-neu" "$neuer/usr/share/varnelo/DATA"
+chmod -R u=rwX,go=rX "$neuer/usr/share/varnelo/DATA"
+sed -i "s/^Version: .*/&+katalog1/" "$neuer/DEBIAN/control"
+if [ -f "$neuer/DEBIAN/md5sums" ]; then
+  (cd "$neuer" && find usr -type f -printf '%P\n' | sed 's#^#usr/#' | sort | xargs -d '\n' md5sum) >"$neuer/DEBIAN/md5sums"
+fi
+dpkg-deb --root-owner-group -Zxz -b "$neuer" "$arbeit/neuer.deb" >/dev/null
+root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$arbeit/neuer.deb" >/dev/null
+[ "$(dpkg-query -W -f='${Version}' varnelo)" = "$(dpkg-deb -f "$paket" Version)+katalog1" ] || fehler "the update was not installed"
+Xvfb ":$anzeige" -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
+anzeige_pid=$!
+als_benutzer env DISPLAY=":$anzeige" varnelo >"$arbeit/update.aus" 2>&1 &
+demofenster >/dev/null || fehler "the start after the update opened no demo sheet: $(cat "$arbeit/update.aus")"
+beende_benutzer
+kill "$anzeige_pid" 2>/dev/null || true
+anzeige_pid=""
+typen=$(als_benutzer sqlcipher "$daten/Kestra/Database.mdb" <<SQL | tail -n +2 | tr '\n' '|'
+PRAGMA key='$passwort';
+SELECT Bezeichnung FROM Formate ORDER BY rowid;
+SQL
+)
+grep -q "|KESTRA 1681 Breit lang Karton|KESTRA 1690 Breit lang Folie|KESTRA 1685 Schmal kurz Karton neu|" <<<"|$typen" \
+  || fehler "the start after the update did not bring the new catalogue: $typen"
+[ "$(md5sum <"$daten/Kestra/D_K1685.mdb")" = "$archiv" ] || fehler "the update changed the user's stored labels"
+als_benutzer varnelo --print-pdf "$heim/korrigiert.pdf" --brand Kestra --type "KESTRA 1685 Schmal kurz Karton neu" \
+  || fehler "batch print of the corrected type failed"
+pdftotext "$heim/korrigiert.pdf" - | grep -q Steuerakten || fehler "the corrected type's PDF lacks the stored label"
+root dpkg --verify varnelo || fehler "dpkg --verify finds changed files after the update"
 
 beende_benutzer
 root userdel "$benutzer"

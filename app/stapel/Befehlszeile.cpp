@@ -26,6 +26,7 @@
 #include "printing/model/Stapeldruck.h"
 #include "storage/Archivumzug.h"
 #include "storage/Datenbank.h"
+#include "storage/Katalogabgleich.h"
 #include "storage/Passwort.h"
 
 namespace varnelo::app {
@@ -227,6 +228,10 @@ int befehlszeileAusfuehren(int argc, char** argv) {
     return 1;
   }
   app.datenVerzeichnis = platform::mitTrenner(daten);
+  // As at the window's start: a package update's label types reach the user's data directory.
+  if (platform::istPaketinstallation(app.programmOrdner) &&
+      !platform::istInstallierteDatenEinesPakets(app.datenVerzeichnis, app.programmOrdner))
+    storage::gleicheKatalogAb(platform::installierteDatenVon(app.programmOrdner), app.datenVerzeichnis);
   if (!umzug.empty()) return archivUmziehen(app.datenVerzeichnis, umzug == "--archiv-auf-server");
   editor::archivortSetzen(app.datenVerzeichnis);
   // The programs beside this one are as much the program as its own file.

@@ -3,7 +3,9 @@
 // The files are written into a fresh folder beside the data folder first and moved in only
 // when everything succeeded, so that a broken source never leaves half a data folder. The
 // file list remembers what the last run installed, so that files of label types removed from
-// the sources disappear too while files of others in the data folder stay.
+// the sources disappear too while files of others in the data folder stay. Beside the data it
+// writes the record of their catalogue (storage/Paketkatalog.h), with which a user's data
+// directory made from them is brought up to date after an update.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include "Registerserien.h"
 #include "Schildtyp.h"
 #include "Tabellen.h"
+#include "storage/Paketkatalog.h"
 
 namespace fs = std::filesystem;
 using namespace varnelo::daten;
@@ -99,6 +102,23 @@ void schreibeDemo(const fs::path& ziel, const fs::path& quellen, const std::vect
   schreibeArchiv((ziel / "D_Demostart.mdb").string(), static_cast<int>(typ.felder.size()), schilder);
 }
 
+// The record of the catalogue written: a data directory made from these data compares it with
+// its own copy at start-up, and brings itself up to date when they differ.
+void schreibeAufzeichnung(const fs::path& ziel, const std::vector<Marke>& marken) {
+  varnelo::storage::Paketkatalog katalog;
+  for (const Marke& m : marken) {
+    varnelo::storage::Paketmarke& marke = katalog.marken.emplace_back();
+    marke = {m.name, m.verzeichnis, m.text, {}};
+    for (const Schildtyp& t : m.typen)
+      marke.typen.push_back(
+          {t.datei, t.bezeichnung, varnelo::storage::inhaltVon((ziel / m.verzeichnis / t.datei).string())});
+  }
+  katalog.stand = varnelo::storage::standVon(katalog);
+  const fs::path datei = ziel / varnelo::storage::paketkatalogDatei;
+  if (!varnelo::storage::schreibePaketkatalog(datei.string(), katalog))
+    throw std::runtime_error(datei.string() + ": nicht schreibbar");
+}
+
 std::vector<fs::path> dateienUnter(const fs::path& ordner) {
   std::vector<fs::path> aus;
   for (const auto& e : fs::recursive_directory_iterator(ordner))
@@ -140,6 +160,7 @@ int main(int argc, char** argv) {
     Quelle markenQuelle((quellen / "Marken.ini").string());
     auto marken = leseMarken(markenQuelle, quellen, logos);
     schreibeMarken(neu, markenQuelle, marken);
+    schreibeAufzeichnung(neu, marken);
 
     Namensraum namen(Quelle((quellen / "register" / "Namensanfaenge.ini").string()));
     auto serien = leseRegisterserien(Quelle((quellen / "register" / "Registerserien.ini").string()), namen);

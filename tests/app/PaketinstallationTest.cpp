@@ -4,15 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QRegularExpression>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
 #include "Programmtest.h"
+#include "dialoge/Datenbaum.h"
+#include "editor/ansicht/Befehle.h"
 #include "editor/model/Anwendungszustand.h"
 #include "platform/desktop/Paketinstallation.h"
+#include "printing/model/Stapeldruck.h"
+#include "storage/Datenbank.h"
+#include "tests/support/Paketdaten.h"
 
 using namespace varnelo;
 using namespace varnelo::test;
@@ -133,6 +142,69 @@ TEST_F(Paketstart, OhneEinstellungArbeitetDerBenutzerInEinerKopieUndWirdWiederGe
   EXPECT_TRUE(fs::is_regular_file(benutzerDaten() + "register.mdb"));
   EXPECT_EQ(lies("Daten", "Path", benutzerInstallation()), "<fehlt>");
   EXPECT_EQ(dokumente(), 1);
+}
+
+// The left edge (mm) of the word in the PDF, read back with pdftotext; -1 when it is missing.
+double linkerRand(const std::string& pdf, const QString& wort) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QString::fromStdString(pdf), QStringLiteral("-")});
+  p.waitForFinished(-1);
+  const QRegularExpression muster(QStringLiteral(R"re(<word xMin="([\d.]+)"[^>]*>)re") + wort + QStringLiteral("</word>"));
+  const auto treffer = muster.match(QString::fromUtf8(p.readAllStandardOutput()));
+  return treffer.hasMatch() ? treffer.captured(1).toDouble() * 25.4 / 72 : -1;
+}
+
+TEST_F(Paketstart, EinPaketupdateBringtSeineNeuenUndKorrigiertenSchildtypenInDenEigenenDatenordner) {
+  // His data directory, made from the installed data at an earlier start, with a label stored
+  // for the type the update corrects.
+  fs::create_directories(heim + "config/Varnelo");
+  std::ofstream(benutzerInstallation()) << "[Daten]\nPath=" << benutzerDaten() << "\n";
+  varnelo::platform::legeBenutzerordnerAn(benutzerDaten());
+  varnelo::app::kopiereDatenbaum(ordner.daten(), benutzerDaten(), [] {});
+  {
+    varnelo::storage::Datenbank db(benutzerDaten() + "Kestra/D_K1685.mdb",
+                                   varnelo::storage::Oeffnungsmodus::GeteiltSchreiben);
+    varnelo::storage::Ergebnismenge m = db.abfrage("Inhalt_Feld");
+    m.anhaengen();
+    m.letzteZeile();
+    m.schreiben({{"Text_1", "Rechnungen"}, {"Type_1", "0;0;0;;0; "}, {"Font_1", "Arial;0;-16;400;0;0;0;0; "}});
+  }
+  auto drucke = [&](const std::string& typ, const std::string& pdf) {
+    varnelo::printing::Stapelauftrag auftrag;
+    auftrag.pdfDatei = heim + pdf;
+    auftrag.marke = "Kestra";
+    auftrag.schildtyp = typ;
+    const auto ergebnis = varnelo::printing::druckeStapel(auftrag, benutzerDaten(), "");
+    EXPECT_TRUE(ergebnis.ok) << ergebnis.meldung.toStdString();
+    return linkerRand(heim + pdf, QStringLiteral("Rechnungen"));
+  };
+  const double linksVorher = drucke("KESTRA 1685 Schmal kurz Karton", "vorher.pdf");
+  ASSERT_GT(linksVorher, 0);
+  std::ofstream(benutzerDaten() + "Gruppen.ini") << "[Gruppen]\nBuchhaltung=1\n";
+  const std::string gruppen = leseDatei(benutzerDaten() + "Gruppen.ini");
+  const std::string archiv = leseDatei(benutzerDaten() + "Kestra/D_K1685.mdb");
+
+  // The package is updated: its installed data are the newer catalogue's.
+  fs::remove_all(ordner.daten());
+  erzeugeNeuerePaketdaten(VARNELO_DATENGENERATOR, VARNELO_DATENQUELLEN, VARNELO_LOGOS, ordner.daten());
+  vorher = bestand(ordner.daten());
+  ASSERT_TRUE(app.starten());
+  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, benutzerDaten());
+
+  QStringList typen;
+  test::beiDialog([&](QWidget* dialog) {
+    auto* liste = dialog->findChild<QListWidget*>(QStringLiteral("1000"));
+    for (int i = 0; i < liste->count(); ++i) typen << liste->item(i)->text();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  app.hauptfenster()->befehl(varnelo::editor::befehl::NeuesSchild);
+  ASSERT_GE(typen.size(), 4) << typen.join('|').toStdString();
+  EXPECT_EQ(typen.mid(1, 3), (QStringList{QStringLiteral("KESTRA 1681 Breit lang Karton"), QString(neuerTyp),
+                                          QString(korrigierterTyp)}));
+  // His label prints on the corrected sheet, 1 mm further right; his archive and groups stay.
+  EXPECT_NEAR(drucke(korrigierterTyp, "nachher.pdf") - linksVorher, 1.0, 0.05);
+  EXPECT_EQ(leseDatei(benutzerDaten() + "Kestra/D_K1685.mdb"), archiv);
+  EXPECT_EQ(leseDatei(benutzerDaten() + "Gruppen.ini"), gruppen);
 }
 
 }  // namespace
