@@ -11,7 +11,7 @@
 #include <map>
 
 #include "Programmtest.h"
-#include "editor/model/Anwendungszustand.h"
+#include "app/zustand/Programmzustand.h"
 #include "platform/desktop/Paketinstallation.h"
 
 using namespace varnelo;
@@ -62,7 +62,7 @@ TEST_F(Paketstart, ErsterStartBietetDenEigenenDatenordnerAnUndKopiertDieVorlage)
 
   EXPECT_EQ(gezeigt.toStdString(), benutzerDaten());
   EXPECT_EQ(meldungen.texte.size(), 1);  // the question whether to copy the data
-  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, benutzerDaten());
+  EXPECT_EQ(varnelo::app::anwendung().datenVerzeichnis, benutzerDaten());
   EXPECT_EQ(lies("Daten", "Path", benutzerInstallation()), benutzerDaten());
   for (const char* datei : {"register.mdb", "Marken.mdb", "Demostart.mdb", "Kestra/Database.mdb"})
     EXPECT_TRUE(fs::is_regular_file(benutzerDaten() + datei)) << datei;
@@ -99,7 +99,7 @@ TEST_F(Paketstart, DieInstalliertenDatenWerdenAlsDatenverzeichnisAbgelehnt) {
   ASSERT_EQ(meldungen.texte.size(), 4);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(meldungen.texte[i].contains("installierten Daten des Pakets")) << i;
   EXPECT_EQ(lies("Daten", "Path", benutzerInstallation()), benutzerDaten());
-  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, benutzerDaten());
+  EXPECT_EQ(varnelo::app::anwendung().datenVerzeichnis, benutzerDaten());
 }
 
 TEST_F(Paketstart, EineInstIniMitDenInstalliertenDatenNenntKeinDatenverzeichnis) {
@@ -114,7 +114,7 @@ TEST_F(Paketstart, EineInstIniMitDenInstalliertenDatenNenntKeinDatenverzeichnis)
     spaeter(dialog);
   });
   ASSERT_TRUE(app.starten());
-  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, benutzerDaten());
+  EXPECT_EQ(varnelo::app::anwendung().datenVerzeichnis, benutzerDaten());
   EXPECT_TRUE(fs::is_regular_file(benutzerDaten() + "register.mdb"));
 }
 
@@ -129,7 +129,7 @@ TEST_F(Paketstart, OhneEinstellungArbeitetDerBenutzerInEinerKopieUndWirdWiederGe
   ASSERT_TRUE(app.starten());
 
   EXPECT_EQ(dialoge, 2);
-  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, benutzerDaten());
+  EXPECT_EQ(varnelo::app::anwendung().datenVerzeichnis, benutzerDaten());
   EXPECT_TRUE(fs::is_regular_file(benutzerDaten() + "register.mdb"));
   EXPECT_EQ(lies("Daten", "Path", benutzerInstallation()), "<fehlt>");
   EXPECT_EQ(dokumente(), 1);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "Archivdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "archive/dialoge/Auswahlliste.h"
 #include "archive/dialoge/CEditListeEingabe.h"
 #include "archive/dialoge/CFormatvorlage_neu.h"
@@ -23,7 +24,6 @@
 #include "archive/dialoge/Formatvorlage_open.h"
 #include "archive/model/Gruppenliste.h"
 #include "archive/model/Listenmodell.h"
-#include "editor/model/Anwendungszustand.h"
 #include "tests/support/Programmordner.h"
 #include "tests/support/Zugaenglichkeit.h"
 
@@ -37,7 +37,7 @@ TEST_F(Zugang, JedesBedienelementHatEinenSchlichtenNamen) {
   std::vector<std::unique_ptr<QWidget>> dialoge;
   dialoge.emplace_back(new archive::COpen(nullptr));
   dialoge.emplace_back(new archive::CJahrgang_update(nullptr, nullptr));
-  dialoge.emplace_back(new archive::CSchildTyp(editor::anwendung().katalogDatei()));
+  dialoge.emplace_back(new archive::CSchildTyp(app::anwendung().katalogDatei()));
   dialoge.emplace_back(new archive::CGruppe_auswahl(pfad("Gruppen.ini")));
   dialoge.emplace_back(new archive::CTextsuche());
   dialoge.emplace_back(new archive::CGruppen("", -1, ""));
@@ -89,7 +89,7 @@ TEST_F(Zugang, FilterbeschreibungUndVerzeichnisLesenSichWieAngezeigt) {
   }
   auto* verzeichnis = control<QLabel>(oeffnen, "1093");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(verzeichnis)->text(QAccessible::Name).toStdString(),
-            editor::anwendung().datenVerzeichnis);
+            app::anwendung().datenVerzeichnis);
 }
 
 // Long type names tell the types apart only by their end: the Format column is as wide as the
@@ -150,7 +150,7 @@ TEST_F(Zugang, ListenSindEinHaltDesTabulators) {
   std::vector<std::unique_ptr<QDialog>> dialoge;
   dialoge.emplace_back(new archive::COpen(nullptr));
   dialoge.emplace_back(new archive::CJahrgang_update(nullptr, nullptr));
-  dialoge.emplace_back(new archive::CSchildTyp(editor::anwendung().katalogDatei()));
+  dialoge.emplace_back(new archive::CSchildTyp(app::anwendung().katalogDatei()));
   dialoge.emplace_back(new archive::CGruppe_auswahl(pfad("Gruppen.ini")));
   dialoge.emplace_back(new archive::CEditListeEingabe(QStringLiteral("Gruppe"), pfad("Gruppen.ini")));
   dialoge.emplace_back(new archive::CGruppen("Lager;", -1, ""));

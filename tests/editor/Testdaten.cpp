@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/zustand/Programmzustand.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/model/Datenbankpfade.h"
 #include "platform/gui/Schriftauswahl.h"
@@ -22,7 +23,7 @@ namespace varnelo::test {
 void Datenordner::SetUp() {
   ASSERT_TRUE(ordner_.isValid());
   verzeichnis_ = ordner_.path().toStdString() + "/";
-  editor::Anwendungszustand& z = editor::anwendung();
+  editor::Anwendungszustand& z = app::anwendung();
   z = editor::Anwendungszustand{};
   z.datenVerzeichnis = verzeichnis_;
   z.computerOrdner = "";
@@ -140,7 +141,7 @@ std::string zelle(const std::string& datei, const std::string& tabelle, int posi
 namespace {
 
 void setzeAuftrag(const std::string& format, const std::vector<int>& positionen) {
-  editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
+  editor::Oeffnungsauftrag& auftrag = app::anwendung().auftrag;
   auftrag.zuruecksetzen();
   auftrag.formatDatei = format;
   for (std::size_t i = 0; i < positionen.size(); ++i) auftrag.positionen[i] = positionen[i];
@@ -152,7 +153,7 @@ void setzeAuftrag(const std::string& format, const std::vector<int>& positionen)
 std::unique_ptr<editor::CKelvoDoc> baueDokument(const std::string& format, const std::vector<int>& positionen) {
   setzeAuftrag(format, positionen);
   auto dokument = std::make_unique<editor::CKelvoDoc>();
-  dokument->aufbauen();
+  dokument->aufbauen(app::anwendung().auftrag, app::anwendung());
   return dokument;
 }
 
