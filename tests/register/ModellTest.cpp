@@ -169,7 +169,9 @@ TEST_F(Serienmodell, NeueSerieMitPlatzhalternAusDerStringtabelle) {
 TEST_F(Serienmodell, DateiInAndererSchreibweise) {
   std::filesystem::rename(datei(), daten_ + "REGISTER.MDB");
   EXPECT_EQ(app::anwendung().registerDatei(), daten_ + "REGISTER.MDB");
-  EXPECT_EQ(registerserie::registerAnzahl(datei(), schildMitSerie(0, "Registerserien,6-teilig", "Aa - Dz")), 6);
+  EXPECT_EQ(registerserie::registerAnzahl(app::anwendung().registerDatei(),
+                                          schildMitSerie(0, "Registerserien,6-teilig", "Aa - Dz")),
+            6);
 }
 
 }  // namespace
