@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "app/dialoge/CInfo.h"
+#include "app/zustand/Programmzustand.h"
 #include "controls/Bildschirmpassung.h"
 #include "controls/Kombizugang.h"
-#include "editor/model/Anwendungszustand.h"
 #include "platform/meldungsdienst/Meldungsdienst.h"
 #include "platform/nachladen/Nachladen.h"
 #include "platform/programmtexte/Meldungen.h"
@@ -32,7 +32,7 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {
     QMetaObject::invokeMethod(
         qt,
         [meldung] {
-          platform::meldungen().meldeMit(meldung, QString::fromStdString(editor::anwendung().programmTitel),
+          platform::meldungen().meldeMit(meldung, QString::fromStdString(anwendung().programmTitel),
                                          platform::Meldungsdienst::Symbol::Ausrufezeichen);
         },
         Qt::QueuedConnection);
@@ -45,7 +45,7 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
   try {
     return QApplication::notify(empfaenger, ereignis);
   } catch (const storage::Datenbankfehler& fehler) {
-    platform::zeigeFehler(fehler, QString::fromStdString(editor::anwendung().programmTitel));
+    platform::zeigeFehler(fehler, QString::fromStdString(anwendung().programmTitel));
     return false;
   }
 }

@@ -17,6 +17,7 @@
 #include "Hilfeanzeige.h"
 #include "Serverwarten.h"
 #include "Symbole.h"
+#include "app/zustand/Programmzustand.h"
 #include "archive/dialoge/CFormatvorlage_neu.h"
 #include "archive/dialoge/CGruppen.h"
 #include "archive/dialoge/CJahrgang_update.h"
@@ -37,7 +38,6 @@
 #include "editor/ansicht/Gruppenaufruf.h"
 #include "editor/ansicht/Registeraufruf.h"
 #include "editor/ansicht/WeitereSchilder.h"
-#include "editor/model/Anwendungszustand.h"
 #include "editor/model/Archivort.h"
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/desktop/Paketinstallation.h"
@@ -90,22 +90,20 @@ QRect fensterImBildschirm(QRect lage, const QRect& frei, int titel) {
 CKelvoApp::CKelvoApp() = default;
 CKelvoApp::~CKelvoApp() = default;
 
-std::string CKelvoApp::einstellungen() const { return editor::anwendung().einstellungsDatei(); }
+std::string CKelvoApp::einstellungen() const { return anwendung().einstellungsDatei(); }
 
 bool CKelvoApp::starten() {
-  editor::Anwendungszustand& app = editor::anwendung();
+  editor::Anwendungszustand& app = anwendung();
   // 1-3: open request, program folder, preliminary data directory.
   app.auftrag.zuruecksetzen();
   app.programmOrdner = platform::programmOrdner();
   app.datenVerzeichnis = platform::installierteDatenVon(app.programmOrdner);
-  const platform::Installationsdatei installation(app.installationsDatei());
   // A value too long to be read whole is not used cut: the program does not start with it.
-  if (const std::string zuLang = installation.zuLang(); !zuLang.empty()) {
+  if (const std::string zuLang = editor::uebernimmPasswort(platform::Installationsdatei(app.installationsDatei()));
+      !zuLang.empty()) {
     platform::meldungen().fehler(QString::fromStdString(zuLang), platform::zeichenkette(1998));
     return false;
   }
-  const std::string passwort = installation.datenbankPasswort();
-  if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
 
   // The key of the data files is derived while the main frame is built; the frame needs no
   // file, so the title is read (4) once it stands (5).
@@ -133,10 +131,10 @@ bool CKelvoApp::starten() {
   setzeHilfeordnerDialog([this] { return chmDialog(); });
 
   datenVerzeichnisBestimmen();  // 6-7
-  computerOrdnerBestimmen();    // 8
+  // 8 and 11: the computer folder and the settings there, as the command line finds them.
+  editor::richteDatenVerzeichnisEin(app, app.datenVerzeichnis, editor::Computerordner::Anlegen);
   // 9-10: no command-line argument has an effect; the template path starts empty.
   app.auftrag.vorlagenPfad.clear();
-  vorgabenLesen();                                                                           // 11
   hauptfenster_->setzeMarkierungsquelle([this](int nummer) { return markierung(nummer); });  // 12
   fensterPlatzieren();                                                                       // 13
   hauptfenster_->befehl(b::DatenbankPruefen);                                                // 14
@@ -153,7 +151,7 @@ bool CKelvoApp::starten() {
 }
 
 void CKelvoApp::datenVerzeichnisBestimmen() {
-  editor::Anwendungszustand& app = editor::anwendung();
+  editor::Anwendungszustand& app = anwendung();
   const std::string vorgabe = platform::vorgabeDatenVerzeichnisVon(app.programmOrdner);
   const bool paket = platform::istPaketinstallation(app.programmOrdner);
   // The package's program folder is never written: inst.ini and User.ini live here instead.
@@ -169,7 +167,7 @@ void CKelvoApp::datenVerzeichnisBestimmen() {
     return gelesen;
   };
   auto dialog = [&] {
-    CDaten_Verzeichnis fenster(app.programmOrdner, editor::anwendung().installationsDatei(), hauptfenster_.get());
+    CDaten_Verzeichnis fenster(app.programmOrdner, anwendung().installationsDatei(), hauptfenster_.get());
     return fenster.exec() == QDialog::Accepted;
   };
 
@@ -195,45 +193,10 @@ void CKelvoApp::datenVerzeichnisBestimmen() {
   // installed data of an earlier version.
   if (paket && !platform::istInstallierteDatenEinesPakets(app.datenVerzeichnis, app.programmOrdner))
     storage::gleicheKatalogAb(platform::installierteDatenVon(app.programmOrdner), app.datenVerzeichnis);
-  editor::archivortSetzen(app.datenVerzeichnis);
-}
-
-void CKelvoApp::computerOrdnerBestimmen() {
-  editor::Anwendungszustand& app = editor::anwendung();
-  std::string name;
-  if (auto gelesen = platform::computername()) name = *gelesen;
-  else {
-    platform::hinweis(1006);
-    name = "Default";
-  }
-  const std::string ordner = app.datenVerzeichnis + name;
-  std::error_code fehler;
-  if (!platform::ordnerExistiert(ordner) && !std::filesystem::create_directory(ordner, fehler)) {
-    platform::hinweis(1008);
-    app.computerOrdner.clear();
-  } else {
-    app.computerOrdner = name + "/";
-  }
-}
-
-void CKelvoApp::vorgabenLesen() {
-  editor::Anwendungszustand& app = editor::anwendung();
-  const std::string datei = einstellungen();
-  auto zahl = [&](const char* abschnitt, const char* schluessel, long vorgabe) {
-    return platform::iniLesenZahl(abschnitt, schluessel, vorgabe, datei);
-  };
-  app.vorgaben = editor::leseTextvorgaben(datei);
-  app.ersteSchritte = static_cast<int>(zahl("Start", "ErsteSchritte", 1));
-  app.demoStart = static_cast<int>(zahl("DemoStart", "1685", 1));
-  if (app.demoStart != 1) {
-    app.formatStart = static_cast<int>(zahl("FormatStart", "Start", 0));
-    app.formatStartPfad =
-        platform::nativerOrdner(platform::leseEinstellungspfad("FormatStart", "Path", "0", platform::iniPuffer, datei));
-  }
 }
 
 std::optional<bool> CKelvoApp::markierung(int nummer) const {
-  const editor::Anwendungszustand& app = editor::anwendung();
+  const editor::Anwendungszustand& app = anwendung();
   switch (nummer) {
     case b::AusrichtungLinks:
     case b::AusrichtungZentriert:
@@ -282,7 +245,7 @@ void CKelvoApp::fensterPlatzieren() {
 }
 
 void CKelvoApp::startdokumentOeffnen() {
-  editor::Anwendungszustand& app = editor::anwendung();
+  editor::Anwendungszustand& app = anwendung();
   try {
     if (app.demoStart == 1) {
       app.auftrag.formatDatei = app.datenVerzeichnis + "Demostart.mdb";
@@ -314,7 +277,7 @@ void CKelvoApp::startdokumentOeffnen() {
 }
 
 void CKelvoApp::markeBestimmen() {
-  editor::Anwendungszustand& app = editor::anwendung();
+  editor::Anwendungszustand& app = anwendung();
   const std::string datei = einstellungen();
   app.marke.text = platform::iniLesen("Default", "Marke_Text", "", platform::iniPuffer, datei);
   app.marke.verzeichnis = platform::nativerOrdner(
@@ -410,7 +373,7 @@ void CKelvoApp::registriereBefehle() {
 }
 
 void CKelvoApp::datenbankPruefen() {
-  if (!storage::kannOeffnen(editor::anwendung().registerDatei())) zeigeHilfeThema(QStringLiteral("Install_jet.htm"));
+  if (!storage::kannOeffnen(anwendung().registerDatei())) zeigeHilfeThema(QStringLiteral("Install_jet.htm"));
 }
 
 void CKelvoApp::aktivesDokumentSpeichern() { hauptfenster_->befehl(b::Speichern1999); }
@@ -423,12 +386,12 @@ bool CKelvoApp::markenauswahlBefehl() {
 
 bool CKelvoApp::hatMarke() {
   // Without a brand the whole brand command runs first, its own checks included.
-  if (!editor::anwendung().marke.name.empty()) return true;
-  return markenauswahlBefehl() && !editor::anwendung().marke.name.empty();
+  if (!anwendung().marke.name.empty()) return true;
+  return markenauswahlBefehl() && !anwendung().marke.name.empty();
 }
 
 bool CKelvoApp::markenauswahl() {
-  editor::Anwendungszustand& app = editor::anwendung();
+  editor::Anwendungszustand& app = anwendung();
   editor::CMarkenauswahl dialog(QString::fromStdString(app.marke.name), hauptfenster_.get());
   if (dialog.exec() != QDialog::Accepted) return false;
   app.marke = dialog.gewaehlteMarke();
@@ -437,7 +400,7 @@ bool CKelvoApp::markenauswahl() {
 }
 
 void CKelvoApp::markeSpeichern() const {
-  const editor::Marke& marke = editor::anwendung().marke;
+  const editor::Marke& marke = anwendung().marke;
   const std::string datei = einstellungen();
   platform::iniSchreiben("Default", "Marke_Text", marke.text, datei);
   platform::iniSchreiben("Default", "Marke_Verzeichins", marke.verzeichnis, datei);
@@ -477,14 +440,14 @@ void CKelvoApp::jahreszahlenUpdate() {
 }
 
 void CKelvoApp::ersteSchritteUmschalten() {
-  editor::Anwendungszustand& app = editor::anwendung();
+  editor::Anwendungszustand& app = anwendung();
   app.ersteSchritte = app.ersteSchritte == 1 ? 0 : 1;
   if (app.ersteSchritte == 1) zeigeErsteSchritteThema(QStringLiteral("Erste_Schritte.htm"));
   platform::iniSchreiben("Start", "ErsteSchritte", platform::schreibeGanzzahl(app.ersteSchritte), einstellungen());
 }
 
 void CKelvoApp::demoStartUmschalten() {
-  editor::Anwendungszustand& app = editor::anwendung();
+  editor::Anwendungszustand& app = anwendung();
   const std::string datei = einstellungen();
   if (app.demoStart == 1) {
     app.demoStart = 0;
@@ -520,7 +483,7 @@ void CKelvoApp::drucken() {
 }
 
 void CKelvoApp::standardSchriftart() {
-  editor::Anwendungszustand& app = editor::anwendung();
+  editor::Anwendungszustand& app = anwendung();
   platform::Schriftdialog dialog(app.vorgaben.schrift, app.vorgaben.farbe, hauptfenster_.get());
   if (dialog.exec() != QDialog::Accepted) return;
   const platform::Schriftbeschreibung schrift = dialog.schrift();
@@ -541,7 +504,7 @@ void CKelvoApp::standardSchriftart() {
 }
 
 void CKelvoApp::standardAusrichtung() {
-  editor::Anwendungszustand& app = editor::anwendung();
+  editor::Anwendungszustand& app = anwendung();
   Textausrichtung dialog(
       app.vorgaben.ausrichtung, [](const QString& seite) { zeigeHilfeThema(seite); }, hauptfenster_.get());
   if (dialog.exec() != QDialog::Accepted) return;
@@ -551,16 +514,14 @@ void CKelvoApp::standardAusrichtung() {
 }
 
 void CKelvoApp::datenVerzeichnisDialog() {
-  CDaten_Verzeichnis dialog(editor::anwendung().programmOrdner, editor::anwendung().installationsDatei(),
-                            hauptfenster_.get());
+  CDaten_Verzeichnis dialog(anwendung().programmOrdner, anwendung().installationsDatei(), hauptfenster_.get());
   if (dialog.exec() != QDialog::Accepted) return;
-  editor::anwendung().datenVerzeichnis = dialog.datenVerzeichnis();
-  editor::archivortSetzen(editor::anwendung().datenVerzeichnis);
+  anwendung().datenVerzeichnis = dialog.datenVerzeichnis();
+  editor::archivortSetzen(anwendung().datenVerzeichnis);
 }
 
 bool CKelvoApp::chmDialog() {
-  CCHM_Hilfe_remote dialog(editor::anwendung().programmOrdner, einstellungen(), platform::computername(),
-                           hauptfenster_.get());
+  CCHM_Hilfe_remote dialog(anwendung().programmOrdner, einstellungen(), platform::computername(), hauptfenster_.get());
   return dialog.exec() == QDialog::Accepted;
 }
 
@@ -579,7 +540,7 @@ void CKelvoApp::beenden() {
 }
 
 void CKelvoApp::info() {
-  CInfo dialog(QString::fromStdString(editor::anwendung().programmTitel), hauptfenster_.get(), programmSymbol());
+  CInfo dialog(QString::fromStdString(anwendung().programmTitel), hauptfenster_.get(), programmSymbol());
   dialog.exec();
 }
 

@@ -29,8 +29,6 @@ class CKelvoApp {
  private:
   void registriereBefehle();
   void datenVerzeichnisBestimmen();
-  void computerOrdnerBestimmen();
-  void vorgabenLesen();
   void fensterPlatzieren();
   void startdokumentOeffnen();
   void markeBestimmen();

@@ -22,10 +22,10 @@
 #include "Hilfeseiten.h"
 #include "Menues.h"
 #include "Symbole.h"
+#include "app/zustand/Programmzustand.h"
 #include "controls/Hilfeaufruf.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CKelvoView.h"
-#include "editor/model/Anwendungszustand.h"
 #include "platform/kern/Ini.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
@@ -154,7 +154,7 @@ CMainFrame::~CMainFrame() {
   mdi_->disconnect(this);
   for (QMdiSubWindow* fenster : mdi_->subWindowList()) fenster->disconnect(this);
   // The printer chosen in the print dialog is remembered only while the program runs.
-  platform::iniSchreiben("windows", "device", "", editor::anwendung().einstellungsDatei());
+  platform::iniSchreiben("windows", "device", "", anwendung().einstellungsDatei());
 }
 
 QAction* CMainFrame::neueAktion(int nummer) {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "editor/model/Anwendungszustand.h"
+#include "app/zustand/Programmzustand.h"
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/desktop/Netzlaufwerk.h"
 #include "platform/desktop/Paketinstallation.h"
@@ -25,7 +25,7 @@ std::string chmPfad(const std::string& einstellungsDatei) {
 }
 
 void zeigeThemaAus(const std::string& dateiname, const QString& seite) {
-  const editor::Anwendungszustand& app = editor::anwendung();
+  const editor::Anwendungszustand& app = anwendung();
   Hilfeort ort{platform::installierterOrdnerVon(app.programmOrdner), app.einstellungsDatei(), app.installationsDatei(),
                platform::computername(), platform::liegtAufNetzlaufwerk(app.programmOrdner)};
   auto datei = hilfedateiBestimmen(ort, dateiname, [] { return hilfeordnerDialog() ? hilfeordnerDialog()() : false; });

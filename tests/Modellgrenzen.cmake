@@ -57,6 +57,19 @@ foreach(ziel varnelo_storage varnelo_editor_model varnelo_editor_liste varnelo_e
   varnelo_ohne_links(${ziel} "${varnelo_oberflaechen}" "the user interface library")
 endforeach()
 
+# Nor do they reach for the window program's state: a model, storage and the print run are
+# handed the state (or the values they need), so that the command line can hand them its own.
+foreach(ziel varnelo_storage varnelo_editor_model varnelo_editor_liste varnelo_editor_zeichnung varnelo_register_model
+        varnelo_archive_model varnelo_printing_model Varnelo_Server_Demo_Stapeldruck)
+  varnelo_ohne_links(${ziel} "^varnelo_app_zustand$" "the window program's state")
+endforeach()
+# A static library links whatever it calls only in the program, so their sources are read too:
+# now, and by a test on every run, as an edit needs no new configure.
+set(VARNELO_QUELLEN ${CMAKE_SOURCE_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/Zustandsgrenze.cmake)
+add_test(NAME Zustandsgrenze COMMAND ${CMAKE_COMMAND} -DVARNELO_QUELLEN=${CMAKE_SOURCE_DIR} -P
+         ${CMAKE_CURRENT_LIST_DIR}/Zustandsgrenze.cmake)
+
 # The dialogs of one subsystem do not reach sideways into another's: the label view reaches
 # the archive's and the register's dialogs through hooks that the program sets, and the
 # archive, print and register dialogs build on models, not on the view.

@@ -18,7 +18,6 @@
 #include "editor/model/Schildtypsuche.h"
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/desktop/Paketinstallation.h"
-#include "platform/kern/Computername.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
@@ -198,15 +197,13 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   }
 
   // The data directory and the database password as the program finds them at start-up.
-  editor::Anwendungszustand& app = editor::anwendung();
+  editor::Anwendungszustand app;
   app.programmOrdner = platform::programmOrdner();
   const platform::Installationsdatei installation(app.installationsDatei());
-  if (const std::string zuLang = installation.zuLang(); !zuLang.empty()) {
+  if (const std::string zuLang = editor::uebernimmPasswort(installation); !zuLang.empty()) {
     Fehlerausgabe::schreibe(QString::fromStdString(zuLang));
     return 1;
   }
-  const std::string passwort = installation.datenbankPasswort();
-  if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
   std::string daten = werte["--data"];
   if (daten.empty()) daten = installation.datenVerzeichnis();
   // The package's installed data are the template of every new user's data directory: no call
@@ -227,20 +224,16 @@ int befehlszeileAusfuehren(int argc, char** argv) {
     Fehlerausgabe::schreibe(text(4114, daten));
     return 1;
   }
-  app.datenVerzeichnis = platform::mitTrenner(daten);
   // As at the window's start: a package update's label types reach the user's data directory.
   if (platform::istPaketinstallation(app.programmOrdner) &&
-      !platform::istInstallierteDatenEinesPakets(app.datenVerzeichnis, app.programmOrdner))
-    storage::gleicheKatalogAb(platform::installierteDatenVon(app.programmOrdner), app.datenVerzeichnis);
-  if (!umzug.empty()) return archivUmziehen(app.datenVerzeichnis, umzug == "--archiv-auf-server");
-  editor::archivortSetzen(app.datenVerzeichnis);
+      !platform::istInstallierteDatenEinesPakets(platform::mitTrenner(daten), app.programmOrdner))
+    storage::gleicheKatalogAb(platform::installierteDatenVon(app.programmOrdner), platform::mitTrenner(daten));
+  if (!umzug.empty()) return archivUmziehen(platform::mitTrenner(daten), umzug == "--archiv-auf-server");
+  // This computer's settings as the window finds them; the command line creates no folder.
+  editor::richteDatenVerzeichnisEin(app, daten, editor::Computerordner::Lesen);
   // The programs beside this one are as much the program as its own file.
   for (const char* datei : {VARNELO_PROGRAMMDATEI, VARNELO_STARTDATEI})
     auftrag.programme.push_back(app.programmOrdner + datei);
-  if (auto name = platform::computername()) app.computerOrdner = *name + "/";
-  app.vorgaben.schrift.name = "Arial";
-  app.vorgaben.schrift.hoehe = -16;
-  app.vorgaben.schrift.gewicht = 400;
 
   // The key of the data files is derived while fonts and the platform start.
   const std::future<void> schluessel = storage::leiteSchluesselVorab(
@@ -248,7 +241,7 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   if (liste) {
     // Nothing is drawn: neither a platform nor fonts are needed.
     QCoreApplication qt(argc, argv);
-    const editor::Listenergebnis ergebnis = editor::importiereListe(listenauftrag, app.datenVerzeichnis);
+    const editor::Listenergebnis ergebnis = editor::importiereListe(listenauftrag, app);
     if (!ergebnis.ok) {
       Fehlerausgabe::schreibe(ergebnis.meldung);
       return 1;
@@ -270,7 +263,7 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   // Meanwhile the font list is read, which the first text on the sheet needs anyway.
   QFontDatabase::families();
 
-  const printing::Stapelergebnis ergebnis = druckeStapel(auftrag, app.datenVerzeichnis, app.computerOrdner);
+  const printing::Stapelergebnis ergebnis = druckeStapel(auftrag, app);
   if (!ergebnis.ok) {
     Fehlerausgabe::schreibe(ergebnis.meldung);
     return 1;

@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "app/zustand/Programmzustand.h"
 #include "archive/dialoge/Auswahlliste.h"
 #include "archive/dialoge/CTextsuche.h"
 #include "archive/model/Gruppenliste.h"
 #include "archive/model/Listenmodell.h"
 #include "controls/Knopf.h"
-#include "editor/model/Anwendungszustand.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "storage/Datenbankfehler.h"
 
@@ -34,7 +34,7 @@ class Wartecursor {
 }  // namespace
 
 Markenablage aktuelleMarkenablage() {
-  const editor::Anwendungszustand& z = editor::anwendung();
+  const editor::Anwendungszustand& z = app::anwendung();
   return {z.katalogDatei(), z.markenOrdner()};
 }
 
@@ -150,12 +150,12 @@ void Archivlistendialog::filterNachWahl(QDialog& wahl, Filtermodus modus,
 }
 
 void Archivlistendialog::filterSchildtyp() {
-  CSchildTyp wahl(editor::anwendung().katalogDatei(), this);
+  CSchildTyp wahl(app::anwendung().katalogDatei(), this);
   filterNachWahl(wahl, Filtermodus::Schildtyp, [&](Filterzustand& f) { f.schildtyp = wahl.auswahl(); });
 }
 
 void Archivlistendialog::filterGruppe() {
-  CGruppe_auswahl wahl(gruppenDatei(editor::anwendung().datenVerzeichnis), this);
+  CGruppe_auswahl wahl(gruppenDatei(app::anwendung().datenVerzeichnis), this);
   filterNachWahl(wahl, Filtermodus::Gruppe, [&](Filterzustand& f) { f.gruppe = wahl.auswahl(); });
 }
 

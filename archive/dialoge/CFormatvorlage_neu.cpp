@@ -5,11 +5,11 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "app/zustand/Programmzustand.h"
 #include "archive/dialoge/Archivlistendialog.h"
 #include "archive/model/Formatvorlagen.h"
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
-#include "editor/model/Anwendungszustand.h"
 #include "editor/model/Schildtypen.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
@@ -23,7 +23,7 @@ CFormatvorlage_neu::CFormatvorlage_neu(Dokumenterzeugung neuesDokument, QWidget*
   setObjectName(QStringLiteral("130"));
   setWindowTitle(QStringLiteral("Neue Formatvorlage"));
   auto* layout = new QVBoxLayout(this);
-  auto* marke = new QLabel(QString::fromStdString(editor::anwendung().marke.text), this);
+  auto* marke = new QLabel(QString::fromStdString(app::anwendung().marke.text), this);
   marke->setObjectName(QStringLiteral("1166"));
   layout->addWidget(marke);
   typen_ = controls::beschriftetesFeld<QListWidget>(QStringLiteral("&Schildertyp:"), 1000, this, layout);
@@ -33,7 +33,7 @@ CFormatvorlage_neu::CFormatvorlage_neu(Dokumenterzeugung neuesDokument, QWidget*
   layout->addWidget(controls::dialogknoepfe(
       this, [this] { bestaetigen(); }, QStringLiteral("NeueFormatvorlage.htm")));
 
-  for (const std::string& t : editor::schildtypenDesKatalogs(editor::anwendung().katalogDatei()))
+  for (const std::string& t : editor::schildtypenDesKatalogs(app::anwendung().katalogDatei()))
     typen_->addItem(QString::fromStdString(t));
   name_->setFocus();
 }
@@ -59,14 +59,14 @@ void CFormatvorlage_neu::bestaetigen() {
       return;
     }
     if (neu.position < 0) return;
-    fuelleVorlagenauftrag(editor::anwendung().auftrag, {neu.vorlagenDatei, neu.position},
+    fuelleVorlagenauftrag(app::anwendung().auftrag, {neu.vorlagenDatei, neu.position},
                           editor::Oeffnungsmodus::NeueVorlage);
   } catch (const storage::Datenbankfehler& fehler) {
     platform::zeigeFehler(fehler);
     return;
   }
   if (neuesDokument_) neuesDokument_(vorlagenTitel(name));
-  editor::anwendung().auftrag.zuruecksetzen();
+  app::anwendung().auftrag.zuruecksetzen();
   accept();
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/zustand/Programmzustand.h"
 #include "archive/dialoge/CEditListeEingabe.h"
 #include "archive/dialoge/Sortierteliste.h"
 #include "archive/model/Gruppenliste.h"
@@ -14,7 +15,6 @@
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
 #include "controls/Knopf.h"
-#include "editor/model/Anwendungszustand.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archivablage.h"
@@ -82,7 +82,7 @@ CGruppen::CGruppen(std::string archivDatei, int archivNummer, const std::string&
 
 void CGruppen::fuelleVerfuegbare() {
   verfuegbar_->clear();
-  for (const std::string& name : leseGruppendatei(gruppenDatei(editor::anwendung().datenVerzeichnis)))
+  for (const std::string& name : leseGruppendatei(gruppenDatei(app::anwendung().datenVerzeichnis)))
     verfuegbar_->addItem(QString::fromStdString(name));
 }
 
@@ -99,7 +99,7 @@ void CGruppen::weg() {
 }
 
 void CGruppen::bearbeiten() {
-  CEditListeEingabe editor(platform::zeichenkette(2000), gruppenDatei(editor::anwendung().datenVerzeichnis), this);
+  CEditListeEingabe editor(platform::zeichenkette(2000), gruppenDatei(app::anwendung().datenVerzeichnis), this);
   editor.exec();
   fuelleVerfuegbare();
 }

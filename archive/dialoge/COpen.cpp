@@ -8,11 +8,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/zustand/Programmzustand.h"
 #include "archive/model/Listenmodell.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
 #include "controls/Knopf.h"
-#include "editor/model/Anwendungszustand.h"
 #include "editor/model/Datenbankpfade.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
@@ -23,7 +23,7 @@
 namespace varnelo::archive {
 
 void oeffneStapel(const std::vector<Stapel>& stapel, const Dokumenterzeugung& neuesDokument) {
-  editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
+  editor::Oeffnungsauftrag& auftrag = app::anwendung().auftrag;
   for (const Stapel& s : stapel) {
     fuelleAuftrag(auftrag, s);
     if (neuesDokument) neuesDokument(QString::fromStdString(s.bogenName));
@@ -38,7 +38,7 @@ COpen::COpen(Dokumenterzeugung neuesDokument, Loeschmeldung geloescht, QWidget* 
   setObjectName(QStringLiteral("131"));
   setWindowTitle(QStringLiteral("Schilder öffnen"));
   resize(958, 540);  // 479 x 270 dialog units
-  const editor::Anwendungszustand& z = editor::anwendung();
+  const editor::Anwendungszustand& z = app::anwendung();
 
   auto* layout = new QVBoxLayout(this);
   auto* marke = new QLabel(QString::fromStdString(z.marke.text), this);

@@ -8,11 +8,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/zustand/Programmzustand.h"
 #include "archive/dialoge/Archivlistendialog.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
 #include "controls/Knopf.h"
-#include "editor/model/Anwendungszustand.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
@@ -28,7 +28,7 @@ Formatvorlage_open::Formatvorlage_open(Dokumenterzeugung neuesDokument, QWidget*
   setWindowTitle(QStringLiteral("Formatvorlage öffnen"));
   resize(680, 420);
   auto* layout = new QVBoxLayout(this);
-  auto* marke = new QLabel(QString::fromStdString(editor::anwendung().marke.text), this);
+  auto* marke = new QLabel(QString::fromStdString(app::anwendung().marke.text), this);
   marke->setObjectName(QStringLiteral("1166"));
   layout->addWidget(marke);
   liste_ = new QTreeWidget(this);
@@ -84,13 +84,13 @@ void Formatvorlage_open::bestaetigen() {
     const Vorlagenort ort = findeFormatvorlage(aktuelleMarkenablage(), zeile);
     // Deleted meanwhile on another workstation: nothing to open.
     if (ort.position < 0) return;
-    fuelleVorlagenauftrag(editor::anwendung().auftrag, ort, editor::Oeffnungsmodus::VorlageOeffnen);
+    fuelleVorlagenauftrag(app::anwendung().auftrag, ort, editor::Oeffnungsmodus::VorlageOeffnen);
   } catch (const storage::Datenbankfehler& fehler) {
     platform::zeigeFehler(fehler);
     return;
   }
   if (neuesDokument_) neuesDokument_(vorlagenTitel(zeile.name));
-  editor::anwendung().auftrag.zuruecksetzen();
+  app::anwendung().auftrag.zuruecksetzen();
   accept();
 }
 

@@ -15,9 +15,9 @@
 #include "Anwendung.h"
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
+#include "app/zustand/Programmzustand.h"
 #include "bench/support/Archivmarke.h"
 #include "editor/ansicht/Befehle.h"
-#include "editor/model/Anwendungszustand.h"
 #include "tests/support/Programmordner.h"
 
 namespace {
@@ -48,7 +48,7 @@ void StartMitArchiv(benchmark::State& zustand) {
   ordner();
   for (auto _ : zustand) {
     zustand.PauseTiming();
-    varnelo::editor::anwendung() = editor::Anwendungszustand{};
+    varnelo::app::anwendung() = editor::Anwendungszustand{};
     zustand.ResumeTiming();
     varnelo::app::CKelvoApp app;
     app.starten();
@@ -61,7 +61,7 @@ BENCHMARK(StartMitArchiv)->Unit(benchmark::kMillisecond)->Iterations(10);
 // The clock runs from the command until the dialog has painted itself once, shown.
 void SchilderOeffnen(benchmark::State& zustand) {
   ordner();
-  varnelo::editor::anwendung() = editor::Anwendungszustand{};
+  varnelo::app::anwendung() = editor::Anwendungszustand{};
   varnelo::app::CKelvoApp app;
   app.starten();
   QApplication::processEvents();

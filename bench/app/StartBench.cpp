@@ -8,7 +8,7 @@
 #include "Anwendung.h"
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
-#include "editor/model/Anwendungszustand.h"
+#include "app/zustand/Programmzustand.h"
 #include "storage/Schluessel.h"
 #include "tests/support/Programmordner.h"
 
@@ -19,7 +19,7 @@ static void StartMitDemodokument(benchmark::State& zustand) {
   ordner.setzeDatenPfad();
   for (auto _ : zustand) {
     zustand.PauseTiming();
-    varnelo::editor::anwendung() = varnelo::editor::Anwendungszustand{};
+    varnelo::app::anwendung() = varnelo::editor::Anwendungszustand{};
     if (kalt) varnelo::storage::leereSchluesselspeicher();
     zustand.ResumeTiming();
     varnelo::app::CKelvoApp app;

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "app/zustand/Programmzustand.h"
 #include "archive/dialoge/COpen.h"
 #include "archive/model/Archivliste.h"
 #include "archive/model/Listenmodell.h"
 #include "bench/support/Archivmarke.h"
 #include "bench/support/Benchmarke.h"
-#include "editor/model/Anwendungszustand.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ Marke& marke() {
 }
 
 archive::Markenablage ablage() {
-  return {varnelo::editor::anwendung().katalogDatei(), varnelo::editor::anwendung().markenOrdner()};
+  return {varnelo::app::anwendung().katalogDatei(), varnelo::app::anwendung().markenOrdner()};
 }
 
 void ListeAlle(benchmark::State& zustand) {

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <string>
 
+#include "app/zustand/Programmzustand.h"
 #include "archive/dialoge/COpen.h"
 #include "archive/model/Archivliste.h"
 #include "archive/model/Listenmodell.h"
 #include "bench/support/Benchmarke.h"
 #include "bench/support/Benchmarkstart.h"
 #include "bench/support/Benchserver.h"
-#include "editor/model/Anwendungszustand.h"
 #include "storage/Archivablage.h"
 #include "storage/Archivumzug.h"
 
@@ -47,7 +47,7 @@ Marke& marke() {
 }
 
 archive::Markenablage ablage() {
-  return {varnelo::editor::anwendung().katalogDatei(), varnelo::editor::anwendung().markenOrdner()};
+  return {varnelo::app::anwendung().katalogDatei(), varnelo::app::anwendung().markenOrdner()};
 }
 
 void Umzug(benchmark::State& zustand) {

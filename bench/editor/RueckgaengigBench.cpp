@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "app/zustand/Programmzustand.h"
 #include "bench/support/Benchmarkstart.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CKelvoView.h"
@@ -40,7 +41,7 @@ struct Bogen {
     bogen.feldH = 4;
     bogen.feldSchrittY = 0;
     storage::erstelleFormatdatenbank(bogen);
-    editor::Anwendungszustand& app = editor::anwendung();
+    editor::Anwendungszustand& app = app::anwendung();
     app.datenVerzeichnis = ordner.path().toStdString() + "/";
     app.auftrag.zuruecksetzen();
     app.auftrag.anzahl = 0;

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bench/support/Benchserver.h"
+#include "editor/model/Anwendungszustand.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Feldattribute.h"
@@ -27,6 +28,7 @@ struct Bogen {
   QTemporaryDir ordner;
   std::string format, archiv;
   std::unique_ptr<varnelo::editor::CKelvoDoc> dokument;
+  varnelo::editor::Anwendungszustand zustand;
 
   Bogen(int schilder, int felder) {
     format = ordner.path().toStdString() + "/Format.mdb";
@@ -45,13 +47,13 @@ struct Bogen {
     b.feldH = 5;
     b.feldSchrittY = 0;
     storage::erstelleFormatdatenbank(b);
-    varnelo::editor::Anwendungszustand& app = varnelo::editor::anwendung();
+    varnelo::editor::Anwendungszustand& app = zustand;
     app.datenVerzeichnis = ordner.path().toStdString() + "/";
     app.auftrag.zuruecksetzen();
     app.auftrag.anzahl = 0;
     app.auftrag.formatDatei = format;
     dokument = std::make_unique<varnelo::editor::CKelvoDoc>();
-    dokument->aufbauen();
+    dokument->aufbauen(app.auftrag, app);
     for (int i = 0; i < schilder; ++i)
       for (int j = 0; j < felder; ++j)
         dokument->Aufkleber[i].Felder[j].Text = "Rechnungen " + std::to_string(i) + "/" + std::to_string(j);

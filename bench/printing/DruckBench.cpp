@@ -36,6 +36,7 @@ const char* const texte[] = {"Buchhaltung", "Rechnungen Eingang", "2024", "Ordne
 struct Daten {
   QTemporaryDir ordner;
   std::string daten = ordner.path().toStdString() + "/";
+  varnelo::editor::Anwendungszustand zustand;
   std::string format = daten + "Bench/B21.mdb";
   std::string qrFormat = daten + "Bench/BQR.mdb";
   std::unique_ptr<varnelo::editor::CKelvoDoc> dokument;
@@ -75,13 +76,13 @@ struct Daten {
       }
     });
 
-    varnelo::editor::anwendung().datenVerzeichnis = daten;
-    varnelo::editor::anwendung().vorgaben.schrift.name = "Arial";
-    varnelo::editor::anwendung().vorgaben.schrift.hoehe = -16;
+    zustand.datenVerzeichnis = daten;
+    zustand.vorgaben.schrift.name = "Arial";
+    zustand.vorgaben.schrift.hoehe = -16;
     dokument = std::make_unique<varnelo::editor::CKelvoDoc>();
     varnelo::editor::Oeffnungsauftrag auftrag;
     auftrag.formatDatei = format;
-    dokument->aufbauen(auftrag, varnelo::editor::anwendung());
+    dokument->aufbauen(auftrag, zustand);
     for (int i = 0; i < 21; ++i)
       for (int j = 0; j < 5; ++j) dokument->Aufkleber[i].Felder[j].Text = texte[j];
 
@@ -92,7 +93,7 @@ struct Daten {
     varnelo::editor::CKelvoDoc qrDokument;
     varnelo::editor::Oeffnungsauftrag qrAuftrag;
     qrAuftrag.formatDatei = qrFormat;
-    qrDokument.aufbauen(qrAuftrag, varnelo::editor::anwendung());
+    qrDokument.aufbauen(qrAuftrag, zustand);
     for (int k = 0; k < 1000; ++k) {
       qrSchilder.push_back(qrDokument.Aufkleber[0]);
       qrSchilder.back().Felder[0].Text = "https://akten.example/ordner/2026-" + std::to_string(k + 1);
@@ -111,7 +112,7 @@ void BM_BogenInPdf(benchmark::State& state) {
   const int bogen = static_cast<int>(state.range(0));
   std::vector<varnelo::printing::PrintRow> zeilen;
   for (int k = 0; k < bogen * 21; ++k)
-    zeilen.push_back(varnelo::printing::druckzeile(d.dokument->Aufkleber[k % 21], k + 1));
+    zeilen.push_back(varnelo::printing::druckzeile(d.dokument->Aufkleber[k % 21], k + 1, d.zustand.registerDatei()));
   const std::string pdf = d.daten + "bench.pdf";
   QElapsedTimer uhr;
   qint64 gesamt = 0;
@@ -140,7 +141,8 @@ void BM_QrImFenster(benchmark::State& state) {
   for (auto& a : d.qrSchilder) a.Felder[0].Code = lauf == Codelauf::Text ? "" : "QR:M";
   std::vector<varnelo::printing::PrintRow> zeilen;
   for (std::size_t k = 0; k < d.qrSchilder.size(); ++k)
-    zeilen.push_back(varnelo::printing::druckzeile(d.qrSchilder[k], static_cast<int>(k) + 1));
+    zeilen.push_back(
+        varnelo::printing::druckzeile(d.qrSchilder[k], static_cast<int>(k) + 1, d.zustand.registerDatei()));
   const varnelo::printing::PrintGroup gruppe = bildeGruppen(zeilen).front();
   const varnelo::printing::Druckbogen b = varnelo::printing::leseDruckbogen(d.qrFormat);
   const std::string pdf = d.daten + "fenster.pdf";

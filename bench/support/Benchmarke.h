@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/zustand/Programmzustand.h"
 #include "bench/support/Archivmarke.h"
-#include "editor/model/Anwendungszustand.h"
 
 namespace varnelo::bench {
 
@@ -20,7 +20,7 @@ class Benchmarke {
     if (!mkdtemp(muster.data())) std::abort();
     daten_ = muster + "/";
     legeSchildtypenAn(daten_ + "Kestra/", typen, schilderJeTyp);
-    editor::Anwendungszustand& z = editor::anwendung();
+    editor::Anwendungszustand& z = app::anwendung();
     z.datenVerzeichnis = daten_;
     z.marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
   }

@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "app/zustand/Programmzustand.h"
 #include "editor/ansicht/Ansichtzugang.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CEditEx.h"
@@ -67,7 +68,7 @@ CKelvoView::~CKelvoView() {
 CKelvoView* CKelvoView::neuesDokument(QWidget* eltern) { return new CKelvoView(eltern); }
 
 void CKelvoView::erstAktualisierung() {
-  dokument_->aufbauen();
+  dokument_->aufbauen(app::anwendung().auftrag, app::anwendung());
   ausrichtung_ = dokument_->bogen().vorgaben.ausrichtung;
   bereit_ = true;
   if (!dokument_->titel().empty()) setzeTitel(QString::fromStdString(dokument_->titel()));

@@ -2,6 +2,7 @@
 // copying and clearing labels and fields, the clipboard in the editor, storing, format start.
 #include <QDate>
 
+#include "app/zustand/Programmzustand.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
@@ -373,7 +374,7 @@ void CKelvoView::gruppeZuweisen() {
 }
 
 void CKelvoView::formatStartUmschalten() {
-  Anwendungszustand& app = anwendung();
+  Anwendungszustand& app = app::anwendung();
   const std::string datei = app.einstellungsDatei();
   // The mark the user sees decides: the demo start hides the format start.
   const bool an = app.demoStart != 1 && app.formatStart == 1;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "app/zustand/Programmzustand.h"
 #include "editor/ansicht/Bilddurchsuchen.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/model/Bildladen.h"
@@ -25,7 +26,7 @@ void CKelvoView::grafikEinfuegen() {
     platform::hinweis(bitteEingabefeld);
     return;
   }
-  const std::string einstellungen = anwendung().einstellungsDatei();
+  const std::string einstellungen = app::anwendung().einstellungsDatei();
   std::string pfad = platform::leseEinstellungspfad("Path", "Bild", "", platform::iniPuffer, einstellungen);
   if (pfad.empty()) pfad = QDir::currentPath().toStdString();
   const int ergebnis = rufeBildauswahl(this, pfad);

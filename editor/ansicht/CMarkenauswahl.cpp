@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/zustand/Programmzustand.h"
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
@@ -30,7 +31,7 @@ CMarkenauswahl::CMarkenauswahl(const QString& aktuelleMarke, QWidget* eltern) : 
 }
 
 void CMarkenauswahl::fuellen(const QString& aktuelleMarke) {
-  const std::string datei = anwendung().markenDatei();
+  const std::string datei = app::anwendung().markenDatei();
   std::vector<std::string> marken;
   try {
     if (!platform::dateiExistiert(datei)) storage::erstelleMarkendatenbank(datei);
@@ -55,7 +56,7 @@ void CMarkenauswahl::bestaetigen() {
   Marke marke;
   marke.name = gewaehlt.first()->text().toStdString();
   try {
-    storage::findeMarke(anwendung().markenDatei(), marke.name, marke.verzeichnis, marke.text);
+    storage::findeMarke(app::anwendung().markenDatei(), marke.name, marke.verzeichnis, marke.text);
   } catch (const storage::Datenbankfehler& fehler) {
     platform::zeigeFehler(fehler);
     return;

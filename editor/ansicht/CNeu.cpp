@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/zustand/Programmzustand.h"
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
-#include "editor/model/Anwendungszustand.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Schildtypen.h"
 #include "platform/kern/Pfade.h"
@@ -30,7 +30,7 @@ CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
   setWindowTitle(QStringLiteral("Neues Schild"));
   auto* layout = new QVBoxLayout(this);
 
-  marke_ = new QLabel(QString::fromStdString(anwendung().marke.text), this);
+  marke_ = new QLabel(QString::fromStdString(app::anwendung().marke.text), this);
   marke_->setObjectName(QStringLiteral("1166"));
   layout->addWidget(marke_);
 
@@ -47,7 +47,7 @@ CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
       this, [this] { bestaetigen(); }, QStringLiteral("Neu.htm")));
 
   // A brand without a catalogue simply offers no types; OK then asks for one.
-  for (const std::string& typ : schildtypenDesKatalogs(anwendung().katalogDatei())) {
+  for (const std::string& typ : schildtypenDesKatalogs(app::anwendung().katalogDatei())) {
     auto* eintrag = new QListWidgetItem(QString::fromStdString(typ), typen_);
     eintrag->setToolTip(eintrag->text());
   }
@@ -70,7 +70,7 @@ std::string CNeu::gewaehlterTypName() {
   if (gewaehlt.isEmpty()) return {};
   std::string name;
   const std::string typ = gewaehlt.first()->text().toStdString();
-  if (!storage::findeSchildtyp(anwendung().katalogDatei(), typ, name)) return {};
+  if (!storage::findeSchildtyp(app::anwendung().katalogDatei(), typ, name)) return {};
   return name;
 }
 
@@ -80,7 +80,7 @@ void CNeu::typGewaehlt() {
   try {
     std::string name = gewaehlterTypName();
     if (!name.empty()) {
-      const std::string vorlagen = platform::findeOhneGrossKlein(vorlagenPfad(anwendung().markenOrdner() + name));
+      const std::string vorlagen = platform::findeOhneGrossKlein(vorlagenPfad(app::anwendung().markenOrdner() + name));
       std::vector<std::string> namen;
       if (platform::dateiExistiert(vorlagen) && storage::archivablage(vorlagen).listeVorlagen(vorlagen, namen) > 0) {
         for (const std::string& n : namen) vorlagen_->addItem(QString::fromStdString(n));
@@ -96,7 +96,7 @@ void CNeu::typGewaehlt() {
 }
 
 void CNeu::bestaetigen() {
-  Anwendungszustand& z = anwendung();
+  Anwendungszustand& z = app::anwendung();
   Oeffnungsauftrag& auftrag = z.auftrag;
   auftrag.modus = Oeffnungsmodus::Normal;
   const bool mitVorlage = vorlageBenutzen_->isChecked();

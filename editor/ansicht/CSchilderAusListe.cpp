@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/zustand/Programmzustand.h"
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
 #include "editor/ansicht/Befehle.h"
@@ -313,7 +314,7 @@ void CSchilderAusListe::bestaetigen() {
   const std::string format = dokument.bogen().formatDatei;
   const QString titel = QString::fromStdString(dokument.Aufkleber[0].FormatName);
   while (weiter < zeilen.size()) {
-    Oeffnungsauftrag& auftrag = anwendung().auftrag;
+    Oeffnungsauftrag& auftrag = app::anwendung().auftrag;
     auftrag.zuruecksetzen();
     auftrag.modus = Oeffnungsmodus::Normal;
     auftrag.anzahl = 0;

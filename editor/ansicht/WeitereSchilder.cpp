@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 
+#include "app/zustand/Programmzustand.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/model/Datenbankpfade.h"
@@ -29,7 +30,7 @@ CKelvoView* weitereSchilderErstellen(CKelvoView& aktiv,
   const CKelvoDoc& quelle = aktiv.dokument();
   const AufkleberEintrag& erstes = quelle.Aufkleber[0];
   const std::string typName = erstes.FormatName;
-  Anwendungszustand& app = anwendung();
+  Anwendungszustand& app = app::anwendung();
   // The demo sheet belongs to the Kestra labels, whatever brand is chosen; only for now.
   if (istDemoDatei(erstes.FormatDatei)) app.marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
 

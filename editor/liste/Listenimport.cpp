@@ -93,10 +93,10 @@ std::size_t fuelleDokument(CKelvoDoc& dokument, int ab, const std::vector<Schild
   return naechste;
 }
 
-Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& daten) {
+Listenergebnis importiereListe(const Listenauftrag& auftrag, const Anwendungszustand& zustand) {
   Listenergebnis e;
   try {
-    const Schildtypfund fund = findeSchildtypDatei(daten, auftrag.marke, auftrag.schildtyp);
+    const Schildtypfund fund = findeSchildtypDatei(zustand.datenVerzeichnis, auftrag.marke, auftrag.schildtyp);
     if (!fund.ok) {
       e.meldung = fund.meldung;
       return e;
@@ -108,8 +108,6 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
 
     // The labels are built as a new sheet of the type is: the field boxes of the format, the
     // text defaults of this computer's settings.
-    Anwendungszustand zustand = anwendung();
-    zustand.vorgaben = leseTextvorgaben(zustand.einstellungsDatei());
     int felderJeSchild = 0;
     // A format that cannot be read is told as a document of it tells it, and has no labels.
     std::shared_ptr<const storage::Formatdaten> format;

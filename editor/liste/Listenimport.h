@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/liste/Tabelle.h"
+#include "editor/model/Anwendungszustand.h"
 #include "editor/model/Aufkleber.h"
 
 namespace varnelo::editor {
@@ -66,8 +67,8 @@ struct Listenergebnis {
 };
 // Reads the whole list before anything is written: a file that cannot be read whole, an
 // unknown column or field stores nothing. All labels go into the archive in one transaction.
-// datenVerzeichnis ends with "/"; the fields take the text defaults of the settings file.
-// Running out of memory is a message too, with nothing stored.
-Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& datenVerzeichnis);
+// Into the state's data directory; the fields take the state's text defaults (those of the
+// settings file). Running out of memory is a message too, with nothing stored.
+Listenergebnis importiereListe(const Listenauftrag& auftrag, const Anwendungszustand& zustand);
 
 }  // namespace varnelo::editor

@@ -1,8 +1,15 @@
 #include "editor/model/Anwendungszustand.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "editor/model/Archivort.h"
 #include "platform/desktop/Installationsdatei.h"
+#include "platform/kern/Computername.h"
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Meldungen.h"
+#include "storage/Passwort.h"
 
 namespace varnelo::editor {
 
@@ -43,9 +50,55 @@ std::string Anwendungszustand::registerDatei() const {
   return platform::findeOhneGrossKlein(datenVerzeichnis + "register.mdb");
 }
 
-Anwendungszustand& anwendung() {
-  static Anwendungszustand zustand;
-  return zustand;
+std::string uebernimmPasswort(const platform::Installationsdatei& installation) {
+  if (std::string zuLang = installation.zuLang(); !zuLang.empty()) return zuLang;
+  const std::string passwort = installation.datenbankPasswort();
+  if (!passwort.empty()) storage::setzeDatenbankPasswort(passwort);
+  return {};
+}
+
+namespace {
+
+std::string computerOrdnerIn(const std::string& daten, Computerordner art) {
+  const std::optional<std::string> gelesen = platform::computername();
+  if (art == Computerordner::Lesen) return gelesen ? *gelesen + "/" : std::string();
+  std::string name;
+  if (gelesen) name = *gelesen;
+  else {
+    platform::hinweis(1006);
+    name = "Default";
+  }
+  const std::string ordner = daten + name;
+  std::error_code fehler;
+  if (!platform::ordnerExistiert(ordner) && !std::filesystem::create_directory(ordner, fehler)) {
+    platform::hinweis(1008);
+    return {};
+  }
+  return name + "/";
+}
+
+void leseEinstellungen(Anwendungszustand& zustand) {
+  const std::string datei = zustand.einstellungsDatei();
+  auto zahl = [&](const char* abschnitt, const char* schluessel, long vorgabe) {
+    return platform::iniLesenZahl(abschnitt, schluessel, vorgabe, datei);
+  };
+  zustand.vorgaben = leseTextvorgaben(datei);
+  zustand.ersteSchritte = static_cast<int>(zahl("Start", "ErsteSchritte", 1));
+  zustand.demoStart = static_cast<int>(zahl("DemoStart", "1685", 1));
+  if (zustand.demoStart != 1) {
+    zustand.formatStart = static_cast<int>(zahl("FormatStart", "Start", 0));
+    zustand.formatStartPfad =
+        platform::nativerOrdner(platform::leseEinstellungspfad("FormatStart", "Path", "0", platform::iniPuffer, datei));
+  }
+}
+
+}  // namespace
+
+void richteDatenVerzeichnisEin(Anwendungszustand& zustand, const std::string& daten, Computerordner art) {
+  zustand.datenVerzeichnis = platform::mitTrenner(daten);
+  archivortSetzen(zustand.datenVerzeichnis);
+  zustand.computerOrdner = computerOrdnerIn(zustand.datenVerzeichnis, art);
+  leseEinstellungen(zustand);
 }
 
 }  // namespace varnelo::editor

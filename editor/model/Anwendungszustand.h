@@ -1,10 +1,15 @@
 #pragma once
-// Process-wide state of the label program, owned by the application object and read by the
-// documents, views and dialogs. Folders end with "/".
+// The state of a run of the label program: its folders, brand, open request and defaults.
+// The window program keeps one for its views and dialogs; the command line builds its own the
+// same way. Documents, storage and the print run are handed it. Folders end with "/".
 #include <string>
 
 #include "editor/model/Oeffnungsauftrag.h"
 #include "platform/kern/Schriftbeschreibung.h"
+
+namespace varnelo::platform {
+class Installationsdatei;
+}
 
 namespace varnelo::editor {
 
@@ -52,7 +57,20 @@ struct Anwendungszustand {
   std::string registerDatei() const;
 };
 
-// The one instance of the running program.
-Anwendungszustand& anwendung();
+// The data files' password that the installation file names, set for every database opened from
+// here on. A value of the file too long to be read whole is not used: its message comes back and
+// nothing is set (empty: all well).
+std::string uebernimmPasswort(const platform::Installationsdatei& installation);
+
+// How a run finds this computer's folder in its data directory.
+enum class Computerordner {
+  Anlegen,  // the window program: made when missing, "Default" without a computer name
+  Lesen,    // the command line: taken as it is; nothing is written into the data directory
+};
+
+// Points the state at its data directory, as both programs do once they know it: the folder
+// (ending with "/") and the archive home it names, this computer's folder there, and what the
+// settings file there holds (text defaults, start options).
+void richteDatenVerzeichnisEin(Anwendungszustand& zustand, const std::string& datenVerzeichnis, Computerordner art);
 
 }  // namespace varnelo::editor

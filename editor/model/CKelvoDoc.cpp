@@ -56,7 +56,7 @@ bool CKelvoDoc::schliessenFragen() {
   if (istDemoDatei(Aufkleber[0].FormatDatei)) {
     // One question for the whole sheet; after Yes (or once the user agreed before) the store
     // asks nothing more.
-    if (!neueInhalte || !demoFrage(true, anwendung())) return true;
+    if (!neueInhalte || !demoFrage(true)) return true;
     return speichernMitMeldung(true) == Speicherausgang::Gespeichert;
   }
   // A stored label changed afterwards is typed work as much as a new one.

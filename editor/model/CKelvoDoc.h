@@ -53,12 +53,11 @@ class CKelvoDoc {
   const std::string& titel() const { return titel_; }
   void setzeTitel(std::string titel) { titel_ = std::move(titel); }
 
-  // Fills the records from the open request, with the data directory and text defaults of
-  // the application state. Consumes the request: its template path is emptied, its mode
+  // Fills the records from the open request, with the data directory, settings file and text
+  // defaults of the given state. Consumes the request: its template path is emptied, its mode
   // ends as normal, and the demo sheet may redirect its format database. A format database
   // that cannot be read leaves an empty document; the engine's error goes to rueckfragen().
   void aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zustand);
-  void aufbauen() { aufbauen(anwendung().auftrag, anwendung()); }
 
   // Writes every label with contents into the archive database and updates its
   // ArchivNummer. With frageFlag set, demo labels may ask before being stored. A label whose
@@ -68,11 +67,11 @@ class CKelvoDoc {
   // document holds it; false when the user kept another version or left a label unstored.
   // Engine errors (Datenbankfehler) are thrown to the caller; labels written before stay
   // written.
-  bool speichern(bool frageFlag, const Anwendungszustand& zustand);
-  bool speichern(bool frageFlag) { return speichern(frageFlag, anwendung()); }
+  bool speichern(bool frageFlag);
   // True when a demo label may be stored: asks rueckfragen() while the user has never agreed
-  // to keep the demo labels (and the question flag is set); Yes is remembered in [Demo] Save.
-  bool demoFrage(bool frageFlag, const Anwendungszustand& zustand);
+  // to keep the demo labels (and the question flag is set); Yes is remembered in [Demo] Save of
+  // the settings file the build was given.
+  bool demoFrage(bool frageFlag);
 
   enum class Speicherausgang {
     Gespeichert,  // every label is in the archive as the document holds it
@@ -112,6 +111,7 @@ class CKelvoDoc {
 
   Bogenzustand bogen_;
   std::string titel_;
+  std::string einstellungsDatei_;  // of the state the build was given
   QUndoStack verlauf_;
   // The demo sheet's labels as it was opened, as their rows would hold them (empty for every
   // other sheet). An untouched demo label is stored once; every later start finds that row.

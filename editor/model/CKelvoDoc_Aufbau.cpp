@@ -42,6 +42,7 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
   bogen_.formatDatei = vorlagenDokument ? formatPfadAusVorlage(p) : p;
   bogen_.archivDatei = vorlagenDokument ? p : archivPfad(p);
   bogen_.vorgaben = zustand.vorgaben;
+  einstellungsDatei_ = zustand.einstellungsDatei();
   const std::string& vorlage = auftrag.vorlagenPfad;
 
   std::string bogenName;

@@ -31,12 +31,11 @@ QString ersterText(const AufkleberEintrag& aufkleber) {
 
 }  // namespace
 
-bool CKelvoDoc::demoFrage(bool frageFlag, const Anwendungszustand& zustand) {
-  const std::string einstellungen = zustand.einstellungsDatei();
+bool CKelvoDoc::demoFrage(bool frageFlag) {
   // Once the user agreed to keep the demo labels, they are stored without a question.
-  if (platform::iniLesenZahl("Demo", "Save", 0, einstellungen) != 0 || !frageFlag) return true;
+  if (platform::iniLesenZahl("Demo", "Save", 0, einstellungsDatei_) != 0 || !frageFlag) return true;
   if (!rueckfragen().demoSpeichern()) return false;
-  platform::iniSchreiben("Demo", "Save", "1", einstellungen);
+  platform::iniSchreiben("Demo", "Save", "1", einstellungsDatei_);
   return true;
 }
 
@@ -152,7 +151,7 @@ bool CKelvoDoc::entferneZurueckgenommene(const std::string& archiv) {
   return alles;
 }
 
-bool CKelvoDoc::speichern(bool frageFlag, const Anwendungszustand& zustand) {
+bool CKelvoDoc::speichern(bool frageFlag) {
   const int anzahl = std::min(bogen_.aufkleberAnzahl, maxAufkleber);
   std::vector<int> schilder;
   std::vector<storage::Archivzeile> zeilen;
@@ -162,7 +161,7 @@ bool CKelvoDoc::speichern(bool frageFlag, const Anwendungszustand& zustand) {
   for (int i = 0; i < anzahl; ++i) {
     const AufkleberEintrag& aufkleber = Aufkleber[i];
     if (!aufkleber.hatInhalt()) continue;
-    if (istDemoDatei(aufkleber.FormatDatei) && !demoFrage(frageFlag, zustand)) {
+    if (istDemoDatei(aufkleber.FormatDatei) && !demoFrage(frageFlag)) {
       liegengelassen = true;
       continue;
     }

@@ -9,10 +9,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/zustand/Programmzustand.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Knopf.h"
 #include "controls/Rasterlinien.h"
-#include "editor/model/Anwendungszustand.h"
 #include "editor/model/CKelvoDoc.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/kern/Ini.h"
@@ -43,7 +43,7 @@ class Druckeintrag : public QTreeWidgetItem {
 CDrucken::CDrucken(const std::vector<const editor::CKelvoDoc*>& dokumente, QWidget* eltern) : QDialog(eltern) {
   // The printer remembered for this computer is current while the dialog is open.
   const std::string gemerkt =
-      platform::iniLesen("windows", "device", "", platform::iniPuffer, editor::anwendung().einstellungsDatei());
+      platform::iniLesen("windows", "device", "", platform::iniPuffer, app::anwendung().einstellungsDatei());
   if (!gemerkt.empty()) platform::setzeAktuellenDruckertext(gemerkt);
 
   setObjectName(QStringLiteral("135"));
@@ -94,18 +94,19 @@ CDrucken::~CDrucken() {
   const std::string aktuell = platform::aktuellerDruckertext();
   if (aktuell == platform::startDruckertext()) return;
   platform::setzeAktuellenDruckertext(platform::startDruckertext());
-  platform::iniSchreiben("windows", "device", aktuell, editor::anwendung().einstellungsDatei());
+  platform::iniSchreiben("windows", "device", aktuell, app::anwendung().einstellungsDatei());
 }
 
 void CDrucken::fuellen(const std::vector<const editor::CKelvoDoc*>& dokumente) {
   // Rows are referenced by index; the array is filled once and never grows afterwards.
   zeilen_.reserve(maxZeilen);
+  const std::string registerDatei = app::anwendung().registerDatei();
   for (const editor::CKelvoDoc* dokument : dokumente) {
     for (int i = 0; i < dokument->aufkleberAnzahl() && i < editor::maxAufkleber; ++i) {
       const editor::AufkleberEintrag& a = dokument->Aufkleber[i];
       if (!istDruckbar(a)) continue;
       if (static_cast<int>(zeilen_.size()) == maxZeilen) return;  // the list holds no more
-      zeilen_.push_back(druckzeile(a, static_cast<int>(zeilen_.size()) + 1));
+      zeilen_.push_back(druckzeile(a, static_cast<int>(zeilen_.size()) + 1, registerDatei));
       const PrintRow& z = zeilen_.back();
       auto* eintrag = new Druckeintrag(liste_);
       eintrag->setData(0, Qt::UserRole, static_cast<int>(zeilen_.size()) - 1);

@@ -12,11 +12,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/zustand/Programmzustand.h"
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Knopf.h"
 #include "controls/Zahlenfeld.h"
-#include "editor/model/Anwendungszustand.h"
 #include "platform/desktop/Betriebssystem.h"
 #include "platform/kern/Zahlen.h"
 #include "platform/programmtexte/Meldungen.h"
@@ -35,7 +35,7 @@ namespace {
 constexpr int vorschauBreite = 320;
 
 std::string justierungsDatei() {
-  const editor::Anwendungszustand& app = editor::anwendung();
+  const editor::Anwendungszustand& app = app::anwendung();
   return Justierungsspeicher::datei(app.datenVerzeichnis, app.computerOrdner);
 }
 
@@ -225,8 +225,7 @@ void CDruckerjustierung::justierungsblatt() {
   drucker.setDocName(platform::zeichenkette(28807));
   QPainter maler;
   if (!maler.begin(&drucker)) return;  // a job that cannot start prints nothing, silently
-  const QString programm =
-      QString::fromStdString(editor::anwendung().programmTitel) + QStringLiteral(" " VARNELO_VERSION);
+  const QString programm = QString::fromStdString(app::anwendung().programmTitel) + QStringLiteral(" " VARNELO_VERSION);
   maleJustierungsblatt(maler, drucker.logicalDpiX(),
                        {programm.trimmed(), QString::fromStdString(platform::betriebssystemName()),
                         QString::fromStdString(drucker_.name), QString::fromStdString(drucker_.anschluss)});

@@ -6,9 +6,9 @@
 #include <QPageSetupDialog>
 #include <QPushButton>
 
+#include "app/zustand/Programmzustand.h"
 #include "controls/Beschriftung.h"
 #include "controls/Knopf.h"
-#include "editor/model/Anwendungszustand.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Justierungsspeicher.h"
@@ -40,7 +40,7 @@ QString abstandsText(const Justierung& j) {
 }
 
 Justierung gespeicherteJustierung(const std::string& drucker) {
-  const editor::Anwendungszustand& app = editor::anwendung();
+  const editor::Anwendungszustand& app = app::anwendung();
   return ladeJustierung(Justierungsspeicher::datei(app.datenVerzeichnis, app.computerOrdner), drucker);
 }
 

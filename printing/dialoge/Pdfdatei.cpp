@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 
-#include "editor/model/Anwendungszustand.h"
+#include "app/zustand/Programmzustand.h"
 #include "platform/desktop/Systemordner.h"
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
@@ -14,8 +14,8 @@
 namespace varnelo::printing {
 
 std::string pdfStartordner() {
-  const std::string gemerkt = platform::leseEinstellungspfad(
-      pdfOrdnerAbschnitt, pdfOrdnerSchluessel, "", platform::iniPuffer, editor::anwendung().einstellungsDatei());
+  const std::string gemerkt = platform::leseEinstellungspfad(pdfOrdnerAbschnitt, pdfOrdnerSchluessel, "",
+                                                             platform::iniPuffer, app::anwendung().einstellungsDatei());
   if (!gemerkt.empty() && platform::ordnerExistiert(gemerkt)) return platform::mitTrenner(gemerkt);
   const std::string dokumente = platform::dokumenteOrdner();
   return platform::ordnerExistiert(dokumente) ? dokumente : platform::heimOrdner();
@@ -35,7 +35,7 @@ bool fragePdfDatei(QPrinter& drucker, const QString& vorschlag, QWidget* eltern)
   drucker.setOutputFileName(datei);
   platform::iniSchreiben(pdfOrdnerAbschnitt, pdfOrdnerSchluessel,
                          platform::mitTrenner(QFileInfo(datei).absolutePath().toStdString()),
-                         editor::anwendung().einstellungsDatei());
+                         app::anwendung().einstellungsDatei());
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "app/zustand/Programmzustand.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Codevorrat.h"
 #include "platform/drucker/Drucker.h"
@@ -97,9 +98,10 @@ void zeigeSeitenansicht(QPrinter& drucker, const PrintGroup& gruppe, const Druck
 
 void zeigeDokumentansicht(const editor::CKelvoDoc& dokument, QWidget* eltern) {
   std::vector<PrintRow> zeilen;
+  const std::string registerDatei = app::anwendung().registerDatei();
   for (int i = 0; i < dokument.aufkleberAnzahl() && i < editor::maxAufkleber; ++i)
     if (istDruckbar(dokument.Aufkleber[i]))
-      zeilen.push_back(druckzeile(dokument.Aufkleber[i], static_cast<int>(zeilen.size()) + 1));
+      zeilen.push_back(druckzeile(dokument.Aufkleber[i], static_cast<int>(zeilen.size()) + 1, registerDatei));
   if (zeilen.empty()) {
     platform::hinweis(1000);
     return;

@@ -40,8 +40,9 @@ std::vector<QString> codeHinweise(const PrintRow& zeile, int stelle, int p, edit
   if (!hatCode) return hinweise;
   // Register copies carry their own texts, so each copy's code is checked; a fault names the
   // field once.
-  const std::vector<editor::AufkleberEintrag> kopien =
-      zeile.registerAnzahl > 1 ? registerserie::registerKopien(a) : std::vector<editor::AufkleberEintrag>{a};
+  const std::vector<editor::AufkleberEintrag> kopien = zeile.registerAnzahl > 1
+                                                           ? registerserie::registerKopien(zeile.registerDatei, a)
+                                                           : std::vector<editor::AufkleberEintrag>{a};
   std::set<int> gemeldet;
   const int jeBogen = std::max(1, p);
   for (std::size_t k = 0; k < kopien.size(); ++k) {

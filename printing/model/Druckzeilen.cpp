@@ -30,11 +30,13 @@ std::string listenText(const std::string& text) {
 
 bool istDruckbar(const editor::AufkleberEintrag& a) { return a.IstVorlage != 1 && a.hatInhalt(); }
 
-PrintRow druckzeile(const editor::AufkleberEintrag& a, int zeilenNummer) {
+PrintRow druckzeile(const editor::AufkleberEintrag& a, int zeilenNummer, const std::string& registerDatei) {
   PrintRow z;
   z.archivNummer = a.ArchivNummer;
   z.zeilenNummer = zeilenNummer;
-  z.registerAnzahl = registerserie::registerAnzahl(a);
+  z.registerAnzahl = registerserie::registerAnzahl(registerDatei, a);
+  // Only a row of several registers reads its series again when it is drawn.
+  if (z.registerAnzahl > 1) z.registerDatei = registerDatei;
   z.formatDatei = a.FormatDatei;
   z.formatName = a.FormatName;
   for (int k = 0; k < a.FeldAnzahl && k < static_cast<int>(z.feldTexte.size()); ++k)

@@ -17,6 +17,7 @@ struct PrintRow {
   std::string formatName;                // label type as shown; the grouping key
   std::array<std::string, 9> feldTexte;  // fields 1 to 9, line breaks as blanks
   const editor::AufkleberEintrag* aufkleber = nullptr;  // the label inside its document
+  std::string registerDatei;  // the register database naming its series, for a row of several registers
 };
 
 struct PrintGroup {
@@ -35,8 +36,8 @@ std::vector<PrintGroup> bildeGruppen(const std::vector<PrintRow>& ausgewaehlt);
 // characters.
 std::string listenText(const std::string& text);
 
-// A row for a label of an open document.
-PrintRow druckzeile(const editor::AufkleberEintrag& aufkleber, int zeilenNummer);
+// A row for a label of an open document, its register series read from `registerDatei`.
+PrintRow druckzeile(const editor::AufkleberEintrag& aufkleber, int zeilenNummer, const std::string& registerDatei);
 
 // Labels that a print list offers: no format template and some field with text.
 bool istDruckbar(const editor::AufkleberEintrag& aufkleber);

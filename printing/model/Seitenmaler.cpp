@@ -15,7 +15,8 @@ bool Seitenfolge::legeAuf(const PrintRow& zeile, std::shared_ptr<const editor::A
   if (!ok_ || p_ <= 0) return ok_;
   // The series is read once per label, not once per copy.
   std::vector<editor::AufkleberEintrag> kopien;
-  if (zeile.registerAnzahl > 1 && zeile.aufkleber) kopien = registerserie::registerKopien(*zeile.aufkleber);
+  if (zeile.registerAnzahl > 1 && zeile.aufkleber)
+    kopien = registerserie::registerKopien(zeile.registerDatei, *zeile.aufkleber);
   for (int r = 0; r < std::max(1, zeile.registerAnzahl); ++r) {
     if (platz_ == p_) {
       ok_ = fertig_(std::move(seite_));

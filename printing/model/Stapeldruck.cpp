@@ -52,7 +52,9 @@ int leseStartposition(const std::string& angabe) {
   return fehler == std::errc() && ende == angabe.data() + angabe.size() ? wert : 0;
 }
 
-Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& daten, const std::string& computer) {
+Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const editor::Anwendungszustand& zustand) {
+  const std::string& daten = zustand.datenVerzeichnis;
+  const std::string& computer = zustand.computerOrdner;
   Stapelergebnis e;
   try {
     const editor::Schildtypfund fund = editor::findeSchildtypDatei(daten, auftrag.marke, auftrag.schildtyp);
@@ -79,27 +81,26 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
 
     // Each stored label is built on the blank label of the type, as the document build builds
     // it, read when its page is next, and let go with its page.
-    const editor::AufkleberEintrag leer =
-        editor::leeresSchild(*storage::formatdaten(format), 0, editor::anwendung().vorgaben);
+    const editor::AufkleberEintrag leer = editor::leeresSchild(*storage::formatdaten(format), 0, zustand.vorgaben);
     const std::string justierungsDatei = Justierungsspeicher::datei(daten, computer);
     const Justierung justierung = ladeJustierung(justierungsDatei, platform::pdfDruckerName);
 
     // Whatever the run reads must survive a wrong output name; the pictures are known only
     // once their labels are read, so they are checked again before the rename.
-    const editor::Anwendungszustand& app = editor::anwendung();
+    const std::string registerDatei = zustand.registerDatei();
     std::vector<std::string> gelesen = {marken,
                                         katalog,
                                         format,
                                         editor::archivPfad(format),
-                                        app.registerDatei(),
+                                        registerDatei,
                                         justierungsDatei,
-                                        app.einstellungsDatei(),
-                                        app.installationsDatei(),
+                                        zustand.einstellungsDatei(),
+                                        zustand.installationsDatei(),
                                         "/proc/self/exe"};
     // The front end the user called, when the program was started through it.
     if (const char* startprogramm = std::getenv("VARNELO_STARTPROGRAMM")) gelesen.push_back(startprogramm);
     gelesen.insert(gelesen.end(), auftrag.programme.begin(), auftrag.programme.end());
-    const std::vector<std::string> geschuetzt = {daten, app.programmOrdner};
+    const std::vector<std::string> geschuetzt = {daten, zustand.programmOrdner};
     Ausgabeziel ziel;
     std::optional<QString> verweigert = pruefeAusgabe(auftrag.pdfDatei, gelesen, geschuetzt, ziel);
     std::string zwischen;
@@ -142,7 +143,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
       if (!istDruckbar(*a) || (!suche.isEmpty() && !enthaelt(*a, suche))) return true;
       for (int j = 0; j < a->FeldAnzahl && j < editor::maxFelder; ++j)
         if (a->Felder[j].Typ == editor::FeldTyp::Bild) gelesen.push_back(a->Felder[j].Text);
-      const PrintRow zeile = druckzeile(*a, ++zeilen);
+      const PrintRow zeile = druckzeile(*a, ++zeilen, registerDatei);
       for (QString& hinweis : codeHinweise(zeile, folge.naechsteStelle(), p, druck ? &codes : nullptr))
         e.hinweise.push_back(std::move(hinweis));
       e.schilder += std::max(1, zeile.registerAnzahl);

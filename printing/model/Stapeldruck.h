@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace varnelo::editor {
+struct Anwendungszustand;
+}
+
 namespace varnelo::printing {
 
 struct Stapelauftrag {
@@ -32,12 +36,11 @@ struct Stapelergebnis {
   std::vector<QString> hinweise;
 };
 
-// datenVerzeichnis and computerOrdner end with "/" (the computer folder may be empty). The
-// PDF file is written under a temporary name beside it and renamed when complete: a failed run
-// leaves no file behind. A name that would replace something else than a regular file, one of
-// the files the run reads, or a file in the data or program folder that is no PDF is refused
+// From the state's data directory and computer folder (which may be empty), with its text
+// defaults for the fields a stored label leaves out. The PDF file is written under a temporary name beside it and
+// renamed when complete: a failed run leaves no file behind. A name that would replace something else than a regular
+// file, one of the files the run reads, or a file in the data or program folder that is no PDF is refused
 // (Ausgabedatei.h); a symbolic link is written through to its target.
-Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& datenVerzeichnis,
-                            const std::string& computerOrdner);
+Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const editor::Anwendungszustand& zustand);
 
 }  // namespace varnelo::printing

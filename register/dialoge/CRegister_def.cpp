@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/zustand/Programmzustand.h"
 #include "controls/Beschriftung.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Knopf.h"
-#include "editor/model/Anwendungszustand.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "register/dialoge/CRegister_change.h"
 #include "register/dialoge/Cneue_Registerserie.h"
@@ -28,7 +28,7 @@ constexpr int ersteEigeneSerie = 12;
 
 }  // namespace
 
-CRegister_def::CRegister_def(QWidget* eltern) : QDialog(eltern), datei_(editor::anwendung().registerDatei()) {
+CRegister_def::CRegister_def(QWidget* eltern) : QDialog(eltern), datei_(app::anwendung().registerDatei()) {
   setObjectName(QStringLiteral("142"));
   setWindowTitle(QStringLiteral("Registerserien definieren"));
   auto* layout = new QVBoxLayout(this);

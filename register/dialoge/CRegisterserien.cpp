@@ -5,9 +5,9 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "app/zustand/Programmzustand.h"
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
-#include "editor/model/Anwendungszustand.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "register/dialoge/Enginefehler.h"
 #include "register/model/Registerserie.h"
@@ -40,7 +40,7 @@ CRegisterserien::CRegisterserien(const std::string& aktuelleSerie, QWidget* elte
 
   liste_->addItem(QStringLiteral("<keine>"));
   std::vector<std::string> serien;
-  const std::string datei = editor::anwendung().registerDatei();
+  const std::string datei = app::anwendung().registerDatei();
   mitEnginefehler([&] { storage::archivablage(datei).listeRegisterserien(datei, serien); });
   for (const std::string& serie : serien) {
     liste_->addItem(QString::fromStdString(serie));
@@ -59,7 +59,8 @@ void CRegisterserien::bestaetigen() {
   const int index = liste_->row(gewaehlt.first());
   const std::string serie = index == 0 ? std::string() : gewaehlt.first()->text().toStdString();
   std::string text;
-  if (!serie.empty() && !mitEnginefehler([&] { text = ersterRegisterText(serie); })) return;
+  if (!serie.empty() && !mitEnginefehler([&] { text = ersterRegisterText(app::anwendung().registerDatei(), serie); }))
+    return;
   index_ = index;
   serie_ = serie;
   text_ = text;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "editor/model/Anwendungszustand.h"
 #include "platform/kern/Pfade.h"
 #include "platform/kern/Zahlen.h"
 #include "platform/programmtexte/Zeichenketten.h"
@@ -22,9 +21,8 @@ editor::AufkleberEintrag alsKopie(const editor::AufkleberEintrag& aufkleber, int
   return kopie;
 }
 
-std::vector<storage::Register> registerDerSerie(const std::string& serie) {
+std::vector<storage::Register> registerDerSerie(const std::string& datei, const std::string& serie) {
   std::vector<storage::Register> register_;
-  const std::string datei = editor::anwendung().registerDatei();
   storage::archivablage(datei).listeRegister(datei, serie, register_);
   return register_;
 }
@@ -37,36 +35,35 @@ int registerFeld(const editor::AufkleberEintrag& aufkleber) {
   return -1;
 }
 
-int registerAnzahl(const editor::AufkleberEintrag& aufkleber) {
+int registerAnzahl(const std::string& datei, const editor::AufkleberEintrag& aufkleber) {
   const int feld = registerFeld(aufkleber);
   if (feld < 0) return 1;
   const std::string& serie = aufkleber.Felder[static_cast<std::size_t>(feld)].Serie;
   int anzahl = 1;
-  const std::string datei = editor::anwendung().registerDatei();
   if (!serie.empty()) storage::archivablage(datei).leseRegisterAnzahl(datei, serie, anzahl);
   return anzahl;
 }
 
-editor::AufkleberEintrag registerKopie(const editor::AufkleberEintrag& aufkleber, int k) {
-  if (registerAnzahl(aufkleber) <= 1) return aufkleber;
+editor::AufkleberEintrag registerKopie(const std::string& datei, const editor::AufkleberEintrag& aufkleber, int k) {
+  if (registerAnzahl(datei, aufkleber) <= 1) return aufkleber;
   const int feld = registerFeld(aufkleber);
-  return alsKopie(aufkleber, feld, registerDerSerie(aufkleber.Felder[static_cast<std::size_t>(feld)].Serie), k);
+  return alsKopie(aufkleber, feld, registerDerSerie(datei, aufkleber.Felder[static_cast<std::size_t>(feld)].Serie), k);
 }
 
-std::vector<editor::AufkleberEintrag> registerKopien(const editor::AufkleberEintrag& aufkleber) {
-  const int anzahl = registerAnzahl(aufkleber);
+std::vector<editor::AufkleberEintrag> registerKopien(const std::string& datei,
+                                                     const editor::AufkleberEintrag& aufkleber) {
+  const int anzahl = registerAnzahl(datei, aufkleber);
   if (anzahl <= 1) return {aufkleber};
   const int feld = registerFeld(aufkleber);
-  const auto register_ = registerDerSerie(aufkleber.Felder[static_cast<std::size_t>(feld)].Serie);
+  const auto register_ = registerDerSerie(datei, aufkleber.Felder[static_cast<std::size_t>(feld)].Serie);
   std::vector<editor::AufkleberEintrag> kopien;
   kopien.reserve(static_cast<std::size_t>(anzahl));
   for (int k = 0; k < anzahl; ++k) kopien.push_back(alsKopie(aufkleber, feld, register_, k));
   return kopien;
 }
 
-std::string ersterRegisterText(const std::string& serie) {
+std::string ersterRegisterText(const std::string& datei, const std::string& serie) {
   storage::Register erstes;
-  const std::string datei = editor::anwendung().registerDatei();
   if (!storage::archivablage(datei).leseRegister(datei, serie, 0, erstes)) return {};
   return storage::registerText(erstes);
 }

@@ -17,10 +17,10 @@
 #include <optional>
 
 #include "Programmtest.h"
+#include "app/zustand/Programmzustand.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
-#include "editor/model/Anwendungszustand.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Datenbank.h"
 
@@ -57,7 +57,7 @@ TEST_F(Befehle, JederWegHinausFragtEinmalProDokument) {
 }
 
 TEST_F(Befehle, WeitereSchilderVomDemobogenImKestraTyp) {
-  editor::anwendung().marke = {"Zweckform", "Ordnerrücken von Zweckform", "Zweckform/"};
+  app::anwendung().marke = {"Zweckform", "Ordnerrücken von Zweckform", "Zweckform/"};
   editor::CKelvoView* demo = f().aktiveAnsicht();
   ASSERT_NE(demo, nullptr);
   const int vorher = dokumente();
@@ -66,7 +66,7 @@ TEST_F(Befehle, WeitereSchilderVomDemobogenImKestraTyp) {
   ASSERT_EQ(dokumente(), vorher + 1);
   editor::CKelvoView* neu = f().aktiveAnsicht();
   ASSERT_NE(neu, demo);
-  EXPECT_EQ(editor::anwendung().marke.name, "Kestra") << "the demo sheet belongs to Kestra";
+  EXPECT_EQ(app::anwendung().marke.name, "Kestra") << "the demo sheet belongs to Kestra";
   EXPECT_EQ(lies("Default", "Marke"), "Kestra") << "set at start-up, not by this command";
 
   const editor::CKelvoDoc& quelle = demo->dokument();
@@ -285,7 +285,7 @@ TEST_F(Befehle, GespeichertesUndGeaendertesSchildFragtAufJedemWegHinaus) {
       meldungen.antworten = {false, false, false};
       while (dokumente() > 0) f().befehl(b::SeiteSchliessen);
       QApplication::processEvents();
-      editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
+      editor::Oeffnungsauftrag& auftrag = app::anwendung().auftrag;
       auftrag.zuruecksetzen();
       auftrag.anzahl = 0;
       auftrag.formatDatei = format;

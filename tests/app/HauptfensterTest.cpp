@@ -30,6 +30,7 @@
 #include "CMainFrame.h"
 #include "Dialogbefehle.h"
 #include "Programmtest.h"
+#include "app/zustand/Programmzustand.h"
 #include "archive/dialoge/Auswahlliste.h"
 #include "archive/model/Gruppenliste.h"
 #include "editor/ansicht/Befehle.h"
@@ -235,7 +236,7 @@ TEST_F(Hauptfenster, AuswahllistenBeginnenBeimErstenEintrag) {
   };
   const Fall faelle[] = {
       {[] { return std::make_unique<editor::CNeu>([](const QString&) {}); }, "1000"},
-      {[] { return std::make_unique<archive::CSchildTyp>(editor::anwendung().katalogDatei()); }, "1000"},
+      {[] { return std::make_unique<archive::CSchildTyp>(app::anwendung().katalogDatei()); }, "1000"},
       {[&] { return std::make_unique<archive::CGruppe_auswahl>(gruppen); }, "1000"},
       {[] { return std::make_unique<registerserie::CRegisterserien>(""); }, "1019"},
   };

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "Programmtest.h"
+#include "app/zustand/Programmzustand.h"
 #include "dialoge/Datenbaum.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/model/Anwendungszustand.h"
@@ -71,7 +72,7 @@ TEST_F(Paketstart, ErsterStartBietetDenEigenenDatenordnerAnUndKopiertDieVorlage)
 
   EXPECT_EQ(gezeigt.toStdString(), benutzerDaten());
   EXPECT_EQ(meldungen.texte.size(), 1);  // the question whether to copy the data
-  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, benutzerDaten());
+  EXPECT_EQ(varnelo::app::anwendung().datenVerzeichnis, benutzerDaten());
   EXPECT_EQ(lies("Daten", "Path", benutzerInstallation()), benutzerDaten());
   for (const char* datei : {"register.mdb", "Marken.mdb", "Demostart.mdb", "Kestra/Database.mdb"})
     EXPECT_TRUE(fs::is_regular_file(benutzerDaten() + datei)) << datei;
@@ -108,7 +109,7 @@ TEST_F(Paketstart, DieInstalliertenDatenWerdenAlsDatenverzeichnisAbgelehnt) {
   ASSERT_EQ(meldungen.texte.size(), 4);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(meldungen.texte[i].contains("installierten Daten des Pakets")) << i;
   EXPECT_EQ(lies("Daten", "Path", benutzerInstallation()), benutzerDaten());
-  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, benutzerDaten());
+  EXPECT_EQ(varnelo::app::anwendung().datenVerzeichnis, benutzerDaten());
 }
 
 TEST_F(Paketstart, EineInstIniMitDenInstalliertenDatenNenntKeinDatenverzeichnis) {
@@ -123,7 +124,7 @@ TEST_F(Paketstart, EineInstIniMitDenInstalliertenDatenNenntKeinDatenverzeichnis)
     spaeter(dialog);
   });
   ASSERT_TRUE(app.starten());
-  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, benutzerDaten());
+  EXPECT_EQ(varnelo::app::anwendung().datenVerzeichnis, benutzerDaten());
   EXPECT_TRUE(fs::is_regular_file(benutzerDaten() + "register.mdb"));
 }
 
@@ -138,7 +139,7 @@ TEST_F(Paketstart, OhneEinstellungArbeitetDerBenutzerInEinerKopieUndWirdWiederGe
   ASSERT_TRUE(app.starten());
 
   EXPECT_EQ(dialoge, 2);
-  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, benutzerDaten());
+  EXPECT_EQ(varnelo::app::anwendung().datenVerzeichnis, benutzerDaten());
   EXPECT_TRUE(fs::is_regular_file(benutzerDaten() + "register.mdb"));
   EXPECT_EQ(lies("Daten", "Path", benutzerInstallation()), "<fehlt>");
   EXPECT_EQ(dokumente(), 1);
@@ -149,7 +150,8 @@ double linkerRand(const std::string& pdf, const QString& wort) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QString::fromStdString(pdf), QStringLiteral("-")});
   p.waitForFinished(-1);
-  const QRegularExpression muster(QStringLiteral(R"re(<word xMin="([\d.]+)"[^>]*>)re") + wort + QStringLiteral("</word>"));
+  const QRegularExpression muster(QStringLiteral(R"re(<word xMin="([\d.]+)"[^>]*>)re") + wort +
+                                  QStringLiteral("</word>"));
   const auto treffer = muster.match(QString::fromUtf8(p.readAllStandardOutput()));
   return treffer.hasMatch() ? treffer.captured(1).toDouble() * 25.4 / 72 : -1;
 }
@@ -174,7 +176,9 @@ TEST_F(Paketstart, EinPaketupdateBringtSeineNeuenUndKorrigiertenSchildtypenInDen
     auftrag.pdfDatei = heim + pdf;
     auftrag.marke = "Kestra";
     auftrag.schildtyp = typ;
-    const auto ergebnis = varnelo::printing::druckeStapel(auftrag, benutzerDaten(), "");
+    varnelo::editor::Anwendungszustand zustand;
+    zustand.datenVerzeichnis = benutzerDaten();
+    const auto ergebnis = varnelo::printing::druckeStapel(auftrag, zustand);
     EXPECT_TRUE(ergebnis.ok) << ergebnis.meldung.toStdString();
     return linkerRand(heim + pdf, QStringLiteral("Rechnungen"));
   };
@@ -189,7 +193,7 @@ TEST_F(Paketstart, EinPaketupdateBringtSeineNeuenUndKorrigiertenSchildtypenInDen
   erzeugeNeuerePaketdaten(VARNELO_DATENGENERATOR, VARNELO_DATENQUELLEN, VARNELO_LOGOS, ordner.daten());
   vorher = bestand(ordner.daten());
   ASSERT_TRUE(app.starten());
-  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, benutzerDaten());
+  EXPECT_EQ(varnelo::app::anwendung().datenVerzeichnis, benutzerDaten());
 
   QStringList typen;
   test::beiDialog([&](QWidget* dialog) {

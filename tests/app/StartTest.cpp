@@ -27,8 +27,8 @@
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
 #include "Programmtest.h"
+#include "app/zustand/Programmzustand.h"
 #include "editor/ansicht/Befehle.h"
-#include "editor/model/Anwendungszustand.h"
 #include "platform/gui/Schriftauswahl.h"
 #include "platform/gui/Schriftdialog.h"
 #include "platform/hilfe/Hilfefenster.h"
@@ -82,7 +82,7 @@ TEST_F(Start, OhneDatenPfadZeigtDenDialogMitDemProgrammordner) {
   });
   ASSERT_TRUE(app.starten());
   EXPECT_EQ(gezeigt.toStdString(), ordner.pfad() + "DATA/");
-  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, ordner.pfad() + "DATA/");
+  EXPECT_EQ(varnelo::app::anwendung().datenVerzeichnis, ordner.pfad() + "DATA/");
   EXPECT_EQ(lies("Daten", "Path", ordner.installation()), "<fehlt>");
   EXPECT_EQ(dokumente(), 1);
 }
@@ -96,7 +96,7 @@ TEST_F(Start, DatenPfadOhneArchivZeigtDenDialogNochEinmal) {
   });
   ASSERT_TRUE(app.starten());
   EXPECT_EQ(gezeigt, 1);
-  EXPECT_EQ(varnelo::editor::anwendung().datenVerzeichnis, ordner.pfad() + "DATA/");
+  EXPECT_EQ(varnelo::app::anwendung().datenVerzeichnis, ordner.pfad() + "DATA/");
   EXPECT_EQ(lies("Daten", "Path", ordner.installation()), ordner.pfad() + "gibt_es_nicht");
   EXPECT_EQ(dokumente(), 1);
   EXPECT_TRUE(meldungen.fehlerTexte.isEmpty()) << meldungen.fehlerTexte.join("|").toStdString();
@@ -184,7 +184,7 @@ TEST_F(Start, DemoStartGehtVorFormatStart) {
   setze("FormatStart", "Format", "KESTRA 1680 Breit kurz Karton");
   ASSERT_TRUE(app.starten());
   ASSERT_EQ(dokumente(), 1);
-  EXPECT_EQ(varnelo::editor::anwendung().formatStart, 0);  // not even read
+  EXPECT_EQ(varnelo::app::anwendung().formatStart, 0);  // not even read
   EXPECT_TRUE(app.hauptfenster()->aktion(b::StartMitDemo)->isChecked());
 }
 
@@ -228,9 +228,9 @@ TEST_F(Start, UnlesbareMarkendateiGibtDenEingebautenTitelUndDieMarkeKestra) {
   test::beiDialog([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
   ASSERT_TRUE(app.starten());
   EXPECT_TRUE(app.hauptfenster()->windowTitle().startsWith(QStringLiteral("Varnelo Classic für Ordnerrücken")));
-  EXPECT_EQ(varnelo::editor::anwendung().marke.name, "Kestra");
-  EXPECT_EQ(varnelo::editor::anwendung().marke.text, "Ordnerrücken von Kestra");
-  EXPECT_EQ(varnelo::editor::anwendung().marke.verzeichnis, "Kestra/");
+  EXPECT_EQ(varnelo::app::anwendung().marke.name, "Kestra");
+  EXPECT_EQ(varnelo::app::anwendung().marke.text, "Ordnerrücken von Kestra");
+  EXPECT_EQ(varnelo::app::anwendung().marke.verzeichnis, "Kestra/");
   EXPECT_EQ(lies("Default", "Marke"), "<fehlt>");  // kept in memory only
 }
 
@@ -240,7 +240,7 @@ TEST_F(Start, ComputernameUndComputerordner) {
   ASSERT_TRUE(app.starten());
   EXPECT_TRUE(meldungen.texte.contains(QStringLiteral("Kann Computernamen nicht identifizieren!")));
   EXPECT_TRUE(fs::is_directory(ordner.daten() + "Default"));
-  EXPECT_EQ(varnelo::editor::anwendung().computerOrdner, "Default/");
+  EXPECT_EQ(varnelo::app::anwendung().computerOrdner, "Default/");
 }
 
 TEST_F(Start, ComputerordnerNichtAnlegbar) {
@@ -248,7 +248,7 @@ TEST_F(Start, ComputerordnerNichtAnlegbar) {
   std::ofstream(ordner.daten() + "testpc") << "eine Datei, kein Ordner";
   ASSERT_TRUE(app.starten());
   EXPECT_TRUE(meldungen.texte.contains(QStringLiteral("Kann Verzeichnis nicht anlegen!")));
-  EXPECT_EQ(varnelo::editor::anwendung().einstellungsDatei(), ordner.daten() + "Varnelo_Server_Demo.ini");
+  EXPECT_EQ(varnelo::app::anwendung().einstellungsDatei(), ordner.daten() + "Varnelo_Server_Demo.ini");
   EXPECT_EQ(varnelo::platform::iniLesen("Default", "Marke", "", platform::iniPuffer,
                                         ordner.daten() + "Varnelo_Server_Demo.ini"),
             "Kestra");
@@ -260,9 +260,9 @@ TEST_F(Start, UnsinnigeEinstellungenWerdenWieZahlenGelesen) {
   setze("Default", "Ausrichtung", "5");
   setze("DemoStart", "1685", "x");
   ASSERT_TRUE(app.starten());
-  EXPECT_EQ(varnelo::editor::anwendung().vorgaben.schrift.hoehe, 0);
-  EXPECT_EQ(varnelo::editor::anwendung().vorgaben.ausrichtung, 5);
-  EXPECT_EQ(varnelo::editor::anwendung().vorgaben.schrift.name, "Arial");
+  EXPECT_EQ(varnelo::app::anwendung().vorgaben.schrift.hoehe, 0);
+  EXPECT_EQ(varnelo::app::anwendung().vorgaben.ausrichtung, 5);
+  EXPECT_EQ(varnelo::app::anwendung().vorgaben.schrift.name, "Arial");
   EXPECT_EQ(dokumente(), 0);  // "x" reads as 0: no demo start
   for (int n : {b::AusrichtungLinks, b::AusrichtungZentriert, b::AusrichtungRechts})
     EXPECT_FALSE(app.hauptfenster()->aktion(n)->isChecked()) << n;
@@ -283,7 +283,7 @@ TEST_F(Befehle, DirekthilfeZeigtDieSeiteDesBefehls) {
     EXPECT_EQ(gezeigteHilfe(), QStringLiteral("Varnelo.chm:") + QString::fromUtf8(fall.seite));
   }
   // The command itself did not run: the demo start is still on.
-  EXPECT_EQ(varnelo::editor::anwendung().demoStart, 1);
+  EXPECT_EQ(varnelo::app::anwendung().demoStart, 1);
 }
 
 // The code command is in the Format menu and on the tool bar with its status text, tool tip,
@@ -314,7 +314,7 @@ TEST_F(Befehle, DruckerjustierungOhneDokumentMeldet135) {
 }
 
 TEST_F(Befehle, NeuesSchildOhneMarkeUndAbgebrochenerMarkendialog) {
-  varnelo::editor::anwendung().marke = {};
+  varnelo::app::anwendung().marke = {};
   QStringList dialoge;
   std::function<void(QWidget*)> ablehnen = [&](QWidget* dialog) {
     dialoge << dialog->windowTitle();
@@ -365,7 +365,7 @@ TEST_F(Befehle, DatenbankfehlerBrichtDenBefehlAbUndWirdGezeigt) {
 }
 
 TEST_F(Befehle, StandardAusrichtungBehaeltUnbekanntenWert) {
-  varnelo::editor::anwendung().vorgaben.ausrichtung = 5;
+  varnelo::app::anwendung().vorgaben.ausrichtung = 5;
   bool keinerGesetzt = false;
   test::beiDialog([&](QWidget* dialog) {
     keinerGesetzt = true;
@@ -375,7 +375,7 @@ TEST_F(Befehle, StandardAusrichtungBehaeltUnbekanntenWert) {
   });
   f().befehl(b::StandardAusrichtung);
   EXPECT_TRUE(keinerGesetzt);
-  EXPECT_EQ(varnelo::editor::anwendung().vorgaben.ausrichtung, 5);
+  EXPECT_EQ(varnelo::app::anwendung().vorgaben.ausrichtung, 5);
   EXPECT_EQ(lies("Default", "Ausrichtung"), "5");
 }
 
@@ -442,7 +442,7 @@ TEST_F(Befehle, OhneMarkeLaeuftDerGanzeMarkenbefehlVorDemNeuenSchild) {
   // [Demo] Save = 0 and No to every question: every store of the demo document asks before its
   // label is stored, so the number of questions tells how often the document was stored.
   setze("Demo", "Save", "0");
-  varnelo::editor::anwendung().marke = {};
+  varnelo::app::anwendung().marke = {};
   meldungen.antworten = {false, false, false, false};
   std::function<void(QWidget*)> ablehnen = [&](QWidget* dialog) {
     static_cast<QDialog*>(dialog)->reject();
@@ -514,16 +514,16 @@ TEST_F(Befehle, InfoZeigtSymbolTitelUndVersion) {
     static_cast<QDialog*>(dialog)->accept();
   });
   f().befehl(b::Info);
-  EXPECT_EQ(texte, QStringList({QString::fromStdString(varnelo::editor::anwendung().programmTitel), "Version",
-                                VARNELO_VERSION}));
+  EXPECT_EQ(texte,
+            QStringList({QString::fromStdString(varnelo::app::anwendung().programmTitel), "Version", VARNELO_VERSION}));
   EXPECT_TRUE(symbol);
 }
 
 // With Qt's German texts the selection must still show a stored bold italic font as such.
 TEST_F(Befehle, StandardSchriftartZeigtDenGespeichertenSchnitt) {
-  varnelo::editor::anwendung().vorgaben.schrift.name = "DejaVu Sans";
-  varnelo::editor::anwendung().vorgaben.schrift.gewicht = 700;
-  varnelo::editor::anwendung().vorgaben.schrift.kursiv = 1;
+  varnelo::app::anwendung().vorgaben.schrift.name = "DejaVu Sans";
+  varnelo::app::anwendung().vorgaben.schrift.gewicht = 700;
+  varnelo::app::anwendung().vorgaben.schrift.kursiv = 1;
   QFont gezeigt;
   test::beiDialog([&](QWidget* dialog) {
     gezeigt = static_cast<varnelo::platform::Schriftdialog*>(dialog)->schriftauswahl()->currentFont();
@@ -556,7 +556,7 @@ TEST_F(Befehle, StandardSchriftartSchreibtAlleSchluesselUndErsteSchritte) {
   EXPECT_EQ(lies("Default", "FontStrikeOut"), "0");
   EXPECT_EQ(lies("Default", "Color"), "0");
   EXPECT_EQ(lies("Start", "ErsteSchritte"), "0");
-  EXPECT_EQ(varnelo::editor::anwendung().vorgaben.schrift.gewicht, 700);
+  EXPECT_EQ(varnelo::app::anwendung().vorgaben.schrift.gewicht, 700);
   // Qt's part of the dialog speaks German too.
   EXPECT_TRUE(gruppen.contains(QStringLiteral("Effekte"))) << gruppen.join("|").toStdString();
 }

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "Programmtest.h"
-#include "editor/model/Anwendungszustand.h"
+#include "app/zustand/Programmzustand.h"
 
 namespace varnelo::test {
 namespace {
@@ -32,7 +32,7 @@ TEST_F(Start, UeberlangerOrdnerDerEinstellungenWirdNichtGekuerztVerwendet) {
   setze("Default", "Marke", "Kestra");
   setze("Default", "Marke_Verzeichins", std::string(300, 'k').c_str());
   ASSERT_TRUE(app.starten());
-  EXPECT_EQ(editor::anwendung().marke.verzeichnis, "");
+  EXPECT_EQ(app::anwendung().marke.verzeichnis, "");
   ASSERT_EQ(meldungen.fehlerTexte.size(), 1);
   EXPECT_THAT(meldungen.fehlerTexte[0].toStdString(), HasSubstr("[Default] Marke_Verzeichins"));
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/zustand/Programmzustand.h"
 #include "editor/model/Datenbankpfade.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
@@ -11,7 +12,7 @@ namespace varnelo::test {
 void Archivmarke::SetUp() {
   Datenordner::SetUp();
   std::filesystem::create_directories(ordner());
-  editor::anwendung().marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
+  app::anwendung().marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
 }
 
 std::string Archivmarke::legeTypAn(const std::string& name, const std::string& bezeichnung, int aufkleber, int felder,

@@ -1,6 +1,7 @@
 // Filling the archive list from real archives: order, columns, every filter condition, the
 // year condition; the description line, header sorting and the batches per sheet.
 #include "Archivdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "archive/model/Archivliste.h"
 #include "archive/model/Listenmodell.h"
 #include "archive/model/Stapel.h"
@@ -22,7 +23,7 @@ const std::string jahr = "2;0;0;;0; ";
 class Archivliste : public Archivmarke {
  protected:
   std::vector<Listenzeile> liste(const Filterzustand& filter, Listenart art = Listenart::Oeffnen) {
-    return archive::fuelleListe({editor::anwendung().katalogDatei(), editor::anwendung().markenOrdner()}, filter, art);
+    return archive::fuelleListe({app::anwendung().katalogDatei(), app::anwendung().markenOrdner()}, filter, art);
   }
   static std::vector<std::string> ersteTexte(const std::vector<Listenzeile>& zeilen) {
     std::vector<std::string> t;

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "Archivdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "archive/dialoge/CFormatvorlage_neu.h"
 #include "archive/dialoge/Formatvorlage_open.h"
 #include "archive/model/Formatvorlagen.h"
@@ -36,7 +37,7 @@ class Formatvorlagen : public Archivmarke {
     return [this](const QString& titel) {
       titel_.push_back(titel);
       auto d = std::make_unique<editor::CKelvoDoc>();
-      d->aufbauen();
+      d->aufbauen(app::anwendung().auftrag, app::anwendung());
       dokumente_.push_back(std::move(d));
     };
   }
@@ -133,7 +134,7 @@ TEST_F(Formatvorlagen, VorlageFuelltJedesSchildEinesNeuenBogensAlsNeueSchilder) 
   editor::CNeu dialog([&](const QString& t) {
     titel << t;
     neu = std::make_unique<editor::CKelvoDoc>();
-    neu->aufbauen();
+    neu->aufbauen(app::anwendung().auftrag, app::anwendung());
   });
   control<QListWidget>(dialog, "1000")->setCurrentRow(0);
   auto* vorlagen = control<QComboBox>(dialog, "1003");

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "Archivdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "archive/dialoge/CJahrgang_update.h"
 #include "archive/model/Listenmodell.h"
 #include "controls/Zahlenfeld.h"
@@ -66,7 +67,7 @@ class Jahrgang : public Archivmarke {
         [this](const QString& titel) {
           titel_ << titel;
           auto d = std::make_unique<editor::CKelvoDoc>();
-          d->aufbauen();
+          d->aufbauen(app::anwendung().auftrag, app::anwendung());
           geoeffnet_.push_back(std::move(d));
         },
         [this] {

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "Archivdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "archive/dialoge/Auswahlliste.h"
 #include "archive/dialoge/CEditListeEingabe.h"
 #include "archive/dialoge/CFormatvorlage_neu.h"
@@ -41,7 +42,7 @@ TEST_F(Zugang, JedesBedienelementHatEinenSchlichtenNamen) {
   std::vector<std::unique_ptr<QWidget>> dialoge;
   dialoge.emplace_back(new archive::COpen(nullptr));
   dialoge.emplace_back(new archive::CJahrgang_update(nullptr, nullptr));
-  dialoge.emplace_back(new archive::CSchildTyp(editor::anwendung().katalogDatei()));
+  dialoge.emplace_back(new archive::CSchildTyp(app::anwendung().katalogDatei()));
   dialoge.emplace_back(new archive::CGruppe_auswahl(pfad("Gruppen.ini")));
   dialoge.emplace_back(new archive::CTextsuche());
   dialoge.emplace_back(new archive::CGruppen("", -1, ""));
@@ -93,7 +94,7 @@ TEST_F(Zugang, FilterbeschreibungUndVerzeichnisLesenSichWieAngezeigt) {
   }
   auto* verzeichnis = control<QLabel>(oeffnen, "1093");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(verzeichnis)->text(QAccessible::Name).toStdString(),
-            editor::anwendung().datenVerzeichnis);
+            app::anwendung().datenVerzeichnis);
 }
 
 // Long type names tell the types apart only by their end: the Format column is as wide as the
@@ -154,7 +155,7 @@ TEST_F(Zugang, ListenSindEinHaltDesTabulators) {
   std::vector<std::unique_ptr<QDialog>> dialoge;
   dialoge.emplace_back(new archive::COpen(nullptr));
   dialoge.emplace_back(new archive::CJahrgang_update(nullptr, nullptr));
-  dialoge.emplace_back(new archive::CSchildTyp(editor::anwendung().katalogDatei()));
+  dialoge.emplace_back(new archive::CSchildTyp(app::anwendung().katalogDatei()));
   dialoge.emplace_back(new archive::CGruppe_auswahl(pfad("Gruppen.ini")));
   dialoge.emplace_back(new archive::CEditListeEingabe(QStringLiteral("Gruppe"), pfad("Gruppen.ini")));
   dialoge.emplace_back(new archive::CGruppen("Lager;", -1, ""));

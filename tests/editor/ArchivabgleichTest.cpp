@@ -11,6 +11,8 @@
 
 #include "Ansichtdaten.h"
 #include "Listendateien.h"
+#include "Testdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
@@ -113,12 +115,12 @@ TEST_P(Archivabgleich, DemobogenUeberMehrereStarts) {
     SCOPED_TRACE(fall.name);
     // A data directory of its own per case, and on the server a database of its own.
     const std::string ordner = pfad("demo" + std::to_string(&fall - faelle) + "/");
-    editor::anwendung().datenVerzeichnis = ordner;
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ordner + editor::anwendung().computerOrdner)));
+    app::anwendung().datenVerzeichnis = ordner;
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ordner + app::anwendung().computerOrdner)));
     if (GetParam() == Heimat::Server) storage::setzeArchivserver(ordner, Postgresserver::gemeinsam().neueDatenbank());
     legeDemobogenAn(ordner, "Rechnungen", {0, 0, 1, "", 0}, "Arial;0;-24;700;0;0;0;0; ");
     legeKestratypAn(ordner);
-    platform::iniSchreiben("Demo", "Save", "1", editor::anwendung().einstellungsDatei());
+    platform::iniSchreiben("Demo", "Save", "1", app::anwendung().einstellungsDatei());
     auto start = [&] { return baueDokument(ordner + "Demostart.mdb", {0}); };
     std::unique_ptr<editor::CKelvoDoc> d = start();
     int aenderung = 0;

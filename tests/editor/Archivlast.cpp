@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "editor/model/Anwendungszustand.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "storage/Archiv.h"
@@ -36,13 +37,19 @@ namespace {
 
 using namespace varnelo;
 
+// The state of this workstation, as a program of its own keeps one.
+editor::Anwendungszustand& zustand() {
+  static editor::Anwendungszustand z;
+  return z;
+}
+
 std::unique_ptr<varnelo::editor::CKelvoDoc> neuerBogen(const std::string& format) {
-  varnelo::editor::Oeffnungsauftrag& auftrag = varnelo::editor::anwendung().auftrag;
+  varnelo::editor::Oeffnungsauftrag& auftrag = zustand().auftrag;
   auftrag.zuruecksetzen();
   auftrag.anzahl = 0;
   auftrag.formatDatei = format;
   auto d = std::make_unique<varnelo::editor::CKelvoDoc>();
-  d->aufbauen();
+  d->aufbauen(zustand().auftrag, zustand());
   return d;
 }
 
@@ -69,7 +76,7 @@ void archivort(const std::string& daten) {
 
 void arbeitsplatz(const std::string& daten, const std::string& name) {
   archivort(daten);
-  varnelo::editor::Anwendungszustand& app = varnelo::editor::anwendung();
+  varnelo::editor::Anwendungszustand& app = zustand();
   app.datenVerzeichnis = daten;
   app.computerOrdner = name + "/";
   std::filesystem::create_directories(daten + name);

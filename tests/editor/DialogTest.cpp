@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "Testdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "controls/Hilfeaufruf.h"
 #include "editor/ansicht/CMarkenauswahl.h"
 #include "editor/ansicht/CNeu.h"
@@ -110,7 +111,7 @@ class NeuesSchild : public Hilfeknopf {
  protected:
   void SetUp() override {
     Hilfeknopf::SetUp();
-    editor::anwendung().marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
+    app::anwendung().marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
     ASSERT_EQ(mkdir(pfad("Kestra").c_str(), 0755), 0);
     legeKatalogAn(pfad("Kestra/Database.mdb"), {{"A.mdb", "Typ A"}, {"B.mdb", "Typ B"}});
     storage::erstelleFormatdatenbank(bogen(pfad("Kestra/A.mdb"), 10, 2));
@@ -118,8 +119,8 @@ class NeuesSchild : public Hilfeknopf {
     legeArchivAn(pfad("Kestra/V_A.mdb"), 2);
     legeVorlageAn(pfad("Kestra/V_A.mdb"), "Erste");
     legeVorlageAn(pfad("Kestra/V_A.mdb"), "Zweite");
-    editor::anwendung().auftrag.modus = editor::Oeffnungsmodus::NeueVorlage;
-    editor::anwendung().auftrag.positionen.fill(7);
+    app::anwendung().auftrag.modus = editor::Oeffnungsmodus::NeueVorlage;
+    app::anwendung().auftrag.positionen.fill(7);
   }
   editor::CNeu::Dokumenterzeugung merke() {
     return [this](const QString& titel) { titel_ << titel; };
@@ -184,7 +185,7 @@ TEST_F(NeuesSchild, MitVorlageFuelltDenAuftrag) {
 
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(titel_, QStringList{QStringLiteral("Typ A")});
-  const editor::Oeffnungsauftrag& a = editor::anwendung().auftrag;
+  const editor::Oeffnungsauftrag& a = app::anwendung().auftrag;
   EXPECT_EQ(a.formatDatei, pfad("Kestra/A.mdb"));
   EXPECT_EQ(a.vorlagenPfad, pfad("Kestra/V_A.mdb"));
   EXPECT_EQ(a.positionen[0], 1);
@@ -200,7 +201,7 @@ TEST_F(NeuesSchild, OhneVorlageAllePositionenLeer) {
   doppelklick(control<QListWidget>(dialog, "1000"), 1);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(titel_, QStringList{QStringLiteral("Typ B")});
-  const editor::Oeffnungsauftrag& a = editor::anwendung().auftrag;
+  const editor::Oeffnungsauftrag& a = app::anwendung().auftrag;
   EXPECT_EQ(a.formatDatei, pfad("Kestra/B.mdb"));
   EXPECT_TRUE(a.vorlagenPfad.empty());
   for (int p : a.positionen) EXPECT_EQ(p, -1);
@@ -209,7 +210,7 @@ TEST_F(NeuesSchild, OhneVorlageAllePositionenLeer) {
 }
 
 TEST_F(NeuesSchild, MarkeOhneKatalogZeigtKeineTypen) {
-  editor::anwendung().marke = {"Leer", "Ordnerrücken ohne Typen", "Leer/"};
+  app::anwendung().marke = {"Leer", "Ordnerrücken ohne Typen", "Leer/"};
   editor::CNeu dialog(merke());
   dialog.show();
   EXPECT_EQ(control<QListWidget>(dialog, "1000")->count(), 0);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Testdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Gespeichertesschild.h"
@@ -23,7 +24,7 @@ class Dokumentaufbau : public Datenordner {
   }
   // The request of "Neues Schild": every position -1.
   editor::Oeffnungsauftrag& neu(const std::string& format) {
-    editor::Oeffnungsauftrag& a = editor::anwendung().auftrag;
+    editor::Oeffnungsauftrag& a = app::anwendung().auftrag;
     a.zuruecksetzen();
     a.formatDatei = format;
     a.anzahl = 0;
@@ -32,7 +33,7 @@ class Dokumentaufbau : public Datenordner {
   }
   std::unique_ptr<editor::CKelvoDoc> baue() {
     auto dokument = std::make_unique<editor::CKelvoDoc>();
-    dokument->aufbauen();
+    dokument->aufbauen(app::anwendung().auftrag, app::anwendung());
     return dokument;
   }
   void speichere(const std::string& datei, int feld, int position, const std::string& text,
@@ -77,7 +78,7 @@ TEST_F(Dokumentaufbau, NeuesSchildGibtLeereSchilderMitVorgaben) {
       EXPECT_EQ(f.W, 50);
       EXPECT_TRUE(f.Text.empty());
       EXPECT_EQ(f.Typ, editor::FeldTyp::Text);
-      EXPECT_EQ(f.Schrift, editor::anwendung().vorgaben.schrift);
+      EXPECT_EQ(f.Schrift, app::anwendung().vorgaben.schrift);
       EXPECT_EQ(f.Farbe, 255);
       EXPECT_EQ(f.Ausrichtung, 1);
     }
@@ -136,7 +137,7 @@ TEST_F(Dokumentaufbau, InhalteAusDemArchiv) {
   EXPECT_EQ(c.Felder[0].Text, "erste Zeile");
   EXPECT_EQ(c.Felder[1].Typ, editor::FeldTyp::Text);
   EXPECT_EQ(c.Felder[1].Ausrichtung, 1);
-  EXPECT_EQ(c.Felder[0].Schrift, editor::anwendung().vorgaben.schrift);
+  EXPECT_EQ(c.Felder[0].Schrift, app::anwendung().vorgaben.schrift);
   EXPECT_TRUE(meldungen_.fehlerTexte.isEmpty());
 }
 
@@ -159,7 +160,7 @@ TEST_F(Dokumentaufbau, LaufUeberAlleZeilenGibtDieSchilderDesAufbaus) {
   auto d = baue();
 
   const editor::AufkleberEintrag leer =
-      editor::leeresSchild(*storage::formatdaten(format_), 0, editor::anwendung().vorgaben);
+      editor::leeresSchild(*storage::formatdaten(format_), 0, app::anwendung().vorgaben);
   int zeilen = 0;
   storage::archivablage(archiv).durchlaufeArchivzeilen(archiv, leer.FeldAnzahl, [&](storage::GespeicherteZeile&& z) {
     SCOPED_TRACE(z.position);

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "Ansichtdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/Bilddurchsuchen.h"
 #include "editor/ansicht/CEditEx.h"
@@ -71,7 +72,7 @@ class Grafik : public Datenordner {
   }
   editor::FeldEintrag& feld(int i, int j) { return ansicht_->dokument().Aufkleber[i].Felder[j]; }
   std::string einstellung() {
-    return platform::iniLesen("Path", "Bild", "<fehlt>", platform::iniPuffer, editor::anwendung().einstellungsDatei());
+    return platform::iniLesen("Path", "Bild", "<fehlt>", platform::iniPuffer, app::anwendung().einstellungsDatei());
   }
 
   std::string format_, startOrdner_;

@@ -10,6 +10,7 @@
 
 #include "Listendateien.h"
 #include "Testdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "editor/liste/Listengrenzen.h"
 #include "editor/liste/Listenimport.h"
 #include "editor/liste/Tabelle.h"
@@ -621,7 +622,7 @@ TEST_F(Listenaufruf, FuenfzigNamenWerdenFuenfzigSchilderWieImProgramm) {
 
   // The same list through documents of the program, with the same computer's defaults, into
   // the other type's archive: the rows are the same.
-  editor::Anwendungszustand& app = editor::anwendung();
+  editor::Anwendungszustand& app = app::anwendung();
   app.computerOrdner = "testpc/";
   app.vorgaben = editor::leseTextvorgaben(app.einstellungsDatei());
   editor::Tabelle t;

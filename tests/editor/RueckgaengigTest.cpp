@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "Ansichtdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/Bilddurchsuchen.h"
 #include "editor/ansicht/CEditEx.h"
@@ -301,7 +302,7 @@ TEST_F(Rueckgaengig, VorlageAngewendetGibtBeimRueckgaengigDenLeerenBogen) {
   const int t = legeVorlageAn(vorlagen, "Jahresordner");
   storage::archivablage(vorlagen).schreibeGespeichertesFeld(vorlagen, 0, t, "Buchhaltung", {0, 0, 1, "", 0},
                                                             "Arial;0;-18;700;0;0;0;0; ");
-  editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
+  editor::Oeffnungsauftrag& auftrag = app::anwendung().auftrag;
   ansicht_ = zeigeAnsicht(format_, {t});
   auftrag.vorlagenPfad = vorlagen;
   ansicht_->erstAktualisierung();

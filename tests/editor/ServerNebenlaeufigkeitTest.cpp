@@ -11,6 +11,7 @@
 
 #include "Archivlastpruefung.h"
 #include "Testdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Schildaenderung.h"
@@ -62,11 +63,11 @@ class ServerNebenlaeufigkeit : public Datenordner {
   // A new sheet of the test's format: three labels of `felder` fields.
   void baueNeuenBogen(editor::CKelvoDoc& d) {
     storage::erstelleFormatdatenbank(bogen(format_, 3, felder));
-    editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
+    editor::Oeffnungsauftrag& auftrag = app::anwendung().auftrag;
     auftrag.zuruecksetzen();
     auftrag.anzahl = 0;
     auftrag.formatDatei = format_;
-    d.aufbauen();
+    d.aufbauen(app::anwendung().auftrag, app::anwendung());
   }
   std::string verbindung_, format_, archiv_;
 };
@@ -147,7 +148,7 @@ TEST_F(ServerNebenlaeufigkeit, ServerAbsturzMittenImSpeichernLaesstNurGanzeSchil
 TEST_F(ServerNebenlaeufigkeit, ServerWegBeimSpeichernMeldetUndLaesstDasDokumentWieEsWar) {
   editor::CKelvoDoc d;
   baueNeuenBogen(d);
-  editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
+  editor::Oeffnungsauftrag& auftrag = app::anwendung().auftrag;
   d.Aufkleber[0].Felder[0].Text = "gespeichert";
   d.speichern(false);
   ASSERT_EQ(d.Aufkleber[0].ArchivNummer, 0);
@@ -187,7 +188,7 @@ TEST_F(ServerNebenlaeufigkeit, ServerWegBeimSpeichernMeldetUndLaesstDasDokumentW
   auftrag.positionen[1] = 0;
   auftrag.anzahl = 2;
   editor::CKelvoDoc wieder;
-  wieder.aufbauen();
+  wieder.aufbauen(app::anwendung().auftrag, app::anwendung());
   EXPECT_EQ(wieder.Aufkleber[0].Felder[1].Text, "neu");
   EXPECT_EQ(wieder.Aufkleber[0].ArchivNummer, 1);
   EXPECT_EQ(wieder.Aufkleber[1].Felder[0].Text, "getippt, nicht gespeichert");

@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include "Testdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "editor/model/Archivort.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
@@ -69,12 +70,12 @@ class Serverwarten : public Datenordner {
   }
 
   std::unique_ptr<editor::CKelvoDoc> bogenMit(const std::string& text) {
-    editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
+    editor::Oeffnungsauftrag& auftrag = app::anwendung().auftrag;
     auftrag.zuruecksetzen();
     auftrag.anzahl = 0;
     auftrag.formatDatei = format_;
     auto d = std::make_unique<editor::CKelvoDoc>();
-    d->aufbauen();
+    d->aufbauen(app::anwendung().auftrag, app::anwendung());
     for (int i = 0; i < d->aufkleberAnzahl(); ++i) d->Aufkleber[i].Felder[0].Text = text + " " + std::to_string(i);
     return d;
   }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Testdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Rueckfragen.h"
@@ -28,19 +29,19 @@ class Speichern : public Datenordner {
     const std::string format = pfad(formatName);
     storage::erstelleFormatdatenbank(bogen(format, aufkleber, 3));
     if (mitArchiv) legeArchivAn(editor::archivPfad(format), 3);
-    editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
+    editor::Oeffnungsauftrag& auftrag = app::anwendung().auftrag;
     auftrag.zuruecksetzen();
     auftrag.formatDatei = format;
     auto d = std::make_unique<editor::CKelvoDoc>();
-    d->aufbauen();
+    d->aufbauen(app::anwendung().auftrag, app::anwendung());
     return d;
   }
   std::string archiv(const editor::CKelvoDoc& d) const { return d.bogen().archivDatei; }
   void demoSpeichern(const char* wert) {
-    platform::iniSchreiben("Demo", "Save", wert, editor::anwendung().einstellungsDatei());
+    platform::iniSchreiben("Demo", "Save", wert, app::anwendung().einstellungsDatei());
   }
   std::string demoWert() {
-    return platform::iniLesen("Demo", "Save", "", platform::iniPuffer, editor::anwendung().einstellungsDatei());
+    return platform::iniLesen("Demo", "Save", "", platform::iniPuffer, app::anwendung().einstellungsDatei());
   }
   QString text(int nummer) { return platform::zeichenkette(nummer); }
 };
@@ -225,8 +226,8 @@ TEST_F(Speichern, DemodokumentFragtBeimSchliessenEinmalBisZumErstenJa) {
   // A second demo document after that Yes: no question, and its labels are stored, not lost.
   meldungen_.texte.clear();
   auto zweites = std::make_unique<editor::CKelvoDoc>();
-  editor::anwendung().auftrag.formatDatei = pfad("Demostart.mdb");
-  zweites->aufbauen();
+  app::anwendung().auftrag.formatDatei = pfad("Demostart.mdb");
+  zweites->aufbauen(app::anwendung().auftrag, app::anwendung());
   zweites->Aufkleber[0].Felder[0].Text = "noch ein Demo";
   EXPECT_TRUE(zweites->schliessenFragen());
   EXPECT_TRUE(meldungen_.texte.isEmpty());
@@ -535,10 +536,10 @@ TEST_F(Eigenantworten, FehlerDesSpeichernsUndEinUnlesbaresFormatGehenAnDenHalter
   ASSERT_EQ(antworten_.fehlerTexte.size(), 1u);
   EXPECT_FALSE(antworten_.fehlerTexte[0].empty());
 
-  editor::anwendung().auftrag.zuruecksetzen();
-  editor::anwendung().auftrag.formatDatei = pfad("fehlt.mdb");
+  app::anwendung().auftrag.zuruecksetzen();
+  app::anwendung().auftrag.formatDatei = pfad("fehlt.mdb");
   auto leer = std::make_unique<editor::CKelvoDoc>();
-  leer->aufbauen();
+  leer->aufbauen(app::anwendung().auftrag, app::anwendung());
   EXPECT_EQ(antworten_.fehlerTexte.size(), 2u);
   EXPECT_EQ(leer->aufkleberAnzahl(), 0);
 }

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "app/zustand/Programmzustand.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "storage/Archivablage.h"
@@ -13,7 +14,7 @@ namespace varnelo::test {
 void Datenordner::SetUp() {
   ASSERT_TRUE(ordner_.isValid());
   verzeichnis_ = ordner_.path().toStdString() + "/";
-  editor::Anwendungszustand& z = editor::anwendung();
+  editor::Anwendungszustand& z = app::anwendung();
   z = editor::Anwendungszustand{};
   z.datenVerzeichnis = verzeichnis_;
   z.computerOrdner = "";
@@ -129,7 +130,7 @@ std::string zelle(const std::string& datei, const std::string& tabelle, int posi
 }
 
 void setzeAuftrag(const std::string& format, const std::vector<int>& positionen) {
-  editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
+  editor::Oeffnungsauftrag& auftrag = app::anwendung().auftrag;
   auftrag.zuruecksetzen();
   auftrag.formatDatei = format;
   for (std::size_t i = 0; i < positionen.size(); ++i) auftrag.positionen[i] = positionen[i];
@@ -139,7 +140,7 @@ void setzeAuftrag(const std::string& format, const std::vector<int>& positionen)
 std::unique_ptr<editor::CKelvoDoc> baueDokument(const std::string& format, const std::vector<int>& positionen) {
   setzeAuftrag(format, positionen);
   auto dokument = std::make_unique<editor::CKelvoDoc>();
-  dokument->aufbauen();
+  dokument->aufbauen(app::anwendung().auftrag, app::anwendung());
   return dokument;
 }
 

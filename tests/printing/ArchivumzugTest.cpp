@@ -15,6 +15,7 @@
 #include <map>
 
 #include "Druckdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "archive/model/Archivliste.h"
 #include "editor/model/Archivort.h"
 #include "platform/desktop/Installationsdatei.h"
@@ -57,7 +58,7 @@ class Archivumzug : public Datenordner {
           beschrifte(*dok, k, 0, std::string(format).substr(6, 2) + "-Ordner" + std::to_string(erste + 1));
           beschrifte(*dok, k, 2, erste == 4 ? "Steuer" : "Akten");
         }
-        dok->speichern(false, editor::anwendung());
+        dok->speichern(false);
       }
     // Two register series.
     storage::Datenbank::erstellen(pfad("register.mdb"), storage::datenbankPasswort());
@@ -289,9 +290,9 @@ TEST_F(Archivumzug, JederTextKommtUnveraendertZurueck) {
   {
     auto dok = leeresDokument(pfad("Probe/T3.mdb"));
     beschrifte(*dok, 0, 0, "Akte;2024");
-    dok->speichern(false, editor::anwendung());
+    dok->speichern(false);
     beschrifte(*dok, 0, 1, "Feld;2,b");
-    dok->speichern(false, editor::anwendung());
+    dok->speichern(false);
     EXPECT_TRUE(meldungen_.texte.isEmpty()) << meldungen_.texte.join(QStringLiteral(" | ")).toStdString();
     const auto zeilen = storage::archivablage(archiv).leseArchivzeilen(archiv, 3);
     ASSERT_EQ(zeilen.size(), vorher + texte.size() + 1);

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "Druckdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/dialoge/CDrucken.h"
@@ -71,7 +72,7 @@ TEST_F(CupsDruck, GruppeGehtDurchDieWarteschlange) {
   const printing::Justierung gemessen{platform::Millimeter(std::round(rand.left() * 10) / 10),
                                       platform::Millimeter(std::round(rand.top() * 10) / 10)};
   printing::Justierungsspeicher speicher;
-  ASSERT_TRUE(speicher.speichere(printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, ""),
+  ASSERT_TRUE(speicher.speichere(printing::Justierungsspeicher::datei(app::anwendung().datenVerzeichnis, ""),
                                  "Varnelo-Test", gemessen));
 
   printing::CDrucken dialog({dok.get()});

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "Druckdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "platform/desktop/Betriebssystem.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/kern/Ini.h"
@@ -173,7 +174,7 @@ TEST_F(Druckdialoge, PdfDateiwahlBeginntImZuletztGenutztenOrdner) {
   Variable heim("HOME", pfad("heim"));
   Variable konfiguration("XDG_CONFIG_HOME", pfad("heim/konfiguration"));
   Variable dokumente("XDG_DOCUMENTS_DIR", pfad("heim/Dokumente"));
-  const std::string einstellungen = editor::anwendung().einstellungsDatei();
+  const std::string einstellungen = app::anwendung().einstellungsDatei();
 
   auto frage = [&](const std::string& antwort) {
     QString start;
@@ -355,7 +356,7 @@ TEST_F(Druckdialoge, UnlesbaresFormatUndNullAufkleberMeldenUndDieAnderenDrucken)
 
 TEST_F(Druckdialoge, GewaehlterDruckerWirdGemerktUndDerStartdruckerKommtZurueck) {
   auto d = dokument("D.mdb", "Drei", 1, 3, 1);
-  const std::string einstellungen = editor::anwendung().einstellungsDatei();
+  const std::string einstellungen = app::anwendung().einstellungsDatei();
   {
     printing::CDrucken dialog({d.get()});
     beiDialog([&](QWidget* w) {
@@ -415,7 +416,7 @@ TEST_F(Druckdialoge, SeitenansichtDesDokumentsZeigtDieDruckseiten) {
 TEST_F(Druckdialoge, JustierungSpeichertUndZeigtMitEinerStelle) {
   const platform::Druckerangabe pdf = *platform::findeDrucker(platform::pdfDruckerName);
   const std::string store =
-      printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, editor::anwendung().computerOrdner);
+      printing::Justierungsspeicher::datei(app::anwendung().datenVerzeichnis, app::anwendung().computerOrdner);
   {
     printing::CDruckerjustierung dialog(pdf, false, {});
     EXPECT_FALSE(control<QPushButton>(&dialog, "112")->isEnabled()) << "no document: no control sheet";
@@ -434,14 +435,14 @@ TEST_F(Druckdialoge, JustierungSpeichertUndZeigtMitEinerStelle) {
   {
     // A store that cannot be written: the user is told and the dialog stays open.
     std::filesystem::create_directories(pfad("nur_lesen"));
-    editor::anwendung().computerOrdner = "nur_lesen/fehlt/";
+    app::anwendung().computerOrdner = "nur_lesen/fehlt/";
     printing::CDruckerjustierung dialog(pdf, false, {});
     dialog.show();
     klicke(&dialog, "1");
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_FALSE(meldungen_.texte.isEmpty());
     EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(1156));
-    editor::anwendung().computerOrdner = "";
+    app::anwendung().computerOrdner = "";
   }
   printing::Justierungsspeicher s;
   s.laden(store);
@@ -472,7 +473,7 @@ TEST_F(Druckdialoge, JustierungSpeichertUndZeigtMitEinerStelle) {
 TEST_F(Druckdialoge, KommaUndVorzeichenInAbstaendenUndMassstaeben) {
   const platform::Druckerangabe pdf = *platform::findeDrucker(platform::pdfDruckerName);
   const std::string store =
-      printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, editor::anwendung().computerOrdner);
+      printing::Justierungsspeicher::datei(app::anwendung().datenVerzeichnis, app::anwendung().computerOrdner);
   struct Fall {
     const char* feld;
     const char* getippt;
@@ -512,7 +513,7 @@ TEST_F(Druckdialoge, KommaUndVorzeichenInAbstaendenUndMassstaeben) {
 TEST_F(Druckdialoge, MassstabGemessenGespeichertUndWiederGezeigt) {
   const platform::Druckerangabe pdf = *platform::findeDrucker(platform::pdfDruckerName);
   const std::string store =
-      printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, editor::anwendung().computerOrdner);
+      printing::Justierungsspeicher::datei(app::anwendung().datenVerzeichnis, app::anwendung().computerOrdner);
   const std::string ini = printing::Massstabsspeicher::datei(store);
   {
     printing::CDruckerjustierung dialog(pdf, false, {});
@@ -618,7 +619,7 @@ TEST_F(Druckdialoge, JustierungsblattUndKontrollblattAlsPdf) {
   EXPECT_NEAR(kontrolle.seiten[0].first, 297, 0.5) << "the format's orientation";
   EXPECT_NE(kontrolle.wort(QStringLiteral("Kontrolle")), nullptr);
   EXPECT_NEAR(dialog.justierung().seitenabstand.wert(), 1.5, 1e-9) << "in force without being stored";
-  EXPECT_FALSE(std::filesystem::exists(printing::Justierungsspeicher::datei(editor::anwendung().datenVerzeichnis, "")));
+  EXPECT_FALSE(std::filesystem::exists(printing::Justierungsspeicher::datei(app::anwendung().datenVerzeichnis, "")));
 }
 
 // A reader walks the printer box in the order of its children: each caption before its value.

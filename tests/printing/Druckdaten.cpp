@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <cctype>
 
+#include "app/zustand/Programmzustand.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 
@@ -47,7 +48,8 @@ void beschrifte(editor::CKelvoDoc& dokument, int i, int j, const std::string& te
 
 std::vector<printing::PrintRow> zeilenAus(const editor::CKelvoDoc& dokument, int anzahl) {
   std::vector<printing::PrintRow> zeilen;
-  for (int i = 0; i < anzahl; ++i) zeilen.push_back(printing::druckzeile(dokument.Aufkleber[i], i + 1));
+  for (int i = 0; i < anzahl; ++i)
+    zeilen.push_back(printing::druckzeile(dokument.Aufkleber[i], i + 1, app::anwendung().registerDatei()));
   return zeilen;
 }
 

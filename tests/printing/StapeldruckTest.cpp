@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "Druckdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "editor/model/Strichcode.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/programmtexte/Zeichenketten.h"
@@ -46,7 +47,7 @@ class Stapeldruck : public Datenordner {
         beschrifte(*dok, k, 0, "Ordner" + std::to_string(erste + k + 1));
         beschrifte(*dok, k, 2, erste + k == 4 ? "Steuer" : "Akten");
       }
-      dok->speichern(false, editor::anwendung());
+      dok->speichern(false);
       dokumente_.push_back(std::move(dok));
     }
   }
@@ -89,7 +90,8 @@ TEST_F(Stapeldruck, SiebenSchilderAufDreierbogenGebenDreiSeitenWieImDialog) {
   for (const auto& dok : dokumente_)
     for (int k = 0; k < 3; ++k)
       if (dok->Aufkleber[k].hatInhalt())
-        zeilen.push_back(printing::druckzeile(dok->Aufkleber[k], static_cast<int>(zeilen.size()) + 1));
+        zeilen.push_back(printing::druckzeile(dok->Aufkleber[k], static_cast<int>(zeilen.size()) + 1,
+                                              app::anwendung().registerDatei()));
   QPrinter drucker(QPrinter::HighResolution);
   richteDruckerEin(drucker, *platform::findeDrucker(platform::pdfDruckerName),
                    QString::fromStdString(pfad("dialog.pdf")));
@@ -369,7 +371,7 @@ TEST_F(Stapeldruck, BilddecoderErstMitDemErstenBildUndCupsNieFuerPdf) {
   editor::FeldEintrag& feld = dokumente_[0]->Aufkleber[0].Felder[1];
   feld.Typ = editor::FeldTyp::Bild;
   feld.Text = pfad("schwarz.png");
-  dokumente_[0]->speichern(false, editor::anwendung());
+  dokumente_[0]->speichern(false);
   const Lauf bild = starte(aufruf(pfad("bild.pdf")), QStringLiteral("files"));
   ASSERT_EQ(bild.code, 0);
   EXPECT_TRUE(bild.fehler.contains(QLatin1String("libvarnelo_bilddecoder")));
@@ -386,7 +388,7 @@ TEST_F(Stapeldruck, CodesDruckenUndUngueltigeWerdenGenannt) {
   dok.Aufkleber[0].Felder[1].Code = "Code128";
   dok.Aufkleber[1].Felder[1].Text = "Ordner";
   dok.Aufkleber[1].Felder[1].Code = "EAN13";
-  dok.speichern(false, editor::anwendung());
+  dok.speichern(false);
   const std::string pdf = pfad("codes.pdf");
   // The label is named by the sheet and the position it prints at, as the print dialog names
   // it: the second label, from position 3 of the three, lands on the second sheet's first.
@@ -423,13 +425,13 @@ TEST_F(Stapeldruck, JederCodeWirdEinmalKodiert) {
   dokumente_[1]->Aufkleber[0].Felder[0].Code = "Code128";
   dokumente_[2]->Aufkleber[0].Felder[0].Text = std::string(1500, 'x');
   dokumente_[2]->Aufkleber[0].Felder[0].Code = "QR";
-  for (int d : {0, 1, 2}) dokumente_[d]->speichern(false, editor::anwendung());
+  for (int d : {0, 1, 2}) dokumente_[d]->speichern(false);
   printing::Stapelauftrag auftrag;
   auftrag.pdfDatei = pfad("einmal.pdf");
   auftrag.marke = "Probe";
   auftrag.schildtyp = "Probe Dreier";
   const std::uint64_t vorher = editor::kodierungen();
-  const printing::Stapelergebnis e = printing::druckeStapel(auftrag, verzeichnis_, {});
+  const printing::Stapelergebnis e = printing::druckeStapel(auftrag, app::anwendung());
   ASSERT_TRUE(e.ok) << e.meldung.toStdString();
   EXPECT_EQ(e.seiten, 3);
   ASSERT_EQ(e.hinweise.size(), 1u);
@@ -519,7 +521,7 @@ TEST_F(Stapeldruck, MeldungenSindKurzLesbarUndDeutsch) {
   dok.Aufkleber[1].Felder[0].Text = "Ablage \xff\xfe " + std::string(10000, 'x');
   dok.Aufkleber[1].Felder[1].Text = "Ordner";
   dok.Aufkleber[1].Felder[1].Code = "EAN13";
-  dok.speichern(false, editor::anwendung());
+  dok.speichern(false);
   QProcess p;
   QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
   umgebung.insert(QStringLiteral("VARNELO_COMPUTERNAME"), QStringLiteral("testpc"));

@@ -16,7 +16,7 @@ namespace {
 // Every copy of the label one below the other on A4 (positions 11 mm apart), read back: the
 // series field writes the series name into its marker and then its text, so the page text
 // split at the name gives the register text of each position, top to bottom.
-QStringList gedruckt(const editor::AufkleberEintrag& schild, const std::string& pdf) {
+QStringList gedruckt(const std::string& registerDatei, const editor::AufkleberEintrag& schild, const std::string& pdf) {
   {
     QPdfWriter schreiber(QString::fromStdString(pdf));
     schreiber.setPageSize(QPageSize(QPageSize::A4));
@@ -24,7 +24,7 @@ QStringList gedruckt(const editor::AufkleberEintrag& schild, const std::string& 
     schreiber.setResolution(300);
     QPainter maler(&schreiber);
     const double s = schreiber.resolution() / 25.4;
-    const auto kopien = registerserie::registerKopien(schild);
+    const auto kopien = registerserie::registerKopien(registerDatei, schild);
     for (std::size_t k = 0; k < kopien.size(); ++k)
       zeichneAufkleber(maler, kopien[k], static_cast<int>(k), 10, 5 + 11.0 * static_cast<double>(k), s);
   }
@@ -51,7 +51,7 @@ editor::AufkleberEintrag druckschild(const std::string& serie, const std::string
 using Druckbild = Registerdaten;
 
 TEST_F(Druckbild, ZwoelfteiligeSerieAufZwoelfPositionen) {
-  EXPECT_EQ(gedruckt(druckschild("Registerserien,12-teilig", "Aa - Bn"), daten_ + "12.pdf"),
+  EXPECT_EQ(gedruckt(datei(), druckschild("Registerserien,12-teilig", "Aa - Bn"), daten_ + "12.pdf"),
             (QStringList{"Aa - Bn", "Boa - Dz", "Ea - Fz", "Ga - Hd", "Hea - Jz", "Kaa - Kz", "Laa - Mn", "Mo - Qu",
                          "Ra - Sz", "Schaa - Schz", "Sta - Vz", "Waa - Zz"}));
 }
@@ -59,10 +59,11 @@ TEST_F(Druckbild, ZwoelfteiligeSerieAufZwoelfPositionen) {
 TEST_F(Druckbild, ZahlenserieUndGeloeschteSerie) {
   QStringList zahlen;
   for (int i = 1; i <= 25; ++i) zahlen << QString::number(i);
-  EXPECT_EQ(gedruckt(druckschild("Registerserien,1-25", "1"), daten_ + "25.pdf"), zahlen);
+  EXPECT_EQ(gedruckt(datei(), druckschild("Registerserien,1-25", "1"), daten_ + "25.pdf"), zahlen);
 
   storage::archivablage(datei()).loescheRegisterserie(datei(), "Registerserien,6-teilig");
-  EXPECT_EQ(gedruckt(druckschild("Registerserien,6-teilig", "Aa - Dz"), daten_ + "weg.pdf"), QStringList{"Aa - Dz"});
+  EXPECT_EQ(gedruckt(datei(), druckschild("Registerserien,6-teilig", "Aa - Dz"), daten_ + "weg.pdf"),
+            QStringList{"Aa - Dz"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "Registerdaten.h"
+#include "app/zustand/Programmzustand.h"
 #include "register/model/Registerserie.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
@@ -29,8 +30,8 @@ using Serienmodell = Registerdaten;
 
 TEST_F(Serienmodell, ZwoelfteiligeSerieErgibtZwoelfSchilderInReihenfolge) {
   const editor::AufkleberEintrag schild = schildMitSerie(1, "Registerserien,12-teilig", "Aa - Bn");
-  EXPECT_EQ(registerserie::registerAnzahl(schild), 12);
-  const std::vector<editor::AufkleberEintrag> kopien = registerserie::registerKopien(schild);
+  EXPECT_EQ(registerserie::registerAnzahl(datei(), schild), 12);
+  const std::vector<editor::AufkleberEintrag> kopien = registerserie::registerKopien(datei(), schild);
   ASSERT_EQ(kopien.size(), 12u);
   EXPECT_EQ(feldTexte(kopien, 1), (Texte{"Aa - Bn", "Boa - Dz", "Ea - Fz", "Ga - Hd", "Hea - Jz", "Kaa - Kz",
                                          "Laa - Mn", "Mo - Qu", "Ra - Sz", "Schaa - Schz", "Sta - Vz", "Waa - Zz"}));
@@ -45,7 +46,8 @@ TEST_F(Serienmodell, ZwoelfteiligeSerieErgibtZwoelfSchilderInReihenfolge) {
     EXPECT_EQ(k.FormatDatei, schild.FormatDatei);
   }
   // One copy at a time gives the same labels.
-  for (int k : {0, 5, 11}) EXPECT_EQ(registerserie::registerKopie(schild, k).Felder[1].Text, kopien[k].Felder[1].Text);
+  for (int k : {0, 5, 11})
+    EXPECT_EQ(registerserie::registerKopie(datei(), schild, k).Felder[1].Text, kopien[k].Felder[1].Text);
 }
 
 TEST_F(Serienmodell, ZahlenserienUndAnzahlen) {
@@ -67,12 +69,12 @@ TEST_F(Serienmodell, ZahlenserienUndAnzahlen) {
   };
   for (const Fall& f : faelle) {
     const editor::AufkleberEintrag schild = schildMitSerie(0, f.serie, f.texte.front());
-    EXPECT_EQ(registerserie::registerAnzahl(schild), f.anzahl) << f.serie;
-    EXPECT_EQ(feldTexte(registerserie::registerKopien(schild), 0), f.texte) << f.serie;
+    EXPECT_EQ(registerserie::registerAnzahl(datei(), schild), f.anzahl) << f.serie;
+    EXPECT_EQ(feldTexte(registerserie::registerKopien(datei(), schild), 0), f.texte) << f.serie;
   }
   for (int anzahl : {24, 36, 50, 75, 100, 150, 200}) {
     const std::string serie = "Registerserien," + std::to_string(anzahl) + "-teilig";
-    const auto kopien = registerserie::registerKopien(schildMitSerie(2, serie, "Aa"));
+    const auto kopien = registerserie::registerKopien(datei(), schildMitSerie(2, serie, "Aa"));
     ASSERT_EQ(kopien.size(), static_cast<std::size_t>(anzahl)) << serie;
     EXPECT_EQ(kopien.front().Felder[2].Text.substr(0, 2), "Aa") << serie;
     const std::string& letzter = kopien.back().Felder[2].Text;
@@ -97,40 +99,40 @@ TEST_F(Serienmodell, EinmalUnveraendert) {
       {schildMitSerie(1, "Null", "gestern"), 0},
   };
   for (const Fall& f : faelle) {
-    EXPECT_EQ(registerserie::registerAnzahl(f.schild), f.anzahl) << f.schild.Felder[1].Serie;
-    const auto kopien = registerserie::registerKopien(f.schild);
+    EXPECT_EQ(registerserie::registerAnzahl(datei(), f.schild), f.anzahl) << f.schild.Felder[1].Serie;
+    const auto kopien = registerserie::registerKopien(datei(), f.schild);
     ASSERT_EQ(kopien.size(), 1u);
     EXPECT_EQ(feldTexte(kopien, 1), feldTexte({f.schild}, 1));
-    EXPECT_EQ(registerserie::registerKopie(f.schild, 0).Felder[1].Text, f.schild.Felder[1].Text);
+    EXPECT_EQ(registerserie::registerKopie(datei(), f.schild, 0).Felder[1].Text, f.schild.Felder[1].Text);
   }
   // A field past the fields in use is no series field of the label.
   editor::AufkleberEintrag schild = schildMitSerie(2, "Registerserien,12-teilig", "Aa - Bn");
   schild.FeldAnzahl = 2;
   EXPECT_EQ(registerserie::registerFeld(schild), -1);
-  EXPECT_EQ(registerserie::registerAnzahl(schild), 1);
+  EXPECT_EQ(registerserie::registerAnzahl(datei(), schild), 1);
 }
 
 TEST_F(Serienmodell, EintragOhneTabelleIstEnginefehler) {
   storage::archivablage(datei()).fuegeRegisterserieHinzu(datei(), "REG_weg", "Verwaist", 3);
   const editor::AufkleberEintrag schild = schildMitSerie(0, "Verwaist", "x");
-  EXPECT_EQ(registerserie::registerAnzahl(schild), 3);  // the count comes from Registernamen alone
-  EXPECT_THROW(registerserie::registerKopien(schild), storage::Datenbankfehler);
-  EXPECT_THROW(registerserie::registerKopie(schild, 1), storage::Datenbankfehler);
-  EXPECT_THROW(registerserie::ersterRegisterText("Verwaist"), storage::Datenbankfehler);
+  EXPECT_EQ(registerserie::registerAnzahl(datei(), schild), 3);  // the count comes from Registernamen alone
+  EXPECT_THROW(registerserie::registerKopien(datei(), schild), storage::Datenbankfehler);
+  EXPECT_THROW(registerserie::registerKopie(datei(), schild, 1), storage::Datenbankfehler);
+  EXPECT_THROW(registerserie::ersterRegisterText(datei(), "Verwaist"), storage::Datenbankfehler);
 }
 
 // A count larger than the series table: the missing registers print with an empty text.
 TEST_F(Serienmodell, WenigerRegisterAlsAnzahl) {
   storage::archivablage(datei()).fuegeRegisterserieHinzu(datei(), "REG_kurz", "Kurz", 3);
   storage::archivablage(datei()).erstelleRegistertabelle(datei(), "REG_kurz", 2, "v%d", "b%d");
-  EXPECT_EQ(feldTexte(registerserie::registerKopien(schildMitSerie(0, "Kurz", "v1 - b1")), 0),
+  EXPECT_EQ(feldTexte(registerserie::registerKopien(datei(), schildMitSerie(0, "Kurz", "v1 - b1")), 0),
             (Texte{"v1 - b1", "v2 - b2", ""}));
 }
 
 TEST_F(Serienmodell, ErsterRegisterText) {
-  EXPECT_EQ(registerserie::ersterRegisterText("Registerserien,12-teilig"), "Aa - Bn");
-  EXPECT_EQ(registerserie::ersterRegisterText("Registerserien,1-25"), "1");
-  EXPECT_EQ(registerserie::ersterRegisterText("<keine>"), "");
+  EXPECT_EQ(registerserie::ersterRegisterText(datei(), "Registerserien,12-teilig"), "Aa - Bn");
+  EXPECT_EQ(registerserie::ersterRegisterText(datei(), "Registerserien,1-25"), "1");
+  EXPECT_EQ(registerserie::ersterRegisterText(datei(), "<keine>"), "");
 }
 
 TEST_F(Serienmodell, TabellennameAusDerZeitUndEindeutig) {
@@ -152,7 +154,7 @@ TEST_F(Serienmodell, NeueSerieMitPlatzhalternAusDerStringtabelle) {
   std::vector<std::string> serien;
   ASSERT_EQ(storage::archivablage(datei()).listeRegisterserien(datei(), serien), 15);
   EXPECT_EQ(serien.back(), "Kunden");
-  const auto kopien = registerserie::registerKopien(schildMitSerie(1, "Kunden", ""));
+  const auto kopien = registerserie::registerKopien(datei(), schildMitSerie(1, "Kunden", ""));
   EXPECT_EQ(feldTexte(kopien, 1), (Texte{"_von1 - _bis1", "_von2 - _bis2", "_von3 - _bis3"}));
 
   // A series whose table cannot be created leaves no entry behind.
@@ -166,8 +168,10 @@ TEST_F(Serienmodell, NeueSerieMitPlatzhalternAusDerStringtabelle) {
 // The data directory may spell the file otherwise, as copied from elsewhere.
 TEST_F(Serienmodell, DateiInAndererSchreibweise) {
   std::filesystem::rename(datei(), daten_ + "REGISTER.MDB");
-  EXPECT_EQ(editor::anwendung().registerDatei(), daten_ + "REGISTER.MDB");
-  EXPECT_EQ(registerserie::registerAnzahl(schildMitSerie(0, "Registerserien,6-teilig", "Aa - Dz")), 6);
+  EXPECT_EQ(app::anwendung().registerDatei(), daten_ + "REGISTER.MDB");
+  EXPECT_EQ(registerserie::registerAnzahl(app::anwendung().registerDatei(),
+                                          schildMitSerie(0, "Registerserien,6-teilig", "Aa - Dz")),
+            6);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "editor/model/Anwendungszustand.h"
+#include "app/zustand/Programmzustand.h"
 #include "editor/model/Aufkleber.h"
 #include "tests/support/Meldungsrekorder.h"
 #include "tests/support/Testdateien.h"
@@ -16,8 +16,8 @@ namespace varnelo::test {
 class Registerdaten : public ::testing::Test {
  protected:
   void SetUp() override {
-    editor::anwendung() = editor::Anwendungszustand{};
-    editor::anwendung().datenVerzeichnis = daten_ = ordner_.ordner("DATA");
+    app::anwendung() = editor::Anwendungszustand{};
+    app::anwendung().datenVerzeichnis = daten_ = ordner_.ordner("DATA");
     std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", datei());
   }
   std::string datei() const { return daten_ + "register.mdb"; }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "editor/model/Anwendungszustand.h"
+#include "app/zustand/Programmzustand.h"
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 
@@ -31,7 +31,7 @@ Programmordner::Programmordner() {
     fs::copy_file(fs::path(VARNELO_TEST_HILFE) / hilfe, ordner_ / hilfe);
   platform::setzeProgrammOrdner(ordner_.string());
   ::setenv("VARNELO_COMPUTERNAME", "testpc", 1);
-  editor::anwendung() = editor::Anwendungszustand{};
+  app::anwendung() = editor::Anwendungszustand{};
 }
 
 Programmordner::~Programmordner() {
