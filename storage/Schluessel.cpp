@@ -46,10 +46,29 @@ Speicher& speicher() {
   return s;
 }
 
+// SHA-1 of one message that fills a single block after a known state: the 20 bytes at the
+// start of `block`, whose padding behind them is laid down once by the caller, and where the
+// digest goes. The state is the HMAC key's padded block already hashed, so the message's
+// length counts that block too. A block's compression reads and changes the chaining words
+// alone; `lauf` is the caller's, wiped once at its end.
+void hashNachZustand(const SHA_CTX& zustand, SHA_CTX& lauf, unsigned char* block) {
+  lauf.h0 = zustand.h0;
+  lauf.h1 = zustand.h1;
+  lauf.h2 = zustand.h2;
+  lauf.h3 = zustand.h3;
+  lauf.h4 = zustand.h4;
+  SHA1_Transform(&lauf, block);
+  const SHA_LONG h[5] = {lauf.h0, lauf.h1, lauf.h2, lauf.h3, lauf.h4};
+  for (int k = 0; k < 5; ++k)
+    for (int b = 0; b < 4; ++b) block[4 * k + b] = static_cast<unsigned char>(h[k] >> (24 - 8 * b));
+}
+
 // One 20-byte block of PBKDF2-HMAC-SHA1 (block numbers count from 1). The HMAC's inner and
-// outer states after the padded key are computed once and copied for every round: a plain
-// struct copy, where OpenSSL's own PBKDF2 copies and frees a whole digest context twice per
-// round and takes about five times as long.
+// outer states after the padded key are computed once. Every round hashes a 20-byte digest,
+// which with its padding is one SHA-1 block: the padding is written once and each round runs
+// that block's compression alone, where a digest context's update and final copy, pad and wipe
+// it again every time (OpenSSL's own PBKDF2 also copies and frees a whole context twice per
+// round and takes several times as long).
 void pbkdf2Block(const std::string& passwort, const Salz& salz, unsigned nummer, unsigned char* aus) {
   unsigned char hmacSchluessel[SHA_CBLOCK] = {};
   if (passwort.size() > SHA_CBLOCK)
@@ -64,25 +83,26 @@ void pbkdf2Block(const std::string& passwort, const Salz& salz, unsigned nummer,
   SHA1_Init(&aussen);
   SHA1_Update(&aussen, block, sizeof block);
 
-  unsigned char u[SHA_DIGEST_LENGTH], summe[SHA_DIGEST_LENGTH];
+  unsigned char summe[SHA_DIGEST_LENGTH];
   const unsigned char zaehler[4] = {static_cast<unsigned char>(nummer >> 24), static_cast<unsigned char>(nummer >> 16),
                                     static_cast<unsigned char>(nummer >> 8), static_cast<unsigned char>(nummer)};
+  // The digest of each round sits at the start of `block`, padded as SHA-1 pads a message of
+  // one key block and 20 bytes: a one bit, zeros, the length in bits (84 * 8) at the end.
+  std::memset(block, 0, sizeof block);
+  block[SHA_DIGEST_LENGTH] = 0x80;
+  constexpr unsigned laenge = (SHA_CBLOCK + SHA_DIGEST_LENGTH) * 8;
+  block[SHA_CBLOCK - 2] = static_cast<unsigned char>(laenge >> 8);
+  block[SHA_CBLOCK - 1] = static_cast<unsigned char>(laenge & 0xff);
   lauf = innen;
   SHA1_Update(&lauf, salz.data(), salz.size());
   SHA1_Update(&lauf, zaehler, sizeof zaehler);
-  SHA1_Final(u, &lauf);
+  SHA1_Final(block, &lauf);
   for (int runde = 0; runde < runden; ++runde) {
-    if (runde > 0) {
-      lauf = innen;
-      SHA1_Update(&lauf, u, sizeof u);
-      SHA1_Final(u, &lauf);
-    }
-    lauf = aussen;
-    SHA1_Update(&lauf, u, sizeof u);
-    SHA1_Final(u, &lauf);
-    if (runde == 0) std::memcpy(summe, u, sizeof u);
+    if (runde > 0) hashNachZustand(innen, lauf, block);
+    hashNachZustand(aussen, lauf, block);
+    if (runde == 0) std::memcpy(summe, block, sizeof summe);
     else
-      for (int k = 0; k < SHA_DIGEST_LENGTH; ++k) summe[k] ^= u[k];
+      for (int k = 0; k < SHA_DIGEST_LENGTH; ++k) summe[k] ^= block[k];
   }
   std::memcpy(aus, summe, sizeof summe);
   OPENSSL_cleanse(hmacSchluessel, sizeof hmacSchluessel);
@@ -90,7 +110,6 @@ void pbkdf2Block(const std::string& passwort, const Salz& salz, unsigned nummer,
   OPENSSL_cleanse(&innen, sizeof innen);
   OPENSSL_cleanse(&aussen, sizeof aussen);
   OPENSSL_cleanse(&lauf, sizeof lauf);
-  OPENSSL_cleanse(u, sizeof u);
   OPENSSL_cleanse(summe, sizeof summe);
 }
 

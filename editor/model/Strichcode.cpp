@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "editor/model/Codevorrat.h"
 #include "platform/programmtexte/Zeichenketten.h"
@@ -26,6 +27,42 @@ std::atomic<std::uint64_t> kodiert{0};
 struct Symbolfreigabe {
   void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
 };
+
+// A square code's dark modules as rectangles, read from the symbol's rows of modules (libzint
+// keeps each row bit by bit, the lowest bit first): a run of dark modules in a row is one
+// rectangle, which grows downwards while the rows below repeat it at the same columns. In
+// modules, (0,0) the symbol's top-left corner. libzint's vector output covers the same modules
+// but took a sixth of a batch print of QR labels to build.
+void modulflaechen(const zint_symbol& symbol, QPainterPath& flaechen) {
+  struct Lauf {
+    int von, bis, oben;  // columns [von, bis), from row `oben`
+  };
+  auto dunkel = [&symbol](int zeile, int spalte) {
+    return ((symbol.encoded_data[zeile][spalte >> 3] >> (spalte & 7)) & 1) != 0;
+  };
+  std::vector<Lauf> offen, weiter;
+  auto schliesse = [&flaechen](const Lauf& l, int unten) {
+    flaechen.addRect(QRectF(l.von, l.oben, l.bis - l.von, unten - l.oben));
+  };
+  for (int zeile = 0; zeile < symbol.rows; ++zeile) {
+    weiter.clear();
+    std::size_t k = 0;  // the open runs and this row's runs both go left to right
+    for (int spalte = 0; spalte < symbol.width;) {
+      if (!dunkel(zeile, spalte)) {
+        ++spalte;
+        continue;
+      }
+      const int von = spalte;
+      while (spalte < symbol.width && dunkel(zeile, spalte)) ++spalte;
+      while (k < offen.size() && offen[k].von < von) schliesse(offen[k++], zeile);
+      if (k < offen.size() && offen[k].von == von && offen[k].bis == spalte) weiter.push_back(offen[k++]);
+      else weiter.push_back({von, spalte, zeile});
+    }
+    while (k < offen.size()) schliesse(offen[k++], zeile);
+    std::swap(offen, weiter);
+  }
+  for (const Lauf& l : offen) schliesse(l, symbol.rows);
+}
 
 int symbologie(Codeart art) {
   switch (art) {
@@ -166,6 +203,21 @@ Codeergebnis kodiere(const Codeangabe& angabe, const std::string& text) {
                                  static_cast<int>(eingabe.size()));
   if (rc >= ZINT_ERROR) {
     ergebnis.fehler = {rc == ZINT_ERROR_TOO_LONG ? zuLang : falscheZeichen, {}};
+    return ergebnis;
+  }
+  if (istFlaechencode(angabe.art)) {
+    if (symbol->width <= 0 || symbol->rows <= 0 || symbol->rows > 200 || symbol->width > 144 * 8) {
+      ergebnis.fehler = {falscheZeichen, {}};
+      return ergebnis;
+    }
+    Codeform form;
+    form.flaechencode = true;
+    form.ruhe = ruhezone(angabe.art);
+    form.breite = symbol->width;
+    form.hoehe = symbol->rows;
+    form.flaechen.setFillRule(Qt::WindingFill);
+    modulflaechen(*symbol, form.flaechen);
+    ergebnis.form = std::move(form);
     return ergebnis;
   }
   if (ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR || !symbol->vector || symbol->width <= 0) {

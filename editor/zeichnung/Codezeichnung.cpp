@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
@@ -39,6 +40,26 @@ void zeichneCodeschrift(QPainter& maler, const Codeform& form, const QTransform&
     const double grundlinie = std::min(zeile.grundlinie * fein, form.schriftHoehe * fein - metrik.descent());
     maler.drawText(QPointF(x, grundlinie), zeile.text);
   }
+}
+
+// The dark shapes of every kind a field can show are rectangles, libzint joining the modules
+// of a run into one. Drawn as rectangles they reach a PDF page as one short operator each
+// instead of a path of five points; that page content is what the engine then compresses,
+// and for a sheet of codes it was most of the page. Any other shape draws the path as it is.
+void zeichneFlaechen(QPainter& maler, const QPainterPath& flaechen) {
+  const int n = flaechen.elementCount();
+  QVarLengthArray<QRectF, 256> rechtecke;
+  bool nurRechtecke = n % 5 == 0 && flaechen.fillRule() == Qt::WindingFill;
+  for (int i = 0; nurRechtecke && i < n; i += 5) {
+    // As QPainterPath::addRect lays a rectangle down: its corners clockwise, back to the first.
+    const QPainterPath::Element a = flaechen.elementAt(i), b = flaechen.elementAt(i + 1), c = flaechen.elementAt(i + 2),
+                                d = flaechen.elementAt(i + 3), e = flaechen.elementAt(i + 4);
+    nurRechtecke = a.isMoveTo() && b.isLineTo() && c.isLineTo() && d.isLineTo() && e.isLineTo() && a.y == b.y &&
+                   b.x == c.x && c.y == d.y && d.x == a.x && e.x == a.x && e.y == a.y;
+    rechtecke.append(QRectF(a.x, a.y, c.x - a.x, c.y - a.y));
+  }
+  if (nurRechtecke) maler.drawRects(rechtecke.constData(), static_cast<int>(rechtecke.size()));
+  else maler.drawPath(flaechen);
 }
 
 }  // namespace
@@ -107,7 +128,7 @@ bool zeichneFeldcode(QPainter& maler, const FeldEintrag& feld, const QRectF& inn
   maler.setBrush(Qt::black);
   // Edges stay sharp: modules that meet must not leave a hair line between them.
   maler.setRenderHint(QPainter::Antialiasing, false);
-  maler.drawPath(form.flaechen);
+  zeichneFlaechen(maler, form.flaechen);
   if (mitSchrift) zeichneCodeschrift(maler, form, rahmen, ursprung + QPointF(0, my), mx);
   maler.restore();
   return true;
