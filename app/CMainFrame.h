@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -54,6 +55,11 @@ class CMainFrame : public QMainWindow {
   QAction* aktion(int nummer) const;
   QToolBar* symbolleiste() const { return symbolleiste_; }
 
+  // The window's own commands.
+  void direkthilfeBeginnen();
+  void leisteUmschalten(QWidget* leiste);  // the tool bar or the status bar shown or hidden
+  void symboleAnordnen();                  // minimised documents in a row
+
   // The main window's rectangle, as written to section [Start] on exit.
   QRect fensterRechteck() const;
 
@@ -73,7 +79,6 @@ class CMainFrame : public QMainWindow {
   void baueTastenkuerzel();
   void kindAktiviert(QMdiSubWindow* fenster);
   void fuelleFensterliste(QMenu* menue);
-  void symboleAnordnen();
   // F1: the help for what has the focus.
   void hilfeZumFokus();
 
