@@ -49,6 +49,7 @@
 #include "platform/kern/Pfade.h"
 #include "platform/kern/Zahlen.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/dialoge/CDrucken.h"
 #include "printing/dialoge/CJustierungsdrucker.h"
@@ -60,6 +61,9 @@
 #include "storage/Passwort.h"
 
 namespace varnelo::app {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 namespace b = editor::befehl;
@@ -101,7 +105,7 @@ bool CKelvoApp::starten() {
   const platform::Installationsdatei installation(app.installationsDatei());
   // A value too long to be read whole is not used cut: the program does not start with it.
   if (const std::string zuLang = installation.zuLang(); !zuLang.empty()) {
-    platform::meldungen().fehler(QString::fromStdString(zuLang), platform::zeichenkette(1998));
+    platform::meldungen().fehler(QString::fromStdString(zuLang), platform::zeichenkette(tn::Programmtitel));
     return false;
   }
   const std::string passwort = installation.datenbankPasswort();
@@ -116,7 +120,7 @@ bool CKelvoApp::starten() {
 
   // 4: program title from the brand list.
   app.programmTitel = leseOderLeer([&] { return storage::leseProgrammname(app.markenDatei()); });
-  if (app.programmTitel.empty()) app.programmTitel = platform::zeichenkette(1998).toStdString();
+  if (app.programmTitel.empty()) app.programmTitel = platform::zeichenkette(tn::Programmtitel).toStdString();
 
   // 5: the main frame's title.
   hauptfenster_->setWindowTitle(QString::fromStdString(app.programmTitel));
@@ -199,13 +203,13 @@ void CKelvoApp::computerOrdnerBestimmen() {
   std::string name;
   if (auto gelesen = platform::computername()) name = *gelesen;
   else {
-    platform::hinweis(1006);
+    platform::hinweis(tn::ComputernameUnbekannt);
     name = "Default";
   }
   const std::string ordner = app.datenVerzeichnis + name;
   std::error_code fehler;
   if (!platform::ordnerExistiert(ordner) && !std::filesystem::create_directory(ordner, fehler)) {
-    platform::hinweis(1008);
+    platform::hinweis(tn::VerzeichnisNichtAngelegt);
     app.computerOrdner.clear();
   } else {
     app.computerOrdner = name + "/";
@@ -492,7 +496,7 @@ void CKelvoApp::demoStartUmschalten() {
 
 void CKelvoApp::druckerjustierung() {
   if (hauptfenster_->ansichten().empty()) {
-    platform::hinweis(135);
+    platform::hinweis(tn::JustierungBrauchtSchild);
     return;
   }
   // The label type of the most recently opened document goes onto the control sheet.

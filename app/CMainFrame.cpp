@@ -28,10 +28,14 @@
 #include "editor/model/Anwendungszustand.h"
 #include "platform/kern/Ini.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::app {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 namespace b = editor::befehl;
@@ -252,18 +256,18 @@ void CMainFrame::baueStatusleiste() {
     leiste->addPermanentWidget(feld);
     return feld;
   };
-  feststelltaste_ = anzeige(59137);
-  numTaste_ = anzeige(59138);
-  rollenTaste_ = anzeige(59139);
+  feststelltaste_ = anzeige(tn::Feststelltaste);
+  numTaste_ = anzeige(tn::NumTaste);
+  rollenTaste_ = anzeige(tn::RollenTaste);
   // "UF", "NUM" and "RF" say nothing read aloud: the reader hears the key and its state.
   feststelltaste_->setProperty(tastenName, QStringLiteral("Feststelltaste"));
   numTaste_->setProperty(tastenName, QStringLiteral("Num-Taste"));
   rollenTaste_->setProperty(tastenName, QStringLiteral("Rollen-Taste"));
   for (QLabel* feld : {feststelltaste_, numTaste_, rollenTaste_}) benenneTastenanzeige(feld);
   connect(leiste, &QStatusBar::messageChanged, this, [leiste](const QString& text) {
-    if (text.isEmpty()) leiste->showMessage(platform::zeichenkette(57345));
+    if (text.isEmpty()) leiste->showMessage(platform::zeichenkette(tn::Bereit));
   });
-  leiste->showMessage(platform::zeichenkette(57345));
+  leiste->showMessage(platform::zeichenkette(tn::Bereit));
 }
 
 void CMainFrame::baueTastenkuerzel() {

@@ -21,6 +21,7 @@
 #include "platform/kern/Computername.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Codehinweise.h"
 #include "printing/model/Stapeldruck.h"
@@ -29,6 +30,9 @@
 #include "storage/Passwort.h"
 
 namespace varnelo::app {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 // Without a window every message goes to the standard error output.
@@ -65,7 +69,7 @@ int falsch(const QString& meldung) {
 int archivUmziehen(const std::string& daten, bool aufServer) {
   const std::string server = editor::archivserverVon(daten);
   if (server.empty()) {
-    Fehlerausgabe::schreibe(text(4128, daten));
+    Fehlerausgabe::schreibe(text(tn::KeinArchivserver, daten));
     return 1;
   }
   // Label types by the names the catalogue shows; the file only where that name does not tell
@@ -80,11 +84,16 @@ int archivUmziehen(const std::string& daten, bool aufServer) {
   };
   auto zeige = [&](const storage::Umzugsposten& p) {
     QString zeile;
-    if (p.name == "register.mdb" && aufServer) zeile = platform::zeichenkette(4126).arg(p.kopiert).arg(p.vorhanden);
-    else if (p.name == "register.mdb") zeile = platform::zeichenkette(4130).arg(p.kopiert);
+    if (p.name == "register.mdb" && aufServer)
+      zeile = platform::zeichenkette(tn::RegisterAufServerKopiert).arg(p.kopiert).arg(p.vorhanden);
+    else if (p.name == "register.mdb") zeile = platform::zeichenkette(tn::RegisterInDateiKopiert).arg(p.kopiert);
     else if (aufServer)
-      zeile = platform::zeichenkette(4125).arg(anzeigename(p.name)).arg(p.kopiert).arg(p.vorlagen).arg(p.vorhanden);
-    else zeile = platform::zeichenkette(4127).arg(anzeigename(p.name)).arg(p.kopiert).arg(p.vorlagen);
+      zeile = platform::zeichenkette(tn::AufServerKopiert)
+                  .arg(anzeigename(p.name))
+                  .arg(p.kopiert)
+                  .arg(p.vorlagen)
+                  .arg(p.vorhanden);
+    else zeile = platform::zeichenkette(tn::InDateienKopiert).arg(anzeigename(p.name)).arg(p.kopiert).arg(p.vorlagen);
     std::printf("%s\n", zeile.toUtf8().constData());
     std::fflush(stdout);
   };
@@ -94,7 +103,7 @@ int archivUmziehen(const std::string& daten, bool aufServer) {
     if (aufServer) storage::archivAufServer(daten, server, zeige);
     else storage::archivInDateien(daten, server, zeige);
   } catch (const storage::Datenbankfehler& f) {
-    Fehlerausgabe::schreibe(text(4129, f.what()));
+    Fehlerausgabe::schreibe(text(tn::UmzugUnvollstaendig, f.what()));
     return 1;
   }
   return 0;
@@ -105,7 +114,8 @@ int archivUmziehen(const std::string& daten, bool aufServer) {
 int befehlszeileAusfuehren(int argc, char** argv) {
   // The help text needs neither fonts nor a platform: it is printed before either starts.
   if (fragtNachHilfe(argc, argv)) {
-    const QString hilfe = platform::zeichenkette(4110) + QStringLiteral("\n\n") + platform::zeichenkette(4124);
+    const QString hilfe =
+        platform::zeichenkette(tn::AufrufDruck) + QStringLiteral("\n\n") + platform::zeichenkette(tn::AufrufUmzug);
     std::printf("%s\n", mitAufrufname(hilfe.toStdString(), argv[0]).c_str());
     return 0;
   }
@@ -141,16 +151,16 @@ int befehlszeileAusfuehren(int argc, char** argv) {
       if (option == o.name) bekannt = &o;
     if (bekannt && (option == "--archiv-auf-server" || option == "--archiv-in-dateien")) {
       // One move per call: a second one is as unknown here as any other option.
-      if (!umzug.empty()) return falsch(text(4111, option));
+      if (!umzug.empty()) return falsch(text(tn::UnbekannteOption, option));
       umzug = option;
       continue;
     }
-    if (!bekannt) return falsch(text(4111, option));
+    if (!bekannt) return falsch(text(tn::UnbekannteOption, option));
     if (!bekannt->mitWert) {
       werte[option] = "1";
       continue;
     }
-    if (i + 1 >= argc) return falsch(text(4112, option));
+    if (i + 1 >= argc) return falsch(text(tn::OptionOhneWert, option));
     werte[option] = argv[++i];
     // Paths on the command line are the caller's, relative to his current folder, not to the
     // program folder that the settings files are found from.
@@ -165,15 +175,15 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   if (!umzug.empty()) {
     // Only the data directory goes with a move.
     for (const auto& [option, wert] : werte)
-      if (option != "--data") return falsch(text(4111, option));
+      if (option != "--data") return falsch(text(tn::UnbekannteOption, option));
   } else {
-    if (liste && werte.count("--print-pdf")) return falsch(text(4145, {}));
+    if (liste && werte.count("--print-pdf")) return falsch(text(tn::DruckOderListe, {}));
     const char* const auftragsOption = liste ? "--import-liste" : "--print-pdf";
     for (const char* pflicht : {auftragsOption, "--brand", "--type"})
-      if (werte[pflicht].empty()) return falsch(text(4113, pflicht));
+      if (werte[pflicht].empty()) return falsch(text(tn::OptionFehlt, pflicht));
     const std::vector<std::string> nurDruck = {"--start", "--search"}, nurListe = {"--spalten", "--kopfzeile"};
     for (const std::string& fremd : liste ? nurDruck : nurListe)
-      if (werte.count(fremd)) return falsch(text(4146, fremd));
+      if (werte.count(fremd)) return falsch(text(tn::OptionGehoertNichtDazu, fremd));
   }
 
   printing::Stapelauftrag auftrag;
@@ -185,7 +195,7 @@ int befehlszeileAusfuehren(int argc, char** argv) {
     listenauftrag.kopfzeile = werte.count("--kopfzeile") > 0;
     if (werte.count("--spalten")) {
       listenauftrag.spalten = editor::leseSpaltenangabe(werte["--spalten"]);
-      if (!listenauftrag.spalten) return falsch(text(4144, werte["--spalten"]));
+      if (!listenauftrag.spalten) return falsch(text(tn::SpaltenangabeUngueltig, werte["--spalten"]));
     }
   } else {
     auftrag.pdfDatei = werte["--print-pdf"];
@@ -211,8 +221,8 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   // The package's installed data are the template of every new user's data directory: no call
   // names them to work in (reading from them is the fallback below, for the batch print only).
   if (platform::istInstallierteDatenEinesPakets(daten, app.programmOrdner)) {
-    platform::hinweis(
-        4191, QStringList{QString::fromStdString(daten), QString::fromStdString(platform::benutzerDatenVerzeichnis())});
+    platform::hinweis(tn::InstallierteDaten, QStringList{QString::fromStdString(daten),
+                                                         QString::fromStdString(platform::benutzerDatenVerzeichnis())});
     return 1;
   }
   if (daten.empty()) {
@@ -223,7 +233,7 @@ int befehlszeileAusfuehren(int argc, char** argv) {
       daten = platform::installierteDatenVon(app.programmOrdner);
   }
   if (!platform::ordnerExistiert(daten)) {
-    Fehlerausgabe::schreibe(text(4114, daten));
+    Fehlerausgabe::schreibe(text(tn::DatenverzeichnisFehlt, daten));
     return 1;
   }
   app.datenVerzeichnis = platform::mitTrenner(daten);
@@ -251,9 +261,9 @@ int befehlszeileAusfuehren(int argc, char** argv) {
     // Which encoding a text list was read in; damaged bytes are a problem worth naming.
     if (ergebnis.ersetzt) Fehlerausgabe::schreibe(ergebnis.kodierung);
     else if (!ergebnis.kodierung.isEmpty()) std::printf("%s\n", ergebnis.kodierung.toUtf8().constData());
-    const QString gespeichert = ergebnis.schilder == 1
-                                    ? platform::zeichenkette(4147)
-                                    : platform::zeichenkette(4143, QString::number(ergebnis.schilder));
+    const QString gespeichert =
+        ergebnis.schilder == 1 ? platform::zeichenkette(tn::EinSchildGespeichert)
+                               : platform::zeichenkette(tn::SchilderGespeichert, QString::number(ergebnis.schilder));
     std::printf("%s\n", gespeichert.toUtf8().constData());
     return 0;
   }

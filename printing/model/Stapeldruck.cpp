@@ -17,6 +17,7 @@
 #include "editor/model/Schildtypsuche.h"
 #include "platform/drucker/Pdfdrucker.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Ausgabedatei.h"
 #include "printing/model/Codehinweise.h"
@@ -31,6 +32,9 @@
 #include "storage/Formatdaten.h"
 
 namespace varnelo::printing {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 QString meldung(int nummer, const std::string& einsetzen = {}) {
@@ -66,14 +70,14 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
     const Druckbogen bogen = leseDruckbogen(format);
     const int p = std::min(bogen.aufkleberJeBogen(), static_cast<int>(bogen.positionen.size()));
     if (p <= 0) {
-      e.meldung = meldung(4101, bogen.bogen.name);
+      e.meldung = meldung(tn::KeineAufkleberJeBogen, bogen.bogen.name);
       return e;
     }
     // One rule for every value that names no position: garbage, 0 and too large numbers alike,
     // quoted as given.
     const int start = leseStartposition(auftrag.start);
     if (start < 1 || start > p) {
-      e.meldung = meldung(4117, auftrag.start);
+      e.meldung = meldung(tn::StartpositionNichtAufBogen, auftrag.start);
       return e;
     }
 
@@ -106,7 +110,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
     if (!verweigert) {
       zwischen = legeZwischendateiAn(ziel);
       if (zwischen.empty()) {
-        e.meldung = meldung(4119, auftrag.pdfDatei);
+        e.meldung = meldung(tn::PdfNichtGeschrieben, auftrag.pdfDatei);
         return e;
       }
     }
@@ -150,7 +154,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
       return gedruckt;
     });
     if (zeilen == 0) {
-      e.meldung = meldung(4118);
+      e.meldung = meldung(tn::KeineSchilderGespeichert);
       return e;
     }
     if (!verweigert) {
@@ -168,7 +172,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
     druck.reset();
     pdf.reset();  // the file is complete only once the writer is gone
     if (!gedruckt || !ersetzeZiel(zwischen, ziel)) {
-      e.meldung = meldung(4119, auftrag.pdfDatei);
+      e.meldung = meldung(tn::PdfNichtGeschrieben, auftrag.pdfDatei);
       e.schilder = 0;
       return e;
     }
@@ -176,7 +180,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
     e.ok = true;
     e.seiten = folge.seiten();
   } catch (const storage::Datenbankfehler& fehler) {
-    e.meldung = meldung(4120, fehler.what());
+    e.meldung = meldung(tn::DatenbankUnlesbar, fehler.what());
   }
   return e;
 }
