@@ -1,0 +1,44 @@
+#include "app/stapel/Aufrufart.h"
+
+#include "app/stapel/Stapelausgabe.h"
+#include "editor/model/Anwendungszustand.h"
+#include "editor/model/Archivort.h"
+#include "platform/kern/Computername.h"
+#include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Textnummern.h"
+#include "storage/Datenbank.h"
+#include "storage/Passwort.h"
+
+namespace varnelo::app {
+
+namespace tn = platform::textnummer;
+
+std::string wert(const Aufrufwerte& werte, const std::string& option) {
+  const auto gefunden = werte.find(option);
+  return gefunden == werte.end() ? std::string() : gefunden->second;
+}
+
+std::optional<QString> fremdeOption(const Aufrufwerte& werte, const std::vector<std::string>& fremde) {
+  for (const std::string& option : fremde)
+    if (werte.count(option)) return text(tn::OptionGehoertNichtDazu, option);
+  return std::nullopt;
+}
+
+std::optional<QString> fehlendeOption(const Aufrufwerte& werte, const std::vector<std::string>& pflicht) {
+  for (const std::string& option : pflicht)
+    if (wert(werte, option).empty()) return text(tn::OptionFehlt, option);
+  return std::nullopt;
+}
+
+std::future<void> bereiteSchilderlaufVor() {
+  editor::Anwendungszustand& app = editor::anwendung();
+  editor::archivortSetzen(app.datenVerzeichnis);
+  if (auto name = platform::computername()) app.computerOrdner = *name + "/";
+  app.vorgaben.schrift.name = "Arial";
+  app.vorgaben.schrift.hoehe = -16;
+  app.vorgaben.schrift.gewicht = 400;
+  return storage::leiteSchluesselVorab(platform::findeOhneGrossKlein(app.datenVerzeichnis + "Marken.mdb"),
+                                       storage::datenbankPasswort());
+}
+
+}  // namespace varnelo::app
