@@ -18,8 +18,8 @@ std::string wert(const Aufrufwerte& werte, const std::string& option) {
   return gefunden == werte.end() ? std::string() : gefunden->second;
 }
 
-std::optional<QString> fremdeOption(const Aufrufwerte& werte, const std::vector<std::string>& fremde) {
-  for (const std::string& option : fremde)
+std::optional<QString> Aufrufart::fremdeOption(const Aufrufwerte& werte) const {
+  for (const std::string& option : fremde_)
     if (werte.count(option)) return text(tn::OptionGehoertNichtDazu, option);
   return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace varnelo::app {
@@ -36,13 +37,22 @@ class Aufrufart {
   // Runs in the data directory found (editor::anwendung().datenVerzeichnis); the exit code:
   // 0 done, 1 a data problem.
   virtual int ausfuehren(int argc, char** argv) = 0;
+
+  // The options of the other modes that this one does not take, in the order of the modes
+  // and their options: given in a call of this mode, they do not belong there.
+  void setzeFremdeOptionen(std::vector<std::string> fremde) { fremde_ = std::move(fremde); }
+
+ protected:
+  // The message for the first foreign option that the call gives: "does not belong to this call".
+  std::optional<QString> fremdeOption(const Aufrufwerte& werte) const;
+
+ private:
+  std::vector<std::string> fremde_;
 };
 
 // The value of an option, empty when the call does not give it.
 std::string wert(const Aufrufwerte& werte, const std::string& option);
 
-// The message for the first of the options that the call gives: "does not belong to this call".
-std::optional<QString> fremdeOption(const Aufrufwerte& werte, const std::vector<std::string>& fremde);
 // The message for the first of the options that the call lacks (or gives empty).
 std::optional<QString> fehlendeOption(const Aufrufwerte& werte, const std::vector<std::string>& pflicht);
 

@@ -66,6 +66,18 @@ std::optional<QString> lies(int argc, char** argv, const std::vector<Aufrufart*>
   return std::nullopt;
 }
 
+// The options of the other modes that `art` does not take, in the order of the modes.
+std::vector<std::string> fremdeOptionen(const Aufrufart& art, const std::vector<Aufrufart*>& arten) {
+  std::vector<std::string> eigene = {datenOption.name}, fremde;
+  for (const Aufrufoption& option : art.optionen()) eigene.push_back(option.name);
+  for (const Aufrufart* andere : arten)
+    for (const Aufrufoption& option : andere->optionen())
+      if (std::find(eigene.begin(), eigene.end(), option.name) == eigene.end() &&
+          std::find(fremde.begin(), fremde.end(), option.name) == fremde.end())
+        fremde.push_back(option.name);
+  return fremde;
+}
+
 // The data directory and the database password as the program finds them at start-up; the
 // exit code of a data problem, or 0.
 int datenverzeichnisBestimmen(const Aufrufwerte& werte, bool installierteLesen) {
@@ -128,6 +140,7 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   Aufrufwerte werte;
   std::optional<QString> falsch = lies(argc, argv, arten, werte);
   Aufrufart& art = **std::find_if(arten.begin(), arten.end(), [&](const Aufrufart* a) { return a->istGemeint(werte); });
+  art.setzeFremdeOptionen(fremdeOptionen(art, arten));
   if (!falsch) falsch = art.pruefe(werte);
   if (falsch) {
     Fehlerausgabe::schreibe(*falsch);

@@ -20,7 +20,7 @@ std::vector<Aufrufoption> Druckaufruf::optionen() const {
 
 std::optional<QString> Druckaufruf::pruefe(const Aufrufwerte& werte) {
   if (auto fehlt = fehlendeOption(werte, {"--print-pdf", "--brand", "--type"})) return fehlt;
-  if (auto fremd = fremdeOption(werte, {"--spalten", "--kopfzeile"})) return fremd;
+  if (auto fremd = fremdeOption(werte)) return fremd;
   auftrag_.pdfDatei = wert(werte, "--print-pdf");
   auftrag_.marke = wert(werte, "--brand");
   auftrag_.schildtyp = wert(werte, "--type");

@@ -22,7 +22,7 @@ std::vector<Aufrufoption> Listenaufruf::optionen() const {
 std::optional<QString> Listenaufruf::pruefe(const Aufrufwerte& werte) {
   if (werte.count("--print-pdf")) return text(tn::DruckOderListe, {});
   if (auto fehlt = fehlendeOption(werte, {"--import-liste", "--brand", "--type"})) return fehlt;
-  if (auto fremd = fremdeOption(werte, {"--start", "--search"})) return fremd;
+  if (auto fremd = fremdeOption(werte)) return fremd;
   auftrag_.datei = wert(werte, "--import-liste");
   auftrag_.marke = wert(werte, "--brand");
   auftrag_.schildtyp = wert(werte, "--type");
