@@ -1,7 +1,7 @@
 #pragma once
-// The main window: menus 128/129, tool bar 128, status bar, the MDI area with one child frame
-// per label document, and the command routing by number (active view first, then the
-// frame's and the application's handlers), including the context-help mode.
+// The main window: menus 128/129, tool bar 128 and the keys as the command table gives them,
+// status bar, the MDI area with one child frame per label document, and the command routing
+// by number (active view first, then the table's handlers), including the context-help mode.
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
@@ -32,6 +32,8 @@ class CMainFrame : public QMainWindow {
 
   // The one entry point of every command, whatever sent it.
   void befehl(int nummer);
+  // The handler of a command that the active view does not take (the application registers
+  // those of the command table).
   void registriere(int nummer, std::function<void()> handler);
   // Check marks of commands that the views do not decide.
   void setzeMarkierungsquelle(std::function<std::optional<bool>(int)> quelle);
