@@ -12,6 +12,7 @@
 #include <future>
 #include <system_error>
 
+#include "Befehlstabelle.h"
 #include "CChildFrame.h"
 #include "CMainFrame.h"
 #include "Hilfeanzeige.h"
@@ -48,6 +49,7 @@
 #include "platform/kern/Pfade.h"
 #include "platform/kern/Zahlen.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/dialoge/CDrucken.h"
 #include "printing/dialoge/CJustierungsdrucker.h"
@@ -60,6 +62,9 @@
 #include "storage/Passwort.h"
 
 namespace varnelo::app {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 namespace b = editor::befehl;
@@ -101,7 +106,7 @@ bool CKelvoApp::starten() {
   // A value too long to be read whole is not used cut: the program does not start with it.
   if (const std::string zuLang = editor::uebernimmPasswort(platform::Installationsdatei(app.installationsDatei()));
       !zuLang.empty()) {
-    platform::meldungen().fehler(QString::fromStdString(zuLang), platform::zeichenkette(1998));
+    platform::meldungen().fehler(QString::fromStdString(zuLang), platform::zeichenkette(tn::Programmtitel));
     return false;
   }
 
@@ -114,7 +119,7 @@ bool CKelvoApp::starten() {
 
   // 4: program title from the brand list.
   app.programmTitel = leseOderLeer([&] { return storage::leseProgrammname(app.markenDatei()); });
-  if (app.programmTitel.empty()) app.programmTitel = platform::zeichenkette(1998).toStdString();
+  if (app.programmTitel.empty()) app.programmTitel = platform::zeichenkette(tn::Programmtitel).toStdString();
 
   // 5: the main frame's title.
   hauptfenster_->setWindowTitle(QString::fromStdString(app.programmTitel));
@@ -309,67 +314,61 @@ editor::CKelvoView* CKelvoApp::neuesDokument(const QString& titel) {
 }
 
 void CKelvoApp::registriereBefehle() {
-  CMainFrame& f = *hauptfenster_;
-  f.registriere(b::DatenbankPruefen, [this] { datenbankPruefen(); });
-  f.registriere(b::Markenauswahl, [this] { markenauswahlBefehl(); });
-  f.registriere(b::NeuesSchild, [this] { neuesSchild(); });
-  f.registriere(b::Oeffnen, [this] {
-    datenbankPruefen();
-    aktivesDokumentSpeichern();
-    if (!hatMarke()) return;
-    archivOeffnen();
-  });
-  f.registriere(b::Speichern, [this] { aktivesDokumentSpeichern(); });
-  f.registriere(b::WeitereSchilder, [this] {
-    if (editor::CKelvoView* aktiv = hauptfenster_->aktiveAnsicht())
-      editor::weitereSchilderErstellen(*aktiv, [this](const QString& titel) { return neuesDokument(titel); });
-  });
-  f.registriere(b::SchilderAusListe, [this] {
-    if (editor::CKelvoView* aktiv = hauptfenster_->aktiveAnsicht()) {
-      editor::CSchilderAusListe dialog(
-          *aktiv, [this](const QString& titel) { return neuesDokument(titel); }, hauptfenster_.get());
-      dialog.exec();
-    }
-  });
-  f.registriere(b::NeueFormatvorlage, [this] {
-    datenbankPruefen();
-    aktivesDokumentSpeichern();
-    archive::CFormatvorlage_neu dialog([this](const QString& titel) { neuesDokument(titel); }, hauptfenster_.get());
+  for (const Befehl& zeile : befehlstabelle())
+    if (zeile.ausfuehren)
+      hauptfenster_->registriere(zeile.nummer, [this, ausfuehren = zeile.ausfuehren] { ausfuehren(*this); });
+}
+
+void CKelvoApp::oeffnen() {
+  datenbankPruefen();
+  aktivesDokumentSpeichern();
+  if (!hatMarke()) return;
+  archivOeffnen();
+}
+
+void CKelvoApp::weitereSchilder() {
+  if (editor::CKelvoView* aktiv = hauptfenster_->aktiveAnsicht())
+    editor::weitereSchilderErstellen(*aktiv, [this](const QString& titel) { return neuesDokument(titel); });
+}
+
+void CKelvoApp::schilderAusListe() {
+  if (editor::CKelvoView* aktiv = hauptfenster_->aktiveAnsicht()) {
+    editor::CSchilderAusListe dialog(
+        *aktiv, [this](const QString& titel) { return neuesDokument(titel); }, hauptfenster_.get());
     dialog.exec();
-  });
-  f.registriere(b::FormatvorlageOeffnen, [this] {
-    datenbankPruefen();
-    aktivesDokumentSpeichern();
-    archive::Formatvorlage_open dialog([this](const QString& titel) { neuesDokument(titel); }, hauptfenster_.get());
-    dialog.exec();
-  });
-  f.registriere(b::ErsteSchritteAnzeigen, [this] { ersteSchritteUmschalten(); });
-  f.registriere(b::StartMitDemo, [this] { demoStartUmschalten(); });
-  f.registriere(b::EinstellungChmDateien, [this] { chmDialog(); });
-  f.registriere(b::EinstellungDatenVerzeichnis, [this] { datenVerzeichnisDialog(); });
-  f.registriere(b::Druckerjustierung, [this] { druckerjustierung(); });
-  f.registriere(b::Drucken, [this] { drucken(); });
-  f.registriere(b::Seitenansicht, [this] {
-    if (editor::CKelvoView* ansicht = hauptfenster_->aktiveAnsicht())
-      printing::zeigeDokumentansicht(ansicht->dokument(), hauptfenster_.get());
-  });
-  f.registriere(b::Beenden, [this] { beenden(); });
-  f.registriere(b::StandardSchriftart, [this] { standardSchriftart(); });
-  f.registriere(b::StandardAusrichtung, [this] { standardAusrichtung(); });
-  f.registriere(b::JahreszahlenUpdate, [this] {
-    datenbankPruefen();
-    aktivesDokumentSpeichern();
-    jahreszahlenUpdate();
-    hauptfenster_->befehl(b::Neuzeichnen);
-  });
-  f.registriere(b::RegisterserienDefinieren, [this] {
-    datenbankPruefen();
-    registerserie::CRegister_def dialog(hauptfenster_.get());
-    dialog.exec();
-  });
-  f.registriere(b::HilfeInhalt, [] { zeigeHilfeThema(QStringLiteral("Inhalt.htm")); });
-  f.registriere(b::HilfeErstbenutzer, [] { zeigeHilfeThema(QStringLiteral("Erste_Schritte.htm")); });
-  f.registriere(b::Info, [this] { info(); });
+  }
+}
+
+void CKelvoApp::neueFormatvorlage() {
+  datenbankPruefen();
+  aktivesDokumentSpeichern();
+  archive::CFormatvorlage_neu dialog([this](const QString& titel) { neuesDokument(titel); }, hauptfenster_.get());
+  dialog.exec();
+}
+
+void CKelvoApp::formatvorlageOeffnen() {
+  datenbankPruefen();
+  aktivesDokumentSpeichern();
+  archive::Formatvorlage_open dialog([this](const QString& titel) { neuesDokument(titel); }, hauptfenster_.get());
+  dialog.exec();
+}
+
+void CKelvoApp::seitenansicht() {
+  if (editor::CKelvoView* ansicht = hauptfenster_->aktiveAnsicht())
+    printing::zeigeDokumentansicht(ansicht->dokument(), hauptfenster_.get());
+}
+
+void CKelvoApp::jahreszahlenUpdateBefehl() {
+  datenbankPruefen();
+  aktivesDokumentSpeichern();
+  jahreszahlenUpdate();
+  hauptfenster_->befehl(b::Neuzeichnen);
+}
+
+void CKelvoApp::registerserienDefinieren() {
+  datenbankPruefen();
+  registerserie::CRegister_def dialog(hauptfenster_.get());
+  dialog.exec();
 }
 
 void CKelvoApp::datenbankPruefen() {
@@ -465,7 +464,7 @@ void CKelvoApp::demoStartUmschalten() {
 
 void CKelvoApp::druckerjustierung() {
   if (hauptfenster_->ansichten().empty()) {
-    platform::hinweis(135);
+    platform::hinweis(tn::JustierungBrauchtSchild);
     return;
   }
   // The label type of the most recently opened document goes onto the control sheet.

@@ -2,7 +2,9 @@
 // The application object: start-up of the label program and its application commands.
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace varnelo::editor {
 class CKelvoView;
@@ -11,6 +13,8 @@ class CKelvoView;
 namespace varnelo::app {
 
 class CMainFrame;
+struct Befehl;
+const std::vector<Befehl>& befehlstabelle();
 
 class CKelvoApp {
  public:
@@ -27,6 +31,9 @@ class CKelvoApp {
   editor::CKelvoView* neuesDokument(const QString& titel);
 
  private:
+  // The table's handlers call the commands below.
+  friend const std::vector<Befehl>& befehlstabelle();
+
   void registriereBefehle();
   void datenVerzeichnisBestimmen();
   void fensterPlatzieren();
@@ -43,8 +50,16 @@ class CKelvoApp {
   bool hatMarke();              // runs command 669 when no brand is chosen; false when still none
 
   void neuesSchild();
-  void archivOeffnen();       // 32808
-  void jahreszahlenUpdate();  // 32796
+  void oeffnen();  // the checks and the brand, then the archive dialog
+  void archivOeffnen();
+  void weitereSchilder();
+  void schilderAusListe();
+  void neueFormatvorlage();
+  void formatvorlageOeffnen();
+  void seitenansicht();
+  void jahreszahlenUpdateBefehl();  // the checks, the update, then every view drawn anew
+  void jahreszahlenUpdate();
+  void registerserienDefinieren();
   void ersteSchritteUmschalten();
   void demoStartUmschalten();
   void formatStartUmschalten();

@@ -17,9 +17,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "Befehlstabelle.h"
 #include "CChildFrame.h"
 #include "Hilfeanzeige.h"
-#include "Hilfeseiten.h"
 #include "Menues.h"
 #include "Symbole.h"
 #include "app/zustand/Programmzustand.h"
@@ -28,39 +28,24 @@
 #include "editor/ansicht/CKelvoView.h"
 #include "platform/kern/Ini.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::app {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 namespace b = editor::befehl;
-
-bool istMarkierbar(int nummer) {
-  switch (nummer) {
-    case b::AusrichtungLinks:
-    case b::AusrichtungZentriert:
-    case b::AusrichtungRechts:
-    case b::ErsteSchritteAnzeigen:
-    case b::StartMitDemo:
-    case b::StartMitFormat:
-    case b::Vergroessern:
-    case b::JahrKurz:
-    case b::JahrLang:
-    case b::Symbolleiste:
-    case b::Statusleiste:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // Marks an action whose string has no tool tip part; Qt would show its text instead.
 const char* const ohneTipp = "ohneTipp";
 
 // Status text and tool tip are the first and second part of the command's string.
-void setzeTexte(QAction* aktion, int nummer) {
-  const QStringList teile = platform::zeichenkette(nummer).split(QLatin1Char('\n'));
+void setzeTexte(QAction* aktion, int text) {
+  const QStringList teile = platform::zeichenkette(text).split(QLatin1Char('\n'));
   if (!teile.value(0).isEmpty()) aktion->setStatusTip(teile.value(0));
   if (teile.size() > 1) aktion->setToolTip(teile.value(1));
   aktion->setProperty(ohneTipp, teile.size() < 2);
@@ -124,27 +109,6 @@ CMainFrame::CMainFrame(QWidget* eltern) : QMainWindow(eltern) {
   baueStatusleiste();
   baueTastenkuerzel();
   zeigeMenue(128);
-
-  registriere(b::Direkthilfe, [this] {
-    direkthilfe_ = true;
-    QApplication::setOverrideCursor(Qt::WhatsThisCursor);
-  });
-  registriere(b::Ueberlappend, [this] { mdi_->cascadeSubWindows(); });
-  registriere(b::Nebeneinander, [this] { mdi_->tileSubWindows(); });
-  registriere(b::SymboleAnordnen, [this] { symboleAnordnen(); });
-  registriere(b::NaechsterBereich, [this] { mdi_->activateNextSubWindow(); });
-  registriere(b::VorigerBereich, [this] { mdi_->activatePreviousSubWindow(); });
-  registriere(b::SeiteSchliessen, [this] {
-    if (auto* kind = mdi_->activeSubWindow()) kind->close();
-  });
-  registriere(b::Symbolleiste, [this] {
-    symbolleiste_->setVisible(!symbolleiste_->isVisible());
-    aktualisiereMarkierungen();
-  });
-  registriere(b::Statusleiste, [this] {
-    statusBar()->setVisible(!statusBar()->isVisible());
-    aktualisiereMarkierungen();
-  });
   qApp->installEventFilter(this);
 }
 
@@ -160,13 +124,13 @@ CMainFrame::~CMainFrame() {
 QAction* CMainFrame::neueAktion(int nummer) {
   auto gefunden = aktionen_.find(nummer);
   if (gefunden != aktionen_.end()) return gefunden->second;
+  const Befehl* zeile = befehlZu(nummer);
   auto* aktion = new Befehlsaktion(this);
   aktion->setObjectName(QString::number(nummer));
   aktion->setData(nummer);
-  aktion->setCheckable(istMarkierbar(nummer));
-  setzeTexte(aktion, nummer);
-  const QIcon symbol = symbolFuerBefehl(nummer);
-  if (!symbol.isNull()) aktion->setIcon(symbol);
+  aktion->setCheckable(zeile && zeile->markierbar);
+  setzeTexte(aktion, zeile ? zeile->text : 0);
+  if (zeile && zeile->symbol) aktion->setIcon(symbolleistenbild(zeile->symbol));
   // A check mark or a pressed button is toggled before the action triggers, and a screen
   // reader's "toggle" toggles without a trigger: the command runs on the toggle, once, and
   // the marks then show what it left (see aktualisiereMarkierungen).
@@ -292,42 +256,27 @@ void CMainFrame::baueStatusleiste() {
     leiste->addPermanentWidget(feld);
     return feld;
   };
-  feststelltaste_ = anzeige(59137);
-  numTaste_ = anzeige(59138);
-  rollenTaste_ = anzeige(59139);
+  feststelltaste_ = anzeige(tn::Feststelltaste);
+  numTaste_ = anzeige(tn::NumTaste);
+  rollenTaste_ = anzeige(tn::RollenTaste);
   // "UF", "NUM" and "RF" say nothing read aloud: the reader hears the key and its state.
   feststelltaste_->setProperty(tastenName, QStringLiteral("Feststelltaste"));
   numTaste_->setProperty(tastenName, QStringLiteral("Num-Taste"));
   rollenTaste_->setProperty(tastenName, QStringLiteral("Rollen-Taste"));
   for (QLabel* feld : {feststelltaste_, numTaste_, rollenTaste_}) benenneTastenanzeige(feld);
   connect(leiste, &QStatusBar::messageChanged, this, [leiste](const QString& text) {
-    if (text.isEmpty()) leiste->showMessage(platform::zeichenkette(57345));
+    if (text.isEmpty()) leiste->showMessage(platform::zeichenkette(tn::Bereit));
   });
-  leiste->showMessage(platform::zeichenkette(57345));
+  leiste->showMessage(platform::zeichenkette(tn::Bereit));
 }
 
 void CMainFrame::baueTastenkuerzel() {
-  // Accelerator table 128; menu texts show the keys themselves.
-  const std::vector<std::pair<QKeySequence, int>> tabelle = {
-      {QKeySequence(Qt::CTRL | Qt::Key_J), b::Druckerjustierung},
-      {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O), b::FormatvorlageOeffnen},
-      {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N), b::NeueFormatvorlage},
-      {QKeySequence(Qt::CTRL | Qt::Key_C), b::Kopieren},
-      {QKeySequence(Qt::CTRL | Qt::Key_Insert), b::Kopieren},
-      {QKeySequence(Qt::CTRL | Qt::Key_X), b::Ausschneiden},
-      {QKeySequence(Qt::SHIFT | Qt::Key_Delete), b::Ausschneiden},
-      {QKeySequence(Qt::CTRL | Qt::Key_V), b::Einfuegen},
-      {QKeySequence(Qt::SHIFT | Qt::Key_Insert), b::Einfuegen},
-      {QKeySequence(Qt::CTRL | Qt::Key_N), b::NeuesSchild},
-      {QKeySequence(Qt::CTRL | Qt::Key_O), b::Oeffnen},
-      {QKeySequence(Qt::CTRL | Qt::Key_P), b::Drucken},
-      {QKeySequence(Qt::CTRL | Qt::Key_S), b::Speichern},
-      {QKeySequence(Qt::Key_F6), b::NaechsterBereich},
-      {QKeySequence(Qt::SHIFT | Qt::Key_F6), b::VorigerBereich},
-      {QKeySequence(Qt::CTRL | Qt::Key_Z), b::Rueckgaengig},
-      {QKeySequence(Qt::CTRL | Qt::Key_Y), b::Wiederholen},
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), b::Wiederholen},
-  };
+  // Accelerator table 128 from the command table; menu texts show the keys themselves.
+  std::vector<std::pair<QKeySequence, int>> tabelle;
+  for (const Befehl& zeile : befehlstabelle())
+    if (zeile.tasten)
+      for (const QKeySequence& taste : QKeySequence::listFromString(QString::fromLatin1(zeile.tasten)))
+        tabelle.emplace_back(taste, zeile.nummer);
   // Alt+F4 is not in the table: it closes the window like any other close, which does not
   // store the window placement; only "&Beenden" does.
   for (const auto& [taste, nummer] : tabelle) {
@@ -335,6 +284,16 @@ void CMainFrame::baueTastenkuerzel() {
     kuerzel->setObjectName(QString::number(nummer));
     connect(kuerzel, &QShortcut::activated, this, [this, n = nummer] { befehl(n); });
   }
+}
+
+void CMainFrame::direkthilfeBeginnen() {
+  direkthilfe_ = true;
+  QApplication::setOverrideCursor(Qt::WhatsThisCursor);
+}
+
+void CMainFrame::leisteUmschalten(QWidget* leiste) {
+  leiste->setVisible(!leiste->isVisible());
+  aktualisiereMarkierungen();
 }
 
 void CMainFrame::registriere(int nummer, std::function<void()> handler) { handler_[nummer] = std::move(handler); }

@@ -1,13 +1,14 @@
 #pragma once
-// The main window: menus 128/129, tool bar 128, status bar, the MDI area with one child frame
-// per label document, and the command routing by number (active view first, then the
-// frame's and the application's handlers), including the context-help mode.
+// The main window: menus 128/129, tool bar 128 and the keys as the command table gives them,
+// status bar, the MDI area with one child frame per label document, and the command routing
+// by number (active view first, then the table's handlers), including the context-help mode.
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -31,6 +32,8 @@ class CMainFrame : public QMainWindow {
 
   // The one entry point of every command, whatever sent it.
   void befehl(int nummer);
+  // The handler of a command that the active view does not take (the application registers
+  // those of the command table).
   void registriere(int nummer, std::function<void()> handler);
   // Check marks of commands that the views do not decide.
   void setzeMarkierungsquelle(std::function<std::optional<bool>(int)> quelle);
@@ -54,6 +57,11 @@ class CMainFrame : public QMainWindow {
   QAction* aktion(int nummer) const;
   QToolBar* symbolleiste() const { return symbolleiste_; }
 
+  // The window's own commands.
+  void direkthilfeBeginnen();
+  void leisteUmschalten(QWidget* leiste);  // the tool bar or the status bar shown or hidden
+  void symboleAnordnen();                  // minimised documents in a row
+
   // The main window's rectangle, as written to section [Start] on exit.
   QRect fensterRechteck() const;
 
@@ -73,7 +81,6 @@ class CMainFrame : public QMainWindow {
   void baueTastenkuerzel();
   void kindAktiviert(QMdiSubWindow* fenster);
   void fuelleFensterliste(QMenu* menue);
-  void symboleAnordnen();
   // F1: the help for what has the focus.
   void hilfeZumFokus();
 

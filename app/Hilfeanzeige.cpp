@@ -11,8 +11,12 @@
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 
 namespace varnelo::app {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 std::function<bool()>& hilfeordnerDialog() {
@@ -32,13 +36,13 @@ void zeigeThemaAus(const std::string& dateiname, const QString& seite) {
   if (!datei) return;
   const QString pfad = QString::fromStdString(*datei);
   if (!platform::dateiExistiert(*datei)) {
-    platform::hinweis(3004, pfad);
+    platform::hinweis(tn::HilfedateiFehlt, pfad);
     return;
   }
   if (platform::Hilfefenster::zeigeThema(pfad, seite, QApplication::focusWidget())) return;
   // The file is there: say whether it cannot be read or lacks the page.
-  if (!platform::Hilfefenster::istHilfedatei(pfad)) platform::hinweis(3005, pfad);
-  else platform::hinweis(3006, {seite, pfad});
+  if (!platform::Hilfefenster::istHilfedatei(pfad)) platform::hinweis(tn::HilfedateiUnlesbar, pfad);
+  else platform::hinweis(tn::HilfeseiteFehlt, {seite, pfad});
 }
 
 }  // namespace

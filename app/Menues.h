@@ -1,6 +1,6 @@
 #pragma once
-// Menus 128 (no document open) and 129 (a document open) as data: the frame builds its menu
-// bars from these tables.
+// Menus 128 (no document open) and 129 (a document open) and tool bar 128, as the command
+// table (Befehlstabelle.h) gives them: the frame builds its bars from these lists.
 #include <QString>
 #include <vector>
 

@@ -13,10 +13,14 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Serververbindung.h"
 
 namespace varnelo::app {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 // Most calls answer within this; only a longer wait shows the progress window.
@@ -61,7 +65,7 @@ void warteAufServer(const std::string& server, const std::function<void()>& arbe
     QElapsedTimer uhr;
     uhr.start();
     QProgressDialog anzeige(wartetext(server, 0), QString(), 0, 0, QApplication::activeWindow());
-    anzeige.setWindowTitle(platform::zeichenkette(1998));
+    anzeige.setWindowTitle(platform::zeichenkette(tn::Programmtitel));
     anzeige.setAccessibleName(QStringLiteral("Warten auf den Archivserver"));
     anzeige.setWindowModality(Qt::ApplicationModal);
     anzeige.setCancelButton(nullptr);

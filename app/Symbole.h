@@ -5,8 +5,8 @@
 
 namespace varnelo::app {
 
-// The tool bar picture of a command; a null icon for a command without one.
-QIcon symbolFuerBefehl(int nummer);
+// The tool bar picture of that name (the command table's).
+QIcon symbolleistenbild(const char* name);
 QIcon programmSymbol();
 
 }  // namespace varnelo::app

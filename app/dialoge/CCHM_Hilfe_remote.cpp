@@ -15,10 +15,14 @@
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 
 namespace fs = std::filesystem;
 
 namespace varnelo::app {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 QLabel* text(const QString& inhalt, QWidget* eltern) {
@@ -135,7 +139,7 @@ QString CCHM_Hilfe_remote::gewaehlterOrdner() const { return ordner_->text(); }
 void CCHM_Hilfe_remote::uebernehmen() {
   const std::string ordner = ordner_->text().left(platform::iniPufferHilfe - 1).toStdString();
   if (ordner.empty()) {
-    platform::hinweis(136);
+    platform::hinweis(tn::EingabeFehlt);
     return;
   }
   const fs::path ziel(platform::mitTrenner(ordner));
@@ -145,7 +149,7 @@ void CCHM_Hilfe_remote::uebernehmen() {
   const bool ersteSchritte = kopiereErsetzend(installiert + "e1.chm", ziel / "e1.chm");
   const bool alle = kopiereErsetzend(installiert + "Varnelo.chm", ziel / "Varnelo.chm");
   if (!ersteSchritte || !alle) {
-    platform::hinweis(1185);
+    platform::hinweis(tn::DateienNichtKopiert);
     return;
   }
   platform::iniSchreiben("CHM", "Path", ordner, einstellungsDatei_);

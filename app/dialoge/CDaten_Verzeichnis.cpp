@@ -21,10 +21,13 @@
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Serververbindung.h"
 
 namespace varnelo::app {
+
+namespace tn = platform::textnummer;
 
 CDaten_Verzeichnis::CDaten_Verzeichnis(std::string programmOrdner, std::string installationsDatei, QWidget* eltern)
     : QDialog(eltern),
@@ -167,7 +170,7 @@ std::string CDaten_Verzeichnis::installierteDaten() const { return platform::ins
 void CDaten_Verzeichnis::uebernehmen() {
   std::string ordner = ordner_->text().toStdString();
   if (ordner.empty()) {
-    platform::hinweis(136);
+    platform::hinweis(tn::EingabeFehlt);
     return;
   }
   // Never cut: the shorter path would name another folder.
@@ -178,12 +181,12 @@ void CDaten_Verzeichnis::uebernehmen() {
   }
   ordner = platform::mitTrenner(ordner);
   if (platform::istInstallierteDatenEinesPakets(ordner, programmOrdner_)) {
-    platform::hinweis(4191,
+    platform::hinweis(tn::InstallierteDaten,
                       {QString::fromStdString(ordner), QString::fromStdString(platform::benutzerDatenVerzeichnis())});
     return;
   }
   if (!platform::dateiExistiert(platform::findeOhneGrossKlein(ordner + "register.mdb"))) {
-    if (!platform::frage(1233)) return;
+    if (!platform::frage(tn::DatenKopieren)) return;
     kopiereDaten(ordner);
   }
   const std::string server = server_->text().trimmed().toStdString();

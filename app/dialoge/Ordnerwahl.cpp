@@ -6,12 +6,15 @@
 #include <QPushButton>
 
 #include "controls/Knopf.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::app {
 
+namespace tn = platform::textnummer;
+
 QString waehleOrdner(QWidget* eltern, const QString& start) {
-  QFileDialog dialog(eltern, platform::zeichenkette(1170), start);
+  QFileDialog dialog(eltern, platform::zeichenkette(tn::Durchsuchen), start);
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
   if (dialog.exec() != QDialog::Accepted) return {};

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "app/stapel/Befehlszeile.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
   try {
     return varnelo::app::befehlszeileAusfuehren(argc, argv);
   } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "%s\n", varnelo::platform::zeichenkette(4180).toUtf8().constData());
+    std::fprintf(
+        stderr, "%s\n",
+        varnelo::platform::zeichenkette(varnelo::platform::textnummer::SpeicherReichtNicht).toUtf8().constData());
     return 1;
   }
 }

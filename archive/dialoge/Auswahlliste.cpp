@@ -10,10 +10,14 @@
 #include "editor/model/Schildtypen.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"
 
 namespace varnelo::archive {
+
+namespace tn = platform::textnummer;
+
 Auswahlliste::Auswahlliste(int dialogNummer, const QString& titel, const QString& beschriftung,
                            const std::vector<std::string>& eintraege, int meldungOhneAuswahl, const QString& hilfeThema,
                            QWidget* eltern)
@@ -42,10 +46,11 @@ void Auswahlliste::bestaetigen() {
 
 CSchildTyp::CSchildTyp(const std::string& katalog, QWidget* eltern)
     : Auswahlliste(190, QStringLiteral("Schildtyp auswählen"), QStringLiteral("&Schildertyp:"),
-                   editor::schildtypenDesKatalogs(katalog), 1158, QStringLiteral("Schildtype.htm"), eltern) {}
+                   editor::schildtypenDesKatalogs(katalog), tn::FormatWaehlen, QStringLiteral("Schildtype.htm"),
+                   eltern) {}
 
 CGruppe_auswahl::CGruppe_auswahl(const std::string& gruppenDatei, QWidget* eltern)
     : Auswahlliste(191, QStringLiteral("Gruppe(n) auswählen"), QStringLiteral("&Gruppe:"),
-                   leseGruppendatei(gruppenDatei), 1157, QStringLiteral("Gruppe_auswahl.htm"), eltern) {}
+                   leseGruppendatei(gruppenDatei), tn::TextMarkieren, QStringLiteral("Gruppe_auswahl.htm"), eltern) {}
 
 }  // namespace varnelo::archive

@@ -12,9 +12,12 @@
 #include "controls/Hilfeaufruf.h"
 #include "controls/Knopf.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::archive {
+
+namespace tn = platform::textnummer;
 
 CEditListeEingabe::CEditListeEingabe(const QString& titel, std::string datei, QWidget* eltern)
     : QDialog(eltern), datei_(std::move(datei)) {
@@ -55,16 +58,16 @@ void CEditListeEingabe::waehle(int zeile) {
 
 void CEditListeEingabe::schreibeDatei() {
   if (liste_->count() == 0) {
-    platform::hinweis(1156);
+    platform::hinweis(tn::NichtGespeichert);
     return;
   }
   std::vector<std::string> eintraege;
   for (int i = 0; i < liste_->count(); ++i) eintraege.push_back(liste_->item(i)->text().toStdString());
-  if (!schreibeGruppendatei(datei_, eintraege)) platform::hinweis(1156);
+  if (!schreibeGruppendatei(datei_, eintraege)) platform::hinweis(tn::NichtGespeichert);
 }
 
 void CEditListeEingabe::neu() {
-  CTextEingabe eingabe(platform::zeichenkette(2001), QString(), this);
+  CTextEingabe eingabe(platform::zeichenkette(tn::Texteingabe), QString(), this);
   if (eingabe.exec() != QDialog::Accepted) return;
   const QString text = eingabe.text();
   if (hatEintragMitAnfang(liste_, text)) return;
@@ -75,14 +78,14 @@ void CEditListeEingabe::neu() {
 QListWidgetItem* CEditListeEingabe::gewaehlterEintrag() {
   QListWidgetItem* gewaehlt = liste_->currentItem();
   if (gewaehlt && gewaehlt->isSelected()) return gewaehlt;
-  platform::hinweis(1157);
+  platform::hinweis(tn::TextMarkieren);
   return nullptr;
 }
 
 void CEditListeEingabe::aendern() {
   QListWidgetItem* gewaehlt = gewaehlterEintrag();
   if (!gewaehlt) return;
-  CTextEingabe eingabe(platform::zeichenkette(2079), gewaehlt->text(), this);
+  CTextEingabe eingabe(platform::zeichenkette(tn::Textaendern), gewaehlt->text(), this);
   if (eingabe.exec() != QDialog::Accepted) return;
   // The changed name keeps the row of the old one, even where that breaks the sort order.
   const int zeile = liste_->row(gewaehlt);
@@ -106,7 +109,7 @@ void CEditListeEingabe::bestaetigen() {
   QListWidgetItem* gewaehlt = liste_->currentItem();
   if (!gewaehlt || !gewaehlt->isSelected()) {
     auswahl_.clear();
-    platform::meldungen().fehler(platform::zeichenkette(1003), platform::hinweisTitel());
+    platform::meldungen().fehler(platform::zeichenkette(tn::EintragMarkieren), platform::hinweisTitel());
     return;
   }
   auswahl_ = gewaehlt->text();

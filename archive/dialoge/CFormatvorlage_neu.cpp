@@ -13,10 +13,13 @@
 #include "editor/model/Schildtypen.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"
 
 namespace varnelo::archive {
+
+namespace tn = platform::textnummer;
 
 CFormatvorlage_neu::CFormatvorlage_neu(Dokumenterzeugung neuesDokument, QWidget* eltern)
     : QDialog(eltern), neuesDokument_(std::move(neuesDokument)) {
@@ -41,7 +44,7 @@ CFormatvorlage_neu::CFormatvorlage_neu(Dokumenterzeugung neuesDokument, QWidget*
 void CFormatvorlage_neu::bestaetigen() {
   const QList<QListWidgetItem*> gewaehlt = typen_->selectedItems();
   if (gewaehlt.isEmpty()) {
-    platform::hinweis(1158);
+    platform::hinweis(tn::FormatWaehlen);
     return;
   }
   const Markenablage ablage = aktuelleMarkenablage();
@@ -50,12 +53,12 @@ void CFormatvorlage_neu::bestaetigen() {
     std::string typName;
     if (!storage::findeSchildtyp(ablage.katalog, gewaehlt.first()->text().toStdString(), typName)) return;
     if (name.empty()) {
-      platform::hinweis(1159);
+      platform::hinweis(tn::NameAngeben);
       return;
     }
     const NeueVorlage neu = legeFormatvorlageAn(platform::findeOhneGrossKlein(ablage.markenOrdner + typName), name);
     if (neu.ergebnis == NeueVorlage::Ergebnis::NameVergeben) {
-      platform::hinweis(1160);
+      platform::hinweis(tn::AndererName);
       return;
     }
     if (neu.position < 0) return;

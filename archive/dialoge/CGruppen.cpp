@@ -16,11 +16,14 @@
 #include "controls/Hilfeaufruf.h"
 #include "controls/Knopf.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::archive {
+
+namespace tn = platform::textnummer;
 
 CGruppen::CGruppen(std::string archivDatei, int archivNummer, const std::string& gruppen, QWidget* eltern)
     : QDialog(eltern), archivDatei_(std::move(archivDatei)), archivNummer_(archivNummer) {
@@ -99,7 +102,7 @@ void CGruppen::weg() {
 }
 
 void CGruppen::bearbeiten() {
-  CEditListeEingabe editor(platform::zeichenkette(2000), gruppenDatei(app::anwendung().datenVerzeichnis), this);
+  CEditListeEingabe editor(platform::zeichenkette(tn::Gruppe), gruppenDatei(app::anwendung().datenVerzeichnis), this);
   editor.exec();
   fuelleVerfuegbare();
 }

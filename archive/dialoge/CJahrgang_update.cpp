@@ -17,9 +17,13 @@
 #include "controls/Zahlenfeld.h"
 #include "platform/kern/Zahlen.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::archive {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 constexpr int kleinstesJahr = 0;
@@ -113,14 +117,14 @@ void CJahrgang_update::bestaetigen() {
   const bool oeffnen = oeffnen_->isChecked();
   std::vector<Markierung> markiert = markierteZeilen();
   if (markiert.empty()) {
-    platform::hinweis(1000);
+    platform::hinweis(tn::MindestensEinenEintragMarkieren);
     return;
   }
   try {
     // The list may be older than the archive: each year goes to the label its row shows.
     const std::vector<Markierung> weg = nachKennungen(markiert);
     if (!weg.empty()) {
-      platform::hinweis(3121, QString::number(weg.size()));
+      platform::hinweis(tn::SchilderGeloescht, QString::number(weg.size()));
       if (markiert.empty()) {
         fuelleListe();
         return;

@@ -16,11 +16,14 @@
 #include "editor/model/Datenbankpfade.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::archive {
+
+namespace tn = platform::textnummer;
 
 void oeffneStapel(const std::vector<Stapel>& stapel, const Dokumenterzeugung& neuesDokument) {
   editor::Oeffnungsauftrag& auftrag = app::anwendung().auftrag;
@@ -83,7 +86,7 @@ COpen::COpen(Dokumenterzeugung neuesDokument, Loeschmeldung geloescht, QWidget* 
 void COpen::bestaetigen() {
   const std::vector<Markierung> markiert = markierteZeilen();
   if (markiert.empty()) {
-    platform::hinweis(1000);
+    platform::hinweis(tn::MindestensEinenEintragMarkieren);
     return;
   }
   std::vector<Markierung> da = markiert;
@@ -92,7 +95,7 @@ void COpen::bestaetigen() {
     // The list may be older than the archive: each label is opened where it stands now.
     const std::vector<Markierung> weg = nachKennungen(da);
     if (!weg.empty()) {
-      platform::hinweis(3121, QString::number(weg.size()));
+      platform::hinweis(tn::SchilderGeloescht, QString::number(weg.size()));
       if (da.empty()) {
         fuelleListe();
         return;
@@ -110,7 +113,7 @@ void COpen::bestaetigen() {
 void COpen::loeschen() {
   const std::vector<Markierung> markiert = markierteZeilen();
   if (markiert.size() != 1) {
-    platform::hinweis(1001);
+    platform::hinweis(tn::EintragInListeMarkieren);
     return;
   }
   const Markierung& m = markiert.front();
@@ -127,7 +130,7 @@ void COpen::loeschen() {
     return;
   }
   if (position < 0) {
-    platform::hinweis(3120);
+    platform::hinweis(tn::SchildGeloescht);
     fuelleListe();
     return;
   }

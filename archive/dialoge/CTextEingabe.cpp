@@ -6,8 +6,11 @@
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 
 namespace varnelo::archive {
+
+namespace tn = platform::textnummer;
 
 CTextEingabe::CTextEingabe(const QString& titel, const QString& text, QWidget* eltern) : QDialog(eltern) {
   setObjectName(QStringLiteral("189"));
@@ -27,7 +30,7 @@ CTextEingabe::CTextEingabe(const QString& titel, const QString& text, QWidget* e
 
 void CTextEingabe::bestaetigen() {
   if (feld_->text().isEmpty()) {
-    platform::hinweis(1162);
+    platform::hinweis(tn::TextEingeben);
     return;
   }
   accept();

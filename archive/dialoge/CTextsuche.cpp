@@ -11,8 +11,11 @@
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 
 namespace varnelo::archive {
+
+namespace tn = platform::textnummer;
 
 CTextsuche::CTextsuche(QWidget* eltern) : QDialog(eltern) {
   setObjectName(QStringLiteral("141"));
@@ -44,7 +47,7 @@ CTextsuche::CTextsuche(QWidget* eltern) : QDialog(eltern) {
 
 void CTextsuche::bestaetigen() {
   if (text_->text().isEmpty()) {
-    platform::hinweis(1162);
+    platform::hinweis(tn::TextEingeben);
     return;
   }
   suche_.text = text_->text().toStdString();

@@ -14,6 +14,7 @@
 #include "controls/Hilfeaufruf.h"
 #include "controls/Knopf.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
@@ -21,6 +22,8 @@
 #include "storage/Formate.h"
 
 namespace varnelo::archive {
+
+namespace tn = platform::textnummer;
 
 Formatvorlage_open::Formatvorlage_open(Dokumenterzeugung neuesDokument, QWidget* eltern)
     : QDialog(eltern), neuesDokument_(std::move(neuesDokument)) {
@@ -36,7 +39,7 @@ Formatvorlage_open::Formatvorlage_open(Dokumenterzeugung neuesDokument, QWidget*
   liste_->setAccessibleName(QStringLiteral("Formatvorlagen"));
   liste_->setRootIsDecorated(false);
   liste_->setSelectionMode(QAbstractItemView::SingleSelection);
-  liste_->setHeaderLabels({platform::zeichenkette(2004), platform::zeichenkette(2009)});
+  liste_->setHeaderLabels({platform::zeichenkette(tn::SpalteFormat), platform::zeichenkette(tn::SpalteName)});
   liste_->header()->resizeSection(0, 299);
   liste_->header()->resizeSection(1, 311);
   controls::okBeiDoppelklick(liste_, [this] { bestaetigen(); });
@@ -77,7 +80,7 @@ bool Formatvorlage_open::gewaehlt(Vorlagenzeile& zeile) const {
 void Formatvorlage_open::bestaetigen() {
   Vorlagenzeile zeile;
   if (!gewaehlt(zeile)) {
-    platform::hinweis(1001);
+    platform::hinweis(tn::EintragInListeMarkieren);
     return;
   }
   try {

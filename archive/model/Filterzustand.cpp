@@ -1,8 +1,12 @@
 #include "archive/model/Filterzustand.h"
 
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::archive {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 QString mitText(int nummer, const std::string& text) {
@@ -14,15 +18,15 @@ QString mitText(int nummer, const std::string& text) {
 QString Filterzustand::beschreibung() const {
   switch (modus) {
     case Filtermodus::Schildtyp:
-      return mitText(3000, schildtyp);
+      return mitText(tn::FilterSchildtyp, schildtyp);
     case Filtermodus::Gruppe:
-      return mitText(3002, gruppe);
+      return mitText(tn::FilterGruppe, gruppe);
     case Filtermodus::Textsuche:
-      return mitText(3003, suche.text);
+      return mitText(tn::FilterTextsuche, suche.text);
     case Filtermodus::Alle:
       break;
   }
-  return platform::zeichenkette(3001);
+  return platform::zeichenkette(tn::FilterAlleSchildtypen);
 }
 
 }  // namespace varnelo::archive

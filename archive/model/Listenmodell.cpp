@@ -3,13 +3,19 @@
 #include <algorithm>
 
 #include "platform/kern/Textvergleich.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::archive {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 // "Record", "Datei", "Format", "1" to "9".
-constexpr int kopfzeilen[spaltenAnzahlListe] = {2002, 2003, 2004, 2005, 2006, 2007, 2008, 2012, 2013, 2014, 2015, 2016};
+constexpr int kopfzeilen[spaltenAnzahlListe] = {tn::SpalteRecord, tn::SpalteDatei, tn::SpalteFormat, tn::SpalteFeld1,
+                                                tn::SpalteFeld2,  tn::SpalteFeld3, tn::SpalteFeld4,  tn::SpalteFeld5,
+                                                tn::SpalteFeld6,  tn::SpalteFeld7, tn::SpalteFeld8,  tn::SpalteFeld9};
 
 const std::string& zelltext(const Listenzeile& z, int spalte) {
   static const std::string leer;

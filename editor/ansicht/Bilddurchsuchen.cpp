@@ -14,9 +14,13 @@
 #include "controls/Hilfeaufruf.h"
 #include "controls/Knopf.h"
 #include "platform/bild/Bilddatei.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::editor {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 constexpr int vorschauGroesse = 220;
@@ -30,7 +34,7 @@ QPushButton* zeichenkettenknopf(int nummer, QWidget* eltern) {
 }  // namespace
 
 Bilddurchsuchen::Bilddurchsuchen(const std::string& startOrdner, QWidget* eltern) : QDialog(eltern) {
-  setWindowTitle(platform::zeichenkette(1170));
+  setWindowTitle(platform::zeichenkette(tn::Durchsuchen));
 
   auswahl_ = new QFileDialog(this);
   auswahl_->setOptions(QFileDialog::DontUseNativeDialog);
@@ -42,7 +46,7 @@ Bilddurchsuchen::Bilddurchsuchen(const std::string& startOrdner, QWidget* eltern
                             QStringLiteral("Bitmap (*.bmp)"), QStringLiteral("JPEG (*.jpg)"),
                             QStringLiteral("Tiff (*.tif)"), QStringLiteral("PaintBrush (*.pcx)"),
                             QStringLiteral("Alle (*)")});
-  auswahl_->setLabelText(QFileDialog::Accept, platform::zeichenkette(1173));
+  auswahl_->setLabelText(QFileDialog::Accept, platform::zeichenkette(tn::Oeffnen));
   auswahl_->setDirectory(startOrdner.empty() ? QDir::currentPath() : QString::fromStdString(startOrdner));
   auswahl_->setVisible(true);
   // Qt's selection leaves its folder and file type boxes without a caption for screen readers.
@@ -62,12 +66,12 @@ Bilddurchsuchen::Bilddurchsuchen(const std::string& startOrdner, QWidget* eltern
   angaben_->setObjectName(QStringLiteral("Bildangaben"));
   angaben_->setWordWrap(true);
 
-  automatisch_ = new QCheckBox(platform::zeichenkette(1171), this);
+  automatisch_ = new QCheckBox(platform::zeichenkette(tn::AutomatischAnzeigen), this);
   automatisch_->setObjectName(QStringLiteral("1171"));
   automatisch_->setChecked(true);
-  QPushButton* anzeigen = zeichenkettenknopf(1172, this);
-  QPushButton* hilfe = zeichenkettenknopf(1174, this);
-  QPushButton* anleitung = zeichenkettenknopf(1175, this);
+  QPushButton* anzeigen = zeichenkettenknopf(tn::Anzeigen, this);
+  QPushButton* hilfe = zeichenkettenknopf(tn::Hilfe, this);
+  QPushButton* anleitung = zeichenkettenknopf(tn::Anleitung, this);
 
   auto* rechts = new QVBoxLayout;
   rechts->addWidget(vorschau_);

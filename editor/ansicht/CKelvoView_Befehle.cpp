@@ -13,23 +13,17 @@
 #include "platform/kern/Ini.h"
 #include "platform/kern/Zahlen.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 
 namespace varnelo::editor {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 namespace b = befehl;
-
-constexpr int bitteEingabefeld = 1163;  // "Bitte wählen sie ein Eingabefeld aus !"
-constexpr int nichtFuerFeldtyp = 1164;
-constexpr int bitteSchild = 1165;
-constexpr int andersSchild = 1166;
-constexpr int zuerstSchildKopieren = 1167;
-constexpr int bitteFeld = 1181;
-constexpr int zuerstFeldKopieren = 1182;
-constexpr int bitteJahreszahlfeld = 1002;
-constexpr int nurQuerformat = 1091;
 
 bool istNurAuswahlTyp(FeldTyp typ) { return typ != FeldTyp::Text; }
 
@@ -221,7 +215,7 @@ void CKelvoView::jahreszahlUmschalten() {
     aufnahme.abschliessen();
     gewaehltesFeld_ = -1;
   } else {
-    platform::hinweis(bitteEingabefeld);
+    platform::hinweis(tn::EingabefeldWaehlen);
     return;
   }
   viewport()->update();
@@ -230,7 +224,7 @@ void CKelvoView::jahreszahlUmschalten() {
 void CKelvoView::jahrFormatSetzen(int format) {
   FeldEintrag* feld = editor_ ? nullptr : gewaehltesFeldEintrag();
   if (!feld || feld->Typ != FeldTyp::Jahreszahl) {
-    platform::hinweis(bitteJahreszahlfeld);
+    platform::hinweis(tn::JahreszahlfeldMarkieren);
     return;
   }
   if (jahrFormat_ != format) {
@@ -246,11 +240,11 @@ void CKelvoView::jahrFormatSetzen(int format) {
 
 void CKelvoView::zwischenablage(int befehl) {
   if (!editor_) {
-    platform::hinweis(bitteEingabefeld);
+    platform::hinweis(tn::EingabefeldWaehlen);
     return;
   }
   if (dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_].Typ != FeldTyp::Text) {
-    platform::hinweis(nichtFuerFeldtyp);
+    platform::hinweis(tn::NichtFuerDiesenFeldtyp);
     return;
   }
   if (befehl == b::Ausschneiden) editor_->cut();
@@ -260,7 +254,7 @@ void CKelvoView::zwischenablage(int befehl) {
 
 void CKelvoView::schildKopieren() {
   if (gewaehlterAufkleber_ < 0) {
-    platform::hinweis(bitteSchild);
+    platform::hinweis(tn::SchildMarkieren);
     return;
   }
   kopierterAufkleber_ = gewaehlterAufkleber_;
@@ -268,9 +262,9 @@ void CKelvoView::schildKopieren() {
 
 void CKelvoView::schildEinfuegen() {
   editorSchliessen();
-  if (kopierterAufkleber_ < 0) platform::hinweis(zuerstSchildKopieren);
-  else if (kopierterAufkleber_ == gewaehlterAufkleber_) platform::hinweis(andersSchild);
-  else if (gewaehlterAufkleber_ < 0) platform::hinweis(bitteSchild);
+  if (kopierterAufkleber_ < 0) platform::hinweis(tn::ZuerstSchildKopieren);
+  else if (kopierterAufkleber_ == gewaehlterAufkleber_) platform::hinweis(tn::AnderesSchildMarkieren);
+  else if (gewaehlterAufkleber_ < 0) platform::hinweis(tn::SchildMarkieren);
   else {
     CKelvoDoc& d = *dokument_;
     Aenderungsaufnahme aufnahme(d, aenderung::SchildEinfuegen, {{gewaehlterAufkleber_, -1}});
@@ -283,7 +277,7 @@ void CKelvoView::schildEinfuegen() {
 
 void CKelvoView::schildLeeren() {
   if (gewaehlterAufkleber_ < 0) {
-    platform::hinweis(bitteSchild);
+    platform::hinweis(tn::SchildMarkieren);
     return;
   }
   // An open editor would write its text back into the emptied label.
@@ -296,7 +290,7 @@ void CKelvoView::schildLeeren() {
 
 void CKelvoView::feldKopieren() {
   if (gewaehlterAufkleber_ < 0 || gewaehltesFeld_ < 0) {
-    platform::hinweis(bitteFeld);
+    platform::hinweis(tn::FeldMarkieren);
     return;
   }
   kopierterAufkleber_ = gewaehlterAufkleber_;
@@ -305,10 +299,10 @@ void CKelvoView::feldKopieren() {
 
 void CKelvoView::feldEinfuegen() {
   editorSchliessen();
-  if (kopiertesFeld_ < 0 || kopierterAufkleber_ < 0) platform::hinweis(zuerstFeldKopieren);
+  if (kopiertesFeld_ < 0 || kopierterAufkleber_ < 0) platform::hinweis(tn::ZuerstFeldKopieren);
   else if (kopierterAufkleber_ == gewaehlterAufkleber_ && kopiertesFeld_ == gewaehltesFeld_)
-    platform::hinweis(andersSchild);
-  else if (gewaehlterAufkleber_ < 0 || gewaehltesFeld_ < 0) platform::hinweis(bitteFeld);
+    platform::hinweis(tn::AnderesSchildMarkieren);
+  else if (gewaehlterAufkleber_ < 0 || gewaehltesFeld_ < 0) platform::hinweis(tn::FeldMarkieren);
   else {
     CKelvoDoc& d = *dokument_;
     Aenderungsaufnahme aufnahme(d, aenderung::FeldEinfuegen, {{gewaehlterAufkleber_, gewaehltesFeld_}});
@@ -322,7 +316,7 @@ void CKelvoView::feldEinfuegen() {
 void CKelvoView::feldLeeren() {
   editorSchliessen();
   if (gewaehlterAufkleber_ < 0 || gewaehltesFeld_ < 0) {
-    platform::hinweis(bitteFeld);
+    platform::hinweis(tn::FeldMarkieren);
     return;
   }
   Aenderungsaufnahme aufnahme(*dokument_, aenderung::FeldLeeren, {{gewaehlterAufkleber_, gewaehltesFeld_}});
@@ -335,14 +329,14 @@ void CKelvoView::feldLeeren() {
 
 void CKelvoView::drehen180() {
   if (!editor_ && gewaehlterAufkleber_ < 0) {
-    platform::hinweis(bitteEingabefeld);
+    platform::hinweis(tn::EingabefeldWaehlen);
     return;
   }
   const int i = editor_ ? editierterAufkleber_ : gewaehlterAufkleber_;
   const int j = editor_ ? editiertesFeld_ : gewaehltesFeld_;
   AufkleberEintrag& a = dokument_->Aufkleber[i];
   if (j >= 0 && a.Felder[j].Senkrecht != 1) {
-    platform::hinweis(nurQuerformat);
+    platform::hinweis(tn::NurImQuerformat);
     return;
   }
   Aenderungsaufnahme aufnahme(*dokument_, aenderung::Drehen, {{i, std::max(j, -1)}});
@@ -358,7 +352,7 @@ void CKelvoView::drehen180() {
 
 void CKelvoView::gruppeZuweisen() {
   if (gewaehlterAufkleber_ < 0) {
-    platform::hinweis(bitteEingabefeld);
+    platform::hinweis(tn::EingabefeldWaehlen);
     return;
   }
   AufkleberEintrag& a = dokument_->Aufkleber[gewaehlterAufkleber_];

@@ -12,18 +12,15 @@
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 
 namespace varnelo::editor {
-namespace {
 
-constexpr int bitteEingabefeld = 1163;
-constexpr int nichtFuerFeldtyp = 1164;
-
-}  // namespace
+namespace tn = platform::textnummer;
 
 void CKelvoView::grafikEinfuegen() {
   if (!editor_ || dokument_->Aufkleber[editierterAufkleber_].Felder[editiertesFeld_].Typ != FeldTyp::Text) {
-    platform::hinweis(bitteEingabefeld);
+    platform::hinweis(tn::EingabefeldWaehlen);
     return;
   }
   const std::string einstellungen = app::anwendung().einstellungsDatei();
@@ -62,11 +59,11 @@ void CKelvoView::grafikEinfuegen() {
 void CKelvoView::grafikLoeschen() {
   FeldEintrag* feld = gewaehltesFeldEintrag();
   if (!feld) {
-    platform::hinweis(bitteEingabefeld);
+    platform::hinweis(tn::EingabefeldWaehlen);
     return;
   }
   if (feld->Typ != FeldTyp::Bild) {
-    platform::hinweis(nichtFuerFeldtyp);
+    platform::hinweis(tn::NichtFuerDiesenFeldtyp);
     return;
   }
   Aenderungsaufnahme aufnahme(*dokument_, aenderung::GrafikLoeschen, {{gewaehlterAufkleber_, gewaehltesFeld_}});

@@ -5,15 +5,18 @@
 #include "editor/model/Schildaenderung.h"
 #include "editor/model/Schildbearbeitung.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 
 namespace varnelo::editor {
+
+namespace tn = platform::textnummer;
 
 void CKelvoView::registerserieZuweisen() {
   int i = editierterAufkleber_, j = editiertesFeld_;
   if (!editor_) {
     const FeldEintrag* feld = gewaehltesFeldEintrag();
     if (!feld || feld->Typ != FeldTyp::Registerserie) {
-      platform::hinweis(1163);
+      platform::hinweis(tn::EingabefeldWaehlen);
       return;
     }
     i = gewaehlterAufkleber_;

@@ -8,14 +8,11 @@
 #include "editor/ansicht/CStrichcode.h"
 #include "editor/model/Schildaenderung.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 
 namespace varnelo::editor {
-namespace {
 
-constexpr int bitteEingabefeld = 1163;  // "Bitte wählen sie ein Eingabefeld aus !"
-constexpr int grafikOhneCode = 4313;
-
-}  // namespace
+namespace tn = platform::textnummer;
 
 void CKelvoView::strichcodeZuweisen() {
   // What was typed is part of the text the code carries.
@@ -27,11 +24,11 @@ void CKelvoView::strichcodeZuweisen() {
   }
   FeldEintrag* feld = gewaehltesFeldEintrag();
   if (!feld) {
-    platform::hinweis(bitteEingabefeld);
+    platform::hinweis(tn::EingabefeldWaehlen);
     return;
   }
   if (feld->Typ == FeldTyp::Bild) {
-    platform::hinweis(grafikOhneCode);
+    platform::hinweis(tn::CodeImGrafikfeld);
     return;
   }
   CStrichcode dialog(*feld, this);

@@ -12,11 +12,14 @@
 #include "controls/Hilfeaufruf.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Erstellung.h"
 #include "storage/Formate.h"
 
 namespace varnelo::editor {
+
+namespace tn = platform::textnummer;
 
 CMarkenauswahl::CMarkenauswahl(const QString& aktuelleMarke, QWidget* eltern) : QDialog(eltern) {
   setObjectName(QStringLiteral("347"));
@@ -50,7 +53,7 @@ void CMarkenauswahl::fuellen(const QString& aktuelleMarke) {
 void CMarkenauswahl::bestaetigen() {
   const QList<QListWidgetItem*> gewaehlt = liste_->selectedItems();
   if (gewaehlt.isEmpty()) {
-    platform::hinweis(1184);
+    platform::hinweis(tn::MarkeWaehlen);
     return;
   }
   Marke marke;

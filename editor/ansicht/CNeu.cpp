@@ -17,12 +17,15 @@
 #include "editor/model/Schildtypen.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Formate.h"
 
 namespace varnelo::editor {
+
+namespace tn = platform::textnummer;
 
 CNeu::CNeu(Dokumenterzeugung neuesDokument, QWidget* eltern)
     : QDialog(eltern), neuesDokument_(std::move(neuesDokument)) {
@@ -102,11 +105,11 @@ void CNeu::bestaetigen() {
   const bool mitVorlage = vorlageBenutzen_->isChecked();
   const bool typGewaehlt = !typen_->selectedItems().isEmpty();
   if (mitVorlage && vorlagen_->currentIndex() < 0) {
-    platform::hinweis(1161);
+    platform::hinweis(tn::FormatvorlageWaehlen);
     return;
   }
   if (!typGewaehlt) {
-    platform::hinweis(1158);
+    platform::hinweis(tn::FormatWaehlen);
     return;
   }
   const QString titel = typen_->selectedItems().first()->text();

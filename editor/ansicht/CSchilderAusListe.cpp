@@ -26,8 +26,12 @@
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Schildaenderung.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 
 namespace varnelo::editor {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 constexpr int vorschauZeilen = 8;
@@ -279,22 +283,22 @@ void CSchilderAusListe::zeigeUmfang() {
 
 void CSchilderAusListe::bestaetigen() {
   if (!geladen_) {
-    platform::hinweis(4152);
+    platform::hinweis(tn::ListeWaehlen);
     return;
   }
   // An empty file has no column to assign: what is wrong is the list, not the assignment.
   if (tabelle_.spalten() == 0) {
-    platform::hinweis(4151, datei_->text());
+    platform::hinweis(tn::ListeOhneText, datei_->text());
     return;
   }
   const Spaltenzuordnung z = zuordnung();
   if (std::none_of(z.begin(), z.end(), [](int s) { return s >= 0; })) {
-    platform::hinweis(4153);
+    platform::hinweis(tn::SpalteZuordnen);
     return;
   }
   const std::vector<Schildzeile> zeilen = schildzeilen(tabelle_, z, kopfzeile_->isChecked());
   if (zeilen.empty()) {
-    platform::hinweis(4151, datei_->text());
+    platform::hinweis(tn::ListeOhneText, datei_->text());
     return;
   }
 
@@ -341,7 +345,7 @@ void CSchilderAusListe::bestaetigen() {
   for (CKelvoView* ansicht : gefuellt_) ansicht->fuehreBefehlAus(befehl::Neuzeichnen);
   for (std::size_t n = 0; n < gefuellt_.size(); ++n) {
     if (gefuellt_[n]->dokument().speichernMitMeldung(false) != CKelvoDoc::Speicherausgang::Fehler) continue;
-    platform::hinweis(4155, QString::number(gefuellt_.size() - n));
+    platform::hinweis(tn::BoegenUngespeichert, QString::number(gefuellt_.size() - n));
     break;
   }
   accept();

@@ -14,9 +14,12 @@
 #include "editor/zeichnung/Codezeichnung.h"
 #include "platform/meldungsdienst/Meldungsdienst.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::editor {
+
+namespace tn = platform::textnummer;
 
 // The field's box at its own proportions with the code in it, as the label will show it.
 class Codevorschau : public QWidget {
@@ -67,8 +70,6 @@ const char stufen[] = {0, 'L', 'M', 'Q', 'H'};
 QString alsEingabe(const std::string& text) {
   return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
-
-constexpr int kleineModule = 4314;
 
 // Return in the text presses OK, as in every other field of a dialog; Shift+Return still
 // breaks the line of a code that carries several.
@@ -201,7 +202,7 @@ QString CStrichcode::warnungstext() const {
   if (!ergebnis.form) return {};
   const double modul = modulImFeld(*ergebnis.form, feld);
   if (modul >= telefonModul) return {};
-  return platform::zeichenkette(kleineModule, QString::number(modul, 'f', 2).replace(u'.', u','));
+  return platform::zeichenkette(tn::CodeKleineModule, QString::number(modul, 'f', 2).replace(u'.', u','));
 }
 
 void CStrichcode::bestaetigen() {

@@ -13,6 +13,7 @@
 #include "editor/model/Rueckfragen.h"
 #include "editor/model/Schildtypsuche.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
@@ -20,6 +21,8 @@
 #include "storage/Formatdaten.h"
 
 namespace varnelo::editor {
+
+namespace tn = platform::textnummer;
 
 Spaltenzuordnung gleicheZuordnung(int spalten, int felder) {
   Spaltenzuordnung z(static_cast<std::size_t>(std::max(felder, 0)), -1);
@@ -122,7 +125,7 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const Anwendungszus
       schilder = 0;
     }
     if (schilder <= 0) {
-      e.meldung = platform::zeichenkette(4150, QString::fromStdString(auftrag.schildtyp));
+      e.meldung = platform::zeichenkette(tn::FormatdatenbankDesTypsUnlesbar, QString::fromStdString(auftrag.schildtyp));
       return e;
     }
     const AufkleberEintrag muster = leeresSchild(*format, 0, zustand.vorgaben);
@@ -134,11 +137,11 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const Anwendungszus
       zuordnung.assign(static_cast<std::size_t>(felder), -1);
       for (const auto& [spalte, feld] : *auftrag.spalten) {
         if (spalte > spalten) {
-          e.meldung = platform::zeichenkette(4148, QString::number(spalte));
+          e.meldung = platform::zeichenkette(tn::SpalteFehlt, QString::number(spalte));
           return e;
         }
         if (feld > felder) {
-          e.meldung = platform::zeichenkette(4149, QString::number(feld));
+          e.meldung = platform::zeichenkette(tn::FeldFehlt, QString::number(feld));
           return e;
         }
         zuordnung[static_cast<std::size_t>(feld - 1)] = spalte - 1;
@@ -146,7 +149,7 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const Anwendungszus
     }
     const std::vector<Schildzeile> zeilen = schildzeilen(tabelle, zuordnung, auftrag.kopfzeile);
     if (zeilen.empty()) {
-      e.meldung = platform::zeichenkette(4151, QString::fromStdString(auftrag.datei));
+      e.meldung = platform::zeichenkette(tn::ListeOhneText, QString::fromStdString(auftrag.datei));
       return e;
     }
 
@@ -170,20 +173,20 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const Anwendungszus
       ablage.archivAnlegen(archiv, felderJeSchild);
       ablage.schreibeAufkleber(archiv, schreiben);
     } catch (const storage::Ausgangunbekannt& fehler) {
-      e.meldung = platform::zeichenkette(4156, QString::fromUtf8(fehler.what()));
+      e.meldung = platform::zeichenkette(tn::ListeSpeichernUnbekannt, QString::fromUtf8(fehler.what()));
       return e;
     } catch (const storage::Datenbankfehler& fehler) {
-      e.meldung = platform::zeichenkette(4154, QString::fromUtf8(fehler.what()));
+      e.meldung = platform::zeichenkette(tn::ListeNichtGespeichert, QString::fromUtf8(fehler.what()));
       return e;
     }
     e.schilder = static_cast<int>(archivzeilen.size());
     e.ok = true;
   } catch (const storage::Datenbankfehler& fehler) {
-    e.meldung = platform::zeichenkette(4120, QString::fromUtf8(fehler.what()));
+    e.meldung = platform::zeichenkette(tn::DatenbankUnlesbar, QString::fromUtf8(fehler.what()));
   } catch (const std::bad_alloc&) {
     // The store is one transaction: whatever ran out, nothing of the list is in the archive.
     e = {};
-    e.meldung = platform::zeichenkette(4180);
+    e.meldung = platform::zeichenkette(tn::SpeicherReichtNicht);
   }
   return e;
 }

@@ -14,10 +14,14 @@
 #include "editor/liste/Listengrenzen.h"
 #include "editor/liste/Textliste.h"
 #include "platform/kern/Dateioeffnung.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "platform/texte/Zeichentabelle.h"
 
 namespace varnelo::editor {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 // 1000000 as "1.000.000", as a German reader writes it.
@@ -30,14 +34,17 @@ QString mitPunkten(qint64 zahl) {
 QString grenzmeldung(const Grenzueberschreitung& g, const QString& name) {
   switch (g.art) {
     case Grenzueberschreitung::Zeilen:
-      return platform::setzeEin(platform::zeichenkette(4170), {name, mitPunkten(Listengrenzen::meisteZeilen)});
+      return platform::setzeEin(platform::zeichenkette(tn::ZuVieleZeilen),
+                                {name, mitPunkten(Listengrenzen::meisteZeilen)});
     case Grenzueberschreitung::Zellen:
-      return platform::setzeEin(platform::zeichenkette(4175), {name, mitPunkten(Listengrenzen::meisteZellen)});
+      return platform::setzeEin(platform::zeichenkette(tn::ZuVieleZellen),
+                                {name, mitPunkten(Listengrenzen::meisteZellen)});
     case Grenzueberschreitung::Zelle:
       break;
   }
-  return platform::setzeEin(platform::zeichenkette(4172), {name, QString::number(g.zeile), QString::number(g.spalte),
-                                                           mitPunkten(Listengrenzen::laengsteZelle)});
+  return platform::setzeEin(
+      platform::zeichenkette(tn::ZelleZuLang),
+      {name, QString::number(g.zeile), QString::number(g.spalte), mitPunkten(Listengrenzen::laengsteZelle)});
 }
 
 // The whole file, read from a descriptor that is known to be a regular file; empty with the
@@ -45,14 +52,14 @@ QString grenzmeldung(const Grenzueberschreitung& g, const QString& name) {
 std::optional<QByteArray> leseDatei(const std::string& datei, int& meldung) {
   const int d = platform::oeffneGewoehnlicheDatei(datei, O_RDONLY);
   if (d < 0) {
-    meldung = errno == EINVAL ? 4173 : 4140;
+    meldung = errno == EINVAL ? tn::ListeKeineGewoehnlicheDatei : tn::ListeUnlesbar;
     return std::nullopt;
   }
   // The size first: a file far beyond the limit is never read at all.
   struct stat st {};
   if (::fstat(d, &st) != 0 || st.st_size > Listengrenzen::groessteDatei) {
     ::close(d);
-    meldung = 4171;
+    meldung = tn::ListeZuGross;
     return std::nullopt;
   }
   QByteArray bytes;
@@ -65,13 +72,13 @@ std::optional<QByteArray> leseDatei(const std::string& datei, int& meldung) {
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n < 0) {
-        meldung = 4140;
+        meldung = tn::ListeUnlesbar;
         ok = false;
       }
       break;
     }
     if (bytes.size() + n > Listengrenzen::groessteDatei) {
-      meldung = 4171;
+      meldung = tn::ListeZuGross;
       ok = false;
       break;
     }
@@ -87,9 +94,10 @@ bool lese(const std::string& datei, const QString& name, Tabelle& tabelle, QStri
     int meldung = 0;
     std::optional<QByteArray> bytes = leseDatei(datei, meldung);
     if (!bytes) {
-      fehler = meldung == 4171 ? platform::setzeEin(platform::zeichenkette(4171),
-                                                    {name, QString::number(Listengrenzen::groessteDatei >> 20)})
-                               : platform::zeichenkette(meldung, name);
+      fehler = meldung == tn::ListeZuGross
+                   ? platform::setzeEin(platform::zeichenkette(tn::ListeZuGross),
+                                        {name, QString::number(Listengrenzen::groessteDatei >> 20)})
+                   : platform::zeichenkette(meldung, name);
       return false;
     }
     bool ok = false;
@@ -103,7 +111,7 @@ bool lese(const std::string& datei, const QString& name, Tabelle& tabelle, QStri
           ok = leseOfficeOpenXml(mappe, tabelle);
           break;
         case Bueroformat::Keins:
-          fehler = platform::zeichenkette(mappe.offen() ? 4142 : 4141, name);
+          fehler = platform::zeichenkette(mappe.offen() ? tn::KeineListe : tn::ListeBeschaedigt, name);
           return false;
       }
     } else {
@@ -111,7 +119,7 @@ bool lese(const std::string& datei, const QString& name, Tabelle& tabelle, QStri
       bytes.reset();
       // A NUL is in no list a user writes: such a file is some other kind of data.
       if (text && text->text.contains(QChar(0))) {
-        fehler = platform::zeichenkette(4142, name);
+        fehler = platform::zeichenkette(tn::KeineListe, name);
         return false;
       }
       if (text) {
@@ -127,7 +135,7 @@ bool lese(const std::string& datei, const QString& name, Tabelle& tabelle, QStri
       }
     }
     if (!ok) {
-      fehler = platform::zeichenkette(4141, name);
+      fehler = platform::zeichenkette(tn::ListeBeschaedigt, name);
       return false;
     }
   }
@@ -167,7 +175,7 @@ bool leseTabelle(const std::string& datei, Tabelle& aus, QString& fehler) {
     return false;
   } catch (const std::bad_alloc&) {
     tabelle = {};
-    fehler = platform::zeichenkette(4174, name);
+    fehler = platform::zeichenkette(tn::SpeicherReichtNichtFuerListe, name);
     return false;
   }
   aus = std::move(tabelle);
@@ -176,7 +184,7 @@ bool leseTabelle(const std::string& datei, Tabelle& aus, QString& fehler) {
 
 QString kodierungshinweis(const Tabelle& tabelle) {
   if (tabelle.kodierung.isEmpty()) return {};
-  if (tabelle.ersetzteZeilen.empty()) return platform::zeichenkette(4176, tabelle.kodierung);
+  if (tabelle.ersetzteZeilen.empty()) return platform::zeichenkette(tn::ListeGelesenAls, tabelle.kodierung);
   // A handful of rows is named; a list damaged all over says so by its first rows.
   constexpr std::size_t genannt = 5;
   QStringList zeilen;
@@ -184,7 +192,9 @@ QString kodierungshinweis(const Tabelle& tabelle) {
     zeilen << QString::number(tabelle.ersetzteZeilen[i]);
   QString liste = zeilen.join(QStringLiteral(", "));
   if (tabelle.ersetzteZeilen.size() > genannt) liste += QStringLiteral(", …");
-  return platform::zeichenkette(4177, platform::zeichenkette(tabelle.ersetzteZeilen.size() == 1 ? 4178 : 4179, liste));
+  return platform::zeichenkette(
+      tn::UngueltigeBytes,
+      platform::zeichenkette(tabelle.ersetzteZeilen.size() == 1 ? tn::InZeile : tn::InZeilen, liste));
 }
 
 }  // namespace varnelo::editor

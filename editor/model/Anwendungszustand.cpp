@@ -9,9 +9,12 @@
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "storage/Passwort.h"
 
 namespace varnelo::editor {
+
+namespace tn = platform::textnummer;
 
 Textvorgaben leseTextvorgaben(const std::string& datei) {
   auto zahl = [&](const char* schluessel, long vorgabe) {
@@ -65,13 +68,13 @@ std::string computerOrdnerIn(const std::string& daten, Computerordner art) {
   std::string name;
   if (gelesen) name = *gelesen;
   else {
-    platform::hinweis(1006);
+    platform::hinweis(tn::ComputernameUnbekannt);
     name = "Default";
   }
   const std::string ordner = daten + name;
   std::error_code fehler;
   if (!platform::ordnerExistiert(ordner) && !std::filesystem::create_directory(ordner, fehler)) {
-    platform::hinweis(1008);
+    platform::hinweis(tn::VerzeichnisNichtAngelegt);
     return {};
   }
   return name + "/";

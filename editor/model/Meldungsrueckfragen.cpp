@@ -3,25 +3,20 @@
 #include <QStringList>
 
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 
 namespace varnelo::editor {
-namespace {
 
-constexpr int demodatenSpeichern = 1186;
-constexpr int aenderungenSpeichern = 1187;
-constexpr int andereFassungText = 3100;  // the label's row was changed by someone else meanwhile
-constexpr int knopfUeberschreiben = 3101, knopfAndereOeffnen = 3102, knopfAbbrechen = 3103;
+namespace tn = platform::textnummer;
 
-}  // namespace
+bool Meldungsrueckfragen::demoSpeichern() { return platform::frage(tn::DemodatenSpeichern); }
 
-bool Meldungsrueckfragen::demoSpeichern() { return platform::frage(demodatenSpeichern); }
-
-bool Meldungsrueckfragen::vorDemSchliessenSpeichern() { return platform::frage(aenderungenSpeichern); }
+bool Meldungsrueckfragen::vorDemSchliessenSpeichern() { return platform::frage(tn::SchilderSpeichern); }
 
 Rueckfragen::Fassung Meldungsrueckfragen::andereFassung(int schild, const QString& text) {
   // The buttons in the order of Fassung; the last one changes nothing.
-  switch (platform::auswahl(andereFassungText, {QString::number(schild), text},
-                            {knopfUeberschreiben, knopfAndereOeffnen, knopfAbbrechen})) {
+  switch (platform::auswahl(tn::AndereFassung, {QString::number(schild), text},
+                            {tn::KnopfUeberschreiben, tn::KnopfAndereFassung, tn::KnopfAbbrechen})) {
     case 0:
       return Fassung::Ueberschreiben;
     case 1:

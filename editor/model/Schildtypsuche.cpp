@@ -3,17 +3,20 @@
 #include <vector>
 
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Formate.h"
 
 namespace varnelo::editor {
+
+namespace tn = platform::textnummer;
 
 Schildtypfund findeSchildtypDatei(const std::string& daten, const std::string& marke, const std::string& schildtyp) {
   Schildtypfund fund;
   std::string verzeichnis, text;
   fund.marken = platform::findeOhneGrossKlein(daten + "Marken.mdb");
   if (!platform::dateiExistiert(fund.marken) || !storage::findeMarke(fund.marken, marke, verzeichnis, text)) {
-    fund.meldung = platform::zeichenkette(4115, QString::fromStdString(marke));
+    fund.meldung = platform::zeichenkette(tn::MarkeFehlt, QString::fromStdString(marke));
     return fund;
   }
   const std::string ordner =
@@ -21,7 +24,7 @@ Schildtypfund findeSchildtypDatei(const std::string& daten, const std::string& m
   fund.katalog = platform::findeOhneGrossKlein(ordner + "Database.mdb");
   std::string name;
   if (!platform::dateiExistiert(fund.katalog) || !storage::findeSchildtyp(fund.katalog, schildtyp, name)) {
-    fund.meldung = platform::zeichenkette(4116, QString::fromStdString(schildtyp));
+    fund.meldung = platform::zeichenkette(tn::SchildtypFehlt, QString::fromStdString(schildtyp));
     return fund;
   }
   fund.format = platform::findeOhneGrossKlein(ordner + name);
@@ -56,7 +59,7 @@ std::map<std::string, std::string> schildtypnamen(const std::string& daten) {
   }
   // The demo sheet bears the name of the label type it shows; it is named as the file users
   // start it from.
-  namen.emplace("demostart.mdb", platform::zeichenkette(4131).toStdString());
+  namen.emplace("demostart.mdb", platform::zeichenkette(tn::DemoDatei).toStdString());
   return namen;
 }
 

@@ -9,18 +9,15 @@
 #include <vector>
 
 #include "editor/model/Codevorrat.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "platform/texte/Zeichentabelle.h"
 
 namespace varnelo::editor {
-namespace {
 
-constexpr int nurZiffern = 4301;
-constexpr int falschePruefziffer = 4302;
-constexpr int zuLang = 4303;
-constexpr int zuKlein = 4304;
-constexpr int falscheZeichen = 4305;
-constexpr int unbekannteArt = 4306;
+namespace tn = platform::textnummer;
+
+namespace {
 
 std::atomic<std::uint64_t> kodiert{0};
 
@@ -89,9 +86,9 @@ int eanPruefziffer(const std::string& ziffern) {
 // digit; the encoder would quietly take fewer digits as an EAN-8 or pad them with zeros.
 Codefehler pruefeEan(const std::string& text) {
   const bool ziffern = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!ziffern || (text.size() != 12 && text.size() != 13)) return {nurZiffern, {}};
+  if (!ziffern || (text.size() != 12 && text.size() != 13)) return {tn::CodeNurZiffern, {}};
   const int pruef = eanPruefziffer(text);
-  if (text.size() == 13 && text[12] - '0' != pruef) return {falschePruefziffer, QString::number(pruef)};
+  if (text.size() == 13 && text[12] - '0' != pruef) return {tn::CodePruefziffer, QString::number(pruef)};
   return {};
 }
 
@@ -177,7 +174,7 @@ Codeergebnis kodiere(const Codeangabe& angabe, const std::string& text) {
   }
   std::unique_ptr<zint_symbol, Symbolfreigabe> symbol(ZBarcode_Create());
   if (!symbol) {
-    ergebnis.fehler = {zuLang, {}};
+    ergebnis.fehler = {tn::CodeZuLang, {}};
     return ergebnis;
   }
   symbol->symbology = symbologie(angabe.art);
@@ -202,12 +199,12 @@ Codeergebnis kodiere(const Codeangabe& angabe, const std::string& text) {
   const int rc = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(eingabe.data()),
                                  static_cast<int>(eingabe.size()));
   if (rc >= ZINT_ERROR) {
-    ergebnis.fehler = {rc == ZINT_ERROR_TOO_LONG ? zuLang : falscheZeichen, {}};
+    ergebnis.fehler = {rc == ZINT_ERROR_TOO_LONG ? tn::CodeZuLang : tn::CodeFalscheZeichen, {}};
     return ergebnis;
   }
   if (istFlaechencode(angabe.art)) {
     if (symbol->width <= 0 || symbol->rows <= 0 || symbol->rows > 200 || symbol->width > 144 * 8) {
-      ergebnis.fehler = {falscheZeichen, {}};
+      ergebnis.fehler = {tn::CodeFalscheZeichen, {}};
       return ergebnis;
     }
     Codeform form;
@@ -221,7 +218,7 @@ Codeergebnis kodiere(const Codeangabe& angabe, const std::string& text) {
     return ergebnis;
   }
   if (ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR || !symbol->vector || symbol->width <= 0) {
-    ergebnis.fehler = {falscheZeichen, {}};
+    ergebnis.fehler = {tn::CodeFalscheZeichen, {}};
     return ergebnis;
   }
   const zint_vector& v = *symbol->vector;
@@ -249,7 +246,7 @@ Codeergebnis kodiere(const Codeangabe& angabe, const std::string& text) {
   const double modul = (rechts - links) / symbol->width;
   const double hoch = form.flaechencode ? modul : fuss;
   if (modul <= 0 || hoch <= 0) {
-    ergebnis.fehler = {falscheZeichen, {}};
+    ergebnis.fehler = {tn::CodeFalscheZeichen, {}};
     return ergebnis;
   }
   form.breite = symbol->width;
@@ -333,14 +330,14 @@ Codefehler pruefeCode(const Codeangabe& angabe, const std::string& text, const F
 Codefehler pruefeGroesse(const Codeform& form, Codeart art, const FeldEintrag& feld) {
   const double modul = modulImFeld(form, feld);
   const double kleinst = kleinstesModul(art);
-  if (modul < kleinst) return {zuKlein, QString::number(kleinst, 'f', 2).replace('.', ',')};
+  if (modul < kleinst) return {tn::CodeZuKlein, QString::number(kleinst, 'f', 2).replace('.', ',')};
   return {};
 }
 
 Codefehler pruefeFeldcode(const FeldEintrag& feld, Codevorrat* vorrat) {
   if (feld.Code.empty() || feld.Typ == FeldTyp::Bild) return {};
   const std::optional<Codeangabe> angabe = leseCodeangabe(feld.Code);
-  if (!angabe) return {unbekannteArt, QString::fromStdString(feld.Code)};
+  if (!angabe) return {tn::CodeartUnbekannt, QString::fromStdString(feld.Code)};
   if (!vorrat) return pruefeCode(*angabe, codetext(feld), feld);
   const std::shared_ptr<const Codeergebnis> ergebnis = vorrat->vormerken(*angabe, codetext(feld));
   if (!ergebnis->form) return ergebnis->fehler;

@@ -17,10 +17,14 @@
 #include "editor/zeichnung/Logobilder.h"
 #include "editor/zeichnung/Textsatz.h"
 #include "editor/zeichnung/Textschrift.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "platform/schrift/SchriftQt.h"
 
 namespace varnelo::editor {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 const QColor rot(255, 0, 0);
@@ -345,7 +349,7 @@ void zeichneAufkleber(QPainter& maler, const AufkleberEintrag& a, const Aufklebe
         break;
       case FeldTyp::Jahreszahl: {
         if (bildschirm)
-          zeichneMarker(maler, markerRahmen, rot, Qt::BDiagPattern, platform::zeichenkette(130), "Arial",
+          zeichneMarker(maler, markerRahmen, rot, Qt::BDiagPattern, platform::zeichenkette(tn::JahreszahlFeld), "Arial",
                         static_cast<long>(s * -14 / 3));
         inhalt(f.JahrKurz == 1 ? text.mid(2) : text);
         break;

@@ -8,12 +8,14 @@
 
 #include "editor/model/Codevorrat.h"
 #include "editor/model/Strichcode.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::editor {
-namespace {
 
-constexpr int ungueltigerCode = 4310;  // "Code ungültig"
+namespace tn = platform::textnummer;
+
+namespace {
 
 // The guard bars' feet and the text lines under a bar code whose bars end at `fuss` (in the
 // frame of the code's box, `rahmen`), at mx device units per module.
@@ -148,7 +150,7 @@ void zeichneCodefehler(QPainter& maler, const QRect& rahmen, double s) {
   font.setPixelSize(std::max(9, static_cast<int>(s * 14 / 3 * 0.75)));
   font.setBold(true);
   maler.setFont(font);
-  const QString text = platform::zeichenkette(ungueltigerCode);
+  const QString text = platform::zeichenkette(tn::CodeUngueltig);
   QFontMetrics metrik(font, maler.device());
   const QRect textbox = metrik.boundingRect(text).adjusted(-2, -1, 2, 1);
   QRect feld = textbox;

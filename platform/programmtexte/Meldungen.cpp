@@ -2,11 +2,14 @@
 
 #include "Zeichenketten.h"
 #include "platform/kern/Ini.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/texte/Zeichentabelle.h"
 
 namespace varnelo::platform {
 
-QString hinweisTitel() { return zeichenkette(999); }
+namespace tn = textnummer;
+
+QString hinweisTitel() { return zeichenkette(tn::Hinweis); }
 
 void hinweis(int nummer, const QString& einsetzen) {
   meldungen().hinweis(einsetzen.isNull() ? zeichenkette(nummer) : zeichenkette(nummer, einsetzen), hinweisTitel());

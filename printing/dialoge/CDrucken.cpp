@@ -17,6 +17,7 @@
 #include "platform/drucker/Drucker.h"
 #include "platform/kern/Ini.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/dialoge/CDruckerdialog.h"
 #include "printing/model/Druckablauf.h"
@@ -24,6 +25,9 @@
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::printing {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 constexpr int formatSpalte = 4;
@@ -60,7 +64,9 @@ CDrucken::CDrucken(const std::vector<const editor::CKelvoDoc*>& dokumente, QWidg
   liste_->setSelectionBehavior(QAbstractItemView::SelectRows);
   liste_->setAllColumnsShowFocus(true);
   controls::zeigeRasterlinien(liste_);
-  const int kopf[] = {2002, 2011, 2010, 2003, 2004, 2005, 2006, 2007, 2008, 2012, 2013, 2014, 2015, 2016};
+  const int kopf[] = {tn::SpalteRecord, tn::SpalteRegister, tn::SpalteNr,    tn::SpalteDatei, tn::SpalteFormat,
+                      tn::SpalteFeld1,  tn::SpalteFeld2,    tn::SpalteFeld3, tn::SpalteFeld4, tn::SpalteFeld5,
+                      tn::SpalteFeld6,  tn::SpalteFeld7,    tn::SpalteFeld8, tn::SpalteFeld9};
   QStringList titel;
   for (int n : kopf) titel << platform::zeichenkette(n);
   liste_->setHeaderLabels(titel);
@@ -136,7 +142,7 @@ void CDrucken::drucken() {
     if (eintrag->isSelected()) gewaehlt.push_back(zeilen_.at(eintrag->data(0, Qt::UserRole).toInt()));
   }
   if (gewaehlt.empty()) {
-    platform::hinweis(1000);
+    platform::hinweis(tn::MindestensEinenEintragMarkieren);
     return;
   }
   for (const PrintGroup& gruppe : bildeGruppen(gewaehlt)) druckeGruppe(gruppe);
@@ -148,11 +154,11 @@ void CDrucken::druckeGruppe(const PrintGroup& gruppe) {
   try {
     bogen = leseDruckbogen(gruppe.formatDatei());
   } catch (const storage::Datenbankfehler&) {
-    platform::hinweis(4102, QString::fromStdString(gruppe.formatDatei()));
+    platform::hinweis(tn::FormatdatenbankUnlesbar, QString::fromStdString(gruppe.formatDatei()));
     return;
   }
   if (bogen.aufkleberJeBogen() <= 0 || bogen.positionen.empty()) {
-    platform::hinweis(4101, QString::fromStdString(gruppe.formatName()));
+    platform::hinweis(tn::KeineAufkleberJeBogen, QString::fromStdString(gruppe.formatName()));
     return;
   }
   const int n = angekuendigteBogen(gruppe.aufkleberSumme, bogen.aufkleberJeBogen());
@@ -162,7 +168,7 @@ void CDrucken::druckeGruppe(const PrintGroup& gruppe) {
   dialog.drucker().setDocName(auftragsname(bogen));
   if (!varnelo::printing::druckeGruppe(dialog.drucker(), gruppe, bogen, dialog.start(), dialog.justierung(),
                                        &dialog.codes()))
-    platform::hinweis(4103, QString::fromStdString(gruppe.formatName()));
+    platform::hinweis(tn::DruckerNimmtNichtAn, QString::fromStdString(gruppe.formatName()));
 }
 
 }  // namespace varnelo::printing

@@ -15,6 +15,7 @@
 #include "controls/Knopf.h"
 #include "platform/meldungsdienst/Meldungsdienst.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "platform/texte/Zeichentabelle.h"
 #include "printing/dialoge/CDruckerjustierung.h"
@@ -26,6 +27,9 @@
 #include "printing/model/Druckausgabe.h"
 
 namespace varnelo::printing {
+
+namespace tn = platform::textnummer;
+
 namespace {}  // namespace
 
 CDruckerdialog::CDruckerdialog(const PrintGroup& gruppe, const Druckbogen& bogen, int angekuendigt, QWidget* eltern)
@@ -56,7 +60,7 @@ CDruckerdialog::CDruckerdialog(const PrintGroup& gruppe, const Druckbogen& bogen
 
   auto* info = new QGroupBox(QStringLiteral("Info"), this);
   auto* infoLayout = new QVBoxLayout(info);
-  QString aufforderung = platform::zeichenkette(1122);
+  QString aufforderung = platform::zeichenkette(tn::SeitenEinlegen);
   aufforderung.replace(QLatin1String("%d"), QString::number(angekuendigt));
   aufforderung = platform::setzeEin(aufforderung, {QString::fromStdString(bogen.bogen.name)});
   auto* aufforderungText = new QLabel(aufforderung, info);
@@ -129,17 +133,17 @@ void CDruckerdialog::bestaetigen() {
   const int s = startPosition(start_feld_->text());
   const Startpruefung pruefung = pruefeStart(s, bogen_.aufkleberJeBogen(), gruppe_.aufkleberSumme, angekuendigt_);
   if (!pruefung.passt) {
-    platform::hinweis(1176);
+    platform::hinweis(tn::ZuVieleAufkleber);
     return;
   }
   // Codes that cannot show their text are named where they will print, now that the start is
   // known; the user may still go back and mend them.
   const QString codes = codeHinweisMeldung(codeHinweise(gruppe_, s, bogen_.aufkleberJeBogen(), &codes_));
   if (!codes.isEmpty() &&
-      !platform::meldungen().frageMit(codes + QStringLiteral("\n\n") + platform::zeichenkette(4315),
+      !platform::meldungen().frageMit(codes + QStringLiteral("\n\n") + platform::zeichenkette(tn::TrotzdemDrucken),
                                       platform::hinweisTitel(), platform::Meldungsdienst::Symbol::Ausrufezeichen))
     return;
-  if (pruefung.mehrBogen) platform::hinweis(1169);
+  if (pruefung.mehrBogen) platform::hinweis(tn::WeiterenBogenEinlegen);
   if (auswahl_->angabe().pdf &&
       !fragePdfDatei(auswahl_->drucker(), QString::fromStdString(bogen_.bogen.name) + QStringLiteral(".pdf"), this))
     return;

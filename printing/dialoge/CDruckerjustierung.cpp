@@ -20,6 +20,7 @@
 #include "platform/desktop/Betriebssystem.h"
 #include "platform/kern/Zahlen.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/dialoge/Druckerauswahl.h"
 #include "printing/dialoge/Pdfdatei.h"
@@ -29,6 +30,9 @@
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::printing {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 // Room on the left of the client area for the preview of the calibration sheet.
@@ -53,13 +57,13 @@ bool waehleA4Drucker(QPrinter& drucker, const platform::Druckerangabe& angabe, Q
   const QPageSize papier = QPrinterInfo::printerInfo(QString::fromStdString(angabe.name)).defaultPageSize();
   if (papier.isValid()) drucker.setPageSize(papier);
   if (papier.id() == QPageSize::A4) return true;
-  platform::hinweis(28805);
+  platform::hinweis(tn::NurA4);
   QPrintDialog dialog(&drucker, eltern);
   if (dialog.exec() != QDialog::Accepted) return false;
   // 28805 has asked for A4; the sheet goes out on the printer and paper the user chose
   // then. Only a printer that gives nothing to print on ends here.
   if (!drucker.isValid()) {
-    platform::hinweis(28806);
+    platform::hinweis(tn::FormatNichtEinstellbar);
     return false;
   }
   return true;
@@ -194,7 +198,7 @@ bool CDruckerjustierung::leseFelder() {
   // A scale the store would read back as 100 % must not look stored.
   for (controls::Zahlenfeld* f : {massstabX_, massstabY_}) {
     if (!Massstabsspeicher::imBereich(f->wert())) {
-      platform::hinweis(28810);
+      platform::hinweis(tn::MassstabAusserhalb);
       f->setFocus();
       return false;
     }
@@ -213,7 +217,7 @@ void CDruckerjustierung::bestaetigen() {
   if (!speicher.speichere(datei, drucker_.name, justierung_) ||
       !Massstabsspeicher::schreibe(Massstabsspeicher::datei(datei), drucker_.name,
                                    {justierung_.massstabX * 100, justierung_.massstabY * 100})) {
-    platform::hinweis(1156);
+    platform::hinweis(tn::NichtGespeichert);
     return;
   }
   accept();
@@ -222,7 +226,7 @@ void CDruckerjustierung::bestaetigen() {
 void CDruckerjustierung::justierungsblatt() {
   QPrinter drucker(QPrinter::HighResolution);
   if (!waehleA4Drucker(drucker, drucker_, this)) return;
-  drucker.setDocName(platform::zeichenkette(28807));
+  drucker.setDocName(platform::zeichenkette(tn::DruckeDaten));
   QPainter maler;
   if (!maler.begin(&drucker)) return;  // a job that cannot start prints nothing, silently
   const QString programm = QString::fromStdString(app::anwendung().programmTitel) + QStringLiteral(" " VARNELO_VERSION);
@@ -243,7 +247,7 @@ void CDruckerjustierung::kontrollblatt() {
   }
   QPrinter drucker(QPrinter::HighResolution);
   if (!waehleA4Drucker(drucker, drucker_, this)) return;
-  drucker.setDocName(platform::zeichenkette(28807));
+  drucker.setDocName(platform::zeichenkette(tn::DruckeDaten));
   drucker.setPageOrientation(bogen.quer() ? QPageLayout::Landscape : QPageLayout::Portrait);
   QPainter maler;
   if (!maler.begin(&drucker)) return;

@@ -10,10 +10,14 @@
 #include "controls/Beschriftung.h"
 #include "controls/Knopf.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Justierungsspeicher.h"
 
 namespace varnelo::printing {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 QLabel* statik(const QString& text, const char* nummer, QWidget* eltern) {
@@ -27,15 +31,15 @@ QString mitEinerStelle(platform::Millimeter mass) { return QString::fromStdStrin
 }  // namespace
 
 QString abstandsText(const Justierung& j) {
-  QString text = platform::zeichenkette(1133);
+  QString text = platform::zeichenkette(tn::Justierabstaende);
   // Filled one after the other: the numbers are written with a point whatever the locale.
   text.replace(text.indexOf(QLatin1String("%2.1f")), 5, mitEinerStelle(j.seitenabstand));
   text.replace(text.indexOf(QLatin1String("%2.1f")), 5, mitEinerStelle(j.hoehenabstand));
   // A scale correction in force is said beside the offsets: it moves every label as they do.
   if (j.massstabX != 1 || j.massstabY != 1)
-    text +=
-        QLatin1Char('\n') + platform::zeichenkette(1134).arg(mitEinerStelle(platform::Millimeter(j.massstabX * 100)),
-                                                             mitEinerStelle(platform::Millimeter(j.massstabY * 100)));
+    text += QLatin1Char('\n') + platform::zeichenkette(tn::Justiermassstaebe)
+                                    .arg(mitEinerStelle(platform::Millimeter(j.massstabX * 100)),
+                                         mitEinerStelle(platform::Millimeter(j.massstabY * 100)));
   return text;
 }
 
@@ -71,7 +75,7 @@ Druckerauswahl::Druckerauswahl(QWidget* eltern) : QGroupBox(QStringLiteral("Druc
   int gewaehlt = 0;
   for (int i = 0; i < static_cast<int>(druckerListe_.size()); ++i) {
     const platform::Druckerangabe& d = druckerListe_[i];
-    liste_->addItem(d.pdf ? platform::zeichenkette(4104) : QString::fromStdString(d.name));
+    liste_->addItem(d.pdf ? platform::zeichenkette(tn::InPdfDrucken) : QString::fromStdString(d.name));
     if (d.name == aktuell) gewaehlt = i;
   }
   liste_->setCurrentIndex(gewaehlt);
@@ -91,7 +95,7 @@ void Druckerauswahl::waehle(int index) {
   // The list may be older than the printer's removal: ask CUPS again.
   const std::optional<platform::Druckerangabe> d = platform::findeDrucker(druckerListe_[index].name);
   if (!d || d->treiber.empty() || d->anschluss.empty()) {
-    platform::hinweis(1168);
+    platform::hinweis(tn::KeinDrucker);
     emit fehlt();
     return;
   }

@@ -9,9 +9,12 @@
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::printing {
+
+namespace tn = platform::textnummer;
 
 std::string pdfStartordner() {
   const std::string gemerkt = platform::leseEinstellungspfad(pdfOrdnerAbschnitt, pdfOrdnerSchluessel, "",
@@ -23,8 +26,8 @@ std::string pdfStartordner() {
 
 bool fragePdfDatei(QPrinter& drucker, const QString& vorschlag, QWidget* eltern) {
   // Never the program folder, which the user often cannot write to.
-  QFileDialog wahl(eltern, platform::zeichenkette(4104), QString::fromStdString(pdfStartordner()),
-                   platform::zeichenkette(4105));
+  QFileDialog wahl(eltern, platform::zeichenkette(tn::InPdfDrucken), QString::fromStdString(pdfStartordner()),
+                   platform::zeichenkette(tn::PdfDateien));
   wahl.setObjectName(QStringLiteral("PdfDatei"));
   wahl.setAcceptMode(QFileDialog::AcceptSave);
   wahl.setDefaultSuffix(QStringLiteral("pdf"));

@@ -16,11 +16,15 @@
 #include "editor/model/Codevorrat.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "printing/dialoge/Druckerauswahl.h"
 #include "printing/model/Druckausgabe.h"
 #include "storage/Datenbankfehler.h"
 
 namespace varnelo::printing {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 // The preview's zoom box and page field carry no caption of their own; a reader hears these
@@ -103,7 +107,7 @@ void zeigeDokumentansicht(const editor::CKelvoDoc& dokument, QWidget* eltern) {
     if (istDruckbar(dokument.Aufkleber[i]))
       zeilen.push_back(druckzeile(dokument.Aufkleber[i], static_cast<int>(zeilen.size()) + 1, registerDatei));
   if (zeilen.empty()) {
-    platform::hinweis(1000);
+    platform::hinweis(tn::MindestensEinenEintragMarkieren);
     return;
   }
   const PrintGroup gruppe = bildeGruppen(zeilen).front();

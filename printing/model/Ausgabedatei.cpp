@@ -8,16 +8,17 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::printing {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int zielLiestDerDruck = 4121;
-constexpr int keinePdfImProgrammordner = 4122;
-constexpr int keineGewoehnlicheDatei = 4123;
 constexpr int linksFuehrenImKreis = 40;  // as the kernel gives up on a chain of links
 
 // The name with every symbolic link of its last part followed; a dangling link gives the
@@ -71,21 +72,21 @@ std::optional<QString> pruefeAusgabe(const std::string& datei, const std::vector
                                      const std::vector<std::string>& geschuetzt, Ausgabeziel& ziel) {
   const QString name = QString::fromStdString(datei);
   const std::optional<fs::path> wirklich = folgeLinks(datei);
-  if (!wirklich) return platform::zeichenkette(keineGewoehnlicheDatei, name);
+  if (!wirklich) return platform::zeichenkette(tn::KeineGewoehnlicheDatei, name);
   ziel = {};
   ziel.pfad = wirklich->string();
   struct stat st {};
   if (::stat(ziel.pfad.c_str(), &st) != 0) return std::nullopt;  // a new file
-  if (!S_ISREG(st.st_mode)) return platform::zeichenkette(keineGewoehnlicheDatei, name);
+  if (!S_ISREG(st.st_mode)) return platform::zeichenkette(tn::KeineGewoehnlicheDatei, name);
   ziel.vorhanden = true;
   ziel.modus = st.st_mode & 07777;
   for (const std::string& eingabe : gelesen) {
     struct stat e {};
     if (!eingabe.empty() && ::stat(eingabe.c_str(), &e) == 0 && e.st_dev == st.st_dev && e.st_ino == st.st_ino)
-      return platform::zeichenkette(zielLiestDerDruck, name);
+      return platform::zeichenkette(tn::PdfWirdGelesen, name);
   }
   for (const std::string& ordner : geschuetzt)
-    if (liegtIn(*wirklich, ordner) && !istPdf(ziel.pfad)) return platform::zeichenkette(keinePdfImProgrammordner, name);
+    if (liegtIn(*wirklich, ordner) && !istPdf(ziel.pfad)) return platform::zeichenkette(tn::KeinePdfImOrdner, name);
   return std::nullopt;
 }
 

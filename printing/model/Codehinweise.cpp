@@ -5,15 +5,16 @@
 #include <set>
 
 #include "editor/model/Strichcode.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "platform/texte/Zeichentabelle.h"
 #include "register/model/Registerserie.h"
 
 namespace varnelo::printing {
-namespace {
 
-constexpr int schildFeldFehler = 4311;  // "Bogen %s, Schild %s >%s<, Feld %s: %s"
-constexpr int codesNichtGedruckt = 4312;
+namespace tn = platform::textnummer;
+
+namespace {
 
 // The label's text as the message quotes it: enough to find the label (its number comes with
 // it), never a whole page of text; bytes that are no UTF-8 show as U+FFFD.
@@ -54,7 +55,7 @@ std::vector<QString> codeHinweise(const PrintRow& zeile, int stelle, int p, edit
       if (!fehler.meldung) continue;
       gemeldet.insert(j);
       hinweise.push_back(
-          platform::setzeEin(platform::zeichenkette(schildFeldFehler),
+          platform::setzeEin(platform::zeichenkette(tn::CodeOrt),
                              {QString::number(platz / jeBogen + 1), QString::number(platz % jeBogen + 1),
                               schildText(zeile), QString::number(j + 1), editor::codefehlerText(fehler)}));
     }
@@ -77,7 +78,7 @@ QString codeHinweisMeldung(const std::vector<QString>& zeilen) {
   if (zeilen.empty()) return {};
   QStringList liste;
   for (const QString& z : zeilen) liste << z;
-  return platform::setzeEin(platform::zeichenkette(codesNichtGedruckt), {liste.join(QLatin1Char('\n'))});
+  return platform::setzeEin(platform::zeichenkette(tn::CodesNichtGedruckt), {liste.join(QLatin1Char('\n'))});
 }
 
 }  // namespace varnelo::printing

@@ -4,10 +4,14 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "platform/schrift/SchriftQt.h"
 
 namespace varnelo::printing {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 QFont arial(long zeichenHoehe, int gewicht = 400) {
@@ -23,7 +27,14 @@ void schreibe(QPainter& maler, int x, int y, const QString& text) {
   maler.drawText(QPoint(x, y + m.ascent()), text);
 }
 
-constexpr int anweisungen[] = {28100, 28400, 28500, 28200, 28300, 28600, 28700, 28800};
+constexpr int anweisungen[] = {tn::JustierungLineal,
+                               tn::JustierungSeitenabstandMessen,
+                               tn::JustierungSeitenabstandEintragen,
+                               tn::JustierungHoehenabstandMessen,
+                               tn::JustierungHoehenabstandEintragen,
+                               tn::JustierungGenau,
+                               tn::JustierungBestaetigen,
+                               tn::DruckerEingestellt};
 
 // A stroke with arrow heads of length k at both ends (two strokes at 45 degrees per head).
 void pfeil(QPainter& maler, QPoint von, QPoint bis, int k) {
@@ -75,9 +86,9 @@ void maleMesslinien(QPainter& maler, double jeMillimeter, QPoint ecke) {
   auto geraete = [jeMillimeter](double mm) { return static_cast<int>(std::lround(mm * jeMillimeter)); };
   auto lage = [&](QPointF mm) { return ecke + QPoint(geraete(mm.x()), geraete(mm.y())); };
   messlinie(maler, lage(waagerechtAnfang), geraete(waagerechtLaenge), 10 * jeMillimeter, true,
-            platform::zeichenkette(28811));
+            platform::zeichenkette(tn::MesslinieWaagerecht));
   messlinie(maler, lage(senkrechtAnfang), geraete(senkrechtLaenge), 10 * jeMillimeter, false,
-            platform::zeichenkette(28812));
+            platform::zeichenkette(tn::MesslinieSenkrecht));
 }
 
 }  // namespace
@@ -91,8 +102,8 @@ void maleJustierungsblatt(QPainter& maler, int dpiX, const Blattangaben& a) {
   maler.drawLine(0, 1, e(150), 1);
   maler.drawLine(0, 0, 0, e(184));
   maler.setFont(arial(e(14)));
-  schreibe(maler, e(152), 1, platform::zeichenkette(28000));
-  schreibe(maler, 1, e(182), platform::zeichenkette(27900));
+  schreibe(maler, e(152), 1, platform::zeichenkette(tn::LinieHoehenabstand));
+  schreibe(maler, 1, e(182), platform::zeichenkette(tn::LinieSeitenabstand));
   int y = e(300);
   for (int n : anweisungen) {
     schreibe(maler, 1, y, platform::zeichenkette(n));
@@ -103,13 +114,13 @@ void maleJustierungsblatt(QPainter& maler, int dpiX, const Blattangaben& a) {
     y += e(25);
     schreibe(maler, 1, y, platform::zeichenkette(nummer) + QLatin1String(abstand) + wert);
   };
-  info(28802, a.programm, "   ");
-  info(28803, a.system, "   ");
-  info(28801, a.drucker, "   ");
+  info(tn::Programm, a.programm, "   ");
+  info(tn::System, a.system, "   ");
+  info(tn::Drucker, a.drucker, "   ");
   if (!a.anschluss.isEmpty()) {
     QString port = a.anschluss;
     if (port.endsWith(u':')) port.chop(1);
-    info(28804, port, "      ");
+    info(tn::Anschluss, port, "      ");
   }
   // The measuring lines of the scale correction: true millimetres at the printer's
   // resolution, not scaled by any correction, so that a measured length gives the scale.
@@ -133,8 +144,8 @@ void maleJustierungsvorschau(QPainter& maler) {
   maler.drawLine(ecke, ecke, ecke + e(150), ecke);
   maler.drawLine(ecke, ecke, ecke, ecke + e(184));
   maler.setFont(arial(e(58)));
-  schreibe(maler, ecke + e(150), ecke, platform::zeichenkette(28000));
-  schreibe(maler, ecke, ecke + e(184), platform::zeichenkette(27900));
+  schreibe(maler, ecke + e(150), ecke, platform::zeichenkette(tn::LinieHoehenabstand));
+  schreibe(maler, ecke, ecke + e(184), platform::zeichenkette(tn::LinieSeitenabstand));
   maler.setFont(arial(e(28)));
   int y = ecke + e(370);
   for (int n : anweisungen) {

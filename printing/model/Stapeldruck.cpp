@@ -17,6 +17,7 @@
 #include "editor/model/Schildtypsuche.h"
 #include "platform/drucker/Pdfdrucker.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Ausgabedatei.h"
 #include "printing/model/Codehinweise.h"
@@ -31,6 +32,9 @@
 #include "storage/Formatdaten.h"
 
 namespace varnelo::printing {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 QString meldung(int nummer, const std::string& einsetzen = {}) {
@@ -68,14 +72,14 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const editor::Anwendun
     const Druckbogen bogen = leseDruckbogen(format);
     const int p = std::min(bogen.aufkleberJeBogen(), static_cast<int>(bogen.positionen.size()));
     if (p <= 0) {
-      e.meldung = meldung(4101, bogen.bogen.name);
+      e.meldung = meldung(tn::KeineAufkleberJeBogen, bogen.bogen.name);
       return e;
     }
     // One rule for every value that names no position: garbage, 0 and too large numbers alike,
     // quoted as given.
     const int start = leseStartposition(auftrag.start);
     if (start < 1 || start > p) {
-      e.meldung = meldung(4117, auftrag.start);
+      e.meldung = meldung(tn::StartpositionNichtAufBogen, auftrag.start);
       return e;
     }
 
@@ -107,7 +111,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const editor::Anwendun
     if (!verweigert) {
       zwischen = legeZwischendateiAn(ziel);
       if (zwischen.empty()) {
-        e.meldung = meldung(4119, auftrag.pdfDatei);
+        e.meldung = meldung(tn::PdfNichtGeschrieben, auftrag.pdfDatei);
         return e;
       }
     }
@@ -151,7 +155,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const editor::Anwendun
       return gedruckt;
     });
     if (zeilen == 0) {
-      e.meldung = meldung(4118);
+      e.meldung = meldung(tn::KeineSchilderGespeichert);
       return e;
     }
     if (!verweigert) {
@@ -169,7 +173,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const editor::Anwendun
     druck.reset();
     pdf.reset();  // the file is complete only once the writer is gone
     if (!gedruckt || !ersetzeZiel(zwischen, ziel)) {
-      e.meldung = meldung(4119, auftrag.pdfDatei);
+      e.meldung = meldung(tn::PdfNichtGeschrieben, auftrag.pdfDatei);
       e.schilder = 0;
       return e;
     }
@@ -177,7 +181,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const editor::Anwendun
     e.ok = true;
     e.seiten = folge.seiten();
   } catch (const storage::Datenbankfehler& fehler) {
-    e.meldung = meldung(4120, fehler.what());
+    e.meldung = meldung(tn::DatenbankUnlesbar, fehler.what());
   }
   return e;
 }

@@ -13,6 +13,7 @@
 #include "controls/Dialogknoepfe.h"
 #include "controls/Knopf.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "register/dialoge/CRegister_change.h"
 #include "register/dialoge/Cneue_Registerserie.h"
 #include "register/dialoge/Enginefehler.h"
@@ -21,6 +22,9 @@
 #include "storage/Registerstore.h"
 
 namespace varnelo::registerserie {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 // Entries 0 to 11 are the built-in alphabetical series.
@@ -118,7 +122,7 @@ void CRegister_def::neu() {
 void CRegister_def::aendern() {
   const int position = register_->currentRow();
   if (register_->selectedItems().isEmpty() || position < 0 || serien_->currentIndex() < 0) {
-    platform::hinweis(1003);
+    platform::hinweis(tn::EintragMarkieren);
     return;
   }
   const std::string serie = serien_->currentText().toStdString();
@@ -135,7 +139,7 @@ void CRegister_def::loeschen() {
   const std::string serie = serien_->currentText().toStdString();
   if (!mitEnginefehler([&] { geloescht = storage::archivablage(datei_).loescheRegisterserie(datei_, serie); })) return;
   if (!geloescht) {
-    platform::hinweis(1090);
+    platform::hinweis(tn::RegisterserieNichtGeloescht);
     return;
   }
   serienFuellen();

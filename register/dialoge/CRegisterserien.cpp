@@ -9,12 +9,15 @@
 #include "controls/Dialogknoepfe.h"
 #include "controls/Hilfeaufruf.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "register/dialoge/Enginefehler.h"
 #include "register/model/Registerserie.h"
 #include "storage/Archivablage.h"
 #include "storage/Registerstore.h"
 
 namespace varnelo::registerserie {
+
+namespace tn = platform::textnummer;
 
 CRegisterserien::CRegisterserien(const std::string& aktuelleSerie, QWidget* eltern) : QDialog(eltern) {
   setObjectName(QStringLiteral("138"));
@@ -53,7 +56,7 @@ CRegisterserien::CRegisterserien(const std::string& aktuelleSerie, QWidget* elte
 void CRegisterserien::bestaetigen() {
   const QList<QListWidgetItem*> gewaehlt = liste_->selectedItems();
   if (gewaehlt.isEmpty()) {
-    platform::hinweis(1003);
+    platform::hinweis(tn::EintragMarkieren);
     return;
   }
   const int index = liste_->row(gewaehlt.first());

@@ -11,12 +11,15 @@
 #include "controls/Dialogknoepfe.h"
 #include "platform/kern/Zahlen.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "register/dialoge/Enginefehler.h"
 #include "register/model/Registerserie.h"
 #include "storage/Archivablage.h"
 #include "storage/Registerstore.h"
 
 namespace varnelo::registerserie {
+
+namespace tn = platform::textnummer;
 
 Cneue_Registerserie::Cneue_Registerserie(std::string registerDatei, QWidget* eltern)
     : QDialog(eltern), datei_(std::move(registerDatei)) {
@@ -54,7 +57,7 @@ Cneue_Registerserie::Cneue_Registerserie(std::string registerDatei, QWidget* elt
 void Cneue_Registerserie::bestaetigen() {
   const std::string name = nameFeld_->text().toStdString();
   if (name.empty()) {
-    platform::hinweis(1162);
+    platform::hinweis(tn::TextEingeben);
     return;
   }
   if (anzahlFeld_->text().isEmpty()) {
@@ -67,7 +70,7 @@ void Cneue_Registerserie::bestaetigen() {
     // (with any count, 0 included) could never be reached: it is refused.
     int vorhanden = 0;
     if (storage::archivablage(datei_).leseRegisterAnzahl(datei_, name, vorhanden)) {
-      platform::hinweis(1160);
+      platform::hinweis(tn::AndererName);
       return;
     }
     const std::string tabelle = neuerRegisterTabellenname(datei_, std::time(nullptr));

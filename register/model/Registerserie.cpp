@@ -4,11 +4,15 @@
 
 #include "platform/kern/Pfade.h"
 #include "platform/kern/Zahlen.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archivablage.h"
 #include "storage/Registerstore.h"
 
 namespace varnelo::registerserie {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 // The copies of a label whose count is n > 1, with the registers as read from the series.
@@ -84,8 +88,8 @@ void legeRegisterserieAn(const std::string& datei, const std::string& tabelle, c
   // The table comes first: when either step fails, no entry is left that names a missing
   // table (which would also block the name), at most an unused table like a deleted series'.
   storage::Registerablage& ablage = storage::archivablage(datei);
-  ablage.erstelleRegistertabelle(datei, tabelle, anzahl, platform::zeichenkette(132).toStdString(),
-                                 platform::zeichenkette(133).toStdString());
+  ablage.erstelleRegistertabelle(datei, tabelle, anzahl, platform::zeichenkette(tn::Von).toStdString(),
+                                 platform::zeichenkette(tn::Bis).toStdString());
   ablage.fuegeRegisterserieHinzu(datei, tabelle, serie, anzahl);
 }
 

@@ -21,10 +21,14 @@
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CEditEx.h"
 #include "editor/ansicht/CKelvoView.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Datenbank.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 namespace b = editor::befehl;
@@ -310,7 +314,7 @@ TEST_F(Befehle, GespeichertesUndGeaendertesSchildFragtAufJedemWegHinaus) {
       if (!editorOffen) ansicht->fuehreBefehlAus(b::NaechstesFeld);
       weg.schliessen(f());
       QApplication::processEvents();
-      EXPECT_EQ(meldungen.texte, QStringList{platform::zeichenkette(1187)});
+      EXPECT_EQ(meldungen.texte, QStringList{platform::zeichenkette(tn::SchilderSpeichern)});
       EXPECT_EQ(dokumente(), 0);
 
       int zeilen = 0;

@@ -10,6 +10,7 @@
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
 #include "editor/ansicht/Befehle.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Dialogwaechter.h"
 #include "tests/support/Meldungsrekorder.h"
@@ -17,6 +18,7 @@
 
 using namespace varnelo;
 namespace b = varnelo::editor::befehl;
+namespace tn = varnelo::platform::textnummer;
 
 namespace {
 
@@ -60,7 +62,7 @@ TEST_F(Druckbefehle, JustierungOeffnetDenJustierungsdruckerdialog) {
   meldungen.texte.clear();
   app.hauptfenster()->befehl(b::Druckerjustierung);
   ASSERT_EQ(meldungen.texte.size(), 1) << "no document: the calibration needs one";
-  EXPECT_EQ(meldungen.texte[0], varnelo::platform::zeichenkette(135));
+  EXPECT_EQ(meldungen.texte[0], varnelo::platform::zeichenkette(tn::JustierungBrauchtSchild));
 }
 
 TEST_F(Druckbefehle, SeitenansichtImDateimenue) {

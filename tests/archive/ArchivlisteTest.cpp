@@ -5,12 +5,16 @@
 #include "archive/model/Archivliste.h"
 #include "archive/model/Listenmodell.h"
 #include "archive/model/Stapel.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Datenbankfehler.h"
 
 #include <fstream>
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 using archive::Filtermodus;
@@ -200,7 +204,7 @@ TEST_F(Archivliste, TypOhneAufkleberzeilenUndFehlendesArchivListenNichts) {
 
 TEST(Filterbeschreibung, JeModusSeinText) {
   Filterzustand f;
-  EXPECT_EQ(f.beschreibung(), platform::zeichenkette(3001));
+  EXPECT_EQ(f.beschreibung(), platform::zeichenkette(tn::FilterAlleSchildtypen));
   f.modus = Filtermodus::Schildtyp;
   f.schildtyp = "Breit";
   EXPECT_EQ(f.beschreibung(), QStringLiteral("Schildtyp: Breit"));

@@ -20,10 +20,14 @@
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Bedienelemente.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 class Formatvorlagen : public Archivmarke {
@@ -81,7 +85,8 @@ TEST_F(Formatvorlagen, NeueVorlageMeldetFehlendeAngabenUndDoppelteNamen) {
   neueVorlage(0, QStringLiteral("JAHRESORDNER"));
   neueVorlage(1, QStringLiteral("Jahresordner"));
   EXPECT_EQ(meldungen_.texte,
-            (QStringList{platform::zeichenkette(1158), platform::zeichenkette(1159), platform::zeichenkette(1160)}));
+            (QStringList{platform::zeichenkette(tn::FormatWaehlen), platform::zeichenkette(tn::NameAngeben),
+                         platform::zeichenkette(tn::AndererName)}));
   EXPECT_EQ(titel_.size(), 2) << "the same name in another type is allowed";
   EXPECT_EQ(zeilenAnzahl(editor::vorlagenPfad(breit_), "Inhalt_Feld"), 1);
 }
@@ -103,7 +108,7 @@ TEST_F(Formatvorlagen, OeffnenListetOeffnetUndLoescht) {
 
   dialog.show();
   control<QPushButton>(dialog, "1")->click();
-  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1001)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(tn::EintragInListeMarkieren)});
   control<QPushButton>(dialog, "4")->click();  // nothing selected: nothing happens
   EXPECT_EQ(liste->topLevelItemCount(), 3);
 

@@ -21,6 +21,7 @@
 #include "controls/Zahlenfeld.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
@@ -31,6 +32,9 @@
 #include "tests/support/Postgresserver.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 const std::string jahr = "2;0;0;;0; ";
@@ -122,7 +126,7 @@ TEST_F(Jahrgang, PlusEinsImErstenJahresfeld) {
   auto d = dialog();
   d->show();
   control<QPushButton>(*d, "1")->click();
-  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1000)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(tn::MindestensEinenEintragMarkieren)});
   EXPECT_TRUE(d->isVisible());
   control<QPushButton>(*d, "1005")->click();  // mark all
   control<QPushButton>(*d, "1")->click();
@@ -224,7 +228,7 @@ TEST_F(Jahrgang, AlteListeAendertDasGezeigteSchild) {
   markiere(*d, {0, 1});  // "Akten" (gone) and "Kasse"
   control<QPushButton>(*d, "1")->click();
   ASSERT_EQ(meldungen_.texte.size(), 1);
-  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(3121, QStringLiteral("1")));
+  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(tn::SchilderGeloescht, QStringLiteral("1")));
   EXPECT_EQ(perClient(editor::archivPfad(a_), "SELECT Text_1, Text_2 FROM Inhalt_Feld ORDER BY rowid;"),
             "ohne Jahr|x\nKasse|2031\nSteuer|2005\n");
 }

@@ -21,6 +21,7 @@
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Schildaenderung.h"
 #include "platform/kern/Ini.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
@@ -28,6 +29,9 @@
 #include "tests/support/Postgresserver.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 namespace b = editor::befehl;
@@ -352,7 +356,7 @@ TEST_P(Archivabgleich, SchliessenNachJederArtVonAenderungFragt) {
       meldungen_.texte.clear();
       meldungen_.antworten = {ja};
       EXPECT_TRUE(ansicht_->schliessenFragen());
-      EXPECT_EQ(meldungen_.texte, fall.frage ? QStringList{text(1187)} : QStringList{});
+      EXPECT_EQ(meldungen_.texte, fall.frage ? QStringList{text(tn::SchilderSpeichern)} : QStringList{});
       ASSERT_EQ(texte().size(), 1u) << "no copy either way";
       if (!ja || !fall.frage) EXPECT_EQ(wert(fall), vorher);
       else if (fall.mitJa.empty()) EXPECT_NE(wert(fall), vorher);
@@ -382,7 +386,7 @@ TEST_P(Archivabgleich, SchliessenNachAbbrechenFragtWieder) {
     meldungen_.auswahlen = {2};
     EXPECT_FALSE(ansicht_->schliessenFragen()) << "the label is not stored: the window stays";
     ASSERT_EQ(meldungen_.texte.size(), 2);
-    EXPECT_EQ(meldungen_.texte[0], text(1187));
+    EXPECT_EQ(meldungen_.texte[0], text(tn::SchilderSpeichern));
   }
   meldungen_.antworten = {true};
   meldungen_.auswahlen = {0};

@@ -19,10 +19,14 @@
 #include "editor/model/Datenbankpfade.h"
 #include "platform/gui/Schriftauswahl.h"
 #include "platform/gui/Schriftdialog.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "register/dialoge/Registerserienwahl.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 namespace b = editor::befehl;
@@ -162,18 +166,18 @@ TEST_F(Bearbeiten, AbgelehnteBefehleZeigenIhreMeldungUndAendernNichts) {
     ansicht_->waehle(0, 0);
   };
   const Fall faelle[] = {
-      {"Jahreszahl ohne Feld", nichts, b::Jahreszahl, 1163},
-      {"kurz ohne Jahresfeld", textfeld, b::JahrKurz, 1002},
-      {"lang ohne Auswahl", nichts, b::JahrLang, 1002},
-      {"Kopieren ohne Editor", schild, b::Kopieren, 1163},
-      {"Schild kopieren ohne Schild", nichts, b::SchildKopieren, 1165},
-      {"Schild einfügen ohne Kopie", schild, b::SchildEinfuegen, 1167},
-      {"Schild leeren ohne Schild", nichts, b::SchildLeeren, 1165},
-      {"Feld kopieren ohne Feld", schild, b::FeldKopieren, 1181},
-      {"Feld einfügen ohne Kopie", textfeld, b::FeldEinfuegen, 1182},
-      {"Feld leeren ohne Feld", schild, b::FeldLeeren, 1181},
-      {"Drehen ohne Schild", nichts, b::Drehen180, 1163},
-      {"Drehen waagrechtes Feld", textfeld, b::Drehen180, 1091},
+      {"Jahreszahl ohne Feld", nichts, b::Jahreszahl, tn::EingabefeldWaehlen},
+      {"kurz ohne Jahresfeld", textfeld, b::JahrKurz, tn::JahreszahlfeldMarkieren},
+      {"lang ohne Auswahl", nichts, b::JahrLang, tn::JahreszahlfeldMarkieren},
+      {"Kopieren ohne Editor", schild, b::Kopieren, tn::EingabefeldWaehlen},
+      {"Schild kopieren ohne Schild", nichts, b::SchildKopieren, tn::SchildMarkieren},
+      {"Schild einfügen ohne Kopie", schild, b::SchildEinfuegen, tn::ZuerstSchildKopieren},
+      {"Schild leeren ohne Schild", nichts, b::SchildLeeren, tn::SchildMarkieren},
+      {"Feld kopieren ohne Feld", schild, b::FeldKopieren, tn::FeldMarkieren},
+      {"Feld einfügen ohne Kopie", textfeld, b::FeldEinfuegen, tn::ZuerstFeldKopieren},
+      {"Feld leeren ohne Feld", schild, b::FeldLeeren, tn::FeldMarkieren},
+      {"Drehen ohne Schild", nichts, b::Drehen180, tn::EingabefeldWaehlen},
+      {"Drehen waagrechtes Feld", textfeld, b::Drehen180, tn::NurImQuerformat},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -197,7 +201,7 @@ TEST_F(Bearbeiten, SchildKopierenEinfuegenUndLeeren) {
   ansicht_->klicke(randDesSchilds(0));
   befehl(b::SchildKopieren);
   EXPECT_TRUE(befehl(b::SchildEinfuegen));
-  EXPECT_EQ(meldungen(), QStringList{text(1166)}) << "not onto itself";
+  EXPECT_EQ(meldungen(), QStringList{text(tn::AnderesSchildMarkieren)}) << "not onto itself";
 
   // The copy is taken when inserting: a later change of the source goes along.
   feld(0, 0).Text = "Verträge 2";
@@ -376,7 +380,7 @@ void waehleSerie(int zeile) { waehleSerieImDialog(zeile); }
 TEST_F(Bearbeiten, RegisterserieZuweisenUndWiederAufheben) {
   std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", pfad("register.mdb"));
   befehl(b::Registerserien);
-  EXPECT_EQ(meldungen(), QStringList{text(1163)});
+  EXPECT_EQ(meldungen(), QStringList{text(tn::EingabefeldWaehlen)});
 
   feld(0, 2).Typ = editor::FeldTyp::Registerserie;  // a label has one series field at most
   feld(0, 2).Serie = "Registerserien,1-25";

@@ -15,11 +15,15 @@
 #include "editor/ansicht/CMarkenauswahl.h"
 #include "editor/ansicht/CNeu.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Bedienelemente.h"
 #include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 void doppelklick(QListWidget* liste, int zeile) {
@@ -67,7 +71,7 @@ TEST_F(Markenauswahl, OhneAuswahlMeldung1184UndVerzeichnisMitSchraegstrich) {
 
   control<QPushButton>(dialog, "1")->click();
   ASSERT_EQ(meldungen_.texte.size(), 1);
-  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(1184));
+  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(tn::MarkeWaehlen));
   EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open";
 
   doppelklick(liste, 1);
@@ -169,8 +173,8 @@ TEST_F(NeuesSchild, Meldung1161VorMeldung1158) {
   benutzen->click();  // set, with an empty template list and no type chosen
   ok->click();
   ASSERT_EQ(meldungen_.texte.size(), 2);
-  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(1158));
-  EXPECT_EQ(meldungen_.texte[1], platform::zeichenkette(1161));
+  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(tn::FormatWaehlen));
+  EXPECT_EQ(meldungen_.texte[1], platform::zeichenkette(tn::FormatvorlageWaehlen));
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_TRUE(titel_.isEmpty());
 }
@@ -216,7 +220,7 @@ TEST_F(NeuesSchild, MarkeOhneKatalogZeigtKeineTypen) {
   EXPECT_EQ(control<QListWidget>(dialog, "1000")->count(), 0);
   EXPECT_TRUE(meldungen_.fehlerTexte.isEmpty());
   control<QPushButton>(dialog, "1")->click();
-  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1158)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(tn::FormatWaehlen)});
   control<QPushButton>(dialog, "1038")->click();
   EXPECT_EQ(seiten_, QStringList{QStringLiteral("Neu.htm")});
 }

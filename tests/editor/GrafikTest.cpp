@@ -25,10 +25,14 @@
 #include "editor/model/Schildbearbeitung.h"
 #include "editor/zeichnung/Aufkleberzeichnung.h"
 #include "platform/kern/Ini.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 namespace b = editor::befehl;
@@ -81,7 +85,7 @@ class Grafik : public Datenordner {
 
 TEST_F(Grafik, EinfuegenNurImEditorUndAbbrechenLaesstAllesOffen) {
   ansicht_->fuehreBefehlAus(b::GrafikEinfuegen);
-  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1163)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(tn::EingabefeldWaehlen)});
 
   waehle(-1, "");
   ansicht_->klicke(mitte(0, 1));
@@ -133,7 +137,8 @@ TEST_F(Grafik, LoeschenNurAnBildfeldern) {
   ansicht_->fuehreBefehlAus(b::GrafikLoeschen);
   ansicht_->waehle(0, 0);
   ansicht_->fuehreBefehlAus(b::GrafikLoeschen);
-  EXPECT_EQ(meldungen_.texte, (QStringList{platform::zeichenkette(1163), platform::zeichenkette(1164)}));
+  EXPECT_EQ(meldungen_.texte, (QStringList{platform::zeichenkette(tn::EingabefeldWaehlen),
+                                           platform::zeichenkette(tn::NichtFuerDiesenFeldtyp)}));
   feld(0, 0).Typ = editor::FeldTyp::Bild;
   feld(0, 0).Text = bild("weg.bmp", "BMP");
   feld(0, 0).Drehung = 1;

@@ -17,6 +17,7 @@
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "platform/kern/Ini.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "platform/texte/Zeichentabelle.h"
 #include "storage/Archiv.h"
@@ -24,6 +25,9 @@
 #include "tests/support/Dateien.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -190,28 +194,30 @@ TEST_F(Listen, EineUnvollstaendigeOderFremdeDateiGibtKeineZeile) {
     int meldung;
   };
   const std::vector<Fall> faelle = {
-      {"Anführung bis zum Ende offen", text("Name;Ort\nMeier;\"Bonn\nMüller;Ulm\n", Kodierung::Utf8), 4141},
+      {"Anführung bis zum Ende offen", text("Name;Ort\nMeier;\"Bonn\nMüller;Ulm\n", Kodierung::Utf8),
+       tn::ListeBeschaedigt},
       {"UTF-16 mitten im Zeichen abgeschnitten",
        [](const std::string& d) {
          schreibeTextliste(d, q("Name;Ort\n"), Kodierung::Utf16LeBom);
          schreibeDatei(d, leseDatei(d) + "A");
        },
-       4141},
+       tn::ListeBeschaedigt},
       {"Excel-Datei abgeschnitten",
        [](const std::string& d) {
          schreibeXlsx(d, {{q("Name")}, {q("Müller")}});
          const std::string ganz = leseDatei(d);
          schreibeDatei(d, ganz.substr(0, ganz.size() / 2));
        },
-       4141},
+       tn::ListeBeschaedigt},
       {"OpenDocument mit kaputtem XML",
        [](const std::string& d) {
          std::string inhalt = odsInhalt({{q("Name")}, {q("Müller")}});
          schreibeOds(d, inhalt.substr(0, inhalt.size() - 40));
        },
-       4141},
+       tn::ListeBeschaedigt},
       {"OpenDocument als Zip-Bombe: rund 80 Kilobyte packen 80 MB Leerraum",
-       [](const std::string& d) { schreibeOds(d, odsInhalt({{q("Name")}}, std::string(80u << 20, ' '))); }, 4141},
+       [](const std::string& d) { schreibeOds(d, odsInhalt({{q("Name")}}, std::string(80u << 20, ' '))); },
+       tn::ListeBeschaedigt},
       {"OpenDocument mit Textteilen in Textteilen, eine Million Ebenen tief",
        [](const std::string& d) {
          const std::size_t tiefe = 1000000;
@@ -220,7 +226,7 @@ TEST_F(Listen, EineUnvollstaendigeOderFremdeDateiGibtKeineZeile) {
          for (std::size_t i = 0; i < tiefe; ++i) zelle += "</text:span>";
          schreibeOds(d, odsInhalt({{q("Name")}}, zelle + "</text:p></table:table-cell></table:table-row>"));
        },
-       4141},
+       tn::ListeBeschaedigt},
       {"OpenDocument mit Zeilengruppen in Zeilengruppen, eine Million Ebenen tief",
        [](const std::string& d) {
          const std::size_t tiefe = 1000000;
@@ -229,21 +235,22 @@ TEST_F(Listen, EineUnvollstaendigeOderFremdeDateiGibtKeineZeile) {
          for (std::size_t i = 0; i < tiefe; ++i) gruppen += "</table:table-row-group>";
          schreibeOds(d, odsInhalt({{q("Name")}}, gruppen));
        },
-       4141},
+       tn::ListeBeschaedigt},
       {"OpenDocument mit mehr Leerzeichen als die Datei Zeichen hat",
        [](const std::string& d) {
          std::string zelle = "<table:table-row><table:table-cell><text:p>";
          for (int i = 0; i < 1000; ++i) zelle += "<text:s text:c=\"1000\"/>";
          schreibeOds(d, odsInhalt({{q("Name")}}, zelle + "</text:p></table:table-cell></table:table-row>"));
        },
-       4141},
+       tn::ListeBeschaedigt},
       {"Zip ohne Tabelle",
        [](const std::string& d) {
          schreibeZip(d, {{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", "<x/>"}});
        },
-       4142},
-      {"Binärdaten", [](const std::string& d) { schreibeDatei(d, std::string("\x01\x00\x02\x00", 4)); }, 4142},
-      {"fehlende Datei", [](const std::string&) {}, 4140},
+       tn::KeineListe},
+      {"Binärdaten", [](const std::string& d) { schreibeDatei(d, std::string("\x01\x00\x02\x00", 4)); },
+       tn::KeineListe},
+      {"fehlende Datei", [](const std::string&) {}, tn::ListeUnlesbar},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -276,20 +283,20 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
     QStringList werte;
   };
   const std::vector<Fall> faelle = {
-      {"/dev/zero", [](const std::string&) { return std::string("/dev/zero"); }, 4173, {}},
+      {"/dev/zero", [](const std::string&) { return std::string("/dev/zero"); }, tn::ListeKeineGewoehnlicheDatei, {}},
       {"FIFO ohne Schreiber",
        [](const std::string& d) {
          EXPECT_EQ(mkfifo(d.c_str(), 0600), 0);
          return d;
        },
-       4173,
+       tn::ListeKeineGewoehnlicheDatei,
        {}},
       {"Ordner",
        [](const std::string& d) {
          std::filesystem::create_directory(d);
          return d;
        },
-       4173,
+       tn::ListeKeineGewoehnlicheDatei,
        {}},
       // Sparse: one byte more than the limit, without writing a quarter of a gigabyte.
       {"größer als die Grenze",
@@ -298,7 +305,7 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
          std::filesystem::resize_file(d, static_cast<std::uintmax_t>(Listengrenzen::groessteDatei) + 1);
          return d;
        },
-       4171,
+       tn::ListeZuGross,
        {QStringLiteral("256")}},
       {"OpenDocument: eine Zeile 1.048.576-mal wiederholt",
        [](const std::string& d) {
@@ -306,7 +313,7 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
                                       "<text:p>x</text:p></table:table-cell></table:table-row>"));
          return d;
        },
-       4170,
+       tn::ZuVieleZeilen,
        {zeilen}},
       {"OpenDocument: eine Zeile mehr als die Grenze nach einer Million leerer",
        [](const std::string& d) {
@@ -317,7 +324,7 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
                        "<table:table-row><table:table-cell><text:p>x</text:p></table:table-cell></table:table-row>"));
          return d;
        },
-       4170,
+       tn::ZuVieleZeilen,
        {zeilen}},
       // A few bytes that would fill more cells than a full-height sheet of eight columns, again
       // and again through the file: the reader stops at the first row beyond the limit.
@@ -331,7 +338,7 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
          schreibeOds(d, odsInhalt({{q("Name")}}, wiederholt));
          return d;
        },
-       4175,
+       tn::ZuVieleZellen,
        {zellen}},
       {"Excel: viele Zeilen mit einer Zelle in der letzten Spalte",
        [](const std::string& d) {
@@ -341,7 +348,7 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
          schreibeXlsxTeile(d, blatt + "</sheetData></worksheet>", "<sst/>");
          return d;
        },
-       4175,
+       tn::ZuVieleZellen,
        {zellen}},
       {"Excel: Text in Zeile 1.000.001",
        [](const std::string& d) {
@@ -353,7 +360,7 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
              "<sst/>");
          return d;
        },
-       4170,
+       tn::ZuVieleZeilen,
        {zeilen}},
       {"Textliste: 1.000.001 Zeilen",
        [](const std::string& d) {
@@ -362,7 +369,7 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
          schreibeDatei(d, text);
          return d;
        },
-       4170,
+       tn::ZuVieleZeilen,
        {zeilen}},
       {"Textliste: Zelle in Anführung mit Zeilenumbrüchen, 4.001 Zeichen",
        [&](const std::string& d) {
@@ -371,7 +378,7 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
          schreibeDatei(d, "Name;Notiz\nMeier;\"" + zelle + std::string(801, 'y') + "\"\n");
          return d;
        },
-       4172,
+       tn::ZelleZuLang,
        {QStringLiteral("2"), QStringLiteral("2"), zeichen}},
       {"Textliste: eine Zelle von 20 MB",
        [](const std::string& d) {
@@ -380,21 +387,21 @@ TEST_F(Listen, JedeGrenzeHaeltUndNenntSich) {
          schreibeDatei(d, text + "\"\n");
          return d;
        },
-       4172,
+       tn::ZelleZuLang,
        {QStringLiteral("1"), QStringLiteral("3"), zeichen}},
       {"OpenDocument: Zelle mit 4.001 Zeichen",
        [&](const std::string& d) {
          schreibeOds(d, odsInhalt({{q("Name")}, {q("Meier")}, {QString::fromStdString(langeZelle)}}));
          return d;
        },
-       4172,
+       tn::ZelleZuLang,
        {QStringLiteral("3"), QStringLiteral("1"), zeichen}},
       {"Excel: Zelle mit 4.001 Zeichen",
        [&](const std::string& d) {
          schreibeXlsx(d, {{q("Name"), q("Ort")}, {q("Meier"), QString::fromStdString(langeZelle)}});
          return d;
        },
-       4172,
+       tn::ZelleZuLang,
        {QStringLiteral("2"), QStringLiteral("2"), zeichen}},
   };
   for (const Fall& f : faelle) {
@@ -435,19 +442,19 @@ TEST_F(Listen, KodierungWirdGenanntUndBleibtBeiEinzelnenFalschenBytes) {
        "Name;Ort\nM\xc3\xbcller;K\xc3\xb6ln\nJ\xf6rg;G\xc3\xbc"
        "tersloh\n",
        {{q("Name"), q("Ort")}, {q("Müller"), q("Köln")}, {q("J") + ersatz + q("rg"), q("Gütersloh")}},
-       platform::zeichenkette(4177, platform::zeichenkette(4178, q("3")))},
+       platform::zeichenkette(tn::UngueltigeBytes, platform::zeichenkette(tn::InZeile, q("3")))},
       {"UTF-8 mit falschen Bytes in zwei Zeilen",
        "\xc3\x84rger;\xff\n\xc3\x9f\xc3\x9f\xc3\x9f;\xc3\xa4\n;\xfe\n",
        {{q("Ärger"), ersatz}, {q("ßßß"), q("ä")}, {q(""), ersatz}},
-       platform::zeichenkette(4177, platform::zeichenkette(4179, q("1, 3")))},
+       platform::zeichenkette(tn::UngueltigeBytes, platform::zeichenkette(tn::InZeilen, q("1, 3")))},
       {"Windows-1252",
        "Name;Ort\nM\xfcller;K\xf6ln\n",
        {{q("Name"), q("Ort")}, {q("Müller"), q("Köln")}},
-       platform::zeichenkette(4176, q("Windows-1252"))},
+       platform::zeichenkette(tn::ListeGelesenAls, q("Windows-1252"))},
       {"UTF-8",
        "Name;Ort\nM\xc3\xbcller;K\xc3\xb6ln\n",
        {{q("Name"), q("Ort")}, {q("Müller"), q("Köln")}},
-       platform::zeichenkette(4176, q("UTF-8"))},
+       platform::zeichenkette(tn::ListeGelesenAls, q("UTF-8"))},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -611,8 +618,8 @@ TEST_F(Listenaufruf, FuenfzigNamenWerdenFuenfzigSchilderWieImProgramm) {
   const Lauf lauf = starte(import(datei) << QStringLiteral("--kopfzeile") << QStringLiteral("--spalten")
                                          << QStringLiteral("1=1,3=3"));
   ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
-  EXPECT_EQ(lauf.ausgabe, platform::zeichenkette(4176, q("Windows-1252")) + u'\n' +
-                              platform::zeichenkette(4143, QStringLiteral("50")));
+  EXPECT_EQ(lauf.ausgabe, platform::zeichenkette(tn::ListeGelesenAls, q("Windows-1252")) + u'\n' +
+                              platform::zeichenkette(tn::SchilderGespeichert, QStringLiteral("50")));
   const std::vector<storage::GespeicherteZeile> cli = archiv();
   ASSERT_EQ(cli.size(), 50u);
   EXPECT_EQ(cli[0].felder[0].text, "Müßig 1");
@@ -668,29 +675,36 @@ TEST_F(Listenaufruf, FehlerNennenIhrenGrundUndSpeichernNichts) {
   };
   const QString pdf = QString::fromStdString(pfad("x.pdf"));
   const std::vector<Fall> faelle = {
-      {import(gut, "Gibt es nicht"), 1, platform::zeichenkette(4116, q("Gibt es nicht"))},
+      {import(gut, "Gibt es nicht"), 1, platform::zeichenkette(tn::SchildtypFehlt, q("Gibt es nicht"))},
       {QStringList(import(gut)).replaceInStrings(QStringLiteral("Probe"), QStringLiteral("Fremd")), 1,
-       platform::zeichenkette(4115, q("Fremd"))},
-      {import(gut) << QStringLiteral("--spalten") << QStringLiteral("4=1"), 1, platform::zeichenkette(4148, q("4"))},
-      {import(gut) << QStringLiteral("--spalten") << QStringLiteral("1=4"), 1, platform::zeichenkette(4149, q("4"))},
-      {import(gut) << QStringLiteral("--spalten") << QStringLiteral("1:1"), 2, platform::zeichenkette(4144, q("1:1"))},
-      {import(pfad("fehlt.csv")), 1, platform::zeichenkette(4140, QString::fromStdString(pfad("fehlt.csv")))},
-      {import(kaputt), 1, platform::zeichenkette(4141, QString::fromStdString(kaputt))},
-      {import(abgeschnitten), 1, platform::zeichenkette(4141, QString::fromStdString(abgeschnitten))},
-      {import(leer) << QStringLiteral("--kopfzeile"), 1, platform::zeichenkette(4151, QString::fromStdString(leer))},
-      {import("/dev/zero"), 1, platform::zeichenkette(4173, q("/dev/zero"))},
-      {import(fifo), 1, platform::zeichenkette(4173, QString::fromStdString(fifo))},
-      {import(riesig), 1, platform::setzeEin(platform::zeichenkette(4171), {QString::fromStdString(riesig), q("256")})},
-      {import(gut) << QStringLiteral("--start") << QStringLiteral("2"), 2, platform::zeichenkette(4146, q("--start"))},
-      {import(gut) << QStringLiteral("--print-pdf") << pdf, 2, platform::zeichenkette(4145)},
+       platform::zeichenkette(tn::MarkeFehlt, q("Fremd"))},
+      {import(gut) << QStringLiteral("--spalten") << QStringLiteral("4=1"), 1,
+       platform::zeichenkette(tn::SpalteFehlt, q("4"))},
+      {import(gut) << QStringLiteral("--spalten") << QStringLiteral("1=4"), 1,
+       platform::zeichenkette(tn::FeldFehlt, q("4"))},
+      {import(gut) << QStringLiteral("--spalten") << QStringLiteral("1:1"), 2,
+       platform::zeichenkette(tn::SpaltenangabeUngueltig, q("1:1"))},
+      {import(pfad("fehlt.csv")), 1,
+       platform::zeichenkette(tn::ListeUnlesbar, QString::fromStdString(pfad("fehlt.csv")))},
+      {import(kaputt), 1, platform::zeichenkette(tn::ListeBeschaedigt, QString::fromStdString(kaputt))},
+      {import(abgeschnitten), 1, platform::zeichenkette(tn::ListeBeschaedigt, QString::fromStdString(abgeschnitten))},
+      {import(leer) << QStringLiteral("--kopfzeile"), 1,
+       platform::zeichenkette(tn::ListeOhneText, QString::fromStdString(leer))},
+      {import("/dev/zero"), 1, platform::zeichenkette(tn::ListeKeineGewoehnlicheDatei, q("/dev/zero"))},
+      {import(fifo), 1, platform::zeichenkette(tn::ListeKeineGewoehnlicheDatei, QString::fromStdString(fifo))},
+      {import(riesig), 1,
+       platform::setzeEin(platform::zeichenkette(tn::ListeZuGross), {QString::fromStdString(riesig), q("256")})},
+      {import(gut) << QStringLiteral("--start") << QStringLiteral("2"), 2,
+       platform::zeichenkette(tn::OptionGehoertNichtDazu, q("--start"))},
+      {import(gut) << QStringLiteral("--print-pdf") << pdf, 2, platform::zeichenkette(tn::DruckOderListe)},
       {{QStringLiteral("--import-liste"), QString::fromStdString(gut), QStringLiteral("--brand"),
         QStringLiteral("Probe")},
        2,
-       platform::zeichenkette(4113, q("--type"))},
+       platform::zeichenkette(tn::OptionFehlt, q("--type"))},
       {{QStringLiteral("--print-pdf"), pdf, QStringLiteral("--brand"), QStringLiteral("Probe"),
         QStringLiteral("--type"), q("Probe Vierer"), QStringLiteral("--kopfzeile")},
        2,
-       platform::zeichenkette(4146, q("--kopfzeile"))},
+       platform::zeichenkette(tn::OptionGehoertNichtDazu, q("--kopfzeile"))},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.aufruf.join(u' ').toStdString());
@@ -709,7 +723,8 @@ TEST_F(Listenaufruf, FehlerNennenIhrenGrundUndSpeichernNichts) {
   const Lauf fifoArchiv = starte(import(gut));
   EXPECT_EQ(fifoArchiv.code, 1);
   EXPECT_EQ(fifoArchiv.fehler,
-            platform::zeichenkette(4154, QString::fromStdString("\"" + archivDatei + "\" ist keine Datei.")));
+            platform::zeichenkette(tn::ListeNichtGespeichert,
+                                   QString::fromStdString("\"" + archivDatei + "\" ist keine Datei.")));
   std::filesystem::remove(archivDatei);
   schreibeDatei(archivDatei, gesichert);
   EXPECT_EQ(archiv().size(), vorher);
@@ -723,8 +738,8 @@ TEST_F(Listenaufruf, KodierungWirdGenanntUndUmlauteBleiben) {
                        "tersloh\n");
   const Lauf lauf = starte(import(datei) << QStringLiteral("--kopfzeile"));
   ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
-  EXPECT_EQ(lauf.ausgabe, platform::zeichenkette(4143, QStringLiteral("2")));
-  EXPECT_EQ(lauf.fehler, platform::zeichenkette(4177, platform::zeichenkette(4178, q("3"))));
+  EXPECT_EQ(lauf.ausgabe, platform::zeichenkette(tn::SchilderGespeichert, QStringLiteral("2")));
+  EXPECT_EQ(lauf.fehler, platform::zeichenkette(tn::UngueltigeBytes, platform::zeichenkette(tn::InZeile, q("3"))));
   const std::vector<storage::GespeicherteZeile> gespeichert = archiv();
   ASSERT_EQ(gespeichert.size(), 2u);
   EXPECT_EQ(gespeichert[0].felder[0].text, "Müller");
@@ -754,8 +769,8 @@ TEST_F(Listenaufruf, ZuWenigSpeicherIstEineMeldung) {
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p.exitCode(), 1);
   const QString fehler = QString::fromUtf8(p.readAllStandardError()).trimmed();
-  EXPECT_TRUE(fehler == platform::zeichenkette(4174, QString::fromStdString(datei)) ||
-              fehler == platform::zeichenkette(4180))
+  EXPECT_TRUE(fehler == platform::zeichenkette(tn::SpeicherReichtNichtFuerListe, QString::fromStdString(datei)) ||
+              fehler == platform::zeichenkette(tn::SpeicherReichtNicht))
       << fehler.toStdString();
   EXPECT_TRUE(archiv().empty());
 }

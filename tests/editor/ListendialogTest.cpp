@@ -17,6 +17,7 @@
 #include "editor/ansicht/CSchilderAusListe.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
@@ -25,6 +26,9 @@
 #include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 QString q(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -196,7 +200,7 @@ TEST_F(Listendialog, ArchivNimmtNichtsDannBleibenDieBoegenUndDerBenutzerWeissWar
   EXPECT_EQ(neue_[1]->dokument().Aufkleber[5].Felder[0].Text, "Groß 25");
   EXPECT_EQ(neue_[1]->dokument().Aufkleber[5].ArchivNummer, -1);
   EXPECT_EQ(meldungen_.fehlerTexte.size(), 1) << "the archive's error, once";
-  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(4155, QStringLiteral("3"))});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(tn::BoegenUngespeichert, QStringLiteral("3"))});
 }
 
 // Return in the list's field is how a user confirms a typed name: it loads and shows the
@@ -264,7 +268,7 @@ TEST_F(Listendialog, LeereDateiNenntDieLeereListe) {
   editor::CSchilderAusListe dialog(*aktiv_, neueAnsicht());
   ASSERT_TRUE(dialog.ladeListe(QString::fromStdString(leer)));
   dialog.bestaetigen();
-  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(4151, QString::fromStdString(leer))});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(tn::ListeOhneText, QString::fromStdString(leer))});
   EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 
@@ -281,9 +285,9 @@ TEST_F(Listendialog, VorschauNenntDieKodierung) {
     QString hinweis;
   };
   const std::vector<Fall> faelle = {
-      {"Windows-1252", "Name;Ort\nM\xfcller;K\xf6ln\n", platform::zeichenkette(4176, q("Windows-1252"))},
+      {"Windows-1252", "Name;Ort\nM\xfcller;K\xf6ln\n", platform::zeichenkette(tn::ListeGelesenAls, q("Windows-1252"))},
       {"UTF-8 mit einem falschen Byte", "Name;Ort\nM\xc3\xbcller;K\xc3\xb6ln\nJ\xf6rg;Ulm\n",
-       platform::zeichenkette(4177, platform::zeichenkette(4178, q("3")))},
+       platform::zeichenkette(tn::UngueltigeBytes, platform::zeichenkette(tn::InZeile, q("3")))},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -310,8 +314,9 @@ TEST_F(Listendialog, OhneListeOhneZuordnungUndMitKaputterListeBleibtErOffen) {
   for (const char* feld : {"1410", "1411", "1412"}) control<QComboBox>(dialog, feld)->setCurrentIndex(0);
   dialog.bestaetigen();
   EXPECT_EQ(meldungen_.texte,
-            (QStringList{platform::zeichenkette(4152), platform::zeichenkette(4141, QString::fromStdString(kaputt)),
-                         platform::zeichenkette(4152), platform::zeichenkette(4153)}));
+            (QStringList{platform::zeichenkette(tn::ListeWaehlen),
+                         platform::zeichenkette(tn::ListeBeschaedigt, QString::fromStdString(kaputt)),
+                         platform::zeichenkette(tn::ListeWaehlen), platform::zeichenkette(tn::SpalteZuordnen)}));
   EXPECT_NE(dialog.result(), QDialog::Accepted);
   EXPECT_TRUE(neue_.empty());
   EXPECT_TRUE(archiv().empty());

@@ -23,6 +23,7 @@
 #include "editor/model/Datenbankpfade.h"
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/kern/Ini.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
@@ -33,6 +34,9 @@
 #include "tests/support/Postgresserver.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -224,7 +228,7 @@ TEST_F(Serverwarten, CommitOhneAntwortWirdErfragtUndNichtsDoppelt) {
   const Lauf lauf = starte(importiere(liste(1000), verzeichnis_));
   EXPECT_EQ(proxy.abbrueche(), 1);
   EXPECT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
-  EXPECT_EQ(lauf.ausgabe, platform::zeichenkette(4143, QStringLiteral("1000")));
+  EXPECT_EQ(lauf.ausgabe, platform::zeichenkette(tn::SchilderGespeichert, QStringLiteral("1000")));
   EXPECT_EQ(zeilenAufDemServer(), 1000);
 
   storage::setzeArchivserver(verzeichnis_, ueberProxy);

@@ -13,6 +13,7 @@
 #include "editor/model/Schildaenderung.h"
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
@@ -20,6 +21,9 @@
 #include "tests/support/Dateien.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 class Speichern : public Datenordner {
@@ -160,7 +164,7 @@ TEST_F(Speichern, DemoschilderFragenBisZumErstenJaUndNurMitFrageFlag) {
     meldungen_.antworten = f.antworten;
     d->speichern(f.frageFlag);
     EXPECT_EQ(meldungen_.texte.size(), f.fragen);
-    for (const QString& t : meldungen_.texte) EXPECT_EQ(t, text(1186));
+    for (const QString& t : meldungen_.texte) EXPECT_EQ(t, text(tn::DemodatenSpeichern));
     EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), f.zeilen);
     ++lauf;
   }
@@ -187,7 +191,7 @@ TEST_F(Speichern, SchliessenFragtBeiNieGespeichertenUndBeiGeaendertenInhalten) {
   meldungen_.antworten = {false};
   EXPECT_TRUE(d->schliessenFragen());
   ASSERT_EQ(meldungen_.texte.size(), 1);
-  EXPECT_EQ(meldungen_.texte[0], text(1187));
+  EXPECT_EQ(meldungen_.texte[0], text(tn::SchilderSpeichern));
   EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 0) << "No only skips storing";
 
   meldungen_.antworten = {true};
@@ -208,7 +212,7 @@ TEST_F(Speichern, SchliessenFragtBeiNieGespeichertenUndBeiGeaendertenInhalten) {
   meldungen_.antworten = {true};
   EXPECT_TRUE(d->schliessenFragen());
   ASSERT_EQ(meldungen_.texte.size(), 1);
-  EXPECT_EQ(meldungen_.texte[0], text(1187));
+  EXPECT_EQ(meldungen_.texte[0], text(tn::SchilderSpeichern));
   EXPECT_EQ(zelle(archiv(*d), "Inhalt_Feld", 0, "Text_1"), "Ordner neu");
   EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 1);
 }
@@ -219,7 +223,7 @@ TEST_F(Speichern, DemodokumentFragtBeimSchliessenEinmalBisZumErstenJa) {
   meldungen_.antworten = {true};
   EXPECT_TRUE(d->schliessenFragen());
   ASSERT_EQ(meldungen_.texte.size(), 1);
-  EXPECT_EQ(meldungen_.texte[0], text(1186));
+  EXPECT_EQ(meldungen_.texte[0], text(tn::DemodatenSpeichern));
   EXPECT_EQ(zeilenAnzahl(archiv(*d), "Inhalt_Feld"), 1);
   EXPECT_EQ(demoWert(), "1");
 

@@ -22,10 +22,14 @@
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Strichcode.h"
 #include "editor/zeichnung/Aufkleberzeichnung.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 namespace b = editor::befehl;
@@ -107,12 +111,12 @@ TEST_F(Strichcode, DialogNimmtGueltigeCodesUndWeistAndereMitGrundAb) {
       {3, 0, "AZ-2026-117", "Code128", 0, {}},
       {4, 0, "4006381333931", "EAN13", 0, {}},
       {0, 0, "Nur Buchstaben", "", 0, {}},
-      {4, 0, "40063813339A", nullptr, 4301, {}},
-      {4, 0, "400638", nullptr, 4301, {}},
-      {4, 0, "4006381333932", nullptr, 4302, QStringLiteral("1")},
-      {1, 4, std::string(1200, 'x'), nullptr, 4304, QStringLiteral("0,20")},
-      {3, 0, std::string(60, 'A'), nullptr, 4304, QStringLiteral("0,19")},
-      {3, 0, std::string(3000, '7'), nullptr, 4303, {}},
+      {4, 0, "40063813339A", nullptr, tn::CodeNurZiffern, {}},
+      {4, 0, "400638", nullptr, tn::CodeNurZiffern, {}},
+      {4, 0, "4006381333932", nullptr, tn::CodePruefziffer, QStringLiteral("1")},
+      {1, 4, std::string(1200, 'x'), nullptr, tn::CodeZuKlein, QStringLiteral("0,20")},
+      {3, 0, std::string(60, 'A'), nullptr, tn::CodeZuKlein, QStringLiteral("0,19")},
+      {3, 0, std::string(3000, '7'), nullptr, tn::CodeZuLang, {}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.text.substr(0, 20));
@@ -160,7 +164,8 @@ TEST_F(Strichcode, DialogWarntVorKleinenModulenUndEingabeDruecktOk) {
     const QString warnung = dialog.findChild<QLabel*>(QStringLiteral("Codewarnung"))->text();
     EXPECT_EQ(!warnung.isEmpty(), fall.warnung) << warnung.toStdString();
     if (fall.warnung) {
-      EXPECT_TRUE(warnung.startsWith(platform::zeichenkette(4314).section(u'%', 0, 0))) << warnung.toStdString();
+      EXPECT_TRUE(warnung.startsWith(platform::zeichenkette(tn::CodeKleineModule).section(u'%', 0, 0)))
+          << warnung.toStdString();
     }
     dialog.bestaetigen();
     EXPECT_EQ(dialog.result(), QDialog::Accepted) << "a warning does not refuse";
@@ -354,7 +359,8 @@ TEST_F(Strichcode, OhneFeldUndAnGrafikfeldernEineMeldung) {
   feld(0, 1).Typ = editor::FeldTyp::Bild;
   ansicht_->waehle(0, 1);
   ansicht_->fuehreBefehlAus(b::Strichcode);
-  EXPECT_EQ(meldungen_.texte, (QStringList{platform::zeichenkette(1163), platform::zeichenkette(4313)}));
+  EXPECT_EQ(meldungen_.texte, (QStringList{platform::zeichenkette(tn::EingabefeldWaehlen),
+                                           platform::zeichenkette(tn::CodeImGrafikfeld)}));
   EXPECT_EQ(feld(0, 1).Code, "");
 }
 

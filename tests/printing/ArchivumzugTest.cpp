@@ -20,6 +20,7 @@
 #include "editor/model/Archivort.h"
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/kern/Pfade.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "storage/Anweisung.h"
 #include "storage/Archiv.h"
@@ -34,6 +35,9 @@
 #include "tests/support/Postgresserver.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 class Archivumzug : public Datenordner {
@@ -164,11 +168,12 @@ TEST_F(Archivumzug, AufDenServerEinmalUndGleichGelesen) {
   nenneServer(verbindung_);
   const Lauf erster = umziehen("--archiv-auf-server");
   ASSERT_EQ(erster.code, 0) << erster.fehler.toStdString();
-  EXPECT_TRUE(erster.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 6, 0, 0)))
+  EXPECT_TRUE(erster.ausgabe.contains(zeile(tn::AufServerKopiert, QStringLiteral("Probe Dreier"), 6, 0, 0)))
       << erster.ausgabe.toStdString();
-  EXPECT_TRUE(erster.ausgabe.contains(zeile(4125, QStringLiteral("Probe Zweier"), 3, 0, 0)))
+  EXPECT_TRUE(erster.ausgabe.contains(zeile(tn::AufServerKopiert, QStringLiteral("Probe Zweier"), 3, 0, 0)))
       << erster.ausgabe.toStdString();
-  EXPECT_TRUE(erster.ausgabe.contains(platform::zeichenkette(4126).arg(2).arg(0))) << erster.ausgabe.toStdString();
+  EXPECT_TRUE(erster.ausgabe.contains(platform::zeichenkette(tn::RegisterAufServerKopiert).arg(2).arg(0)))
+      << erster.ausgabe.toStdString();
   {
     // A server whose schema an older program made: the move completes it, and the server notes
     // that each existing table is skipped.
@@ -178,9 +183,10 @@ TEST_F(Archivumzug, AufDenServerEinmalUndGleichGelesen) {
     w.commit();
   }
   const Lauf zweiter = umziehen("--archiv-auf-server");
-  EXPECT_TRUE(zweiter.ausgabe.contains(platform::zeichenkette(4126).arg(0).arg(2))) << zweiter.ausgabe.toStdString();
+  EXPECT_TRUE(zweiter.ausgabe.contains(platform::zeichenkette(tn::RegisterAufServerKopiert).arg(0).arg(2)))
+      << zweiter.ausgabe.toStdString();
   ASSERT_EQ(zweiter.code, 0) << zweiter.fehler.toStdString();
-  EXPECT_TRUE(zweiter.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 0, 0, 6)))
+  EXPECT_TRUE(zweiter.ausgabe.contains(zeile(tn::AufServerKopiert, QStringLiteral("Probe Dreier"), 0, 0, 6)))
       << zweiter.ausgabe.toStdString();
   // Nothing but the lines above: neither the server's notes (tables that exist already) nor
   // Qt's reach the user.
@@ -363,8 +369,8 @@ TEST_F(Archivumzug, ZurueckInDieDateienAlsSicherung) {
   for (int lauf = 0; lauf < 2; ++lauf) {
     const Lauf zurueck = umziehen("--archiv-in-dateien");
     ASSERT_EQ(zurueck.code, 0) << zurueck.fehler.toStdString();
-    EXPECT_TRUE(
-        zurueck.ausgabe.contains(platform::zeichenkette(4127).arg(QStringLiteral("Probe Dreier")).arg(5).arg(0)))
+    EXPECT_TRUE(zurueck.ausgabe.contains(
+        platform::zeichenkette(tn::InDateienKopiert).arg(QStringLiteral("Probe Dreier")).arg(5).arg(0)))
         << zurueck.ausgabe.toStdString();
   }
   // Without a server the program finds the server's archive in its files.
@@ -385,7 +391,8 @@ TEST_F(Archivumzug, ZurueckInDieDateienAlsSicherung) {
   nenneServer(verbindung_);
   const Lauf wieder = umziehen("--archiv-auf-server");
   EXPECT_TRUE(wieder.ausgabe.contains(QStringLiteral(": 0 Schilder"))) << wieder.ausgabe.toStdString();
-  EXPECT_TRUE(wieder.ausgabe.contains(platform::zeichenkette(4126).arg(0).arg(3))) << wieder.ausgabe.toStdString();
+  EXPECT_TRUE(wieder.ausgabe.contains(platform::zeichenkette(tn::RegisterAufServerKopiert).arg(0).arg(3)))
+      << wieder.ausgabe.toStdString();
   EXPECT_FALSE(wieder.ausgabe.contains(QRegularExpression(QStringLiteral(": [1-9][0-9]* Schilder"))))
       << wieder.ausgabe.toStdString();
 }
@@ -435,7 +442,8 @@ TEST_F(Archivumzug, ZehntausendSchilderUeberNeunTypen) {
   nenneServer(verbindung_);
   const Lauf lauf = umziehen("--archiv-auf-server");
   ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
-  EXPECT_TRUE(lauf.ausgabe.contains(zeile(4125, QStringLiteral("Gitter 1"), 1111, 0, 0))) << lauf.ausgabe.toStdString();
+  EXPECT_TRUE(lauf.ausgabe.contains(zeile(tn::AufServerKopiert, QStringLiteral("Gitter 1"), 1111, 0, 0)))
+      << lauf.ausgabe.toStdString();
   EXPECT_EQ(liste(), ausDateien);
   const PdfInhalt druckVomServer = drucke("server.pdf");
   ASSERT_EQ(druckVomServer.seiten.size(), druckAusDateien.seiten.size());
@@ -497,8 +505,8 @@ TEST_F(Archivumzug, ZweiDatenordnerAufEinenServerUndZurueck) {
     const Lauf lauf = umziehen(s.befehl, s.ordner);
     ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
     const QString erwartet = std::string(s.befehl) == "--archiv-auf-server"
-                                 ? zeile(4125, dreier, s.kopiert, 0, s.vorhanden)
-                                 : platform::zeichenkette(4127).arg(dreier).arg(s.kopiert).arg(0);
+                                 ? zeile(tn::AufServerKopiert, dreier, s.kopiert, 0, s.vorhanden)
+                                 : platform::zeichenkette(tn::InDateienKopiert).arg(dreier).arg(s.kopiert).arg(0);
     EXPECT_TRUE(lauf.ausgabe.contains(erwartet + "\n")) << lauf.ausgabe.toStdString();
     EXPECT_EQ(aufServer(datenbank, "probe/d_t3.mdb").size(), static_cast<std::size_t>(s.aufServer));
   }
@@ -617,14 +625,16 @@ TEST_F(Archivumzug, SicherungLegtFehlendeArchivUndVorlagendateiAn) {
   nenneServer(verbindung_);
   const Lauf hin = umziehen("--archiv-auf-server");
   ASSERT_EQ(hin.code, 0) << hin.fehler.toStdString();
-  EXPECT_TRUE(hin.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 6, 2, 0))) << hin.ausgabe.toStdString();
+  EXPECT_TRUE(hin.ausgabe.contains(zeile(tn::AufServerKopiert, QStringLiteral("Probe Dreier"), 6, 2, 0)))
+      << hin.ausgabe.toStdString();
   const std::vector<std::string> vorher = inDatei(pfad("Probe/D_T3.mdb"));
   std::filesystem::remove(pfad("Probe/D_T3.mdb"));
   std::filesystem::remove(pfad("Probe/V_T3.mdb"));
 
   const Lauf her = umziehen("--archiv-in-dateien");
   ASSERT_EQ(her.code, 0) << her.fehler.toStdString();
-  EXPECT_TRUE(her.ausgabe.contains(platform::zeichenkette(4127).arg(QStringLiteral("Probe Dreier")).arg(6).arg(2)))
+  EXPECT_TRUE(her.ausgabe.contains(
+      platform::zeichenkette(tn::InDateienKopiert).arg(QStringLiteral("Probe Dreier")).arg(6).arg(2)))
       << her.ausgabe.toStdString();
   EXPECT_FALSE(std::filesystem::exists(pfad("probe"))) << "no folder in the server's spelling";
   EXPECT_EQ(inDatei(pfad("Probe/D_T3.mdb")), vorher);
@@ -636,7 +646,7 @@ TEST_F(Archivumzug, SicherungLegtFehlendeArchivUndVorlagendateiAn) {
             storage::leseFormatinhalt(pfad("Probe/T3.mdb")).bogenName);
   // And the files made so are known to the server: moving again copies nothing.
   const Lauf wieder = umziehen("--archiv-auf-server");
-  EXPECT_TRUE(wieder.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 0, 0, 8)))
+  EXPECT_TRUE(wieder.ausgabe.contains(zeile(tn::AufServerKopiert, QStringLiteral("Probe Dreier"), 0, 0, 8)))
       << wieder.ausgabe.toStdString();
 }
 
@@ -657,8 +667,8 @@ TEST_F(Archivumzug, FehlschlagZwischenDenSchrittenKopiertNichtsDoppelt) {
   EXPECT_EQ(umziehen("--archiv-auf-server").code, 1);
   Postgresserver::gemeinsam().abfrage(datenbank, "DROP TRIGGER stopp ON \"Herkunft\"");
   EXPECT_TRUE(aufServer(datenbank, "probe/d_t3.mdb").empty());
-  EXPECT_TRUE(umziehen("--archiv-auf-server").ausgabe.contains(zeile(4125, dreier, 6, 0, 0)));
-  EXPECT_TRUE(umziehen("--archiv-auf-server").ausgabe.contains(zeile(4125, dreier, 0, 0, 6)));
+  EXPECT_TRUE(umziehen("--archiv-auf-server").ausgabe.contains(zeile(tn::AufServerKopiert, dreier, 6, 0, 0)));
+  EXPECT_TRUE(umziehen("--archiv-auf-server").ausgabe.contains(zeile(tn::AufServerKopiert, dreier, 0, 0, 6)));
 
   storage::setzeArchivserver(verzeichnis_, server);
   schreibeSchilder(pfad("Probe/D_T3.mdb"), nummeriert("Server ", 1, 4));
@@ -676,14 +686,14 @@ TEST_F(Archivumzug, FehlschlagZwischenDenSchrittenKopiertNichtsDoppelt) {
   // Stored in the files before the backup is done again.
   schreibeSchilder(datei, {"Offline"});
   const Lauf hin = umziehen("--archiv-auf-server");
-  EXPECT_TRUE(hin.ausgabe.contains(zeile(4125, dreier, 1, 0, 6))) << hin.ausgabe.toStdString();
+  EXPECT_TRUE(hin.ausgabe.contains(zeile(tn::AufServerKopiert, dreier, 1, 0, 6))) << hin.ausgabe.toStdString();
   const Lauf her = umziehen("--archiv-in-dateien");
   ASSERT_EQ(her.code, 0) << her.fehler.toStdString();
-  EXPECT_TRUE(her.ausgabe.contains(platform::zeichenkette(4127).arg(dreier).arg(11).arg(0)))
+  EXPECT_TRUE(her.ausgabe.contains(platform::zeichenkette(tn::InDateienKopiert).arg(dreier).arg(11).arg(0)))
       << her.ausgabe.toStdString();
   EXPECT_EQ(sortiert(inDatei(datei)), sortiert(aufServer(datenbank, "probe/d_t3.mdb")));
   EXPECT_EQ(inDatei(datei).size(), 11u);
-  EXPECT_TRUE(umziehen("--archiv-auf-server").ausgabe.contains(zeile(4125, dreier, 0, 0, 11)));
+  EXPECT_TRUE(umziehen("--archiv-auf-server").ausgabe.contains(zeile(tn::AufServerKopiert, dreier, 0, 0, 11)));
 }
 
 // A role that may only read prints from the server, but a backup with it stops before it
@@ -742,15 +752,16 @@ TEST_F(Archivumzug, ServerDesFruherenAufbausWirdUebernommen) {
   nenneServer(server, b);
   const Lauf a = umziehen("--archiv-auf-server", verzeichnis_);
   ASSERT_EQ(a.code, 0) << a.fehler.toStdString();
-  EXPECT_TRUE(a.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 0, 0, 6))) << a.ausgabe.toStdString();
+  EXPECT_TRUE(a.ausgabe.contains(zeile(tn::AufServerKopiert, QStringLiteral("Probe Dreier"), 0, 0, 6)))
+      << a.ausgabe.toStdString();
   EXPECT_EQ(Postgresserver::gemeinsam().abfrage(datenbank, "SELECT \"Version\" FROM \"Schemaversion\""),
             std::to_string(storage::serverSchemaversion) + "\n");
   const Lauf zweiterLauf = umziehen("--archiv-auf-server", b);
   ASSERT_EQ(zweiterLauf.code, 0) << zweiterLauf.fehler.toStdString();
-  EXPECT_TRUE(zweiterLauf.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 6, 0, 0)))
+  EXPECT_TRUE(zweiterLauf.ausgabe.contains(zeile(tn::AufServerKopiert, QStringLiteral("Probe Dreier"), 6, 0, 0)))
       << zweiterLauf.ausgabe.toStdString();
   EXPECT_TRUE(umziehen("--archiv-auf-server", verzeichnis_)
-                  .ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 0, 0, 6)));
+                  .ausgabe.contains(zeile(tn::AufServerKopiert, QStringLiteral("Probe Dreier"), 0, 0, 6)));
   EXPECT_EQ(aufServer(datenbank, "probe/d_t3.mdb").size(), 12u);
 }
 
@@ -780,8 +791,10 @@ TEST_F(Archivumzug, ZeilenNennenDieSchildtypenBeimNamen) {
         Fall{QStringLiteral("Probe Zweier (Probe/T4.mdb)"), 0, 0}, Fall{QStringLiteral("Probe/Alt.mdb"), 0, 0},
         Fall{QStringLiteral("Demo-Datei"), 0, 0}}) {
     SCOPED_TRACE(fall.name.toStdString());
-    EXPECT_TRUE(hin.ausgabe.contains(zeile(4125, fall.name, fall.kopiert, 0, 0) + "\n")) << hin.ausgabe.toStdString();
-    EXPECT_TRUE(her.ausgabe.contains(platform::zeichenkette(4127).arg(fall.name).arg(fall.zurueck).arg(0) + "\n"))
+    EXPECT_TRUE(hin.ausgabe.contains(zeile(tn::AufServerKopiert, fall.name, fall.kopiert, 0, 0) + "\n"))
+        << hin.ausgabe.toStdString();
+    EXPECT_TRUE(her.ausgabe.contains(
+        platform::zeichenkette(tn::InDateienKopiert).arg(fall.name).arg(fall.zurueck).arg(0) + "\n"))
         << her.ausgabe.toStdString();
   }
   EXPECT_FALSE(hin.ausgabe.contains(QStringLiteral("Probe/T3.mdb"))) << hin.ausgabe.toStdString();
@@ -817,7 +830,8 @@ TEST_F(Archivumzug, ListeAufDenServerUndOhneServer) {
   const Lauf ohne = starte(import);
   Postgresserver::gemeinsam().starten();
   EXPECT_EQ(ohne.code, 1);
-  EXPECT_TRUE(ohne.fehler.startsWith(platform::zeichenkette(4154, QString()))) << ohne.fehler.toStdString();
+  EXPECT_TRUE(ohne.fehler.startsWith(platform::zeichenkette(tn::ListeNichtGespeichert, QString())))
+      << ohne.fehler.toStdString();
   EXPECT_FALSE(std::filesystem::exists(pfad("Probe/D_T2.mdb")));
   storage::trenneServer();
   EXPECT_EQ(texte(), gespeichert);
@@ -826,7 +840,7 @@ TEST_F(Archivumzug, ListeAufDenServerUndOhneServer) {
 TEST_F(Archivumzug, OhneServerEineMeldung) {
   const Lauf lauf = umziehen("--archiv-auf-server");
   EXPECT_EQ(lauf.code, 1);
-  EXPECT_TRUE(lauf.fehler.contains(platform::zeichenkette(4128, QString::fromStdString(verzeichnis_))))
+  EXPECT_TRUE(lauf.fehler.contains(platform::zeichenkette(tn::KeinArchivserver, QString::fromStdString(verzeichnis_))))
       << lauf.fehler.toStdString();
   const Lauf fremd = starte({QStringLiteral("--archiv-auf-server"), QStringLiteral("--brand"), QStringLiteral("x")});
   EXPECT_EQ(fremd.code, 2);

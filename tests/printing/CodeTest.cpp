@@ -14,10 +14,13 @@
 #include "editor/model/Codevorrat.h"
 #include "editor/model/Strichcode.h"
 #include "platform/drucker/Drucker.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "printing/model/Codehinweise.h"
 #include "printing/model/Druckausgabe.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
 
 using platform::operator""_mm;
 namespace {
@@ -284,10 +287,10 @@ TEST_F(Codedruck, UngueltigerCodeLaesstSeinFeldLeerUndWirdGenannt) {
   };
   static const std::string zuViel(1500, 'x');
   const Ungueltig faelle[] = {
-      {"EAN13", "40063813339X", 4301},
-      {"EAN13", "4006381333932", 4302},
-      {"QR", zuViel.c_str(), 4304},
-      {"Aztec", "A", 4306},
+      {"EAN13", "40063813339X", tn::CodeNurZiffern},
+      {"EAN13", "4006381333932", tn::CodePruefziffer},
+      {"QR", zuViel.c_str(), tn::CodeZuKlein},
+      {"Aztec", "A", tn::CodeartUnbekannt},
   };
   for (const Ungueltig& fall : faelle) {
     SCOPED_TRACE(fall.code);

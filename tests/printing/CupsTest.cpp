@@ -17,6 +17,7 @@
 #include "Druckdaten.h"
 #include "app/zustand/Programmzustand.h"
 #include "platform/drucker/Drucker.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/dialoge/CDrucken.h"
 #include "printing/dialoge/CDruckerjustierung.h"
@@ -26,6 +27,9 @@
 #include "tests/support/Programmordner.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 using CupsDruck = Datenordner;
@@ -122,7 +126,7 @@ TEST_F(CupsDruck, JustierungsblattAufLetterDrucktAufDemGewaehltenPapier) {
   QString papier;
   beiDialog([](QWidget* w) { static_cast<QDialog*>(w)->reject(); }, istDruckdialog);
   dialog.findChild<QPushButton*>(QStringLiteral("111"))->click();
-  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(28805)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(tn::NurA4)});
   EXPECT_EQ(warteAufAuftraege("Varnelo-Letter").fertig, 0) << "cancelled: nothing printed";
 
   beiDialog(
@@ -134,7 +138,7 @@ TEST_F(CupsDruck, JustierungsblattAufLetterDrucktAufDemGewaehltenPapier) {
       istDruckdialog);
   dialog.findChild<QPushButton*>(QStringLiteral("111"))->click();
   EXPECT_EQ(papier, QStringLiteral("Letter")) << "the dialog opens on the printer's paper";
-  EXPECT_EQ(meldungen_.texte, (QStringList{platform::zeichenkette(28805), platform::zeichenkette(28805)}));
+  EXPECT_EQ(meldungen_.texte, (QStringList{platform::zeichenkette(tn::NurA4), platform::zeichenkette(tn::NurA4)}));
   const Auftraege auftraege = warteAufAuftraege("Varnelo-Letter");
   ASSERT_EQ(auftraege.fehler, "");
   ASSERT_EQ(auftraege.fertig, 1);

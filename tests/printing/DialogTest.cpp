@@ -22,6 +22,7 @@
 #include "platform/desktop/Betriebssystem.h"
 #include "platform/drucker/Drucker.h"
 #include "platform/kern/Ini.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/dialoge/CDrucken.h"
 #include "printing/dialoge/CDruckerdialog.h"
@@ -39,6 +40,9 @@
 #include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 template <typename T>
@@ -52,7 +56,7 @@ void klicke(QWidget* dialog, const char* nummer) { control<QPushButton>(dialog, 
 
 void waehlePdf(QWidget* dialog) {
   auto* liste = control<QComboBox>(dialog, "1139");
-  liste->setCurrentIndex(liste->findText(platform::zeichenkette(4104)));
+  liste->setCurrentIndex(liste->findText(platform::zeichenkette(tn::InPdfDrucken)));
 }
 
 // The next file dialog is answered with this file, typed into its name field as a user
@@ -120,7 +124,7 @@ TEST_F(Druckdialoge, ListeZeigtDruckbareSchilderNachFormatSortiert) {
 
   klicke(&dialog, "1");
   ASSERT_EQ(meldungen_.texte.size(), 1);
-  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(1000));
+  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(tn::MindestensEinenEintragMarkieren));
   klicke(&dialog, "1039");
   EXPECT_EQ(liste->selectedItems().size(), 3);
 }
@@ -229,7 +233,7 @@ TEST_F(Druckdialoge, EinDruckerdialogJeSchildtypInNamensfolge) {
   klicke(&dialog, "1");
   ASSERT_EQ(aufforderungen.size(), 2);
   auto erwartet = [](int n, const char* name) {
-    return platform::zeichenkette(1122)
+    return platform::zeichenkette(tn::SeitenEinlegen)
         .replace(QLatin1String("%d"), QString::number(n))
         .replace(QLatin1String("%s"), QLatin1String(name));
   };
@@ -250,7 +254,7 @@ TEST_F(Druckdialoge, StartpositionPruefenUndZweiSeitenDrucken) {
     klicke(w, "1");
     EXPECT_TRUE(w->isVisible()) << "5 on a sheet of 4: the dialog stays open";
     ASSERT_EQ(meldungen_.texte.size(), 1);
-    EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(1176));
+    EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(tn::ZuVieleAufkleber));
     start->setText(QStringLiteral("2"));
     speichereUnter(pdf);
     klicke(w, "1");
@@ -258,7 +262,7 @@ TEST_F(Druckdialoge, StartpositionPruefenUndZweiSeitenDrucken) {
   dialog.alleMarkieren();
   klicke(&dialog, "1");
   ASSERT_EQ(meldungen_.texte.size(), 2);
-  EXPECT_EQ(meldungen_.texte[1], platform::zeichenkette(1169));
+  EXPECT_EQ(meldungen_.texte[1], platform::zeichenkette(tn::WeiterenBogenEinlegen));
   EXPECT_TRUE(dialog.isVisible()) << "the selection dialog stays open";
 
   const PdfInhalt inhalt = lesePdf(pdf);
@@ -317,12 +321,12 @@ TEST_F(Druckdialoge, UngueltigerCodeWirdVorDemDruckGenannt) {
   EXPECT_TRUE(blieb) << "Nein keeps the printer dialog open";
   ASSERT_EQ(meldungen_.texte.size(), 3) << "asked twice, then told that start 2 needs a second sheet";
   EXPECT_EQ(meldungen_.texte[1], meldungen_.texte[0]);
-  EXPECT_EQ(meldungen_.texte[2], platform::zeichenkette(1169));
+  EXPECT_EQ(meldungen_.texte[2], platform::zeichenkette(tn::WeiterenBogenEinlegen));
   EXPECT_EQ(meldungen_.texte[0],
-            platform::zeichenkette(4312).replace(
-                QStringLiteral("%s"),
-                QStringLiteral("Bogen 1, Schild 2 >Codes1 12345<, Feld 2: ") + platform::zeichenkette(4301)) +
-                QStringLiteral("\n\n") + platform::zeichenkette(4315));
+            platform::zeichenkette(tn::CodesNichtGedruckt)
+                    .replace(QStringLiteral("%s"), QStringLiteral("Bogen 1, Schild 2 >Codes1 12345<, Feld 2: ") +
+                                                       platform::zeichenkette(tn::CodeNurZiffern)) +
+                QStringLiteral("\n\n") + platform::zeichenkette(tn::TrotzdemDrucken));
   EXPECT_EQ(meldungen_.symbole[0], platform::Meldungsdienst::Symbol::Ausrufezeichen);
   const PdfInhalt inhalt = lesePdf(pdf);
   ASSERT_EQ(inhalt.seiten.size(), 2u) << "from position 2 the second label takes a second sheet";
@@ -350,8 +354,9 @@ TEST_F(Druckdialoge, UnlesbaresFormatUndNullAufkleberMeldenUndDieAnderenDrucken)
   klicke(&dialog, "1");
   EXPECT_EQ(druckerdialoge, 1) << "the readable type still gets its dialog";
   ASSERT_EQ(meldungen_.texte.size(), 2);
-  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(4102, QString::fromStdString(pfad("fehlt.mdb"))));
-  EXPECT_EQ(meldungen_.texte[1], platform::zeichenkette(4101, QStringLiteral("Leer")));
+  EXPECT_EQ(meldungen_.texte[0],
+            platform::zeichenkette(tn::FormatdatenbankUnlesbar, QString::fromStdString(pfad("fehlt.mdb"))));
+  EXPECT_EQ(meldungen_.texte[1], platform::zeichenkette(tn::KeineAufkleberJeBogen, QStringLiteral("Leer")));
 }
 
 TEST_F(Druckdialoge, GewaehlterDruckerWirdGemerktUndDerStartdruckerKommtZurueck) {
@@ -410,7 +415,7 @@ TEST_F(Druckdialoge, SeitenansichtDesDokumentsZeigtDieDruckseiten) {
   auto leer = dokument("S.mdb", "Ansicht", 2, 2, 0);
   printing::zeigeDokumentansicht(*leer, nullptr);
   ASSERT_EQ(meldungen_.texte.size(), 1);
-  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(1000));
+  EXPECT_EQ(meldungen_.texte[0], platform::zeichenkette(tn::MindestensEinenEintragMarkieren));
 }
 
 TEST_F(Druckdialoge, JustierungSpeichertUndZeigtMitEinerStelle) {
@@ -441,7 +446,7 @@ TEST_F(Druckdialoge, JustierungSpeichertUndZeigtMitEinerStelle) {
     klicke(&dialog, "1");
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_FALSE(meldungen_.texte.isEmpty());
-    EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(1156));
+    EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(tn::NichtGespeichert));
     app::anwendung().computerOrdner = "";
   }
   printing::Justierungsspeicher s;
@@ -541,7 +546,7 @@ TEST_F(Druckdialoge, MassstabGemessenGespeichertUndWiederGezeigt) {
       klicke(&dialog, "1");
       EXPECT_NE(dialog.result(), QDialog::Accepted) << falsch;
       ASSERT_FALSE(meldungen_.texte.isEmpty());
-      EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(28810)) << falsch;
+      EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(tn::MassstabAusserhalb)) << falsch;
     }
     y->clear();
     const qsizetype meldungen = meldungen_.texte.size();

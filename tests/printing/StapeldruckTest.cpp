@@ -17,6 +17,7 @@
 #include "app/zustand/Programmzustand.h"
 #include "editor/model/Strichcode.h"
 #include "platform/drucker/Drucker.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "platform/texte/Zeichentabelle.h"
 #include "printing/model/Druckausgabe.h"
@@ -28,6 +29,9 @@
 #include "tests/support/Testdateien.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 class Stapeldruck : public Datenordner {
@@ -141,13 +145,13 @@ TEST_F(Stapeldruck, FalscherAufrufMeldetUndSchreibtKeineDatei) {
   fremdeMarke[3] = QStringLiteral("Fremd");
   QStringList ohneDaten = aufruf(pdf);
   ohneDaten.last() = QString::fromStdString(pfad("fehlt"));
-  for (const Fall& f :
-       {Fall{aufruf(pdf, "Gibt es nicht"), text(4116, QStringLiteral("Gibt es nicht"))},
-        Fall{start, text(4117, QStringLiteral("4"))}, Fall{ohneTyp, text(4113, QStringLiteral("--type"))},
-        Fall{fremdeMarke, text(4115, QStringLiteral("Fremd"))},
-        Fall{ohneDaten, text(4114, QString::fromStdString(pfad("fehlt")))},
-        Fall{{QStringLiteral("--print-pdf"), QString::fromStdString(pdf), QStringLiteral("--farbe")},
-             text(4111, QStringLiteral("--farbe"))}}) {
+  for (const Fall& f : {Fall{aufruf(pdf, "Gibt es nicht"), text(tn::SchildtypFehlt, QStringLiteral("Gibt es nicht"))},
+                        Fall{start, text(tn::StartpositionNichtAufBogen, QStringLiteral("4"))},
+                        Fall{ohneTyp, text(tn::OptionFehlt, QStringLiteral("--type"))},
+                        Fall{fremdeMarke, text(tn::MarkeFehlt, QStringLiteral("Fremd"))},
+                        Fall{ohneDaten, text(tn::DatenverzeichnisFehlt, QString::fromStdString(pfad("fehlt")))},
+                        Fall{{QStringLiteral("--print-pdf"), QString::fromStdString(pdf), QStringLiteral("--farbe")},
+                             text(tn::UnbekannteOption, QStringLiteral("--farbe"))}}) {
     const Lauf lauf = starte(f.argumente);
     EXPECT_NE(lauf.code, 0) << f.argumente.join(u' ').toStdString();
     EXPECT_TRUE(lauf.fehler.contains(f.meldung)) << lauf.fehler.toStdString();
@@ -164,7 +168,8 @@ TEST_F(Stapeldruck, StartpositionAusserhalbDesBogensNachEinerRegel) {
     argumente << QStringLiteral("--start") << QString::fromLatin1(angabe);
     const Lauf lauf = starte(argumente);
     EXPECT_EQ(lauf.code, 1) << angabe;
-    EXPECT_TRUE(lauf.fehler.contains(platform::zeichenkette(4117, QString::fromLatin1(angabe))))
+    EXPECT_TRUE(
+        lauf.fehler.contains(platform::zeichenkette(tn::StartpositionNichtAufBogen, QString::fromLatin1(angabe))))
         << lauf.fehler.toStdString();
     EXPECT_FALSE(std::filesystem::exists(pdf)) << angabe;
   }
@@ -197,9 +202,10 @@ TEST_F(Stapeldruck, EingabenUndFremdeDateienWerdenNieUeberschrieben) {
     int meldung;
   };
   for (const Fall& f :
-       {Fall{pfad("Probe/D_T3.mdb"), 4121}, Fall{pfad("Probe/T3.mdb"), 4121}, Fall{pfad("Marken.mdb"), 4121},
-        Fall{pfad("Probe/Database.mdb"), 4121}, Fall{fremd + "archiv.pdf", 4121}, Fall{fremd + "format.pdf", 4121},
-        Fall{pfad("notiz.txt"), 4122}, Fall{VARNELO_PROGRAMM, 4121}, Fall{fremd + "fifo", 4123},
+       {Fall{pfad("Probe/D_T3.mdb"), tn::PdfWirdGelesen}, Fall{pfad("Probe/T3.mdb"), tn::PdfWirdGelesen},
+        Fall{pfad("Marken.mdb"), tn::PdfWirdGelesen}, Fall{pfad("Probe/Database.mdb"), tn::PdfWirdGelesen},
+        Fall{fremd + "archiv.pdf", 4121}, Fall{fremd + "format.pdf", 4121},
+        Fall{pfad("notiz.txt"), tn::KeinePdfImOrdner}, Fall{VARNELO_PROGRAMM, 4121}, Fall{fremd + "fifo", 4123},
         Fall{fremd + "ordner.pdf", 4123}, Fall{fremd + "zumordner.pdf", 4123}, Fall{fremd + "kreis.pdf", 4123}}) {
     const Dateistand vorher = stand(f.datei);
     const Lauf lauf = starte(aufruf(f.datei));
@@ -224,7 +230,7 @@ TEST_F(Stapeldruck, KeinProgrammDesOrdnersWirdUeberschrieben) {
     const Dateistand vorher = stand(datei);
     const Lauf lauf = starte(aufruf(datei));
     EXPECT_EQ(lauf.code, 1) << datei;
-    EXPECT_TRUE(lauf.fehler.contains(platform::zeichenkette(4121, QString::fromStdString(datei))))
+    EXPECT_TRUE(lauf.fehler.contains(platform::zeichenkette(tn::PdfWirdGelesen, QString::fromStdString(datei))))
         << lauf.fehler.toStdString();
     EXPECT_TRUE(stand(datei) == vorher) << datei;
   }
@@ -304,7 +310,8 @@ TEST_F(Stapeldruck, ZeileOhneTypUndSchriftspalteDrucktWasSieHat) {
   }
   const Lauf ohneText = starte(aufruf(pfad("ohne.pdf")));
   EXPECT_EQ(ohneText.code, 1);
-  EXPECT_FALSE(ohneText.fehler.contains(platform::zeichenkette(4118))) << ohneText.fehler.toStdString();
+  EXPECT_FALSE(ohneText.fehler.contains(platform::zeichenkette(tn::KeineSchilderGespeichert)))
+      << ohneText.fehler.toStdString();
   EXPECT_TRUE(ohneText.fehler.contains(QStringLiteral("Text_1"))) << ohneText.fehler.toStdString();
 }
 
@@ -396,7 +403,7 @@ TEST_F(Stapeldruck, CodesDruckenUndUngueltigeWerdenGenannt) {
     const Lauf lauf = starte(aufruf(pdf) << QStringLiteral("--start") << QString::fromLatin1(start));
     ASSERT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
     EXPECT_TRUE(lauf.fehler.contains(QString::fromLatin1(ort) + QStringLiteral(" >Ordner2 Ordner Akten<, Feld 2: ") +
-                                     platform::zeichenkette(4301)))
+                                     platform::zeichenkette(tn::CodeNurZiffern)))
         << lauf.fehler.toStdString();
     EXPECT_EQ(lauf.fehler.count(QStringLiteral("Bogen ")), 1) << lauf.fehler.toStdString();
   }
@@ -536,11 +543,11 @@ TEST_F(Stapeldruck, MeldungenSindKurzLesbarUndDeutsch) {
   EXPECT_FALSE(utf8.hasError()) << "only UTF-8 on the error output";
   const QStringList zeilen = fehler.trimmed().split(u'\n');
   ASSERT_EQ(zeilen.size(), 2) << fehler.toStdString();
-  EXPECT_EQ(zeilen[0], platform::setzeEin(platform::zeichenkette(4312), {QString()}).trimmed());
+  EXPECT_EQ(zeilen[0], platform::setzeEin(platform::zeichenkette(tn::CodesNichtGedruckt), {QString()}).trimmed());
   EXPECT_TRUE(zeilen[1].startsWith(QStringLiteral("Bogen 1, Schild 2 >Ablage \uFFFD\uFFFD xxx")))
       << zeilen[1].toStdString();
   EXPECT_LT(zeilen[1].size(), 200);
-  EXPECT_TRUE(zeilen[1].endsWith(QStringLiteral("…<, Feld 2: ") + platform::zeichenkette(4301)))
+  EXPECT_TRUE(zeilen[1].endsWith(QStringLiteral("…<, Feld 2: ") + platform::zeichenkette(tn::CodeNurZiffern)))
       << zeilen[1].toStdString();
 }
 

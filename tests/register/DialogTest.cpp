@@ -12,6 +12,7 @@
 
 #include "Registerdaten.h"
 #include "controls/Hilfeaufruf.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "register/dialoge/CRegister_change.h"
 #include "register/dialoge/CRegister_def.h"
@@ -30,6 +31,9 @@
 #include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 QStringList eintraege(QListWidget* liste) {
@@ -74,7 +78,7 @@ TEST_F(Registerzuweisung, ListeMitKeineUndErstemRegister) {
 
   liste->clearSelection();
   control<QPushButton>(dialog, "1")->click();
-  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1003)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(tn::EintragMarkieren)});
   EXPECT_TRUE(dialog.isVisible());
 
   liste->setCurrentRow(5);
@@ -181,14 +185,14 @@ TEST_F(NeueSerie, EingabenPruefen) {
   EXPECT_EQ(anzahlFeld->text(), QStringLiteral("123")) << "digits only, at most three";
 
   ok->click();  // no name
-  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1162)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(tn::TextEingeben)});
   QTest::keyClicks(nameFeld, QStringLiteral("Registerserien,12-teilig"));
   ok->click();  // a name that exists
-  EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(1160));
+  EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(tn::AndererName));
   nameFeld->setText(QStringLiteral("REGISTERSERIEN,12-TEILIG"));  // compared without regard to case
   ok->click();
   EXPECT_EQ(meldungen_.texte.size(), 3);
-  EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(1160));
+  EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(tn::AndererName));
 
   nameFeld->setText(QStringLiteral("Neu"));
   anzahlFeld->clear();
@@ -222,7 +226,7 @@ TEST_F(NeueSerie, SonderzeichenUndNullRegister) {
   control<QLineEdit>(nochmal, "1008")->setText(QStringLiteral("Null"));
   control<QLineEdit>(nochmal, "1009")->setText(QStringLiteral("4"));
   nochmal.bestaetigen();
-  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1160)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(tn::AndererName)});
   EXPECT_EQ(serien().size(), 17u);
 }
 
@@ -372,11 +376,11 @@ TEST_F(Serienverwaltung, NeueSerieAendernUndDoppelterName) {
   EXPECT_TRUE(loeschen_->isEnabled());
 
   neueSerie(QStringLiteral("Kunden"), QStringLiteral("5"));
-  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1160)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(tn::AndererName)});
   EXPECT_EQ(serien_->count(), 15);
 
   aendern_->click();  // no register selected
-  EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(1003));
+  EXPECT_EQ(meldungen_.texte.last(), platform::zeichenkette(tn::EintragMarkieren));
 
   aendereRegister(1, QStringLiteral("Ma"), QStringLiteral("Mz"));
   EXPECT_EQ(eintraege(register_),
@@ -407,7 +411,7 @@ TEST_F(Serienverwaltung, LoeschenLaesstTabelleUndFuelltNeu) {
   neueSerie(QStringLiteral("Kunden"), QStringLiteral("2"));
   storage::archivablage(datei()).loescheRegisterserie(datei(), "Kunden");
   loeschen_->click();
-  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(1090)});
+  EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(tn::RegisterserieNichtGeloescht)});
   EXPECT_EQ(register_->count(), 0);
   EXPECT_EQ(serien_->count(), 15);
 }

@@ -10,10 +10,14 @@
 #include "app/dialoge/CCHM_Hilfe_remote.h"
 #include "platform/desktop/Paketinstallation.h"
 #include "platform/kern/Ini.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Meldungsrekorder.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -71,7 +75,7 @@ TEST_F(ChmHilfeTest, LeererOrdnerWirdAbgelehnt) {
   app::CCHM_Hilfe_remote dialog(programm, einstellungen, "testrechner");
   dialog.show();
   klicke(dialog, "1");
-  EXPECT_EQ(rekorder.texte, QStringList{platform::zeichenkette(136)});
+  EXPECT_EQ(rekorder.texte, QStringList{platform::zeichenkette(tn::EingabeFehlt)});
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_FALSE(fs::exists(einstellungen));
   EXPECT_FALSE(fs::exists(programm + "User.ini"));
@@ -143,7 +147,7 @@ TEST_F(ChmHilfeTest, FehlgeschlageneKopieMeldetUndSpeichertNichts) {
     waehle(dialog, ziel);
     klicke(dialog, "1");
 
-    EXPECT_EQ(rekorder.texte, QStringList{platform::zeichenkette(1185)}) << fehlend;
+    EXPECT_EQ(rekorder.texte, QStringList{platform::zeichenkette(tn::DateienNichtKopiert)}) << fehlend;
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(fs::exists(einstellungen));
     EXPECT_FALSE(fs::exists(programm + "User.ini"));

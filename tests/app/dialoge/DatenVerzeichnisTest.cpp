@@ -10,10 +10,14 @@
 #include "Testordner.h"
 #include "app/dialoge/CDaten_Verzeichnis.h"
 #include "platform/kern/Ini.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "tests/support/Meldungsrekorder.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -84,7 +88,7 @@ TEST_F(DatenVerzeichnisTest, DurchsuchenErsetztDenOrdnerNurWennEinerGewaehltWird
   QString titel;
   test::waehleOrdnerImDialog(QString::fromStdString(ziel), &titel);
   klicke(dialog, "3");
-  EXPECT_EQ(titel, platform::zeichenkette(1170));
+  EXPECT_EQ(titel, platform::zeichenkette(tn::Durchsuchen));
   EXPECT_EQ(text1093(dialog).toStdString() + "/", ziel);
 
   test::brichOrdnerwahlAb();
@@ -164,8 +168,8 @@ TEST_F(DatenVerzeichnisTest, AbgelehnterLeererOrdnerLaesstAllesWieEsWar) {
   rekorder.antworten = {false};
   klicke(dialog, "1");
 
-  ASSERT_EQ(rekorder.texte, QStringList{platform::zeichenkette(1233)});
-  EXPECT_EQ(rekorder.titel_.value(0), platform::zeichenkette(999));
+  ASSERT_EQ(rekorder.texte, QStringList{platform::zeichenkette(tn::DatenKopieren)});
+  EXPECT_EQ(rekorder.titel_.value(0), platform::zeichenkette(tn::Hinweis));
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(leseDatei(installation), vorher);
   EXPECT_TRUE(dialog.datenVerzeichnis().empty());
@@ -187,7 +191,7 @@ TEST_F(DatenVerzeichnisTest, ZugestimmteKopieFuelltDenOrdnerUndBehaeltVorhandene
   rekorder.antworten = {true};
   klicke(dialog, "1");
 
-  EXPECT_EQ(rekorder.texte, QStringList{platform::zeichenkette(1233)});
+  EXPECT_EQ(rekorder.texte, QStringList{platform::zeichenkette(tn::DatenKopieren)});
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(leseDatei(ziel + "register.mdb"), "register");
   EXPECT_EQ(leseDatei(ziel + "Marken.mdb"), "eigene marken");

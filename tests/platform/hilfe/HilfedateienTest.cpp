@@ -7,9 +7,13 @@
 
 #include "Hilfetexte.h"
 #include "platform/hilfe/ChmDatei.h"
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 
 namespace varnelo::test {
+
+namespace tn = platform::textnummer;
+
 namespace {
 
 using test::hilfedatei;
@@ -193,44 +197,44 @@ TEST(Hilfedateien, SeitenZitierenDieMeldungenWoertlich) {
     const char* seite;
     std::vector<int> meldungen;
   } faelle[] = {
-      {"Markenauswahl.htm", {1184}},
-      {"Neu.htm", {1158, 1161}},
-      {"Open.htm", {1000, 1001}},
-      {"Schildtype.htm", {1158}},
-      {"Gruppe_auswahl.htm", {1157}},
-      {"Textsuche.htm", {1162}},
-      {"Speichern.htm", {1186}},
-      {"Seite_schliessen.htm", {1187, 1186}},
-      {"Beenden.htm", {1187}},
-      {"Daten_Verzeichnis.htm", {136, 1233}},
-      {"CHMHilfe_remote.htm", {136, 1185}},
-      {"Drucken.htm", {1000}},
-      {"Drucken_anzahl.htm", {1176, 1169, 1168}},
-      {"Druckerjustierung.htm", {135, 28805, 28806, 1168}},
-      {"Jahrgang.htm", {1163}},
-      {"Jahrgang_kurz.htm", {1002}},
-      {"Jahrgang_lang.htm", {1002}},
-      {"Jahrgang_update.htm", {1000}},
-      {"Registerserien.htm", {1163, 1003}},
-      {"Registerserie_def.htm", {1003, 1090}},
-      {"NeueRegisterserie.htm", {1162, 1160}},
-      {"Gruppe.htm", {1163}},
-      {"Liste_bearbeiten.htm", {1157, 1003, 1156}},
-      {"Text_eingabe.htm", {1162}},
-      {"NeueFormatvorlage.htm", {1158, 1159, 1160}},
-      {"OpenFormatvorlage.htm", {1001}},
-      {"Grafik_laden_-_Durchsuchen.htm", {1163}},
-      {"Grafik_loeschen.htm", {1163, 1164}},
-      {"EditCut.htm", {1163, 1164}},
-      {"EditCopy.htm", {1163, 1164}},
-      {"EditPaste.htm", {1163, 1164}},
-      {"Schild_kopieren.htm", {1165}},
-      {"Schild_einfuegen.htm", {1167, 1166, 1165}},
-      {"Schild_leeren.htm", {1165}},
-      {"Feld_kopieren.htm", {1181}},
-      {"Feld_einfuegen.htm", {1182, 1166, 1181}},
-      {"Feld_leeren.htm", {1181}},
-      {"Schild270.htm", {1091, 1163}},
+      {"Markenauswahl.htm", {tn::MarkeWaehlen}},
+      {"Neu.htm", {tn::FormatWaehlen, tn::FormatvorlageWaehlen}},
+      {"Open.htm", {tn::MindestensEinenEintragMarkieren, tn::EintragInListeMarkieren}},
+      {"Schildtype.htm", {tn::FormatWaehlen}},
+      {"Gruppe_auswahl.htm", {tn::TextMarkieren}},
+      {"Textsuche.htm", {tn::TextEingeben}},
+      {"Speichern.htm", {tn::DemodatenSpeichern}},
+      {"Seite_schliessen.htm", {tn::SchilderSpeichern, tn::DemodatenSpeichern}},
+      {"Beenden.htm", {tn::SchilderSpeichern}},
+      {"Daten_Verzeichnis.htm", {tn::EingabeFehlt, tn::DatenKopieren}},
+      {"CHMHilfe_remote.htm", {tn::EingabeFehlt, tn::DateienNichtKopiert}},
+      {"Drucken.htm", {tn::MindestensEinenEintragMarkieren}},
+      {"Drucken_anzahl.htm", {tn::ZuVieleAufkleber, tn::WeiterenBogenEinlegen, tn::KeinDrucker}},
+      {"Druckerjustierung.htm", {tn::JustierungBrauchtSchild, tn::NurA4, tn::FormatNichtEinstellbar, tn::KeinDrucker}},
+      {"Jahrgang.htm", {tn::EingabefeldWaehlen}},
+      {"Jahrgang_kurz.htm", {tn::JahreszahlfeldMarkieren}},
+      {"Jahrgang_lang.htm", {tn::JahreszahlfeldMarkieren}},
+      {"Jahrgang_update.htm", {tn::MindestensEinenEintragMarkieren}},
+      {"Registerserien.htm", {tn::EingabefeldWaehlen, tn::EintragMarkieren}},
+      {"Registerserie_def.htm", {tn::EintragMarkieren, tn::RegisterserieNichtGeloescht}},
+      {"NeueRegisterserie.htm", {tn::TextEingeben, tn::AndererName}},
+      {"Gruppe.htm", {tn::EingabefeldWaehlen}},
+      {"Liste_bearbeiten.htm", {tn::TextMarkieren, tn::EintragMarkieren, tn::NichtGespeichert}},
+      {"Text_eingabe.htm", {tn::TextEingeben}},
+      {"NeueFormatvorlage.htm", {tn::FormatWaehlen, tn::NameAngeben, tn::AndererName}},
+      {"OpenFormatvorlage.htm", {tn::EintragInListeMarkieren}},
+      {"Grafik_laden_-_Durchsuchen.htm", {tn::EingabefeldWaehlen}},
+      {"Grafik_loeschen.htm", {tn::EingabefeldWaehlen, tn::NichtFuerDiesenFeldtyp}},
+      {"EditCut.htm", {tn::EingabefeldWaehlen, tn::NichtFuerDiesenFeldtyp}},
+      {"EditCopy.htm", {tn::EingabefeldWaehlen, tn::NichtFuerDiesenFeldtyp}},
+      {"EditPaste.htm", {tn::EingabefeldWaehlen, tn::NichtFuerDiesenFeldtyp}},
+      {"Schild_kopieren.htm", {tn::SchildMarkieren}},
+      {"Schild_einfuegen.htm", {tn::ZuerstSchildKopieren, tn::AnderesSchildMarkieren, tn::SchildMarkieren}},
+      {"Schild_leeren.htm", {tn::SchildMarkieren}},
+      {"Feld_kopieren.htm", {tn::FeldMarkieren}},
+      {"Feld_einfuegen.htm", {tn::ZuerstFeldKopieren, tn::AnderesSchildMarkieren, tn::FeldMarkieren}},
+      {"Feld_leeren.htm", {tn::FeldMarkieren}},
+      {"Schild270.htm", {tn::NurImQuerformat, tn::EingabefeldWaehlen}},
   };
   platform::ChmDatei chm(hilfedatei("Varnelo.chm"));
   ASSERT_TRUE(chm.istOffen());
