@@ -1,45 +1,21 @@
 #pragma once
-// One label type as its source describes it: the sheet, the label grid, and the field and
-// logo boxes that every label of the sheet shares.
+// One label type as its source describes it: its file and display name, and the type itself
+// (the sheet, the label grid, the field and logo boxes every label of the sheet shares).
 #include <string>
 #include <vector>
 
 #include "Quelle.h"
+#include "schildtyp/model/Schildtyp.h"
 
 namespace varnelo::daten {
 
-// Limits of a label document.
-constexpr int maxAufkleber = 99;
-constexpr int maxFelder = 55;
-constexpr int maxLogos = 9;
-
-struct Box {
-  double x = 0, y = 0, w = 0, h = 0;
+struct Typquelle {
+  std::string datei, bezeichnung;
+  schildtyp::Schildtyp typ;  // its sheet name is the display name
 };
 
-struct Feld {
-  Box box;
-  int eigenschaften = 0;  // 1 = vertical field
-};
-
-struct Logo {
-  Box box;
-  std::string name;  // number of a built-in logo; empty = solid black box
-};
-
-struct Schildtyp {
-  std::string datei, bezeichnung, artikelNummer;
-  double bogenBreite = 0, bogenHoehe = 0;
-  int ausrichtung = 1;  // 2 landscape
-  long farbe = 16777215;
-  std::vector<Box> aufkleber;  // sheet order
-  double ecke = 0;
-  int art = 1;
-  std::vector<Feld> felder;
-  std::vector<Logo> logos;
-};
-
-// Reads and checks a source; logoNamen are the numbers of the built-in logos.
-Schildtyp leseSchildtyp(const std::string& pfad, const std::vector<std::string>& logoNamen);
+// Reads a source and checks the type as every label type is checked; logoNamen are the
+// numbers of the built-in logos.
+Typquelle leseTypquelle(const std::string& pfad, const std::vector<std::string>& logoNamen);
 
 }  // namespace varnelo::daten
