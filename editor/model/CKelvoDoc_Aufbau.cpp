@@ -49,8 +49,7 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
     // One read of the format database, shared with every other document of the type.
     const std::shared_ptr<const schildtyp::Schildtyp> format = schildtyp::gelesenerSchildtyp(bogen_.formatDatei);
     bogenName = format->name;
-    bogen_.breite = format->breite.ganzeMillimeter();
-    bogen_.hoehe = format->hoehe.ganzeMillimeter();
+    bogen_.typ = format;
     int n = schildAnzahl(*format);
     int k = vorlage.empty() ? auftrag.anzahl : n;
     if (vorlagenDokument) n = 1;

@@ -51,8 +51,8 @@ TEST_F(Dokumentaufbau, NeuesSchildGibtLeereSchilderMitVorgaben) {
   EXPECT_TRUE(meldungen_.fehlerTexte.isEmpty());
   ASSERT_EQ(d->aufkleberAnzahl(), 10);
   EXPECT_EQ(d->bogen().aufkleberAnzahl, 10);
-  EXPECT_EQ(d->bogen().breite, 210);
-  EXPECT_EQ(d->bogen().hoehe, 297);
+  EXPECT_EQ(d->bogen().breite(), 210);
+  EXPECT_EQ(d->bogen().hoehe(), 297);
   EXPECT_EQ(d->bogen().felderJeAufkleber, 3);
   EXPECT_EQ(d->bogen().formatDatei, format_);
   EXPECT_EQ(d->bogen().archivDatei, pfad("D_Format.mdb"));
@@ -298,8 +298,8 @@ TEST_F(Dokumentaufbau, UnlesbareFormatdatenbankGibtLeeresDokumentUndMeldung) {
     auftrag.vorlagenPfad = pfad("V_Kaputt.mdb");
     auto d = baue();
     EXPECT_EQ(d->aufkleberAnzahl(), 0);
-    EXPECT_EQ(d->bogen().hoehe, 0);
-    EXPECT_EQ(d->bogen().breite, 0);
+    EXPECT_EQ(d->bogen().hoehe(), 0);
+    EXPECT_EQ(d->bogen().breite(), 0);
     ASSERT_EQ(meldungen_.fehlerTexte.size(), 1);
     EXPECT_FALSE(meldungen_.fehlerTexte[0].isEmpty());
     EXPECT_TRUE(auftrag.vorlagenPfad.empty());
