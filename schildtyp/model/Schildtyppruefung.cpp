@@ -3,6 +3,7 @@
 // label document holds. Each finding names what is at fault and by how much.
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <type_traits>
 
 #include "schildtyp/model/Schildtyp.h"
@@ -113,6 +114,9 @@ class Pruefung {
     const auto& lagen = typ_.aufkleber;
     if (lagen.empty()) melde(Art::OhneAufkleber, 0, "Der Bogen hat kein Schild.");
     zuViele(Art::ZuVieleAufkleber, lagen.size(), maxAufkleber, "Der Bogen", "Schilder");
+    // The one corner radius of every label: named once, at the narrowest label.
+    double kleinsteHaelfte = std::numeric_limits<double>::infinity();
+    std::size_t kleinstes = 0;
     for (std::size_t i = 0; i < lagen.size(); ++i) {
       const Rechteck r = rechteck(lagen[i]);
       if (ohneGroesse(r, Art::AufkleberOhneGroesse, "Schild " + nr(i))) {
@@ -125,12 +129,10 @@ class Pruefung {
         melde(Art::AufkleberAusserhalb, u.um,
               "Schild " + nr(i) + " ragt " + mm(u.um) + " über den " + u.rand + " Rand des Bogens hinaus.")
             .aufkleber = static_cast<int>(i + 1);
-      const double halb = std::min(r.w, r.h) / 2;
-      if (typ_.ecke.wert() > halb + toleranz)
-        melde(Art::EckeZuGross, typ_.ecke.wert() - halb,
-              "Der Eckenradius " + mm(typ_.ecke.wert()) + " ist " + mm(typ_.ecke.wert() - halb) +
-                  " größer als das halbe Schild " + nr(i) + ".")
-            .aufkleber = static_cast<int>(i + 1);
+      if (const double halb = std::min(r.w, r.h) / 2; halb < kleinsteHaelfte) {
+        kleinsteHaelfte = halb;
+        kleinstes = i;
+      }
       for (std::size_t j = i + 1; j < lagen.size(); ++j)
         if (const double um = ueberlappung(r, rechteck(lagen[j])); um > 0) {
           Befund& b = melde(Art::AufkleberUeberlappen, um,
@@ -139,6 +141,11 @@ class Pruefung {
           b.anderer = static_cast<int>(j + 1);
         }
     }
+    if (const double um = typ_.ecke.wert() - kleinsteHaelfte; um > toleranz)
+      melde(Art::EckeZuGross, um,
+            "Der Eckenradius " + mm(typ_.ecke.wert()) + " ist " + mm(um) + " größer als das halbe Schild " +
+                nr(kleinstes) + ".")
+          .aufkleber = static_cast<int>(kleinstes + 1);
   }
 
   // Fields or logos: each with a size, inside every label (the label it leaves by the most

@@ -63,12 +63,14 @@ TEST(Schildtyppruefung, JederFehlerMitStelleUndMass) {
        "Schild 2 hat die Breite 0,0 mm."},
       {"Schilder überlappen", [](Schildtyp& t) { t.aufkleber[3].x = 98.8_mm; }, Art::AufkleberUeberlappen, 3, 4, 0, 0,
        1.2, "Schild 3 und Schild 4 überlappen sich um 1,2 mm."},
-      {"Ecke zu groß",
+      {"Ecke zu groß, einmal am schmalsten Schild genannt",
        [](Schildtyp& t) {
-         t.ecke = 32_mm;
-         t.aufkleber.resize(1);
+         t.ecke = 29_mm;
+         t.aufkleber[2].h = 56_mm;
+         t.felder[0].h = 40_mm;
+         t.logos.clear();
        },
-       Art::EckeZuGross, 1, 0, 0, 0, 2, "Der Eckenradius 32,0 mm ist 2,0 mm größer als das halbe Schild 1."},
+       Art::EckeZuGross, 3, 0, 0, 0, 1, "Der Eckenradius 29,0 mm ist 1,0 mm größer als das halbe Schild 3."},
       {"kein Feld", [](Schildtyp& t) { t.felder.clear(); }, Art::OhneFeld, 0, 0, 0, 0, 0, "Das Schild hat kein Feld."},
       {"Feld unten hinaus auf dem kleinsten Schild",
        [](Schildtyp& t) {
