@@ -173,6 +173,9 @@ TEST_F(Vorlagendatenbank, KopiertDasLayoutUndLegtInhaltFeldAn) {
   EXPECT_EQ(schildtyp::leseSchildtyp(vorlage).name, "Rücken breit");
   EXPECT_EQ(schildtyp::leseSchildtyp(vorlage).farbe, 16777215) << "created template files hold a white sheet";
   EXPECT_EQ(archivablage(vorlage).haengeVorlageAn(vorlage, "Erste"), 0);
+  // Another workstation that made it meanwhile finds the file whole and keeps its templates.
+  EXPECT_NO_THROW(erstelleVorlagendatenbank(vorlage, format));
+  EXPECT_EQ(archivablage(vorlage).findeVorlage(vorlage, "Erste"), 0);
   const std::string tabelle =
       sqlcipher(vorlage, "PRAGMA key='" + datenbankPasswort() + "'; PRAGMA table_info(Inhalt_Feld);");
   std::vector<std::string> spalten;
