@@ -14,6 +14,7 @@
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/model/Schildaenderung.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Erstellung.h"
 
 namespace {
@@ -27,7 +28,7 @@ struct Bogen {
 
   Bogen() {
     const std::string format = ordner.path().toStdString() + "/Format.mdb";
-    storage::Bogenbeschreibung bogen;
+    schildtyp::Bogenbeschreibung bogen;
     bogen.pfad = format;
     bogen.aufkleberAnzahl = 99;
     bogen.bogenBreite = 210;
@@ -40,7 +41,7 @@ struct Bogen {
     bogen.feldW = 17;
     bogen.feldH = 4;
     bogen.feldSchrittY = 0;
-    storage::erstelleFormatdatenbank(bogen);
+    schildtyp::erstelleFormatdatenbank(bogen);
     editor::Anwendungszustand& app = app::anwendung();
     app.datenVerzeichnis = ordner.path().toStdString() + "/";
     app.auftrag.zuruecksetzen();

@@ -19,8 +19,10 @@ using namespace varnelo;
 // A4 sheet with 3 columns x 7 rows of 70 x 42 mm labels, 5 fields each with typical texts.
 std::unique_ptr<varnelo::editor::CKelvoDoc> bogen() {
   auto d = std::make_unique<varnelo::editor::CKelvoDoc>();
-  d->bogen().breite = 210;
-  d->bogen().hoehe = 297;
+  auto typ = std::make_shared<schildtyp::Schildtyp>();
+  typ->breite = platform::Millimeter(210);
+  typ->hoehe = platform::Millimeter(297);
+  d->bogen().typ = typ;
   d->bogen().aufkleberAnzahl = 21;
   const char* texte[] = {"Buchhaltung", "Rechnungen\r\nEingang", "2024", "Ordner 17 von 40",
                          "Steuerberater Müller & Partner"};
@@ -57,7 +59,7 @@ std::unique_ptr<varnelo::editor::CKelvoDoc> bogen() {
 
 void neuzeichnen(benchmark::State& state, const varnelo::editor::CKelvoDoc& d) {
   QImage fenster(1280, 800, QImage::Format_RGB32);
-  const double s = 2.0 * fenster.height() / d.bogen().hoehe;
+  const double s = 2.0 * fenster.height() / d.bogen().hoehe();
   for (auto _ : state) {
     fenster.fill(Qt::white);
     QPainter maler(&fenster);

@@ -82,7 +82,7 @@ void CKelvoView::setzeTitel(const QString& titel) {
 }
 
 double CKelvoView::massstab() const {
-  const int hoehe = dokument_->bogen().hoehe;
+  const int hoehe = dokument_->bogen().hoehe();
   if (hoehe <= 0) return 0;
   double s = double(viewport()->height()) / hoehe;
   return zoom_ ? 2 * s : s;

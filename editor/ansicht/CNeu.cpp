@@ -18,6 +18,7 @@
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Textnummern.h"
+#include "schildtyp/model/Gelesenerschildtyp.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
@@ -123,7 +124,7 @@ void CNeu::bestaetigen() {
       const int position =
           storage::archivablage(vorlagen).findeVorlage(vorlagen, vorlagen_->currentText().toStdString());
       if (position < 0) return;
-      const int anzahl = storage::leseBogen(format).aufkleberAnzahl;
+      const int anzahl = static_cast<int>(schildtyp::gelesenerSchildtyp(format)->aufkleber.size());
       auftrag.zuruecksetzen();
       auftrag.vorlagenPfad = vorlagen;
       auftrag.positionen[0] = position;

@@ -15,7 +15,7 @@ CKelvoDoc::CKelvoDoc() = default;
 
 void CKelvoDoc::leeren() {
   for (auto& aufkleber : Aufkleber) aufkleber = AufkleberEintrag{};
-  bogen_.breite = bogen_.hoehe = 0;
+  bogen_.typ.reset();
   bogen_.aufkleberAnzahl = bogen_.felderJeAufkleber = 0;
   demoAusgang_.clear();
   eigeneZeilen_.clear();

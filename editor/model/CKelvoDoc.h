@@ -5,24 +5,32 @@
 #include <QUndoStack>
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "editor/model/Anwendungszustand.h"
 #include "editor/model/Aufkleber.h"
 #include "editor/model/Oeffnungsauftrag.h"
+#include "schildtyp/model/Schildtyp.h"
 
 namespace varnelo::editor {
 
 // What the build learns about the sheet and the databases; the view and the store command
 // work with it.
 struct Bogenzustand {
-  std::string formatDatei;    // format database of the label type
-  std::string archivDatei;    // where storing writes ("D_" file, or the template database)
-  int breite = 0, hoehe = 0;  // sheet size, whole mm
-  int aufkleberAnzahl = 0;
+  std::string formatDatei;  // format database of the label type
+  std::string archivDatei;  // where storing writes ("D_" file, or the template database)
+  // The label type the document was built from (the shared read of its format database);
+  // none for an empty document.
+  std::shared_ptr<const schildtyp::Schildtyp> typ;
+  int aufkleberAnzahl = 0;  // labels in use: the sheet's, one in a template document
   int felderJeAufkleber = 0;
   Textvorgaben vorgaben;  // defaults for new and cleared fields, copied at build time
+
+  // The sheet's size in whole millimetres, as the records hold their geometry; 0 without a type.
+  int breite() const { return typ ? typ->breite.ganzeMillimeter() : 0; }
+  int hoehe() const { return typ ? typ->hoehe.ganzeMillimeter() : 0; }
 };
 
 class CKelvoDoc {

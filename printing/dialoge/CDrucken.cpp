@@ -157,7 +157,7 @@ void CDrucken::druckeGruppe(const PrintGroup& gruppe) {
     platform::hinweis(tn::FormatdatenbankUnlesbar, QString::fromStdString(gruppe.formatDatei()));
     return;
   }
-  if (bogen.aufkleberJeBogen() <= 0 || bogen.positionen.empty()) {
+  if (bogen.aufkleberJeBogen() <= 0) {
     platform::hinweis(tn::KeineAufkleberJeBogen, QString::fromStdString(gruppe.formatName()));
     return;
   }

@@ -29,7 +29,6 @@
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
-#include "storage/Formatdaten.h"
 
 namespace varnelo::printing {
 
@@ -70,9 +69,9 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const editor::Anwendun
     const std::string& katalog = fund.katalog;
     const std::string& format = fund.format;
     const Druckbogen bogen = leseDruckbogen(format);
-    const int p = std::min(bogen.aufkleberJeBogen(), static_cast<int>(bogen.positionen.size()));
+    const int p = bogen.aufkleberJeBogen();
     if (p <= 0) {
-      e.meldung = meldung(tn::KeineAufkleberJeBogen, bogen.bogen.name);
+      e.meldung = meldung(tn::KeineAufkleberJeBogen, bogen.typ.name);
       return e;
     }
     // One rule for every value that names no position: garbage, 0 and too large numbers alike,
@@ -85,7 +84,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const editor::Anwendun
 
     // Each stored label is built on the blank label of the type, as the document build builds
     // it, read when its page is next, and let go with its page.
-    const editor::AufkleberEintrag leer = editor::leeresSchild(*storage::formatdaten(format), 0, zustand.vorgaben);
+    const editor::AufkleberEintrag leer = editor::leeresSchild(bogen.typ, format, 0, zustand.vorgaben);
     const std::string justierungsDatei = Justierungsspeicher::datei(daten, computer);
     const Justierung justierung = ladeJustierung(justierungsDatei, platform::pdfDruckerName);
 

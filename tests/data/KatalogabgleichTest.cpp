@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include "schildtyp/model/Schildtyp.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "storage/Katalogabgleich.h"
@@ -136,9 +137,9 @@ TEST_F(Katalogabgleich, NeueUndKorrigierteTypenErscheinenUndDasEigeneBleibtWieEs
             tabelle(neu() / "Marken.mdb", "Marken", {"Markenname", "Verzeichnis", "Text"}));
   std::string name;
   ASSERT_TRUE(storage::findeSchildtyp((daten / "Kestra" / "Database.mdb").string(), korrigierterTyp, name));
-  storage::Aufkleberposition erste;
-  ASSERT_TRUE(storage::leseAufkleberposition((daten / "Kestra" / name).string(), 0, erste));
-  EXPECT_EQ(erste.x.wert(), 7.0);
+  const schildtyp::Schildtyp korrigiert = schildtyp::leseSchildtyp((daten / "Kestra" / name).string());
+  ASSERT_FALSE(korrigiert.aufkleber.empty());
+  EXPECT_EQ(korrigiert.aufkleber[0].x.wert(), 7.0);
   for (const char* typ : {"Kestra/K1685.mdb", "Kestra/K1690.mdb", "Herma/H6525.mdb"})
     EXPECT_EQ(storage::inhaltVon((daten / typ).string()), storage::inhaltVon((neu() / typ).string())) << typ;
   for (const char* archiv : {"Kestra/D_K1690.mdb", "Herma/D_H6525.mdb"})
@@ -195,9 +196,12 @@ TEST_F(Katalogabgleich, WasDemPaketNichtGehoertBleibt) {
        {{"Eigen.mdb", "Mein eigener Schildtyp"}, {"Eigen2.mdb", neuerTyp}}},
       {"a corrected type's format database changed in the data directory",
        [](const fs::path& d) {
-         storage::Feldbox box{platform::Millimeter(2.0), platform::Millimeter(18.0), platform::Millimeter(34.0),
-                              platform::Millimeter(9.0), 0};
-         ASSERT_TRUE(storage::schreibeFeldbox((d / "Kestra" / "K1685.mdb").string(), "Feld", 0, box));
+         const std::string format = (d / "Kestra" / "K1685.mdb").string();
+         schildtyp::Schildtyp typ = schildtyp::leseSchildtyp(format);
+         ASSERT_FALSE(typ.felder.empty());
+         typ.felder[0] = {platform::Millimeter(2.0), platform::Millimeter(18.0), platform::Millimeter(34.0),
+                          platform::Millimeter(9.0), 0};
+         schildtyp::ersetzeSchildtyp(format, typ);
        },
        {korrigierterTyp},
        {"Kestra/K1685.mdb"},

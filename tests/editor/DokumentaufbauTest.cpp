@@ -9,9 +9,10 @@
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Gespeichertesschild.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
+#include "schildtyp/model/Gelesenerschildtyp.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
-#include "storage/Formatdaten.h"
 
 namespace varnelo::test {
 namespace {
@@ -44,15 +45,15 @@ class Dokumentaufbau : public Datenordner {
 };
 
 TEST_F(Dokumentaufbau, NeuesSchildGibtLeereSchilderMitVorgaben) {
-  storage::erstelleFormatdatenbank(bogen(format_, 10, 3, 1));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, 10, 3, 1));
   neu(format_);
   auto d = baue();
 
   EXPECT_TRUE(meldungen_.fehlerTexte.isEmpty());
   ASSERT_EQ(d->aufkleberAnzahl(), 10);
   EXPECT_EQ(d->bogen().aufkleberAnzahl, 10);
-  EXPECT_EQ(d->bogen().breite, 210);
-  EXPECT_EQ(d->bogen().hoehe, 297);
+  EXPECT_EQ(d->bogen().breite(), 210);
+  EXPECT_EQ(d->bogen().hoehe(), 297);
   EXPECT_EQ(d->bogen().felderJeAufkleber, 3);
   EXPECT_EQ(d->bogen().formatDatei, format_);
   EXPECT_EQ(d->bogen().archivDatei, pfad("D_Format.mdb"));
@@ -90,7 +91,7 @@ TEST_F(Dokumentaufbau, NeuesSchildGibtLeereSchilderMitVorgaben) {
 }
 
 TEST_F(Dokumentaufbau, InhalteAusDemArchiv) {
-  storage::erstelleFormatdatenbank(bogen(format_, 4, 3));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, 4, 3));
   const std::string archiv = editor::archivPfad(format_);
   legeArchivAn(archiv, 3);
   speichere(archiv, 0, -1, "erste Zeile");
@@ -144,7 +145,7 @@ TEST_F(Dokumentaufbau, InhalteAusDemArchiv) {
 // The batch print reads every row in one run, the document reads a row by its position: both
 // must give the same label, or a printed sheet differs from the one on the screen.
 TEST_F(Dokumentaufbau, LaufUeberAlleZeilenGibtDieSchilderDesAufbaus) {
-  storage::erstelleFormatdatenbank(bogen(format_, 5, 3));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, 5, 3));
   const std::string archiv = pfad("D_Format.mdb");
   legeArchivAn(archiv, 3);
   speichere(archiv, 0, -1, "Ordner\r\nAkten", {0, 0, 2, "", 1}, "Arial;16711680;-20;700;1;0;1;0; ");
@@ -160,7 +161,7 @@ TEST_F(Dokumentaufbau, LaufUeberAlleZeilenGibtDieSchilderDesAufbaus) {
   auto d = baue();
 
   const editor::AufkleberEintrag leer =
-      editor::leeresSchild(*storage::formatdaten(format_), 0, app::anwendung().vorgaben);
+      editor::leeresSchild(*schildtyp::gelesenerSchildtyp(format_), format_, 0, app::anwendung().vorgaben);
   int zeilen = 0;
   storage::archivablage(archiv).durchlaufeArchivzeilen(archiv, leer.FeldAnzahl, [&](storage::GespeicherteZeile&& z) {
     SCOPED_TRACE(z.position);
@@ -190,7 +191,7 @@ TEST_F(Dokumentaufbau, LaufUeberAlleZeilenGibtDieSchilderDesAufbaus) {
 }
 
 TEST_F(Dokumentaufbau, UnlesbarerArchivsatzBleibtLeerOhneMeldung) {
-  storage::erstelleFormatdatenbank(bogen(format_, 2, 2));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, 2, 2));
   editor::Oeffnungsauftrag& auftrag = neu(format_);  // there is no D_ file at all
   auftrag.positionen[0] = 0;
   auftrag.anzahl = 1;
@@ -201,7 +202,7 @@ TEST_F(Dokumentaufbau, UnlesbarerArchivsatzBleibtLeerOhneMeldung) {
 }
 
 TEST_F(Dokumentaufbau, VorlageFuelltAlleSchilderAlsNeueSchilder) {
-  storage::erstelleFormatdatenbank(bogen(format_, 10, 2));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, 10, 2));
   const std::string vorlagen = editor::vorlagenPfad(format_);
   legeArchivAn(vorlagen, 2);
   legeVorlageAn(vorlagen, "andere");
@@ -231,7 +232,7 @@ TEST_F(Dokumentaufbau, VorlageFuelltAlleSchilderAlsNeueSchilder) {
 // A template whose only field is a picture still gives new labels: otherwise storing would
 // overwrite the archive row that has the template's position.
 TEST_F(Dokumentaufbau, VorlageMitNurEinemBildGibtNeueSchilder) {
-  storage::erstelleFormatdatenbank(bogen(format_, 3, 1));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, 3, 1));
   const std::string vorlagen = editor::vorlagenPfad(format_);
   legeArchivAn(vorlagen, 1);
   legeVorlageAn(vorlagen, "a");
@@ -249,7 +250,7 @@ TEST_F(Dokumentaufbau, VorlageMitNurEinemBildGibtNeueSchilder) {
 }
 
 TEST_F(Dokumentaufbau, VorlagendokumenteHabenEinSchild) {
-  storage::erstelleFormatdatenbank(bogen(format_, 12, 2));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, 12, 2));
   const std::string vorlagen = editor::vorlagenPfad(format_);
   legeArchivAn(vorlagen, 2);
   const int t = legeVorlageAn(vorlagen, "Neu");
@@ -273,7 +274,7 @@ TEST_F(Dokumentaufbau, VorlagendokumenteHabenEinSchild) {
 }
 
 TEST_F(Dokumentaufbau, ZeilenJenseitsDerGrenzenWerdenIgnoriert) {
-  storage::erstelleFormatdatenbank(bogen(format_, 120, 60, 12));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, 120, 60, 12));
   neu(format_).anzahl = 120;
   auto d = baue();
   EXPECT_TRUE(meldungen_.fehlerTexte.isEmpty());
@@ -298,8 +299,8 @@ TEST_F(Dokumentaufbau, UnlesbareFormatdatenbankGibtLeeresDokumentUndMeldung) {
     auftrag.vorlagenPfad = pfad("V_Kaputt.mdb");
     auto d = baue();
     EXPECT_EQ(d->aufkleberAnzahl(), 0);
-    EXPECT_EQ(d->bogen().hoehe, 0);
-    EXPECT_EQ(d->bogen().breite, 0);
+    EXPECT_EQ(d->bogen().hoehe(), 0);
+    EXPECT_EQ(d->bogen().breite(), 0);
     ASSERT_EQ(meldungen_.fehlerTexte.size(), 1);
     EXPECT_FALSE(meldungen_.fehlerTexte[0].isEmpty());
     EXPECT_TRUE(auftrag.vorlagenPfad.empty());

@@ -15,6 +15,7 @@
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
@@ -31,7 +32,7 @@ class Speichern : public Datenordner {
   // A document of `aufkleber` labels with 3 fields each, built from a real format.
   std::unique_ptr<editor::CKelvoDoc> dokument(const std::string& formatName, int aufkleber = 3, bool mitArchiv = true) {
     const std::string format = pfad(formatName);
-    storage::erstelleFormatdatenbank(bogen(format, aufkleber, 3));
+    schildtyp::erstelleFormatdatenbank(bogen(format, aufkleber, 3));
     if (mitArchiv) legeArchivAn(editor::archivPfad(format), 3);
     editor::Oeffnungsauftrag& auftrag = app::anwendung().auftrag;
     auftrag.zuruecksetzen();

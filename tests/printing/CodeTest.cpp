@@ -17,6 +17,7 @@
 #include "platform/programmtexte/Textnummern.h"
 #include "printing/model/Codehinweise.h"
 #include "printing/model/Druckausgabe.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 
 namespace varnelo::test {
 
@@ -84,7 +85,7 @@ class Codedruck : public Datenordner {
     return pdf;
   }
 
-  storage::Formatinhalt format_;
+  schildtyp::Schildtyp format_;
   std::string datei_;
 };
 
