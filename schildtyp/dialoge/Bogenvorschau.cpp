@@ -14,7 +14,7 @@ namespace {
 int ganz(platform::Millimeter m) { return static_cast<int>(std::lround(m.wert())); }
 
 // A label of the type with sample texts, as the drawing takes a label of a document.
-editor::AufkleberEintrag musterschild(const Typgeometrie& typ, std::size_t i) {
+editor::AufkleberEintrag musterschild(const Schildtyp& typ, std::size_t i) {
   editor::AufkleberEintrag a;
   const auto& lage = typ.aufkleber[i];
   a.Nummer = static_cast<int>(i);
@@ -52,11 +52,11 @@ Bogenvorschau::Bogenvorschau(QWidget* eltern) : QWidget(eltern) {
 
 double Bogenvorschau::massstab() const { return logicalDpiX() / 25.4; }
 
-void Bogenvorschau::zeige(const Typgeometrie& typ) {
+void Bogenvorschau::zeige(const Schildtyp& typ) {
   typ_ = typ;
   const double s = massstab();
-  setFixedSize(static_cast<int>(std::ceil(typ.bogenBreite.wert() * s)) + 2,
-               static_cast<int>(std::ceil(typ.bogenHoehe.wert() * s)) + 2);
+  setFixedSize(static_cast<int>(std::ceil(typ.breite.wert() * s)) + 2,
+               static_cast<int>(std::ceil(typ.hoehe.wert() * s)) + 2);
   update();
 }
 
@@ -67,7 +67,7 @@ void Bogenvorschau::paintEvent(QPaintEvent*) {
   maler.fillRect(rect(), palette().window());
   maler.setPen(QPen(Qt::darkGray, 1));
   maler.setBrush(Qt::white);
-  maler.drawRect(QRectF(0.5, 0.5, typ_.bogenBreite.wert() * s, typ_.bogenHoehe.wert() * s));
+  maler.drawRect(QRectF(0.5, 0.5, typ_.breite.wert() * s, typ_.hoehe.wert() * s));
   maler.setBackground(Qt::white);
   for (std::size_t i = 0; i < typ_.aufkleber.size(); ++i) {
     const editor::AufkleberEintrag a = musterschild(typ_, i);

@@ -10,7 +10,7 @@ namespace varnelo::schildtyp {
 class Bogenvorschau : public QWidget {
  public:
   explicit Bogenvorschau(QWidget* eltern = nullptr);
-  void zeige(const Typgeometrie& typ);
+  void zeige(const Schildtyp& typ);
   // Device units per millimetre: the screen's own, so that a ruler laid on it measures mm.
   double massstab() const;
 
@@ -18,7 +18,7 @@ class Bogenvorschau : public QWidget {
   void paintEvent(QPaintEvent*) override;
 
  private:
-  Typgeometrie typ_;
+  Schildtyp typ_;
 };
 
 }  // namespace varnelo::schildtyp

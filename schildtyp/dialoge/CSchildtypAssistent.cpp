@@ -33,7 +33,7 @@ CSchildtypAssistent::CSchildtypAssistent(const std::string& datenVerzeichnis, co
   daten_.marke = typ.marke;
   daten_.bezeichnung = typ.bezeichnung;
   daten_.bearbeitet = typ;
-  daten_.gespeichert = leseTypgeometrie(typ.formatDatei);
+  daten_.gespeichert = leseSchildtyp(typ.formatDatei);
   daten_.artikelNummer = daten_.gespeichert->artikelNummer;
   daten_.entwurf = entwurfAus(*daten_.gespeichert);
   setWindowTitle(QStringLiteral("Schildtyp bearbeiten"));
@@ -63,7 +63,7 @@ void CSchildtypAssistent::baue() {
 
 bool CSchildtypAssistent::schreiben() {
   Schildtypergebnis e;
-  Typgeometrie t = typ();
+  Schildtyp t = typ();
   t.artikelNummer = daten_.artikelNummer;
   if (daten_.bearbeitet) e = aendereSchildtyp(daten_.datenVerzeichnis, daten_.marke, daten_.bezeichnung, t);
   else e = legeSchildtypAn(daten_.datenVerzeichnis, daten_.marke, daten_.bezeichnung, daten_.artikelNummer, t);

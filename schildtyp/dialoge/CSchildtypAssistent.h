@@ -15,9 +15,9 @@ struct Assistentdaten {
   std::string datenVerzeichnis;
   std::string marke, bezeichnung, artikelNummer;
   Bogenentwurf entwurf;
-  std::optional<Eigenertyp> bearbeitet;     // the own type being changed
-  std::optional<Typgeometrie> gespeichert;  // and its geometry as stored
-  std::string ergebnis;                     // display name of the type written
+  std::optional<Eigenertyp> bearbeitet;  // the own type being changed
+  std::optional<Schildtyp> gespeichert;  // and its geometry as stored
+  std::string ergebnis;                  // display name of the type written
 };
 
 class CSchildtypAssistent : public QWizard {
@@ -31,7 +31,7 @@ class CSchildtypAssistent : public QWizard {
 
   Assistentdaten& daten() { return daten_; }
   // The type as the pages give it now.
-  Typgeometrie typ() const { return baueTyp(daten_.entwurf); }
+  Schildtyp typ() const { return baueTyp(daten_.entwurf); }
   // Writes the type; false (after the message) when it was refused.
   bool schreiben();
 

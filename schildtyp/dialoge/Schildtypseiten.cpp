@@ -479,9 +479,9 @@ Vorschauseite::Vorschauseite(Assistentdaten& daten, CSchildtypAssistent& assiste
 }
 
 void Vorschauseite::initializePage() {
-  const Typgeometrie typ = assistent_.typ();
+  const Schildtyp typ = assistent_.typ();
   vorschau_->zeige(typ);
-  const std::vector<std::string> befunde = pruefeTyp(typ);
+  const std::vector<Befund> befunde = pruefeSchildtyp(typ);
   inOrdnung_ = befunde.empty();
   if (inOrdnung_) {
     befunde_->setText(QStringLiteral("%1 Schilder mit je %2 Feldern. Mit „Fertigstellen“ wird der Schildtyp angelegt.")
@@ -489,7 +489,7 @@ void Vorschauseite::initializePage() {
                           .arg(typ.felder.size()));
   } else {
     QString text = QStringLiteral("Der Schildtyp kann so nicht angelegt werden:");
-    for (const std::string& b : befunde) text += QStringLiteral("\n") + QString::fromStdString(b);
+    for (const Befund& b : befunde) text += QStringLiteral("\n") + QString::fromStdString(b.text);
     befunde_->setText(text);
   }
   emit completeChanged();

@@ -160,17 +160,17 @@ TEST_F(Assistent, UeberlappendeUndAbstehendeAufteilungenWerdenAbgewiesen) {
   };
   const Fall faelle[] = {
       {"überlappend", [](QWidget* w) { feld<QDoubleSpinBox>(w, "wertWaagerecht")->setValue(127.2); },
-       "Schild 1 überlappt Schild 2 um 3.5 mm x 33.9 mm."},
+       "Schild 1 und Schild 2 überlappen sich um 3,5 mm."},
       {"rechts über den Bogen",
        [](QWidget* w) {
          feld<QDoubleSpinBox>(w, "links")->setValue(20.0);
          feld<QDoubleSpinBox>(w, "wertWaagerecht")->setValue(152.0);
        },
-       "Schild 3 ragt 5.5 mm über den rechten Bogenrand."},
+       "Schild 3 ragt 5,5 mm über den rechten Rand des Bogens hinaus."},
       {"unten über den Bogen", [](QWidget* w) { feld<QDoubleSpinBox>(w, "oben")->setValue(30.0); },
-       "Schild 24 ragt 4.2 mm über den unteren Bogenrand."},
+       "Schild 24 ragt 4,2 mm über den unteren Rand des Bogens hinaus."},
       {"Breite 0", [](QWidget* w) { feld<QDoubleSpinBox>(w, "breite")->setValue(0); },
-       "Schild 1 hat die Breite oder Höhe 0."},
+       "Schild 1 hat die Breite 0,0 mm."},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.was);
@@ -192,7 +192,7 @@ TEST_F(Assistent, UeberlappendeUndAbstehendeAufteilungenWerdenAbgewiesen) {
   };
   CSchildtypAssistent a(verzeichnis_, "Probe");
   bisZurVorschau(a, "Falsch", plan);
-  EXPECT_TRUE(befunde(a).contains(QStringLiteral("Feld 2 ragt 8.5 mm über den rechten Schildrand.")))
+  EXPECT_TRUE(befunde(a).contains(QStringLiteral("Feld 2 ragt 8,5 mm über den rechten Rand von Schild 1 hinaus.")))
       << befunde(a).toStdString();
   EXPECT_FALSE(fertigstellen(a));
   EXPECT_EQ(editor::schildtypenDesKatalogs(pfad("Probe/Database.mdb")), std::vector<std::string>{"Probe Dreier"});

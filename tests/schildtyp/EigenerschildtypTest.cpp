@@ -189,7 +189,8 @@ TEST_P(EigenerSchildtyp, AendernUndLoeschenNurOhneGespeicherteSchilder) {
   Bogenentwurf ueberlappt = breiterDrei;
   ueberlappt.raster.schrittX = 50.0;
   const auto refused = aendere(ueberlappt);
-  EXPECT_NE(refused.meldung.find("Schild 1 überlappt Schild 2 um 14.0 mm"), std::string::npos) << refused.meldung;
+  EXPECT_NE(refused.meldung.find("Schild 1 und Schild 2 überlappen sich um 14,0 mm."), std::string::npos)
+      << refused.meldung;
   EXPECT_NEAR(storage::leseFormatdaten(format).aufkleber[1].x.wert(), 7.2 + 66.5, 0.05);
 
   // Once the labels are gone the type goes, with its files.
