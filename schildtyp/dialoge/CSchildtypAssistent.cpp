@@ -55,6 +55,7 @@ void CSchildtypAssistent::baue() {
   setPage(AufteilungsSeite, new Aufteilungsseite(daten_));
   setPage(FelderSeite, new Felderseite(daten_));
   setPage(VorschauSeite, new Vorschauseite(daten_, *this));
+  setPage(BibliotheksSeite, new Bibliotheksseite(daten_));
   const QString thema =
       daten_.bearbeitet ? QStringLiteral("Schildtyp_bearbeiten.htm") : QStringLiteral("Neuer_Schildtyp.htm");
   controls::setzeHilfeseite(this, thema);

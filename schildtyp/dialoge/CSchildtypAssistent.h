@@ -18,11 +18,12 @@ struct Assistentdaten {
   std::optional<Eigenertyp> bearbeitet;  // the own type being changed
   std::optional<Schildtyp> gespeichert;  // and its geometry as stored
   std::string ergebnis;                  // display name of the type written
+  bool ausBibliothek = false;            // the sheet comes from the label-sheet library
 };
 
 class CSchildtypAssistent : public QWizard {
  public:
-  enum Seite { MarkenSeite, BogenSeite, AufteilungsSeite, FelderSeite, VorschauSeite };
+  enum Seite { MarkenSeite, BogenSeite, AufteilungsSeite, FelderSeite, VorschauSeite, BibliotheksSeite };
 
   // A new type for the data directory; the brand chosen in the program comes first.
   CSchildtypAssistent(const std::string& datenVerzeichnis, const std::string& marke, QWidget* eltern = nullptr);

@@ -1,6 +1,7 @@
 #include "schildtyp/dialoge/Schildtypseiten.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -69,6 +70,18 @@ Markenseite::Markenseite(Assistentdaten& daten) : daten_(daten) {
   setTitle(QStringLiteral("Marke"));
   setSubTitle(QStringLiteral("Zu welcher Marke gehört der neue Schildtyp?"));
   auto* raster = new QGridLayout(this);
+  // The sheet's measures: typed in, or taken from the library of the makers' sheets.
+  auto* quelle = new QButtonGroup(this);
+  vonHand_ = new QRadioButton(QStringLiteral("Bogen selbst &ausmessen"), this);
+  vonHand_->setObjectName(QStringLiteral("vonHand"));
+  bibliothek_ = new QRadioButton(QStringLiteral("Aus der &Etikettenbibliothek"), this);
+  bibliothek_->setObjectName(QStringLiteral("ausBibliothek"));
+  quelle->addButton(vonHand_);
+  quelle->addButton(bibliothek_);
+  vonHand_->setChecked(true);
+  raster->addWidget(vonHand_, 3, 0, 1, 2);
+  raster->addWidget(bibliothek_, 4, 0, 1, 2);
+  auto* marke = new QButtonGroup(this);
   vorhanden_ = new QRadioButton(QStringLiteral("&Vorhandene Marke:"), this);
   vorhanden_->setObjectName(QStringLiteral("vorhandeneMarke"));
   marken_ = new QComboBox(this);
@@ -84,7 +97,9 @@ Markenseite::Markenseite(Assistentdaten& daten) : daten_(daten) {
   raster->addWidget(marken_, 0, 1);
   raster->addWidget(neu_, 1, 0);
   raster->addWidget(neueMarke_, 1, 1);
-  raster->setRowStretch(2, 1);
+  marke->addButton(vorhanden_);
+  marke->addButton(neu_);
+  raster->setRowStretch(5, 1);
   auto melden = [this] {
     marken_->setEnabled(vorhanden_->isChecked() && !daten_.bearbeitet);
     neueMarke_->setEnabled(neu_->isChecked());
@@ -112,6 +127,8 @@ void Markenseite::initializePage() {
   marken_->setCurrentIndex(std::max(gewaehlt, 0));
   vorhanden_->setChecked(marken_->count() > 0);
   neu_->setChecked(marken_->count() == 0);
+  vonHand_->setVisible(!daten_.bearbeitet);
+  bibliothek_->setVisible(!daten_.bearbeitet);
   if (daten_.bearbeitet) {
     neu_->setEnabled(false);
     neueMarke_->setEnabled(false);
@@ -126,7 +143,12 @@ bool Markenseite::isComplete() const {
 
 bool Markenseite::validatePage() {
   daten_.marke = (neu_->isChecked() ? neueMarke_->text().trimmed() : marken_->currentText()).toStdString();
+  daten_.ausBibliothek = bibliothek_->isChecked();
   return true;
+}
+
+int Markenseite::nextId() const {
+  return bibliothek_->isChecked() ? CSchildtypAssistent::BibliotheksSeite : CSchildtypAssistent::BogenSeite;
 }
 
 // --- Sheet ---------------------------------------------------------------------------------
@@ -293,6 +315,7 @@ void Aufteilungsseite::initializePage() {
 void Aufteilungsseite::uebernehmen() {
   if (fuellt_) return;
   Raster& r = daten_.entwurf.raster;
+  daten_.entwurf.festeLagen.reset();
   r.spalten = spalten_->value();
   r.zeilen = zeilen_->value();
   r.links = links_->value();

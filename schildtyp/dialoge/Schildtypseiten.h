@@ -2,6 +2,7 @@
 // The five pages of the label-type designer. Each page writes what the user sets into the
 // wizard's data at once, so that the later pages and the preview always show the type as set.
 #include <QWizardPage>
+#include <memory>
 
 #include "schildtyp/dialoge/CSchildtypAssistent.h"
 
@@ -11,6 +12,8 @@ class QDoubleSpinBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTableWidget;
@@ -25,9 +28,12 @@ class Markenseite : public QWizardPage {
   void initializePage() override;
   bool isComplete() const override;
   bool validatePage() override;
+  int nextId() const override;
 
  private:
   Assistentdaten& daten_;
+  QRadioButton* vonHand_;
+  QRadioButton* bibliothek_;
   QRadioButton* vorhanden_;
   QRadioButton* neu_;
   QComboBox* marken_;
@@ -98,12 +104,38 @@ class Felderseite : public QWizardPage {
   bool fuellt_ = false;
 };
 
+// A sheet of the desktop's label-sheet library, searched by maker and article number; its
+// geometry replaces the sheet and layout pages.
+class Bibliotheksseite : public QWizardPage {
+ public:
+  explicit Bibliotheksseite(Assistentdaten& daten);
+  ~Bibliotheksseite() override;
+  void initializePage() override;
+  bool isComplete() const override;
+  bool validatePage() override;
+  int nextId() const override;
+
+ private:
+  void suchen();
+  void gewaehlt();
+  struct Bibliothek;
+  Assistentdaten& daten_;
+  std::unique_ptr<Bibliothek> bibliothek_;
+  QLineEdit* suche_;
+  QListWidget* treffer_;
+  QLabel* hinweis_;
+  QLineEdit* name_;
+  Bogenvorschau* vorschau_;
+  QPushButton* vonHand_;
+};
+
 class Vorschauseite : public QWizardPage {
  public:
   Vorschauseite(Assistentdaten& daten, CSchildtypAssistent& assistent);
   void initializePage() override;
   bool isComplete() const override;
   bool validatePage() override;
+  int nextId() const override { return -1; }
   // The findings that keep the type from being written, as shown.
   QString befunde() const;
 

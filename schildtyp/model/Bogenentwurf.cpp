@@ -51,10 +51,14 @@ Schildtyp baueTyp(const Bogenentwurf& e) {
   t.aufkleberTyp = 1;
   t.ecke = mass(e.raster.ecke);
   const Raster& r = e.raster;
-  for (int z = 0; z < r.zeilen; ++z)
-    for (int s = 0; s < r.spalten; ++s)
-      t.aufkleber.push_back(
-          {mass(r.links + s * r.schrittX), mass(r.oben + z * r.schrittY), mass(r.breite), mass(r.hoehe)});
+  if (e.festeLagen) {
+    t.aufkleber = *e.festeLagen;
+  } else {
+    for (int z = 0; z < r.zeilen; ++z)
+      for (int s = 0; s < r.spalten; ++s)
+        t.aufkleber.push_back(
+            {mass(r.links + s * r.schrittX), mass(r.oben + z * r.schrittY), mass(r.breite), mass(r.hoehe)});
+  }
   // Along the length: down a label that is taller than wide, across one that is wider.
   const bool hochkant = r.hoehe >= r.breite;
   const double laenge = hochkant ? r.hoehe : r.breite, quer = hochkant ? r.breite : r.hoehe;

@@ -59,6 +59,8 @@ struct Bogenentwurf {
   Raster raster;
   Feldplan felder;
   Logoplan logo;
+  // Places of the labels taken as they are instead of the grid (a sheet of several grids).
+  std::optional<std::vector<Aufkleberlage>> festeLagen;
   // The fields and logos of a type being changed, kept as they are unless the plan is changed.
   std::optional<std::vector<Feld>> festeFelder;
   std::optional<std::vector<Logo>> festeLogos;

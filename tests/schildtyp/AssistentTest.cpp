@@ -6,13 +6,17 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "Druckdaten.h"
@@ -270,6 +274,111 @@ TEST_F(Assistent, BearbeitenUndLoeschenEigenerTypen) {
   dialog.loeschen();
   EXPECT_FALSE(editor::findeSchildtypDatei(verzeichnis_, "Probe", "Eigen").ok);
   EXPECT_EQ(dialog.liste()->count(), 0);
+}
+
+// A library of the desktop as the tests write it: a spine sheet of one grid, one of two grids,
+// and round labels.
+void schreibeBibliothek(const QString& ordner) {
+  QFile datei(ordner + QStringLiteral("/zweckform-templates.xml"));
+  ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+  datei.write(R"(<?xml version="1.0"?>
+<Glabels-templates xmlns="http://glabels.org/xmlns/3.0/">
+<Template brand="Zweckform" part="4760" size="A4" description="Ordnerrücken kurz">
+  <Label-rectangle id="0" width="192mm" height="38mm" round="1.5mm">
+    <Layout nx="1" ny="7" x0="9mm" y0="15.5mm" dx="0mm" dy="38mm"/>
+  </Label-rectangle></Template>
+<Template brand="Zweckform" part="3490" size="A4" description="zwei Reihen">
+  <Label-rectangle id="0" width="90mm" height="40mm">
+    <Layout nx="2" ny="1" x0="10mm" y0="10mm" dx="100mm" dy="0mm"/>
+    <Layout nx="1" ny="3" x0="10mm" y0="60mm" dx="0mm" dy="50mm"/>
+  </Label-rectangle></Template>
+<Template brand="Zweckform" part="6225" size="A4" description="rund">
+  <Label-round id="0" radius="20mm">
+    <Layout nx="4" ny="6" x0="10mm" y0="10mm" dx="45mm" dy="45mm"/>
+  </Label-round></Template>
+</Glabels-templates>
+)");
+}
+
+class Bibliothek : public Assistent {
+ protected:
+  void SetUp() override {
+    Assistent::SetUp();
+    ASSERT_TRUE(bibliothek_.isValid());
+    schreibeBibliothek(bibliothek_.path());
+    qputenv("VARNELO_ETIKETTENBIBLIOTHEK", bibliothek_.path().toUtf8());
+  }
+  void TearDown() override {
+    qunsetenv("VARNELO_ETIKETTENBIBLIOTHEK");
+    Assistent::TearDown();
+  }
+  // From the first page to the library page, searching for `suche`.
+  void zurBibliothek(CSchildtypAssistent& a, const QString& suche) {
+    a.show();
+    feld<QRadioButton>(a.currentPage(), "ausBibliothek")->setChecked(true);
+    a.next();
+    ASSERT_EQ(a.currentId(), CSchildtypAssistent::BibliotheksSeite);
+    EXPECT_EQ(ohneKlarenNamen(&a).join(QStringLiteral("; ")).toStdString(), "");
+    feld<QLineEdit>(a.currentPage(), "suche")->setText(suche);
+  }
+  QTemporaryDir bibliothek_;
+};
+
+TEST_F(Bibliothek, BogenGesuchtGewaehltUndAngelegt) {
+  struct Fall {
+    const char* suche;
+    const char* name;
+    std::vector<std::pair<double, double>> lagen;  // the labels' top-left corners
+  };
+  const Fall faelle[] = {
+      {"Zweckform 4760",
+       "Zweckform 4760",
+       {{9, 15.5}, {9, 53.5}, {9, 91.5}, {9, 129.5}, {9, 167.5}, {9, 205.5}, {9, 243.5}}},
+      {"zweckform 3490", "Zweckform 3490", {{10, 10}, {110, 10}, {10, 60}, {10, 110}, {10, 160}}},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.suche);
+    CSchildtypAssistent a(verzeichnis_, "Probe");
+    zurBibliothek(a, QString::fromUtf8(fall.suche));
+    auto* treffer = feld<QListWidget>(a.currentPage(), "treffer");
+    ASSERT_GE(treffer->count(), 1);
+    treffer->setCurrentRow(0);
+    EXPECT_EQ(feld<QLineEdit>(a.currentPage(), "bibliotheksname")->text(), QString::fromUtf8(fall.name));
+    a.next();
+    ASSERT_EQ(a.currentId(), CSchildtypAssistent::FelderSeite);
+    a.next();
+    ASSERT_EQ(a.currentId(), CSchildtypAssistent::VorschauSeite);
+    ASSERT_TRUE(fertigstellen(a)) << befunde(a).toStdString();
+    const auto fund = editor::findeSchildtypDatei(verzeichnis_, "Probe", fall.name);
+    ASSERT_TRUE(fund.ok);
+    const storage::Formatdaten f = storage::leseFormatdaten(fund.format);
+    ASSERT_EQ(f.aufkleber.size(), fall.lagen.size());
+    for (std::size_t i = 0; i < fall.lagen.size(); ++i) {
+      EXPECT_NEAR(f.aufkleber[i].x.wert(), fall.lagen[i].first, 0.05) << i;
+      EXPECT_NEAR(f.aufkleber[i].y.wert(), fall.lagen[i].second, 0.05) << i;
+    }
+  }
+}
+
+TEST_F(Bibliothek, RundeSchilderSindNichtVerwendbar) {
+  CSchildtypAssistent a(verzeichnis_, "Probe");
+  zurBibliothek(a, QStringLiteral("6225"));
+  auto* treffer = feld<QListWidget>(a.currentPage(), "treffer");
+  ASSERT_EQ(treffer->count(), 1);
+  treffer->setCurrentRow(0);
+  EXPECT_TRUE(feld<QLabel>(a.currentPage(), "hinweis")->text().contains(QStringLiteral("kein Schildtyp")));
+  EXPECT_FALSE(a.button(QWizard::NextButton)->isEnabled());
+}
+
+TEST_F(Bibliothek, OhneBibliothekSagtEsWieSieKommtUndLaesstAusmessen) {
+  qputenv("VARNELO_ETIKETTENBIBLIOTHEK", (bibliothek_.path() + QStringLiteral("/fehlt")).toUtf8());
+  CSchildtypAssistent a(verzeichnis_, "Probe");
+  zurBibliothek(a, QStringLiteral("4760"));
+  EXPECT_TRUE(
+      feld<QLabel>(a.currentPage(), "hinweis")->text().contains(QStringLiteral("sudo apt install glabels-data")));
+  EXPECT_FALSE(a.button(QWizard::NextButton)->isEnabled());
+  feld<QPushButton>(a.currentPage(), "selbstAusmessen")->click();
+  EXPECT_EQ(a.currentId(), CSchildtypAssistent::BogenSeite);
 }
 
 }  // namespace
