@@ -149,12 +149,10 @@ void Bibliotheksseite::gewaehlt() {
   if (e && !e->brauchbar()) {
     hinweis_->setText(QStringLiteral("Aus diesem Bogen lässt sich kein Schildtyp machen: ") + e->unbrauchbar);
   } else if (e) {
-    hinweis_->setText(QStringLiteral("%1 Schilder von %2 x %3 mm auf einem Bogen von %4 x %5 mm.")
-                          .arg(e->anzahl())
-                          .arg(e->breite, 0, 'f', 1)
-                          .arg(e->hoehe, 0, 'f', 1)
-                          .arg(e->papierBreite, 0, 'f', 1)
-                          .arg(e->papierHoehe, 0, 'f', 1));
+    hinweis_->setText(
+        QStringLiteral("%1 Schilder von %2 x %3 auf einem Bogen von %4 x %5.")
+            .arg(e->anzahl())
+            .arg(zahlText(e->breite), mmText(e->hoehe), zahlText(e->papierBreite), mmText(e->papierHoehe)));
     name_->setText((e->marke + QLatin1Char(' ') + e->teil).simplified());
     Bogenentwurf vorschau = entwurfAus(*e, daten_.entwurf);
     vorschau.felder.einFeld = true;

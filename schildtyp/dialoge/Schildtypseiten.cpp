@@ -26,11 +26,6 @@
 namespace varnelo::schildtyp {
 namespace {
 
-QString mmText(double wert) {
-  return QString::fromStdString(platform::schreibeMass(platform::Millimeter(std::round(wert * 10) / 10))) +
-         QStringLiteral(" mm");
-}
-
 // A caption and its field in row `zeile` of the grid; the caption names the field for a reader.
 template <class Feld>
 Feld* feldImRaster(const QString& text, const char* name, QGridLayout* raster, int zeile, int spalte, QWidget* eltern) {
@@ -63,6 +58,14 @@ double zahlAusText(QString text) {
 }
 
 }  // namespace
+
+QString zahlText(double mm) {
+  QString text = QString::number(std::round(mm * 10) / 10, 'f', 1);
+  text.replace(QLatin1Char('.'), QLatin1Char(','));
+  return text;
+}
+
+QString mmText(double mm) { return zahlText(mm) + QStringLiteral(" mm"); }
 
 // --- Brand ---------------------------------------------------------------------------------
 
@@ -420,7 +423,7 @@ void Felderseite::initializePage() {
   laengen_->setRowCount(n);
   for (int i = 0; i < n; ++i) {
     const double l = i < static_cast<int>(e.felder.laengen.size()) ? e.felder.laengen[static_cast<std::size_t>(i)] : 0;
-    laengen_->setItem(i, 0, new QTableWidgetItem(mmText(l).chopped(3)));
+    laengen_->setItem(i, 0, new QTableWidgetItem(zahlText(l)));
   }
   fuellt_ = false;
   if (e.felder.laengen.empty()) anzahlGeaendert();
@@ -449,8 +452,7 @@ void Felderseite::anzahlGeaendert() {
   const double je = std::max(0.0, (laenge - logo - rand * (n + 1)) / n);
   fuellt_ = true;
   laengen_->setRowCount(n);
-  for (int i = 0; i < n; ++i)
-    laengen_->setItem(i, 0, new QTableWidgetItem(mmText(std::floor(je * 10) / 10).chopped(3)));
+  for (int i = 0; i < n; ++i) laengen_->setItem(i, 0, new QTableWidgetItem(zahlText(std::floor(je * 10) / 10)));
   fuellt_ = false;
   uebernehmen();
 }

@@ -22,6 +22,10 @@ namespace varnelo::schildtyp {
 
 class Bogenvorschau;
 
+// A length as the designer shows it: one decimal, a comma ("12,5"), with its unit ("12,5 mm").
+QString zahlText(double mm);
+QString mmText(double mm);
+
 class Markenseite : public QWizardPage {
  public:
   explicit Markenseite(Assistentdaten& daten);

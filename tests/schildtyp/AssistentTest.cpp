@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -120,6 +121,18 @@ class Assistent : public Datenordner {
 TEST_F(Assistent, DreimalachtAngelegtGespeichertWiederGeoeffnetUndGedruckt) {
   CSchildtypAssistent a(verzeichnis_, "Probe");
   bisZurVorschau(a, "Eigen 3x8");
+  {
+    // The preview at true size: the sample text of label 1 lies in its first field.
+    auto* vorschau = feld<QWidget>(a.currentPage(), "vorschau");
+    const QImage bild = vorschau->grab().toImage();
+    const double s = vorschau->logicalDpiX() / 25.4;
+    EXPECT_NEAR(bild.width(), 210 * s, 3);
+    int schrift = 0;
+    for (int y = static_cast<int>((12.9 + 2) * s); y < static_cast<int>((12.9 + 31) * s); ++y)
+      for (int x = static_cast<int>((7.2 + 2) * s); x < static_cast<int>((7.2 + 30) * s); ++x)
+        if (qGray(bild.pixel(x, y)) < 128) ++schrift;
+    EXPECT_GT(schrift, 20);
+  }
   ASSERT_TRUE(fertigstellen(a)) << befunde(a).toStdString() << meldungen_.texte.join(" | ").toStdString();
 
   const auto fund = editor::findeSchildtypDatei(verzeichnis_, "Probe", "Eigen 3x8");

@@ -3,7 +3,12 @@
 // by the real batch print; the rules of changing and deleting; two workstations at once.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <random>
 #include <thread>
 
 #include "Druckdaten.h"
@@ -244,6 +249,48 @@ TEST_P(EigenerSchildtyp, ZweiArbeitsplaetzeLegenZugleichAn) {
 
 INSTANTIATE_TEST_SUITE_P(Heimaten, EigenerSchildtyp, ::testing::Values(Heimat::Dateien, Heimat::Server),
                          [](const auto& p) { return p.param == Heimat::Dateien ? "Dateien" : "Server"; });
+
+// A workstation killed at any moment while it makes types leaves a catalogue whose every row
+// names a whole format database and its archive, and the next workstation goes on at once.
+TEST_F(Datenordner, AbgebrochenesAnlegenHinterlaesstEinenHeilenKatalog) {
+  legeProbemarkeAn(verzeichnis_);
+  storage::setzeArchivserver(verzeichnis_, "");
+  std::mt19937 zufall(7);
+  for (int runde = 0; runde < 8; ++runde) {
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+      for (int i = 0;; ++i)
+        schildtyp::legeSchildtypAn(verzeichnis_, runde % 2 ? "Probe" : "Neue Marke",
+                                   "R" + std::to_string(runde) + "-" + std::to_string(i), "",
+                                   schildtyp::baueTyp(dreiMalZwei()));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + zufall() % 200));
+    kill(kind, SIGKILL);
+    waitpid(kind, nullptr, 0);
+    const auto weiter = schildtyp::legeSchildtypAn(verzeichnis_, "Probe", "Nach Runde " + std::to_string(runde), "",
+                                                   schildtyp::baueTyp(dreiMalZwei()));
+    ASSERT_TRUE(weiter.ok()) << weiter.meldung;
+    for (const std::string marke : {"Probe", "Neue Marke"}) {
+      const auto fund = editor::findeSchildtypDatei(verzeichnis_, marke, "Probe Dreier");
+      if (fund.katalog.empty() || !fs::exists(fund.katalog)) continue;
+      std::vector<std::string> namen;
+      for (int i = 0; i < storage::zaehleSchildtypen(fund.katalog); ++i) {
+        std::string name, bezeichnung;
+        ASSERT_TRUE(storage::leseSchildtyp(fund.katalog, i, name, bezeichnung));
+        SCOPED_TRACE(bezeichnung);
+        EXPECT_EQ(std::count(namen.begin(), namen.end(), name), 0);
+        namen.push_back(name);
+        const std::string ordner = platform::ordnerTeil(fund.katalog);
+        EXPECT_EQ(schildtyp::leseSchildtyp(ordner + name).aufkleber.size(), name == "T3.mdb" ? 3u : 6u);
+        EXPECT_TRUE(fs::exists(ordner + "D_" + name));
+      }
+    }
+  }
+  std::vector<std::string> marken;
+  storage::listeMarken(pfad("Marken.mdb"), marken);
+  EXPECT_LE(std::count(marken.begin(), marken.end(), "Neue Marke"), 1);
+}
 
 TEST(Bogenentwurf, SchritteAusGemessenenAbstaenden) {
   // 3 columns of 60 mm from 10 mm with a pitch of 65 mm on a 210 mm sheet.
