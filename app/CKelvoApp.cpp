@@ -365,7 +365,14 @@ void CKelvoApp::registriereBefehle() {
     }
   });
   f.registriere(b::NeuerSchildtyp, [this] { schildtyp::neuerSchildtyp(hauptfenster_.get()); });
-  f.registriere(b::SchildtypBearbeiten, [this] { schildtyp::schildtypBearbeiten(hauptfenster_.get()); });
+  f.registriere(b::SchildtypBearbeiten, [this] {
+    schildtyp::schildtypBearbeiten(hauptfenster_.get(), [this](const std::string& format) {
+      std::error_code fehler;
+      for (editor::CKelvoView* ansicht : hauptfenster_->ansichten())
+        if (std::filesystem::equivalent(ansicht->dokument().Aufkleber[0].FormatDatei, format, fehler)) return true;
+      return false;
+    });
+  });
   f.registriere(b::NeueFormatvorlage, [this] {
     datenbankPruefen();
     aktivesDokumentSpeichern();

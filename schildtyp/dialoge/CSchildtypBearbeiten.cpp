@@ -13,8 +13,9 @@
 
 namespace varnelo::schildtyp {
 
-CSchildtypBearbeiten::CSchildtypBearbeiten(const std::string& datenVerzeichnis, QWidget* eltern)
-    : QDialog(eltern), daten_(datenVerzeichnis) {
+CSchildtypBearbeiten::CSchildtypBearbeiten(const std::string& datenVerzeichnis, QWidget* eltern,
+                                           std::function<bool(const std::string&)> geoeffnet)
+    : QDialog(eltern), daten_(datenVerzeichnis), geoeffnet_(std::move(geoeffnet)) {
   setObjectName(QStringLiteral("SchildtypBearbeiten"));
   setWindowTitle(QStringLiteral("Schildtyp bearbeiten"));
   auto* spalte = new QVBoxLayout(this);
@@ -56,7 +57,15 @@ const Eigenertyp* CSchildtypBearbeiten::gewaehlt() const {
     platform::meldungen().hinweis(QStringLiteral("Bitte wählen Sie einen Schildtyp aus."), windowTitle());
     return nullptr;
   }
-  return &typen_[static_cast<std::size_t>(zeile)];
+  const Eigenertyp* typ = &typen_[static_cast<std::size_t>(zeile)];
+  if (geoeffnet_ && geoeffnet_(typ->formatDatei)) {
+    platform::meldungen().hinweis(
+        QStringLiteral("Eine Seite des Schildtyps „%1“ ist geöffnet. Bitte speichern und schließen Sie sie zuerst.")
+            .arg(QString::fromStdString(typ->bezeichnung)),
+        windowTitle());
+    return nullptr;
+  }
+  return typ;
 }
 
 void CSchildtypBearbeiten::bearbeiten() {

@@ -14,7 +14,7 @@ void neuerSchildtyp(QWidget* eltern) {
   assistent.exec();
 }
 
-void schildtypBearbeiten(QWidget* eltern) {
+void schildtypBearbeiten(QWidget* eltern, Geoeffnet geoeffnet) {
   const std::string& daten = editor::anwendung().datenVerzeichnis;
   try {
     if (eigeneSchildtypen(daten).empty()) {
@@ -28,7 +28,7 @@ void schildtypBearbeiten(QWidget* eltern) {
     platform::meldungen().fehler(QString::fromUtf8(e.what()), QStringLiteral("Schildtyp bearbeiten"));
     return;
   }
-  CSchildtypBearbeiten dialog(daten, eltern);
+  CSchildtypBearbeiten dialog(daten, eltern, std::move(geoeffnet));
   dialog.exec();
 }
 

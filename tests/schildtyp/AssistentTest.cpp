@@ -282,6 +282,17 @@ TEST_F(Assistent, BearbeitenUndLoeschenEigenerTypen) {
       << meldungen_.texte.last().toStdString();
   EXPECT_TRUE(editor::findeSchildtypDatei(verzeichnis_, "Probe", "Eigen").ok);
   storage::archivablage(archiv).loescheGespeicherteZeile(archiv, 0);
+  {
+    // A sheet of the type open in a window keeps it as it is.
+    schildtyp::CSchildtypBearbeiten offen(verzeichnis_, nullptr,
+                                          [&](const std::string& datei) { return datei == format; });
+    offen.liste()->setCurrentRow(0);
+    meldungen_.antworten = {true};
+    offen.loeschen();
+    EXPECT_TRUE(meldungen_.texte.last().contains(QStringLiteral("ist geöffnet")))
+        << meldungen_.texte.last().toStdString();
+    EXPECT_TRUE(editor::findeSchildtypDatei(verzeichnis_, "Probe", "Eigen").ok);
+  }
   dialog.liste()->setCurrentRow(0);
   meldungen_.antworten = {true};
   dialog.loeschen();
