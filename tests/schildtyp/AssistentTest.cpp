@@ -50,6 +50,7 @@ T* feld(QWidget* w, const char* name) {
 // left edge of the third label, the one down as a gap of 0; two fields of 30 mm side by side
 // along the labels' length.
 struct Dreimalacht {
+  std::function<void(QWidget*)> bogen = [](QWidget* w) { feld<QComboBox>(w, "papier")->setCurrentIndex(0); };
   std::function<void(QWidget*)> aufteilung = [](QWidget* w) {
     feld<QSpinBox>(w, "spalten")->setValue(3);
     feld<QSpinBox>(w, "zeilen")->setValue(8);
@@ -95,7 +96,7 @@ class Assistent : public Datenordner {
     ASSERT_EQ(a.currentId(), CSchildtypAssistent::BogenSeite);
     feld<QLineEdit>(a.currentPage(), "name")->setText(QString::fromStdString(name));
     feld<QLineEdit>(a.currentPage(), "artikelnummer")->setText(QStringLiteral("EIG-24"));
-    feld<QComboBox>(a.currentPage(), "papier")->setCurrentIndex(0);
+    plan.bogen(a.currentPage());
     EXPECT_EQ(ohneKlarenNamen(&a).join(QStringLiteral("; ")).toStdString(), "");
     a.next();
     ASSERT_EQ(a.currentId(), CSchildtypAssistent::AufteilungsSeite);
@@ -213,6 +214,47 @@ TEST_F(Assistent, UeberlappendeUndAbstehendeAufteilungenWerdenAbgewiesen) {
       << befunde(a).toStdString();
   EXPECT_FALSE(fertigstellen(a));
   EXPECT_EQ(editor::schildtypenDesKatalogs(pfad("Probe/Database.mdb")), std::vector<std::string>{"Probe Dreier"});
+}
+
+TEST_F(Assistent, PapierUndAusrichtungGebenDieBogengroesse) {
+  struct Fall {
+    int papier;  // A4, A5, Letter, own size
+    bool quer;
+    double breite, hoehe;
+  };
+  const Fall faelle[] = {{0, false, 210, 297}, {1, true, 210, 148}, {2, false, 215.9, 279.4}, {3, true, 150, 100}};
+  int n = 0;
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(n);
+    Dreimalacht plan;
+    plan.bogen = [&](QWidget* w) {
+      feld<QComboBox>(w, "papier")->setCurrentIndex(fall.papier);
+      if (fall.papier == 3) {
+        feld<QDoubleSpinBox>(w, "bogenBreite")->setValue(100);
+        feld<QDoubleSpinBox>(w, "bogenHoehe")->setValue(150);
+      }
+      // Turning the sheet turns its size with it.
+      feld<QComboBox>(w, "ausrichtung")->setCurrentIndex(fall.quer ? 1 : 0);
+    };
+    plan.aufteilung = [](QWidget* w) {
+      feld<QSpinBox>(w, "spalten")->setValue(1);
+      feld<QSpinBox>(w, "zeilen")->setValue(1);
+      feld<QDoubleSpinBox>(w, "links")->setValue(5);
+      feld<QDoubleSpinBox>(w, "oben")->setValue(5);
+      feld<QDoubleSpinBox>(w, "breite")->setValue(40);
+      feld<QDoubleSpinBox>(w, "hoehe")->setValue(20);
+    };
+    plan.felder = [](QWidget* w) { feld<QRadioButton>(w, "einFeld")->setChecked(true); };
+    const std::string name = "Papier " + std::to_string(n++);
+    CSchildtypAssistent a(verzeichnis_, "Probe");
+    bisZurVorschau(a, name, plan);
+    ASSERT_TRUE(fertigstellen(a)) << befunde(a).toStdString();
+    const schildtyp::Schildtyp typ =
+        schildtyp::leseSchildtyp(editor::findeSchildtypDatei(verzeichnis_, "Probe", name).format);
+    EXPECT_NEAR(typ.breite.wert(), fall.breite, 0.05);
+    EXPECT_NEAR(typ.hoehe.wert(), fall.hoehe, 0.05);
+    EXPECT_EQ(typ.ausrichtung, fall.quer ? 2 : 1);
+  }
 }
 
 TEST_F(Assistent, NameDenEsGibtBleibtImAssistenten) {
