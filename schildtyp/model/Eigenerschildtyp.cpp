@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 #include "platform/kern/Ini.h"
@@ -228,6 +229,57 @@ int zeilenIn(const std::string& datei) {
   return anzahl;
 }
 
+// The archive and templates files of a type in the files, held open exclusively: no
+// workstation stores a label into them between the look that finds them empty and their
+// removal. A file someone has open is refused at once.
+class Archivdateien {
+ public:
+  explicit Archivdateien(const std::string& format) {
+    for (const std::string& datei : {archivVon(format), vorlagenVon(format)}) {
+      const std::string vorhanden = platform::findeOhneGrossKlein(datei);
+      if (!imDateiarchiv(datei) || !platform::dateiExistiert(vorhanden)) continue;
+      try {
+        offen_.push_back(std::make_unique<Datenbank>(vorhanden, Oeffnungsmodus::Exklusiv));
+      } catch (const storage::Datenbankfehler&) {
+        throw storage::Datenbankfehler("Die Datei \"" + vorhanden +
+                                       "\" ist gerade an einem anderen Arbeitsplatz geöffnet. Bitte versuchen "
+                                       "Sie es gleich noch einmal.");
+      }
+      pfade_.push_back(vorhanden);
+    }
+  }
+  // Labels and templates in the held files.
+  int zeilen() {
+    int n = 0;
+    for (const auto& db : offen_)
+      if (db->hatTabelle("Inhalt_Feld")) n += db->abfrage("Inhalt_Feld", true).zeilenAnzahl();
+    return n;
+  }
+  // Removes the files while they are still held; closing them then releases nothing anyone can
+  // open.
+  void entfernen() {
+    for (const std::string& p : pfade_) ::unlink(p.c_str());
+    offen_.clear();
+  }
+
+ private:
+  std::vector<std::unique_ptr<Datenbank>> offen_;
+  std::vector<std::string> pfade_;
+};
+
+// Labels and templates of the type on the server; those in the files are counted by the
+// caller, who holds them.
+int gespeichertAufDemServer(const std::string& format) {
+  int n = 0;
+  for (const std::string& datei : {archivVon(format), vorlagenVon(format)})
+    if (!imDateiarchiv(datei)) n += zeilenIn(datei);
+  return n;
+}
+
+std::string gespeichertText(int n) {
+  return n == 1 ? std::string("ein Schild ist") : std::to_string(n) + " Schilder sind";
+}
+
 bool gleich(Millimeter a, Millimeter b) { return std::fabs(a.wert() - b.wert()) < toleranz; }
 
 bool gleicheFelder(const Schildtyp& a, const Schildtyp& b) {
@@ -346,28 +398,21 @@ Schildtypergebnis aendereSchildtyp(const std::string& daten, const std::string& 
     if (std::string m = findeEigenen(daten, marke, bezeichnung, g); !m.empty()) return fehler(m);
     const Schildtyp alt = leseSchildtyp(g.pfad);
     const bool felderNeu = !gleicheFelder(alt, typ);
-    if (felderNeu) {
-      if (const int n = gespeicherteSchilder(g.pfad); n > 0)
-        return fehler("Die Felder des Schildtyps " + anf(bezeichnung) + " lassen sich nicht mehr ändern: " +
-                      (n == 1 ? std::string("ein Schild ist") : std::to_string(n) + " Schilder sind") +
-                      " mit ihm gespeichert. Ändern Sie nur die Maße, oder legen Sie einen neuen Schildtyp an.");
+    if (!felderNeu) {
+      schreibeFormat(g.pfad, typ, true);
+      return {bezeichnung, {}};
     }
+    Archivdateien dateien(g.pfad);
+    if (const int n = gespeichertAufDemServer(g.pfad) + dateien.zeilen(); n > 0)
+      return fehler("Die Felder des Schildtyps " + anf(bezeichnung) +
+                    " lassen sich nicht mehr ändern: " + gespeichertText(n) +
+                    " mit ihm gespeichert. Ändern Sie nur die Maße, oder legen Sie einen neuen Schildtyp an.");
     schreibeFormat(g.pfad, typ, true);
-    if (felderNeu) {
-      // The empty archive takes the new number of fields; an empty templates file still holds
-      // the old sheet and is made again with the first template.
-      const std::string archiv = archivVon(g.pfad);
-      const int felder = static_cast<int>(typ.felder.size());
-      storage::Archivablage& ablage = storage::archivablage(archiv);
-      if (imDateiarchiv(archiv)) {
-        const std::string vorhanden = platform::findeOhneGrossKlein(archiv);
-        if (platform::dateiExistiert(vorhanden) && ablage.feldspaltenAnzahl(vorhanden) != felder)
-          ::unlink(vorhanden.c_str());
-        const std::string vorlagen = platform::findeOhneGrossKlein(vorlagenVon(g.pfad));
-        if (platform::dateiExistiert(vorlagen)) ::unlink(vorlagen.c_str());
-      }
-      ablage.archivAnlegen(archiv, felder);
-    }
+    // The empty archive is made again for the new number of fields; an empty templates file
+    // still holds the old sheet and comes again with the first template.
+    dateien.entfernen();
+    const std::string archiv = archivVon(g.pfad);
+    storage::archivablage(archiv).archivAnlegen(archiv, static_cast<int>(typ.felder.size()));
     return {bezeichnung, {}};
   });
 }
@@ -376,9 +421,9 @@ Schildtypergebnis loescheSchildtyp(const std::string& daten, const std::string& 
   return mitSperre(daten, [&]() -> Schildtypergebnis {
     Gefunden g;
     if (std::string m = findeEigenen(daten, marke, bezeichnung, g); !m.empty()) return fehler(m);
-    if (const int n = gespeicherteSchilder(g.pfad); n > 0)
-      return fehler("Der Schildtyp " + anf(bezeichnung) + " lässt sich nicht löschen: " +
-                    (n == 1 ? std::string("ein Schild ist") : std::to_string(n) + " Schilder sind") +
+    Archivdateien dateien(g.pfad);
+    if (const int n = gespeichertAufDemServer(g.pfad) + dateien.zeilen(); n > 0)
+      return fehler("Der Schildtyp " + anf(bezeichnung) + " lässt sich nicht löschen: " + gespeichertText(n) +
                     " mit ihm gespeichert.");
     {
       Datenbank db(g.ort.katalog, Oeffnungsmodus::GeteiltSchreiben);
@@ -389,10 +434,7 @@ Schildtypergebnis loescheSchildtyp(const std::string& daten, const std::string& 
     }
     platform::iniSchreiben(abschnitt, iniSchluessel(g.ort, g.name), "", eigeneIni(daten));
     // An empty archive on the server holds nothing and stays; the files go.
-    for (const std::string& datei : {archivVon(g.pfad), vorlagenVon(g.pfad)}) {
-      const std::string vorhanden = platform::findeOhneGrossKlein(datei);
-      if (imDateiarchiv(datei) && platform::dateiExistiert(vorhanden)) ::unlink(vorhanden.c_str());
-    }
+    dateien.entfernen();
     ::unlink(g.pfad.c_str());
     storage::vergissFormatdaten(g.pfad);
     return {bezeichnung, {}};

@@ -21,6 +21,7 @@
 #include "schildtyp/model/Bogenentwurf.h"
 #include "schildtyp/model/Eigenerschildtyp.h"
 #include "storage/Archivablage.h"
+#include "storage/Datenbank.h"
 #include "storage/Formatdaten.h"
 #include "storage/Formate.h"
 #include "storage/Serververbindung.h"
@@ -198,8 +199,16 @@ TEST_P(EigenerSchildtyp, AendernUndLoeschenNurOhneGespeicherteSchilder) {
       << refused.meldung;
   EXPECT_NEAR(storage::leseFormatdaten(format).aufkleber[1].x.wert(), 7.2 + 66.5, 0.05);
 
-  // Once the labels are gone the type goes, with its files.
+  // Once the labels are gone the type goes, with its files; but not while another workstation
+  // has its archive file open (it may be storing a label just now).
   for (int p = 1; p >= 0; --p) storage::archivablage(archiv).loescheGespeicherteZeile(archiv, p);
+  if (GetParam() == Heimat::Dateien) {
+    storage::Datenbank offen(archiv, storage::Oeffnungsmodus::GeteiltSchreiben);
+    const auto besetzt = schildtyp::loescheSchildtyp(verzeichnis_, "Probe", "Etikett");
+    EXPECT_NE(besetzt.meldung.find("gerade an einem anderen Arbeitsplatz"), std::string::npos) << besetzt.meldung;
+    EXPECT_TRUE(finde("Probe", "Etikett").ok);
+    EXPECT_TRUE(fs::exists(archiv));
+  }
   const auto geloescht = schildtyp::loescheSchildtyp(verzeichnis_, "Probe", "Etikett");
   ASSERT_TRUE(geloescht.ok()) << geloescht.meldung;
   EXPECT_FALSE(finde("Probe", "Etikett").ok);
