@@ -55,6 +55,7 @@
 #include "register/dialoge/CRegister_def.h"
 #include "register/dialoge/Registerserienwahl.h"
 #include "schildtyp/dialoge/Schildtypbefehle.h"
+#include "schildtyp/model/Gelesenerschildtyp.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "storage/Passwort.h"
@@ -282,11 +283,11 @@ void CKelvoApp::startdokumentOeffnen() {
   try {
     if (app.demoStart == 1) {
       app.auftrag.formatDatei = app.datenVerzeichnis + "Demostart.mdb";
-      const storage::Bogendaten bogen = storage::leseBogen(app.auftrag.formatDatei);
+      const std::string bogenName = schildtyp::gelesenerSchildtyp(app.auftrag.formatDatei)->name;
       app.auftrag.anzahl = 1;
       app.auftrag.positionen[0] = 0;
       app.auftrag.vorlagenPfad.clear();
-      neuesDokument(QString::fromStdString(bogen.name));
+      neuesDokument(QString::fromStdString(bogenName));
     } else if (app.formatStart == 1) {
       const std::string format = platform::iniLesen("FormatStart", "Format", "KESTRA 1680 Breit kurz Karton",
                                                     platform::iniPuffer, einstellungen());

@@ -2,8 +2,6 @@
 
 #include "platform/kern/Zahlen.h"
 #include "storage/Datenbank.h"
-#include "storage/Formatdaten.h"
-#include "storage/Formatzeilen.h"
 #include "storage/Tabellenlesen.h"
 
 namespace varnelo::storage {
@@ -14,8 +12,8 @@ constexpr auto lesend = Oeffnungsmodus::GeteiltLesen;
 // Runs lies on the table's row at position (the first row, then position steps on); false,
 // without running it, when the table is empty.
 template <class Lies>
-bool anPosition(const std::string& datei, Oeffnungsmodus modus, const std::string& tabelle, int position, Lies&& lies) {
-  Datenbank db(datei, modus);
+bool anPosition(const std::string& datei, const std::string& tabelle, int position, Lies&& lies) {
+  Datenbank db(datei, lesend);
   Ergebnismenge m = db.abfrage(tabelle);
   if (m.leer()) return false;
   m.geheZuPosition(position);
@@ -36,40 +34,13 @@ bool anErsterMit(const std::string& datei, const char* tabelle, const char* spal
 
 }  // namespace
 
-Bogendaten leseBogen(const std::string& formatDatei) {
-  Datenbank db(formatDatei, lesend);
-  Ergebnismenge m = db.abfrage("Bogen");
-  m.ersteZeile();  // no emptiness test: an empty table has no current row
-  return leseBogenzeile(m);
-}
-
-bool leseAufkleberposition(const std::string& formatDatei, int nummer, Aufkleberposition& aus) {
-  return anPosition(formatDatei, lesend, "Aufkleber", nummer,
-                    [&](const Ergebnismenge& m) { aus = leseAufkleberzeile(m); });
-}
-
-bool leseFeldbox(const std::string& formatDatei, const std::string& tabelle, int index, Feldbox& aus) {
-  return anPosition(formatDatei, lesend, tabelle, index, [&](const Ergebnismenge& m) { aus = leseFeldzeile(m); });
-}
-
-bool leseLogobox(const std::string& formatDatei, int index, Logobox& aus) {
-  return anPosition(formatDatei, lesend, "Logos", index, [&](const Ergebnismenge& m) { aus = leseLogozeile(m); });
-}
-
-bool schreibeFeldbox(const std::string& formatDatei, const std::string& tabelle, int index, const Feldbox& box) {
-  const bool geschrieben = anPosition(formatDatei, Oeffnungsmodus::Exklusiv, tabelle, index,
-                                      [&](Ergebnismenge& m) { schreibeFeldzeile(m, box); });
-  if (geschrieben) vergissFormatdaten(formatDatei);
-  return geschrieben;
-}
-
 int zaehleSchildtypen(const std::string& katalog) {
   Datenbank db(katalog, lesend);
   return db.abfrage("Formate").zeilenAnzahl();
 }
 
 bool leseSchildtyp(const std::string& katalog, int position, std::string& name, std::string& bezeichnung) {
-  return anPosition(katalog, lesend, "Formate", position, [&](const Ergebnismenge& m) {
+  return anPosition(katalog, "Formate", position, [&](const Ergebnismenge& m) {
     std::string n = m.lesen("Name");
     bezeichnung = m.lesen("Bezeichnung");
     name = std::move(n);

@@ -1,64 +1,84 @@
 #include "storage/Vorlagendatenbank.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/kern/Zahlen.h"
+#include "storage/Anweisung.h"
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
+#include "storage/Erstellung.h"
 #include "storage/Tabellenlesen.h"
 
 namespace varnelo::storage {
 namespace {
 
-constexpr long weiss = 16777215;
+const std::string weiss = "16777215";
+
+struct Tabelle {
+  std::string name;
+  std::vector<Textspalte> spalten;
+  std::vector<std::vector<std::string>> zeilen;
+
+  std::size_t spalte(const std::string& spaltenName) const {
+    const auto it =
+        std::find_if(spalten.begin(), spalten.end(), [&](const Textspalte& s) { return s.name == spaltenName; });
+    return static_cast<std::size_t>(it - spalten.begin());
+  }
+};
+
+// The table's columns with the lengths their VARCHAR(n) keeps, and its rows in natural order.
+Tabelle leseTabelle(Datenbank& db, const std::string& name) {
+  Tabelle t{name, {}, {}};
+  Anweisung a(db.handle(), "PRAGMA table_info(" + bezeichner(name) + ")", db.pfad());
+  while (a.schritt()) {
+    const std::string typ = a.text(2);
+    const std::size_t auf = typ.find('(');
+    const int laenge = auf == std::string::npos ? 0 : std::atoi(typ.c_str() + auf + 1);
+    t.spalten.push_back({a.text(1), laenge > 0 ? laenge : 255});
+  }
+  std::vector<std::string> namen;
+  for (const Textspalte& s : t.spalten) namen.push_back(s.name);
+  // A missing table reads no columns; the read names it as the engine does.
+  t.zeilen = leseSpalten(db, name, namen.empty() ? std::vector<std::string>{"rowid"} : namen);
+  return t;
+}
 
 }  // namespace
 
-Formatinhalt leseFormatinhalt(const std::string& formatDatei) {
-  Datenbank db(formatDatei, Oeffnungsmodus::GeteiltLesen);
-  Formatinhalt f;
-  const auto bogen = leseSpalten(
-      db, "Bogen", {"Bogen_W", "Bogen_H", "Bogen_Name", "Bogen_ArikelNr", "Bogen_Ausrichtung", "Bogen_Farbe"});
-  if (bogen.empty()) throw Datenbankfehler("Die Tabelle \"Bogen\" der Datenbank \"" + formatDatei + "\" ist leer.");
-  f.bogenBreite = platform::leseMass(bogen[0][0]);
-  f.bogenHoehe = platform::leseMass(bogen[0][1]);
-  f.bogenName = bogen[0][2];
-  f.artikelNummer = bogen[0][3];
-  f.ausrichtung = static_cast<int>(platform::leseGanzzahl(bogen[0][4]));
-  f.farbe = platform::leseGanzzahl(bogen[0][5]);
-
-  int felder = 0, logos = 0;
-  for (const auto& z : leseSpalten(db, "Aufkleber",
-                                   {"Feld_Anzahl", "Anzahl_Logos", "Aufkleber_X", "Aufkleber_Y", "Aufkleber_W",
-                                    "Aufkleber_H", "Aufkleber_Type", "Aufkleber_Ecke"})) {
-    felder = std::max(felder, static_cast<int>(platform::leseGanzzahl(z[0])));
-    logos = std::max(logos, static_cast<int>(platform::leseGanzzahl(z[1])));
-    f.aufkleber.push_back(
-        {platform::leseMass(z[2]), platform::leseMass(z[3]), platform::leseMass(z[4]), platform::leseMass(z[5])});
-    f.aufkleberTyp = static_cast<int>(platform::leseGanzzahl(z[6]));
-    f.ecke = platform::leseMass(z[7]);
-  }
-  const auto feldZeilen = leseSpalten(db, "Feld", {"Feld_X", "Feld_Y", "Feld_W", "Feld_H", "Feld_Eigenschaften"});
-  for (int j = 0; j < felder && j < static_cast<int>(feldZeilen.size()); ++j) {
-    const auto& z = feldZeilen[static_cast<std::size_t>(j)];
-    f.felder.push_back({platform::leseMass(z[0]), platform::leseMass(z[1]), platform::leseMass(z[2]),
-                        platform::leseMass(z[3]), static_cast<int>(platform::leseGanzzahl(z[4]))});
-  }
-  const auto logoZeilen = leseSpalten(
-      db, "Logos", {"Aufkleber_Logo_X", "Aufkleber_Logo_Y", "Aufkleber_Logo_W", "Aufkleber_Logo_H", "Aufkleber_Name"});
-  for (int k = 0; k < logos && k < static_cast<int>(logoZeilen.size()); ++k) {
-    const auto& z = logoZeilen[static_cast<std::size_t>(k)];
-    f.logos.push_back(
-        {platform::leseMass(z[0]), platform::leseMass(z[1]), platform::leseMass(z[2]), platform::leseMass(z[3]), z[4]});
-  }
-  return f;
-}
-
 void erstelleVorlagendatenbank(const std::string& vorlagenDatei, const std::string& formatDatei) {
-  Formatinhalt inhalt = leseFormatinhalt(formatDatei);
-  inhalt.farbe = weiss;
-  const int felder = static_cast<int>(inhalt.felder.size());
-  erstelleFormatdatenbank(vorlagenDatei, inhalt, [felder](Datenbank& db) { erstelleInhaltstabelle(db, felder); });
+  std::vector<Tabelle> tabellen;
+  {
+    Datenbank db(formatDatei, Oeffnungsmodus::GeteiltLesen);
+    for (const char* name : {"Bogen", "Aufkleber", "Logos", "Feld"}) {
+      tabellen.push_back(leseTabelle(db, name));
+      if (tabellen.size() == 1 && tabellen.front().zeilen.empty())
+        throw Datenbankfehler("Die Tabelle \"Bogen\" der Datenbank \"" + formatDatei + "\" ist leer.");
+    }
+  }
+  Tabelle& bogen = tabellen[0];
+  if (const std::size_t farbe = bogen.spalte("Bogen_Farbe"); farbe < bogen.spalten.size())
+    for (auto& z : bogen.zeilen) z[farbe] = weiss;
+
+  // As many text columns as the most fields a label row names, and no more than Feld holds.
+  const Tabelle& aufkleber = tabellen[1];
+  long felder = 0;
+  if (const std::size_t anzahl = aufkleber.spalte("Feld_Anzahl"); anzahl < aufkleber.spalten.size())
+    for (const auto& z : aufkleber.zeilen) felder = std::max(felder, platform::leseGanzzahl(z[anzahl]));
+  felder = std::min(felder, static_cast<long>(tabellen[3].zeilen.size()));
+
+  erstelleDatenbankdatei(vorlagenDatei, [&](Datenbank& db) {
+    for (const Tabelle& t : tabellen) {
+      db.tabelleErstellen(t.name, t.spalten);
+      Ergebnismenge m = db.abfrage(t.name);
+      for (const auto& z : t.zeilen) {
+        m.anhaengen();
+        m.letzteZeile();
+        for (std::size_t i = 0; i < t.spalten.size(); ++i) m.schreiben(t.spalten[i].name, z[i]);
+      }
+    }
+    erstelleInhaltstabelle(db, static_cast<int>(felder));
+  });
 }
 
 }  // namespace varnelo::storage

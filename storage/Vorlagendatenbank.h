@@ -1,18 +1,15 @@
 #pragma once
-// The template database ("V_" file) of a label type: a copy of the type's sheet layout with
+// The template database ("V_" file) of a label type: a copy of the type's format tables with
 // an Inhalt_Feld table for the templates.
 #include <string>
 
-#include "storage/Erstellung.h"
-
 namespace varnelo::storage {
 
-// The whole layout of a format database: the sheet row, every label row, and as many field
-// and logo rows as the labels use. An empty Bogen table is an engine error.
-Formatinhalt leseFormatinhalt(const std::string& formatDatei);
-
-// Creates the template database from the format database's layout; its Inhalt_Feld gets the
-// columns of the largest field count of the type's labels. Created files hold a white sheet.
+// Creates the template database from the format database: its tables Bogen, Aufkleber, Logos
+// and Feld copied as they are (columns, lengths and rows), the sheet white; its Inhalt_Feld
+// gets the columns of the largest field count of the type's labels. An empty Bogen table is an
+// engine error and leaves no file. When another workstation created the file first, theirs is
+// kept.
 void erstelleVorlagendatenbank(const std::string& vorlagenDatei, const std::string& formatDatei);
 
 }  // namespace varnelo::storage

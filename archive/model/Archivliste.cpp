@@ -11,6 +11,7 @@
 #include "editor/model/Datenbankpfade.h"
 #include "platform/kern/Pfade.h"
 #include "platform/kern/Zahlen.h"
+#include "schildtyp/model/Gelesenerschildtyp.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
@@ -41,9 +42,9 @@ std::vector<Schildtyp> schildtypen(const Markenablage& ablage, const Filterzusta
 
 // Feld_Anzahl of the first label row; -1 when the format has no label rows.
 int felderDesFormats(const std::string& formatDatei) {
-  storage::Aufkleberposition erste;
-  if (!storage::leseAufkleberposition(formatDatei, 0, erste)) return -1;
-  return erste.feldAnzahl;
+  const std::shared_ptr<const schildtyp::Schildtyp> typ = schildtyp::gelesenerSchildtyp(formatDatei);
+  if (typ->aufkleber.empty()) return -1;
+  return static_cast<int>(typ->felder.size());
 }
 
 std::string ohneZeilenumbruch(std::string text) {

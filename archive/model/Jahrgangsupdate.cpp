@@ -7,8 +7,8 @@
 #include "editor/model/Feldinhalt.h"
 #include "editor/model/Schildaenderung.h"
 #include "platform/kern/Pfade.h"
+#include "schildtyp/model/Gelesenerschildtyp.h"
 #include "storage/Archivablage.h"
-#include "storage/Formate.h"
 
 namespace varnelo::archive {
 namespace {
@@ -26,8 +26,8 @@ void aktualisiereJahreszahlen(const std::vector<Markierung>& zeilen, const Jahre
   for (const Markierung& z : zeilen) {
     auto [it, neu] = felder.try_emplace(z.formatDatei, 0);
     if (neu) {
-      storage::Aufkleberposition erste;
-      if (storage::leseAufkleberposition(z.formatDatei, 0, erste)) it->second = erste.feldAnzahl;
+      const std::shared_ptr<const schildtyp::Schildtyp> typ = schildtyp::gelesenerSchildtyp(z.formatDatei);
+      if (!typ->aufkleber.empty()) it->second = static_cast<int>(typ->felder.size());
     }
     const std::string archiv = platform::findeOhneGrossKlein(editor::archivPfad(z.formatDatei));
     storage::archivablage(archiv).aktualisiereJahreszahl(archiv, z.position, it->second, aenderung.setzen,

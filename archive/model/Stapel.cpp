@@ -46,7 +46,7 @@ std::vector<Stapel> bildeStapel(const std::vector<Markierung>& zeilen, const Bog
   std::vector<Stapel> stapel;
   Stapel aktuell;
   std::string typ, gelesen;
-  storage::Bogendaten daten;
+  std::shared_ptr<const schildtyp::Schildtyp> daten;
   int proBogen = 1;
   auto ausgeben = [&] {
     if (!aktuell.positionen.empty()) stapel.push_back(std::move(aktuell));
@@ -61,9 +61,9 @@ std::vector<Stapel> bildeStapel(const std::vector<Markierung>& zeilen, const Bog
     if (!aktuell.positionen.empty() && z.typName != typ) ausgeben();
     typ = z.typName;
     // A document holds at most 99 labels; a sheet without labels still opens its rows.
-    proBogen = std::clamp(daten.aufkleberAnzahl, 1, editor::Oeffnungsauftrag::maxPositionen);
+    proBogen = std::clamp(static_cast<int>(daten->aufkleber.size()), 1, editor::Oeffnungsauftrag::maxPositionen);
     aktuell.formatDatei = z.formatDatei;
-    aktuell.bogenName = daten.name;
+    aktuell.bogenName = daten->name;
     aktuell.positionen.push_back(z.position);
     if (static_cast<int>(aktuell.positionen.size()) >= proBogen) ausgeben();
   }

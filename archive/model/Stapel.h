@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/model/Oeffnungsauftrag.h"
-#include "storage/Formate.h"
+#include "schildtyp/model/Gelesenerschildtyp.h"
 
 namespace varnelo::archive {
 
@@ -28,12 +28,13 @@ struct Stapel {
   std::vector<int> positionen;
 };
 
-using Bogenleser = std::function<storage::Bogendaten(const std::string& formatDatei)>;
+using Bogenleser = std::function<std::shared_ptr<const schildtyp::Schildtyp>(const std::string& formatDatei)>;
 
 // Rows in list order; consecutive rows of the same type name (exact comparison) share a
 // batch until it holds P positions (labels per sheet of that type). A change of type starts
 // a new batch.
-std::vector<Stapel> bildeStapel(const std::vector<Markierung>& zeilen, const Bogenleser& bogen = storage::leseBogen);
+std::vector<Stapel> bildeStapel(const std::vector<Markierung>& zeilen,
+                                const Bogenleser& bogen = schildtyp::gelesenerSchildtyp);
 
 // The open request for one batch: its positions as stored labels (no template).
 void fuelleAuftrag(editor::Oeffnungsauftrag& auftrag, const Stapel& stapel);

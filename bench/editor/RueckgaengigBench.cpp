@@ -13,6 +13,7 @@
 #include "editor/ansicht/Befehle.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/model/Schildaenderung.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Erstellung.h"
 
 namespace {
@@ -26,7 +27,7 @@ struct Bogen {
 
   Bogen() {
     const std::string format = ordner.path().toStdString() + "/Format.mdb";
-    storage::Bogenbeschreibung bogen;
+    schildtyp::Bogenbeschreibung bogen;
     bogen.pfad = format;
     bogen.aufkleberAnzahl = 99;
     bogen.bogenBreite = 210;
@@ -39,7 +40,7 @@ struct Bogen {
     bogen.feldW = 17;
     bogen.feldH = 4;
     bogen.feldSchrittY = 0;
-    storage::erstelleFormatdatenbank(bogen);
+    schildtyp::erstelleFormatdatenbank(bogen);
     editor::Anwendungszustand& app = editor::anwendung();
     app.datenVerzeichnis = ordner.path().toStdString() + "/";
     app.auftrag.zuruecksetzen();

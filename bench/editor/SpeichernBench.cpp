@@ -15,6 +15,7 @@
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Feldattribute.h"
 #include "editor/model/Schriftliste.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Erstellung.h"
@@ -31,7 +32,7 @@ struct Bogen {
   Bogen(int schilder, int felder) {
     format = ordner.path().toStdString() + "/Format.mdb";
     archiv = varnelo::editor::archivPfad(format);
-    storage::Bogenbeschreibung b;
+    schildtyp::Bogenbeschreibung b;
     b.pfad = format;
     b.aufkleberAnzahl = schilder;
     b.bogenBreite = 210;
@@ -44,7 +45,7 @@ struct Bogen {
     b.feldW = 50;
     b.feldH = 5;
     b.feldSchrittY = 0;
-    storage::erstelleFormatdatenbank(b);
+    schildtyp::erstelleFormatdatenbank(b);
     varnelo::editor::Anwendungszustand& app = varnelo::editor::anwendung();
     app.datenVerzeichnis = ordner.path().toStdString() + "/";
     app.auftrag.zuruecksetzen();

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include "bench/support/Benchmarkstart.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 
 #include "Stapellauf.h"
 #include "storage/Datenbank.h"
@@ -71,18 +72,18 @@ struct Daten {
     });
     for (const Bildtyp& t : typen) {
       // An A4 format of 3 x 7 labels 70 x 42.3 mm: a picture box and a text field each.
-      storage::Formatinhalt f;
+      schildtyp::Schildtyp f;
       f.ausrichtung = 1;
-      f.bogenBreite = 210_mm;
-      f.bogenHoehe = 297_mm;
-      f.bogenName = t.name;
+      f.breite = 210_mm;
+      f.hoehe = 297_mm;
+      f.name = t.name;
       for (int i = 0; i < 21; ++i)
         f.aufkleber.push_back({varnelo::platform::Millimeter((i % 3) * 70.0),
                                varnelo::platform::Millimeter(0.4 + (i / 3) * 42.3), 70_mm, 42.3_mm});
       f.felder.push_back({2.5_mm, 2.5_mm, 40_mm, 30_mm, 0});
       f.felder.push_back({2.5_mm, 34_mm, 65_mm, 7_mm, 0});
       bench::schreibeDatenbank(daten + "Bench/" + t.name + ".mdb",
-                               [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, f); });
+                               [&](storage::Datenbank& db) { schildtyp::schreibeFormattabellen(db, f); });
       bench::schreibeDatenbank(daten + "Bench/D_" + t.name + ".mdb", [&](storage::Datenbank& db) {
         storage::erstelleInhaltstabelle(db, 2);
         for (int r = 0; r < t.schilder; ++r)

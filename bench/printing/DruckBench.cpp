@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/Benchmarkstart.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -44,8 +45,8 @@ struct Daten {
 
   Daten() {
     std::filesystem::create_directories(daten + "Bench");
-    const storage::Formatinhalt f = bench::dreiMalSieben();
-    bench::schreibeDatenbank(format, [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, f); });
+    const schildtyp::Schildtyp f = bench::dreiMalSieben();
+    bench::schreibeDatenbank(format, [&](storage::Datenbank& db) { schildtyp::schreibeFormattabellen(db, f); });
     bench::schreibeDatenbank(daten + "Marken.mdb", [](storage::Datenbank& db) {
       db.tabelleErstellen("Marken", {{"Markenname"}, {"Verzeichnis"}, {"Text"}});
       bench::haengeZeileAn(db, "Marken", {{"Markenname", "Bench"}, {"Verzeichnis", "Bench/"}, {"Text", "Bench"}});
@@ -85,10 +86,10 @@ struct Daten {
     for (int i = 0; i < 21; ++i)
       for (int j = 0; j < 5; ++j) dokument->Aufkleber[i].Felder[j].Text = texte[j];
 
-    storage::Formatinhalt qr = bench::dreiMalSieben();
+    schildtyp::Schildtyp qr = bench::dreiMalSieben();
     qr.felder = {
         {platform::Millimeter(2.5), platform::Millimeter(2.5), platform::Millimeter(65), platform::Millimeter(37), 0}};
-    bench::schreibeDatenbank(qrFormat, [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, qr); });
+    bench::schreibeDatenbank(qrFormat, [&](storage::Datenbank& db) { schildtyp::schreibeFormattabellen(db, qr); });
     varnelo::editor::CKelvoDoc qrDokument;
     varnelo::editor::Oeffnungsauftrag qrAuftrag;
     qrAuftrag.formatDatei = qrFormat;

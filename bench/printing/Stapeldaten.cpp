@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Stapellauf.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Archiv.h"
 #include "storage/Erstellung.h"
 #include "storage/Vorlagendatenbank.h"
@@ -83,23 +84,23 @@ int main(int argc, char** argv) {
     bench::haengeZeileAn(db, "Formate", {{"Name", "BQRT.mdb"}, {"Bezeichnung", "Bench QR als Text"}});
   });
   for (int b : boegen) {
-    const storage::Formatinhalt f = bench::dreiMalSieben();
+    const schildtyp::Schildtyp f = bench::dreiMalSieben();
     const std::string name = ziel + "Bench/B" + std::to_string(b);
-    bench::schreibeDatenbank(name + ".mdb", [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, f); });
+    bench::schreibeDatenbank(name + ".mdb", [&](storage::Datenbank& db) { schildtyp::schreibeFormattabellen(db, f); });
     schreibeArchiv(ziel + "Bench/D_B" + std::to_string(b) + ".mdb", 21 * b, 5);
   }
-  storage::Formatinhalt qr = bench::dreiMalSieben();
+  schildtyp::Schildtyp qr = bench::dreiMalSieben();
   qr.felder = {
       {platform::Millimeter(2.5), platform::Millimeter(2.5), platform::Millimeter(65), platform::Millimeter(37), 0}};
   for (const char* name : {"BQR", "BQRT"})
     bench::schreibeDatenbank(ziel + "Bench/" + name + ".mdb",
-                             [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, qr); });
+                             [&](storage::Datenbank& db) { schildtyp::schreibeFormattabellen(db, qr); });
   schreibeQrArchiv(ziel + "Bench/D_BQR.mdb", "QR:M");
   schreibeQrArchiv(ziel + "Bench/D_BQRT.mdb", "");
   // KESTRA 6098 as the installed data has it, written here so that every file shares one key.
-  const storage::Formatinhalt k6098 = storage::leseFormatinhalt(installiert + "Kestra/K6098.mdb");
+  const schildtyp::Schildtyp k6098 = schildtyp::leseSchildtyp(installiert + "Kestra/K6098.mdb");
   bench::schreibeDatenbank(ziel + "Bench/K6098.mdb",
-                           [&](storage::Datenbank& db) { storage::schreibeFormattabellen(db, k6098); });
+                           [&](storage::Datenbank& db) { schildtyp::schreibeFormattabellen(db, k6098); });
   schreibeArchiv(ziel + "Bench/D_K6098.mdb", 80, 1);
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Datenbank.h"
 #include "storage/Erstellung.h"
 #include "storage/Passwort.h"
@@ -27,13 +28,13 @@ void schreibeDatenbank(const std::string& pfad, F fuellen) {
 }
 
 // An A4 format of 3 x 7 labels 70 x 42.3 mm with five text fields each.
-inline storage::Formatinhalt dreiMalSieben() {
+inline schildtyp::Schildtyp dreiMalSieben() {
   using platform::operator""_mm;
-  storage::Formatinhalt f;
+  schildtyp::Schildtyp f;
   f.ausrichtung = 1;
-  f.bogenBreite = 210_mm;
-  f.bogenHoehe = 297_mm;
-  f.bogenName = "Bench 3 x 7";
+  f.breite = 210_mm;
+  f.hoehe = 297_mm;
+  f.name = "Bench 3 x 7";
   for (int i = 0; i < 21; ++i)
     f.aufkleber.push_back(
         {platform::Millimeter((i % 3) * 70.0), platform::Millimeter(0.4 + (i / 3) * 42.3), 70_mm, 42.3_mm});

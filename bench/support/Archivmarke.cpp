@@ -1,4 +1,5 @@
 #include "bench/support/Archivmarke.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 
 #include <filesystem>
 #include <utility>
@@ -14,7 +15,7 @@ namespace {
 constexpr int felder = 5;
 
 void legeFormatAn(const std::string& pfad) {
-  storage::Bogenbeschreibung b;
+  schildtyp::Bogenbeschreibung b;
   b.pfad = pfad;
   b.aufkleberAnzahl = 10;
   b.bogenBreite = 210;
@@ -27,7 +28,7 @@ void legeFormatAn(const std::string& pfad) {
   b.feldW = 50;
   b.feldH = 4;
   b.feldSchrittY = 0;
-  storage::erstelleFormatdatenbank(b);
+  schildtyp::erstelleFormatdatenbank(b);
 }
 
 void legeArchivAn(const std::string& pfad, int typ, int schilder) {

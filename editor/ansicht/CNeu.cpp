@@ -17,6 +17,7 @@
 #include "editor/model/Schildtypen.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Meldungen.h"
+#include "schildtyp/model/Gelesenerschildtyp.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
@@ -120,7 +121,7 @@ void CNeu::bestaetigen() {
       const int position =
           storage::archivablage(vorlagen).findeVorlage(vorlagen, vorlagen_->currentText().toStdString());
       if (position < 0) return;
-      const int anzahl = storage::leseBogen(format).aufkleberAnzahl;
+      const int anzahl = static_cast<int>(schildtyp::gelesenerSchildtyp(format)->aufkleber.size());
       auftrag.zuruecksetzen();
       auftrag.vorlagenPfad = vorlagen;
       auftrag.positionen[0] = position;

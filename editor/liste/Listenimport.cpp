@@ -14,10 +14,10 @@
 #include "editor/model/Schildtypsuche.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "schildtyp/model/Gelesenerschildtyp.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
-#include "storage/Formatdaten.h"
 
 namespace varnelo::editor {
 
@@ -112,13 +112,13 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
     zustand.vorgaben = leseTextvorgaben(zustand.einstellungsDatei());
     int felderJeSchild = 0;
     // A format that cannot be read is told as a document of it tells it, and has no labels.
-    std::shared_ptr<const storage::Formatdaten> format;
+    std::shared_ptr<const schildtyp::Schildtyp> format;
     int schilder = 0;
     try {
-      format = storage::formatdaten(fund.format);
+      format = schildtyp::gelesenerSchildtyp(fund.format);
       schilder = schildAnzahl(*format);
       // The archive's fields are those of the sheet's last label, as a document of it stores.
-      if (schilder > 0) felderJeSchild = leeresSchild(*format, schilder - 1, zustand.vorgaben).FeldAnzahl;
+      if (schilder > 0) felderJeSchild = leeresSchild(*format, fund.format, schilder - 1, zustand.vorgaben).FeldAnzahl;
     } catch (const storage::Datenbankfehler& fehler) {
       rueckfragen().formatUnlesbar(fehler);
       schilder = 0;
@@ -127,7 +127,7 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
       e.meldung = platform::zeichenkette(4150, QString::fromStdString(auftrag.schildtyp));
       return e;
     }
-    const AufkleberEintrag muster = leeresSchild(*format, 0, zustand.vorgaben);
+    const AufkleberEintrag muster = leeresSchild(*format, fund.format, 0, zustand.vorgaben);
     const int felder = muster.genutzteFelder();
     const int spalten = tabelle.spalten();
 
@@ -163,8 +163,8 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
     std::vector<storage::Archivzeile*> schreiben;
     schreiben.reserve(archivzeilen.size());
     for (auto& z : archivzeilen) schreiben.push_back(&z);
-    const std::string archiv = platform::findeOhneGrossKlein(
-        archivPfad(ablageformat(fund.format, format->bogen.name, zustand.datenVerzeichnis)));
+    const std::string archiv =
+        platform::findeOhneGrossKlein(archivPfad(ablageformat(fund.format, format->name, zustand.datenVerzeichnis)));
     // The archive where the data directory keeps it: on its server no file is made beside it.
     // The store is one transaction, so a failure leaves none of the rows behind.
     try {

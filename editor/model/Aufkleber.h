@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "platform/kern/Schriftbeschreibung.h"
+#include "schildtyp/model/Schildtyp.h"
 #include "storage/Archiv.h"
 
 namespace varnelo::editor {
 
-constexpr int maxAufkleber = 99;  // labels per sheet
-constexpr int maxFelder = 55;     // fields per label
-constexpr int maxLogos = 9;       // logo boxes per label
+constexpr int maxAufkleber = schildtyp::maxAufkleber;  // labels per sheet
+constexpr int maxFelder = schildtyp::maxFelder;        // fields per label
+constexpr int maxLogos = schildtyp::maxLogos;          // logo boxes per label
 
 enum class FeldTyp { Text = 0, Bild = 1, Jahreszahl = 2, Registerserie = 3 };
 

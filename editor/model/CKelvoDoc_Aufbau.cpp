@@ -13,9 +13,9 @@
 #include "editor/model/Rueckfragen.h"
 #include "editor/model/Schildaenderung.h"
 #include "platform/kern/Millimeter.h"
+#include "schildtyp/model/Gelesenerschildtyp.h"
 #include "storage/Archiv.h"
 #include "storage/Datenbankfehler.h"
-#include "storage/Formatdaten.h"
 
 namespace varnelo::editor {
 namespace {
@@ -47,11 +47,10 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
   std::string bogenName;
   try {
     // One read of the format database, shared with every other document of the type.
-    const std::shared_ptr<const storage::Formatdaten> format = storage::formatdaten(bogen_.formatDatei);
-    const storage::Bogendaten& bogen = format->bogen;
-    bogenName = bogen.name;
-    bogen_.breite = bogen.breite.ganzeMillimeter();
-    bogen_.hoehe = bogen.hoehe.ganzeMillimeter();
+    const std::shared_ptr<const schildtyp::Schildtyp> format = schildtyp::gelesenerSchildtyp(bogen_.formatDatei);
+    bogenName = format->name;
+    bogen_.breite = format->breite.ganzeMillimeter();
+    bogen_.hoehe = format->hoehe.ganzeMillimeter();
     int n = schildAnzahl(*format);
     int k = vorlage.empty() ? auftrag.anzahl : n;
     if (vorlagenDokument) n = 1;
@@ -59,7 +58,7 @@ void CKelvoDoc::aufbauen(Oeffnungsauftrag& auftrag, const Anwendungszustand& zus
     k = std::clamp(k, 0, n);
 
     for (int i = 0; i < n; ++i) {
-      Aufkleber[i] = leeresSchild(*format, i, bogen_.vorgaben);
+      Aufkleber[i] = leeresSchild(*format, bogen_.formatDatei, i, bogen_.vorgaben);
       Aufkleber[i].AufkleberAnzahl = n;  // a template document holds one label of its sheet
       bogen_.felderJeAufkleber = Aufkleber[i].FeldAnzahl;
     }

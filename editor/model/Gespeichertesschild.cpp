@@ -15,10 +15,9 @@ namespace {
 // Database measures carry one decimal; the records hold whole millimetres, cut toward zero.
 int mm(platform::Millimeter wert) { return wert.ganzeMillimeter(); }
 
-void leseFelder(AufkleberEintrag& a, const storage::Formatdaten& format, const Textvorgaben& vorgaben) {
+void leseFelder(AufkleberEintrag& a, const schildtyp::Schildtyp& typ, const Textvorgaben& vorgaben) {
   for (int j = 0; j < a.FeldAnzahl; ++j) {
-    storage::Feldbox box;
-    format.feld(j, box);
+    const schildtyp::Feld& box = typ.felder[static_cast<std::size_t>(j)];
     FeldEintrag& f = a.Felder[j];
     f.Nummer = j;
     f.X = mm(box.x);
@@ -32,10 +31,9 @@ void leseFelder(AufkleberEintrag& a, const storage::Formatdaten& format, const T
   }
 }
 
-void leseLogos(AufkleberEintrag& a, const storage::Formatdaten& format) {
+void leseLogos(AufkleberEintrag& a, const schildtyp::Schildtyp& typ) {
   for (int k = 0; k < a.LogoAnzahl; ++k) {
-    storage::Logobox box;
-    format.logo(k, box);
+    const schildtyp::Logo& box = typ.logos[static_cast<std::size_t>(k)];
     LogoEintrag& l = a.Logos[k];
     l.Nummer = k;
     l.Sichtbar = 1;
@@ -49,27 +47,29 @@ void leseLogos(AufkleberEintrag& a, const storage::Formatdaten& format) {
 
 }  // namespace
 
-int schildAnzahl(const storage::Formatdaten& format) {
-  return std::clamp(format.bogen.aufkleberAnzahl, 0, maxAufkleber);
+int schildAnzahl(const schildtyp::Schildtyp& typ) {
+  return static_cast<int>(std::min<std::size_t>(typ.aufkleber.size(), maxAufkleber));
 }
 
-AufkleberEintrag leeresSchild(const storage::Formatdaten& format, int nummer, const Textvorgaben& vorgaben) {
+AufkleberEintrag leeresSchild(const schildtyp::Schildtyp& typ, const std::string& formatDatei, int nummer,
+                              const Textvorgaben& vorgaben) {
   AufkleberEintrag a;
-  storage::Aufkleberposition pos;
-  format.position(nummer, pos);
-  a.AufkleberAnzahl = schildAnzahl(format);
+  // A sheet without labels gives a label without a place (the caller finds no labels to use).
+  const std::size_t i = static_cast<std::size_t>(std::max(nummer, 0));
+  const schildtyp::Aufkleberlage lage = i < typ.aufkleber.size() ? typ.aufkleber[i] : schildtyp::Aufkleberlage{};
+  a.AufkleberAnzahl = schildAnzahl(typ);
   a.Nummer = nummer;
-  a.X = mm(pos.x);
-  a.Y = mm(pos.y);
-  a.W = mm(pos.w);
-  a.H = mm(pos.h);
-  a.EckeW = a.EckeH = mm(pos.ecke);
-  a.FeldAnzahl = std::clamp(pos.feldAnzahl, 0, maxFelder);
-  a.FormatName = format.bogen.name;
-  a.FormatDatei = format.datei;
-  leseFelder(a, format, vorgaben);
-  a.LogoAnzahl = std::clamp(pos.logoAnzahl, 0, maxLogos);
-  leseLogos(a, format);
+  a.X = mm(lage.x);
+  a.Y = mm(lage.y);
+  a.W = mm(lage.w);
+  a.H = mm(lage.h);
+  a.EckeW = a.EckeH = mm(typ.ecke);
+  a.FeldAnzahl = static_cast<int>(std::min<std::size_t>(typ.felder.size(), maxFelder));
+  a.FormatName = typ.name;
+  a.FormatDatei = formatDatei;
+  leseFelder(a, typ, vorgaben);
+  a.LogoAnzahl = static_cast<int>(std::min<std::size_t>(typ.logos.size(), maxLogos));
+  leseLogos(a, typ);
   return a;
 }
 

@@ -7,17 +7,19 @@
 
 #include "editor/model/Anwendungszustand.h"
 #include "editor/model/Aufkleber.h"
+#include "schildtyp/model/Schildtyp.h"
 #include "storage/Archiv.h"
-#include "storage/Formatdaten.h"
 
 namespace varnelo::editor {
 
 // The labels a sheet of the format holds, never more than a document keeps.
-int schildAnzahl(const storage::Formatdaten& format);
+int schildAnzahl(const schildtyp::Schildtyp& typ);
 
-// The label at sheet position `nummer` (below schildAnzahl) as a new label: its geometry, its
-// field boxes with the text defaults, its logo boxes; no contents and no archive row.
-AufkleberEintrag leeresSchild(const storage::Formatdaten& format, int nummer, const Textvorgaben& vorgaben);
+// The label at sheet position `nummer` (below schildAnzahl) of the type read from formatDatei
+// as a new label: its geometry, its field boxes with the text defaults, its logo boxes; no
+// contents and no archive row.
+AufkleberEintrag leeresSchild(const schildtyp::Schildtyp& typ, const std::string& formatDatei, int nummer,
+                              const Textvorgaben& vorgaben);
 
 // Takes a row handed on by the archive's run over its rows into `schild`, which holds the
 // blank label of the row's type. Each field's attributes start as the label's own, so that a

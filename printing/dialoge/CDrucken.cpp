@@ -150,7 +150,7 @@ void CDrucken::druckeGruppe(const PrintGroup& gruppe) {
     platform::hinweis(4102, QString::fromStdString(gruppe.formatDatei()));
     return;
   }
-  if (bogen.aufkleberJeBogen() <= 0 || bogen.positionen.empty()) {
+  if (bogen.aufkleberJeBogen() <= 0) {
     platform::hinweis(4101, QString::fromStdString(gruppe.formatName()));
     return;
   }

@@ -58,7 +58,7 @@ CDruckerdialog::CDruckerdialog(const PrintGroup& gruppe, const Druckbogen& bogen
   auto* infoLayout = new QVBoxLayout(info);
   QString aufforderung = platform::zeichenkette(1122);
   aufforderung.replace(QLatin1String("%d"), QString::number(angekuendigt));
-  aufforderung = platform::setzeEin(aufforderung, {QString::fromStdString(bogen.bogen.name)});
+  aufforderung = platform::setzeEin(aufforderung, {QString::fromStdString(bogen.typ.name)});
   auto* aufforderungText = new QLabel(aufforderung, info);
   aufforderungText->setObjectName(QStringLiteral("1034"));
   aufforderungText->setWordWrap(true);
@@ -141,7 +141,7 @@ void CDruckerdialog::bestaetigen() {
     return;
   if (pruefung.mehrBogen) platform::hinweis(1169);
   if (auswahl_->angabe().pdf &&
-      !fragePdfDatei(auswahl_->drucker(), QString::fromStdString(bogen_.bogen.name) + QStringLiteral(".pdf"), this))
+      !fragePdfDatei(auswahl_->drucker(), QString::fromStdString(bogen_.typ.name) + QStringLiteral(".pdf"), this))
     return;
   start_ = s;
   benoetigt_ = pruefung.benoetigteBogen;

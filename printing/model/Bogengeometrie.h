@@ -1,7 +1,6 @@
 #pragma once
-// The sheet of one label type as the printer needs it: the sheet row, every label position
-// and the field and logo boxes of the format database, in millimetres with their decimal;
-// and the mapping of those millimetres to printer device units.
+// The sheet of one label type as the printer needs it: the type of the format database, in
+// millimetres with their decimal; and the mapping of those millimetres to printer device units.
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -10,7 +9,7 @@
 
 #include "editor/zeichnung/Aufkleberzeichnung.h"
 #include "platform/kern/Millimeter.h"
-#include "storage/Formate.h"
+#include "schildtyp/model/Schildtyp.h"
 
 namespace varnelo::printing {
 
@@ -35,20 +34,18 @@ Massstab massstab(const Justierung& justierung, bool quer);
 
 struct Druckbogen {
   std::string formatDatei;
-  storage::Bogendaten bogen;
-  std::vector<storage::Aufkleberposition> positionen;  // position k + 1 of the sheet
-  std::vector<storage::Feldbox> felder;                // shared by every position
-  std::vector<storage::Logobox> logos;
+  schildtyp::Schildtyp typ;  // its label k is position k + 1 of the sheet
 
-  bool quer() const { return bogen.ausrichtung == 2; }
-  int aufkleberJeBogen() const { return bogen.aufkleberAnzahl; }
+  bool quer() const { return typ.quer(); }
+  // The labels of a sheet that a print run fills: never more than a document holds.
+  int aufkleberJeBogen() const;
   // The exact measures of the label at 0-based position k, for the label drawing, with the
   // scale correction it is drawn at.
   editor::Aufklebermasse masse(int k, Massstab massstab = {}) const;
 };
 
-// Reads the Bogen row, the first Aufkleber_Anzahl label positions and the boxes they use.
-// Engine errors (missing file, wrong password, no Bogen row) are thrown as Datenbankfehler.
+// The type of the format database (its shared read). Engine errors (missing file, wrong
+// password, no Bogen row) are thrown as Datenbankfehler.
 Druckbogen leseDruckbogen(const std::string& formatDatei);
 
 // Device units per millimetre of the control sheet: LOGPIXELSX / 96 x 3.78125 (600 dpi:
@@ -60,14 +57,14 @@ double millimeterFaktor(int dpiX);
 // Top-left corner of the label at a position, in mm from the printable area's corner: the
 // position is scaled, the offsets are subtracted, and on a landscape sheet the side offset applies to the height and
 // the height offset to the width.
-QPointF aufkleberUrsprung(const storage::Aufkleberposition& position, const Justierung& justierung, bool quer);
+QPointF aufkleberUrsprung(const schildtyp::Aufkleberlage& position, const Justierung& justierung, bool quer);
 // The control sheet's origin: the unscaled origin cut toward zero to whole millimetres, as
 // the control sheet places its outlines, then moved by the scale correction exactly as the
 // labels are, so that the sheet shows what a scale does to them.
-QPointF ganzerUrsprung(const storage::Aufkleberposition& position, const Justierung& justierung, bool quer);
+QPointF ganzerUrsprung(const schildtyp::Aufkleberlage& position, const Justierung& justierung, bool quer);
 // Label and field rectangles of the control sheet in device units at factor s, their sizes
 // (and the fields' places in the label) scaled by k.
-QRect aufkleberRechteck(QPointF ursprung, const storage::Aufkleberposition& position, double s, Massstab k = {});
-QRect feldRechteck(QPointF ursprung, const storage::Feldbox& feld, double s, Massstab k = {});
+QRect aufkleberRechteck(QPointF ursprung, const schildtyp::Aufkleberlage& position, double s, Massstab k = {});
+QRect feldRechteck(QPointF ursprung, const schildtyp::Feld& feld, double s, Massstab k = {});
 
 }  // namespace varnelo::printing

@@ -11,8 +11,10 @@
 namespace varnelo::printing {
 
 void richteSeiteEin(QPagedPaintDevice& drucker, const Druckbogen& bogen) {
-  const platform::Millimeter kurz = std::min(bogen.bogen.breite, bogen.bogen.hoehe);
-  const platform::Millimeter lang = std::max(bogen.bogen.breite, bogen.bogen.hoehe);
+  // The page takes the sheet's whole millimetres, as it always has.
+  const platform::Millimeter breite(bogen.typ.breite.ganzeMillimeter()), hoehe(bogen.typ.hoehe.ganzeMillimeter());
+  const platform::Millimeter kurz = std::min(breite, hoehe);
+  const platform::Millimeter lang = std::max(breite, hoehe);
   QPageSize papier(QPageSize::A4);
   if (kurz > platform::Millimeter(0)) {
     const QSizeF groesse(kurz.wert(), lang.wert());
@@ -77,7 +79,7 @@ bool druckeSeiten(QPagedPaintDevice& drucker, const Druckbogen& bogen, const std
 }
 
 QString auftragsname(const Druckbogen& bogen) {
-  return QStringLiteral("Varnelo: ") + QString::fromStdString(bogen.bogen.name);
+  return QStringLiteral("Varnelo: ") + QString::fromStdString(bogen.typ.name);
 }
 
 bool druckeGruppe(QPagedPaintDevice& drucker, const PrintGroup& gruppe, const Druckbogen& bogen, int start,

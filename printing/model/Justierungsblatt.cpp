@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/programmtexte/Zeichenketten.h"
@@ -154,15 +155,16 @@ void maleKontrollblatt(QPainter& maler, int dpiX, const Druckbogen& bogen, const
   const double s = millimeterFaktor(dpiX);
   maler.save();
   maler.setFont(arial(58, 900));
-  schreibe(maler, 10, 10, QString::fromStdString(bogen.bogen.name));
+  schreibe(maler, 10, 10, QString::fromStdString(bogen.typ.name));
   maler.setPen(QPen(Qt::black, 2, Qt::SolidLine));
   maler.setBrush(Qt::NoBrush);
-  for (const storage::Aufkleberposition& p : bogen.positionen) {
+  const std::size_t felder = std::min<std::size_t>(bogen.typ.felder.size(), editor::maxFelder);
+  for (int a = 0; a < bogen.aufkleberJeBogen(); ++a) {
+    const schildtyp::Aufkleberlage& p = bogen.typ.aufkleber[static_cast<std::size_t>(a)];
     const QPointF u = ganzerUrsprung(p, j, bogen.quer());
     const Massstab k = massstab(j, bogen.quer());
     maler.drawRect(aufkleberRechteck(u, p, s, k));
-    for (int f = 0; f < p.feldAnzahl && f < static_cast<int>(bogen.felder.size()); ++f)
-      maler.drawRect(feldRechteck(u, bogen.felder[f], s, k));
+    for (std::size_t f = 0; f < felder; ++f) maler.drawRect(feldRechteck(u, bogen.typ.felder[f], s, k));
   }
   maler.restore();
 }

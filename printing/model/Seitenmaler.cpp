@@ -60,8 +60,8 @@ void maleSeite(QPainter& maler, const Druckbogen& bogen, const Seite& seite, con
   maler.setBrush(Qt::NoBrush);
   maler.setBackgroundMode(Qt::TransparentMode);
   for (const Belegung& b : seite) {
-    if (!b.aufkleber || b.position < 0 || b.position >= static_cast<int>(bogen.positionen.size())) continue;
-    const QPointF u = aufkleberUrsprung(bogen.positionen[b.position], j, bogen.quer());
+    if (!b.aufkleber || b.position < 0 || b.position >= static_cast<int>(bogen.typ.aufkleber.size())) continue;
+    const QPointF u = aufkleberUrsprung(bogen.typ.aufkleber[static_cast<std::size_t>(b.position)], j, bogen.quer());
     zeichneAufkleber(maler, *b.aufkleber, bogen.masse(b.position, massstab(j, bogen.quer())), u.x(), u.y(), s,
                      editor::Zeichenziel::Papier, -1, -1, -1, codes);
   }

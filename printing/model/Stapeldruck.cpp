@@ -28,7 +28,6 @@
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
-#include "storage/Formatdaten.h"
 
 namespace varnelo::printing {
 namespace {
@@ -64,9 +63,9 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
     const std::string& katalog = fund.katalog;
     const std::string& format = fund.format;
     const Druckbogen bogen = leseDruckbogen(format);
-    const int p = std::min(bogen.aufkleberJeBogen(), static_cast<int>(bogen.positionen.size()));
+    const int p = bogen.aufkleberJeBogen();
     if (p <= 0) {
-      e.meldung = meldung(4101, bogen.bogen.name);
+      e.meldung = meldung(4101, bogen.typ.name);
       return e;
     }
     // One rule for every value that names no position: garbage, 0 and too large numbers alike,
@@ -79,8 +78,7 @@ Stapelergebnis druckeStapel(const Stapelauftrag& auftrag, const std::string& dat
 
     // Each stored label is built on the blank label of the type, as the document build builds
     // it, read when its page is next, and let go with its page.
-    const editor::AufkleberEintrag leer =
-        editor::leeresSchild(*storage::formatdaten(format), 0, editor::anwendung().vorgaben);
+    const editor::AufkleberEintrag leer = editor::leeresSchild(bogen.typ, format, 0, editor::anwendung().vorgaben);
     const std::string justierungsDatei = Justierungsspeicher::datei(daten, computer);
     const Justierung justierung = ladeJustierung(justierungsDatei, platform::pdfDruckerName);
 

@@ -15,11 +15,11 @@
 #include "platform/kern/Pfade.h"
 #include "platform/kern/Textvergleich.h"
 #include "platform/kern/Zahlen.h"
+#include "schildtyp/model/Gelesenerschildtyp.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Erstellung.h"
-#include "storage/Formatdaten.h"
 #include "storage/Formate.h"
 #include "storage/Passwort.h"
 
@@ -111,7 +111,7 @@ bool schreibeFormat(const std::string& pfad, const Schildtyp& typ, bool ersetzen
   bool ok = true;
   if (ersetzen) ersetzeSchildtyp(pfad, typ);
   else ok = schreibeSchildtyp(pfad, typ);
-  if (ok) storage::vergissFormatdaten(pfad);
+  if (ok) vergissSchildtyp(pfad);
   return ok;
 }
 
@@ -436,7 +436,7 @@ Schildtypergebnis loescheSchildtyp(const std::string& daten, const std::string& 
     // An empty archive on the server holds nothing and stays; the files go.
     dateien.entfernen();
     ::unlink(g.pfad.c_str());
-    storage::vergissFormatdaten(g.pfad);
+    vergissSchildtyp(g.pfad);
     return {bezeichnung, {}};
   });
 }

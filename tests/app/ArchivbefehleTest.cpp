@@ -30,6 +30,7 @@
 #include "editor/model/Anwendungszustand.h"
 #include "platform/hilfe/Hilfefenster.h"
 #include "platform/kern/Ini.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
@@ -61,7 +62,7 @@ class Archivbefehle : public ::testing::Test {
   // of each a year.
   void legeZehnerbogenAn() {
     const std::string kestra = ordner.daten() + "Kestra/";
-    storage::Bogenbeschreibung bogen;
+    schildtyp::Bogenbeschreibung bogen;
     bogen.pfad = kestra + "T10.mdb";
     bogen.aufkleberAnzahl = 10;
     bogen.bogenBreite = 210;
@@ -78,7 +79,7 @@ class Archivbefehle : public ::testing::Test {
     bogen.feldW = 180;
     bogen.feldH = 8;
     bogen.feldSchrittY = 2;
-    storage::erstelleFormatdatenbank(bogen);
+    schildtyp::erstelleFormatdatenbank(bogen);
     const std::string archiv = kestra + "D_T10.mdb";
     storage::Datenbank::erstellen(archiv, storage::datenbankPasswort());
     storage::Datenbank db(archiv, storage::Oeffnungsmodus::GeteiltSchreiben);

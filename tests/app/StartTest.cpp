@@ -34,6 +34,7 @@
 #include "platform/hilfe/Hilfefenster.h"
 #include "platform/kern/Ini.h"
 #include "platform/kern/Zahlen.h"
+#include "schildtyp/model/Schildtyp.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "tests/support/Meldungsrekorder.h"
@@ -60,7 +61,7 @@ TEST_F(Start, MitDatenverzeichnisOeffnetDemoUndErsteSchritte) {
       << app.hauptfenster()->windowTitle().toStdString();
 
   ASSERT_EQ(dokumente(), 1);
-  const auto bogen = storage::leseBogen(ordner.daten() + "Demostart.mdb");
+  const auto bogen = schildtyp::leseSchildtyp(ordner.daten() + "Demostart.mdb");
   EXPECT_EQ(app.hauptfenster()->mdiBereich()->subWindowList().front()->windowTitle().toStdString(), bogen.name);
   EXPECT_EQ(app.hauptfenster()->aktivesMenue(), 129);
   EXPECT_EQ(gezeigteHilfe(), "e1.chm:Erste_Schritte.htm");

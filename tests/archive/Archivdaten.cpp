@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "editor/model/Datenbankpfade.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 
@@ -17,9 +18,9 @@ void Archivmarke::SetUp() {
 std::string Archivmarke::legeTypAn(const std::string& name, const std::string& bezeichnung, int aufkleber, int felder,
                                    int archivFelder) {
   const std::string format = ordner() + name;
-  storage::Bogenbeschreibung b = bogen(format, aufkleber, felder);
+  schildtyp::Bogenbeschreibung b = bogen(format, aufkleber, felder);
   b.bogenName = "Bogen " + bezeichnung;
-  storage::erstelleFormatdatenbank(b);
+  schildtyp::erstelleFormatdatenbank(b);
   legeArchivAn(editor::archivPfad(format), archivFelder < 0 ? felder : archivFelder);
   typen_.emplace_back(name, bezeichnung);
   std::filesystem::remove(ordner() + "Database.mdb");

@@ -263,10 +263,10 @@ std::vector<std::vector<int>> stapelPositionen(const std::vector<archive::Stapel
   return s;
 }
 
-storage::Bogendaten bogenMit(const std::string& datei) {
-  storage::Bogendaten b;
-  b.aufkleberAnzahl = datei == "/d/eins" ? 1 : 10;
-  b.name = "Bogen " + datei;
+std::shared_ptr<const schildtyp::Schildtyp> bogenMit(const std::string& datei) {
+  auto b = std::make_shared<schildtyp::Schildtyp>();
+  b->aufkleber.resize(datei == "/d/eins" ? 1 : 10);
+  b->name = "Bogen " + datei;
   return b;
 }
 

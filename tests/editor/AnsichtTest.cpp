@@ -9,6 +9,7 @@
 #include "Testdaten.h"
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/model/Datenbankpfade.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 
 namespace varnelo::test {
 namespace {
@@ -20,7 +21,7 @@ class Ansicht : public Datenordner {
   void SetUp() override {
     Datenordner::SetUp();
     format_ = pfad("Format.mdb");
-    storage::erstelleFormatdatenbank(bogen(format_, 4, 2));
+    schildtyp::erstelleFormatdatenbank(bogen(format_, 4, 2));
     legeArchivAn(editor::archivPfad(format_), 2);
     ansicht_ = zeigeAnsicht(format_);
   }

@@ -21,6 +21,7 @@
 #include "platform/gui/Schriftdialog.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "register/dialoge/Registerserienwahl.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 
 namespace varnelo::test {
 namespace {
@@ -33,7 +34,7 @@ class Bearbeiten : public Datenordner {
     Datenordner::SetUp();
     editor::setzeRegisterserienwahl(registerserie::waehleRegisterserie);  // as the program sets it
     format_ = pfad("Format.mdb");
-    storage::erstelleFormatdatenbank(bogen(format_, 4, 3));
+    schildtyp::erstelleFormatdatenbank(bogen(format_, 4, 3));
     legeArchivAn(editor::archivPfad(format_), 3);
     ansicht_ = zeigeAnsicht(format_);
     ansicht_->erstAktualisierung();

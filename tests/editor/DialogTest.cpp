@@ -15,6 +15,7 @@
 #include "editor/ansicht/CNeu.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "tests/support/Bedienelemente.h"
 #include "tests/support/Zugaenglichkeit.h"
 
@@ -113,8 +114,8 @@ class NeuesSchild : public Hilfeknopf {
     editor::anwendung().marke = {"Kestra", "Ordnerrücken von Kestra", "Kestra/"};
     ASSERT_EQ(mkdir(pfad("Kestra").c_str(), 0755), 0);
     legeKatalogAn(pfad("Kestra/Database.mdb"), {{"A.mdb", "Typ A"}, {"B.mdb", "Typ B"}});
-    storage::erstelleFormatdatenbank(bogen(pfad("Kestra/A.mdb"), 10, 2));
-    storage::erstelleFormatdatenbank(bogen(pfad("Kestra/B.mdb"), 4, 2));
+    schildtyp::erstelleFormatdatenbank(bogen(pfad("Kestra/A.mdb"), 10, 2));
+    schildtyp::erstelleFormatdatenbank(bogen(pfad("Kestra/B.mdb"), 4, 2));
     legeArchivAn(pfad("Kestra/V_A.mdb"), 2);
     legeVorlageAn(pfad("Kestra/V_A.mdb"), "Erste");
     legeVorlageAn(pfad("Kestra/V_A.mdb"), "Zweite");

@@ -8,9 +8,10 @@
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Gespeichertesschild.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
+#include "schildtyp/model/Gelesenerschildtyp.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
-#include "storage/Formatdaten.h"
 
 namespace varnelo::test {
 namespace {
@@ -43,7 +44,7 @@ class Dokumentaufbau : public Datenordner {
 };
 
 TEST_F(Dokumentaufbau, NeuesSchildGibtLeereSchilderMitVorgaben) {
-  storage::erstelleFormatdatenbank(bogen(format_, 10, 3, 1));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, 10, 3, 1));
   neu(format_);
   auto d = baue();
 
@@ -89,7 +90,7 @@ TEST_F(Dokumentaufbau, NeuesSchildGibtLeereSchilderMitVorgaben) {
 }
 
 TEST_F(Dokumentaufbau, InhalteAusDemArchiv) {
-  storage::erstelleFormatdatenbank(bogen(format_, 4, 3));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, 4, 3));
   const std::string archiv = editor::archivPfad(format_);
   legeArchivAn(archiv, 3);
   speichere(archiv, 0, -1, "erste Zeile");
@@ -143,7 +144,7 @@ TEST_F(Dokumentaufbau, InhalteAusDemArchiv) {
 // The batch print reads every row in one run, the document reads a row by its position: both
 // must give the same label, or a printed sheet differs from the one on the screen.
 TEST_F(Dokumentaufbau, LaufUeberAlleZeilenGibtDieSchilderDesAufbaus) {
-  storage::erstelleFormatdatenbank(bogen(format_, 5, 3));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, 5, 3));
   const std::string archiv = pfad("D_Format.mdb");
   legeArchivAn(archiv, 3);
   speichere(archiv, 0, -1, "Ordner\r\nAkten", {0, 0, 2, "", 1}, "Arial;16711680;-20;700;1;0;1;0; ");
@@ -159,7 +160,7 @@ TEST_F(Dokumentaufbau, LaufUeberAlleZeilenGibtDieSchilderDesAufbaus) {
   auto d = baue();
 
   const editor::AufkleberEintrag leer =
-      editor::leeresSchild(*storage::formatdaten(format_), 0, editor::anwendung().vorgaben);
+      editor::leeresSchild(*schildtyp::gelesenerSchildtyp(format_), format_, 0, editor::anwendung().vorgaben);
   int zeilen = 0;
   storage::archivablage(archiv).durchlaufeArchivzeilen(archiv, leer.FeldAnzahl, [&](storage::GespeicherteZeile&& z) {
     SCOPED_TRACE(z.position);
@@ -189,7 +190,7 @@ TEST_F(Dokumentaufbau, LaufUeberAlleZeilenGibtDieSchilderDesAufbaus) {
 }
 
 TEST_F(Dokumentaufbau, UnlesbarerArchivsatzBleibtLeerOhneMeldung) {
-  storage::erstelleFormatdatenbank(bogen(format_, 2, 2));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, 2, 2));
   editor::Oeffnungsauftrag& auftrag = neu(format_);  // there is no D_ file at all
   auftrag.positionen[0] = 0;
   auftrag.anzahl = 1;
@@ -200,7 +201,7 @@ TEST_F(Dokumentaufbau, UnlesbarerArchivsatzBleibtLeerOhneMeldung) {
 }
 
 TEST_F(Dokumentaufbau, VorlageFuelltAlleSchilderAlsNeueSchilder) {
-  storage::erstelleFormatdatenbank(bogen(format_, 10, 2));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, 10, 2));
   const std::string vorlagen = editor::vorlagenPfad(format_);
   legeArchivAn(vorlagen, 2);
   legeVorlageAn(vorlagen, "andere");
@@ -230,7 +231,7 @@ TEST_F(Dokumentaufbau, VorlageFuelltAlleSchilderAlsNeueSchilder) {
 // A template whose only field is a picture still gives new labels: otherwise storing would
 // overwrite the archive row that has the template's position.
 TEST_F(Dokumentaufbau, VorlageMitNurEinemBildGibtNeueSchilder) {
-  storage::erstelleFormatdatenbank(bogen(format_, 3, 1));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, 3, 1));
   const std::string vorlagen = editor::vorlagenPfad(format_);
   legeArchivAn(vorlagen, 1);
   legeVorlageAn(vorlagen, "a");
@@ -248,7 +249,7 @@ TEST_F(Dokumentaufbau, VorlageMitNurEinemBildGibtNeueSchilder) {
 }
 
 TEST_F(Dokumentaufbau, VorlagendokumenteHabenEinSchild) {
-  storage::erstelleFormatdatenbank(bogen(format_, 12, 2));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, 12, 2));
   const std::string vorlagen = editor::vorlagenPfad(format_);
   legeArchivAn(vorlagen, 2);
   const int t = legeVorlageAn(vorlagen, "Neu");
@@ -272,7 +273,7 @@ TEST_F(Dokumentaufbau, VorlagendokumenteHabenEinSchild) {
 }
 
 TEST_F(Dokumentaufbau, ZeilenJenseitsDerGrenzenWerdenIgnoriert) {
-  storage::erstelleFormatdatenbank(bogen(format_, 120, 60, 12));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, 120, 60, 12));
   neu(format_).anzahl = 120;
   auto d = baue();
   EXPECT_TRUE(meldungen_.fehlerTexte.isEmpty());

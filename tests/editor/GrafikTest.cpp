@@ -25,6 +25,7 @@
 #include "editor/zeichnung/Aufkleberzeichnung.h"
 #include "platform/kern/Ini.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {
@@ -39,7 +40,7 @@ class Grafik : public Datenordner {
     Datenordner::SetUp();
     Magick::InitializeMagick(nullptr);
     format_ = pfad("Format.mdb");
-    storage::erstelleFormatdatenbank(bogen(format_, 2, 2));
+    schildtyp::erstelleFormatdatenbank(bogen(format_, 2, 2));
     legeArchivAn(editor::archivPfad(format_), 2);
     baueAnsicht();
     fs::create_directories(pfad("Bilder"));

@@ -10,6 +10,7 @@
 #include "Archivlastpruefung.h"
 #include "Testdaten.h"
 #include "editor/model/Datenbankpfade.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
@@ -50,7 +51,7 @@ class Nebenlaeufigkeit : public Datenordner {
 };
 
 TEST_F(Nebenlaeufigkeit, GleichzeitigesSpeichernUndLoeschenUeberschreibtNieFremdeZeilen) {
-  storage::erstelleFormatdatenbank(bogen(format_, schilder, felder));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, schilder, felder));
   legeArchivAn(archiv_, felder);
   constexpr int opfer = 40, runden = 12;
   {
@@ -81,7 +82,7 @@ TEST_F(Nebenlaeufigkeit, GleichzeitigesSpeichernUndLoeschenUeberschreibtNieFremd
 }
 
 TEST_F(Nebenlaeufigkeit, AbgebrochenesSpeichernVerliertNichtsUndHinterlaesstKeinHalbesSchild) {
-  storage::erstelleFormatdatenbank(bogen(format_, schilder, felder));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, schilder, felder));
   legeArchivAn(archiv_, felder);
   auto p = starte({"endlos", QString::fromStdString(verzeichnis_), QString::fromStdString(format_), "pc1"});
   // Kill it at different moments of its stores: after a few generations each time.

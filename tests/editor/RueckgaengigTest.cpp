@@ -26,6 +26,7 @@
 #include "platform/gui/Schriftauswahl.h"
 #include "platform/gui/Schriftdialog.h"
 #include "register/dialoge/Registerserienwahl.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Archivablage.h"
 
 namespace varnelo::test {
@@ -58,7 +59,7 @@ class Rueckgaengig : public Datenordner {
     Datenordner::SetUp();
     editor::setzeRegisterserienwahl(registerserie::waehleRegisterserie);  // as the program sets it
     format_ = pfad("Format.mdb");
-    storage::erstelleFormatdatenbank(bogen(format_, 4, 3));
+    schildtyp::erstelleFormatdatenbank(bogen(format_, 4, 3));
     legeArchivAn(editor::archivPfad(format_), 3);
     baueAnsicht();
   }
@@ -358,7 +359,7 @@ TEST_F(Rueckgaengig, NachDemSpeichernSchreibtDasNaechsteSpeichernDenAltenStandIn
     const std::string ordner = std::string("z") + std::to_string(&fall - faelle);
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(pfad(ordner))));
     format_ = pfad(ordner + "/Format.mdb");
-    storage::erstelleFormatdatenbank(bogen(format_, 4, 3));
+    schildtyp::erstelleFormatdatenbank(bogen(format_, 4, 3));
     legeArchivAn(editor::archivPfad(format_), 3);
     baueAnsicht();
     schreibe(0, 0, QStringLiteral("eins"));

@@ -14,6 +14,7 @@
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Schildaenderung.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
@@ -61,7 +62,7 @@ class ServerNebenlaeufigkeit : public Datenordner {
   }
   // A new sheet of the test's format: three labels of `felder` fields.
   void baueNeuenBogen(editor::CKelvoDoc& d) {
-    storage::erstelleFormatdatenbank(bogen(format_, 3, felder));
+    schildtyp::erstelleFormatdatenbank(bogen(format_, 3, felder));
     editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
     auftrag.zuruecksetzen();
     auftrag.anzahl = 0;
@@ -73,7 +74,7 @@ class ServerNebenlaeufigkeit : public Datenordner {
 
 TEST_F(ServerNebenlaeufigkeit, AchtSchreiberUndEinLoescherVerlierenUndUeberschreibenNichts) {
   constexpr int schilder = 10, runden = 50, opfer = 200;  // 500 labels per writer
-  storage::erstelleFormatdatenbank(bogen(format_, schilder, felder));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, schilder, felder));
   storage::archivablage(archiv_).archivAnlegen(archiv_, felder);
   {
     std::vector<storage::Archivzeile> vorrat(opfer);
@@ -103,7 +104,7 @@ TEST_F(ServerNebenlaeufigkeit, AchtSchreiberUndEinLoescherVerlierenUndUeberschre
 
 TEST_F(ServerNebenlaeufigkeit, MitKillNeunAbgebrochenesSpeichernHinterlaesstKeinHalbesSchild) {
   constexpr int schilder = 6;
-  storage::erstelleFormatdatenbank(bogen(format_, schilder, felder));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, schilder, felder));
   storage::archivablage(archiv_).archivAnlegen(archiv_, felder);
   auto p = starte({"endlos", QString::fromStdString(verzeichnis_), QString::fromStdString(format_), "pc1"});
   const long letzte = warteAufGeneration(*p, 25, 30000);
@@ -124,7 +125,7 @@ TEST_F(ServerNebenlaeufigkeit, MitKillNeunAbgebrochenesSpeichernHinterlaesstKein
 // the restart is one whole store, never a part of one, and the workstation goes on storing.
 TEST_F(ServerNebenlaeufigkeit, ServerAbsturzMittenImSpeichernLaesstNurGanzeSchilder) {
   constexpr int schilder = 99;
-  storage::erstelleFormatdatenbank(bogen(format_, schilder, felder));
+  schildtyp::erstelleFormatdatenbank(bogen(format_, schilder, felder));
   storage::archivablage(archiv_).archivAnlegen(archiv_, felder);
   auto p = starte({"endlos", QString::fromStdString(verzeichnis_), QString::fromStdString(format_), "pc1"});
   auto warteAuf = [&](long bis) { return warteAufGeneration(*p, bis, 60000); };

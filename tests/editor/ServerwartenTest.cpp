@@ -23,6 +23,7 @@
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/kern/Ini.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
@@ -59,7 +60,7 @@ class Serverwarten : public Datenordner {
     legeKatalogAn(pfad("Probe/Database.mdb"), {{"T3.mdb", "Probe Dreier"}});
     format_ = pfad("Probe/T3.mdb");
     archiv_ = editor::archivPfad(format_);
-    storage::erstelleFormatdatenbank(bogen(format_, 3, felder));
+    schildtyp::erstelleFormatdatenbank(bogen(format_, 3, felder));
     std::filesystem::create_directories(pfad("testpc"));
   }
   void TearDown() override {

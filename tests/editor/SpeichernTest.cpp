@@ -13,6 +13,7 @@
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
@@ -26,7 +27,7 @@ class Speichern : public Datenordner {
   // A document of `aufkleber` labels with 3 fields each, built from a real format.
   std::unique_ptr<editor::CKelvoDoc> dokument(const std::string& formatName, int aufkleber = 3, bool mitArchiv = true) {
     const std::string format = pfad(formatName);
-    storage::erstelleFormatdatenbank(bogen(format, aufkleber, 3));
+    schildtyp::erstelleFormatdatenbank(bogen(format, aufkleber, 3));
     if (mitArchiv) legeArchivAn(editor::archivPfad(format), 3);
     editor::Oeffnungsauftrag& auftrag = editor::anwendung().auftrag;
     auftrag.zuruecksetzen();

@@ -23,6 +23,7 @@
 #include "editor/model/Strichcode.h"
 #include "editor/zeichnung/Aufkleberzeichnung.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {
@@ -36,10 +37,10 @@ class Strichcode : public Datenordner {
     Datenordner::SetUp();
     format_ = pfad("Codes.mdb");
     // Two labels of 60 x 45 mm with two fields of 50 x 20 mm: room for a readable code.
-    storage::Bogenbeschreibung beschreibung = bogen(format_, 2, 2);
+    schildtyp::Bogenbeschreibung beschreibung = bogen(format_, 2, 2);
     beschreibung.aufkleberH = 45;
     beschreibung.feldH = 20;
-    storage::erstelleFormatdatenbank(beschreibung);
+    schildtyp::erstelleFormatdatenbank(beschreibung);
     legeArchivAn(editor::archivPfad(format_), 2);
     ansicht_ = zeigeAnsicht(format_);
     ansicht_->erstAktualisierung();

@@ -13,6 +13,7 @@
 #include "editor/model/Datenbankpfade.h"
 #include "platform/gui/Schriftauswahl.h"
 #include "platform/gui/Schriftdialog.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
@@ -32,9 +33,9 @@ void Datenordner::SetUp() {
   z.vorgaben.ausrichtung = 1;
 }
 
-storage::Bogenbeschreibung bogen(const std::string& datei, int aufkleber, int felder, int logos,
-                                 const std::string& logoName) {
-  storage::Bogenbeschreibung b;
+schildtyp::Bogenbeschreibung bogen(const std::string& datei, int aufkleber, int felder, int logos,
+                                   const std::string& logoName) {
+  schildtyp::Bogenbeschreibung b;
   b.pfad = datei;
   b.aufkleberAnzahl = aufkleber;
   b.bogenBreite = 210;
@@ -63,7 +64,7 @@ storage::Bogenbeschreibung bogen(const std::string& datei, int aufkleber, int fe
 }
 
 void legeTypMitArchivAn(const std::string& format, int aufkleber, int felder) {
-  storage::erstelleFormatdatenbank(bogen(format, aufkleber, felder));
+  schildtyp::erstelleFormatdatenbank(bogen(format, aufkleber, felder));
   legeArchivAn(editor::archivPfad(format), felder);
 }
 
@@ -113,7 +114,7 @@ void legeDemobogenAn(const std::string& verzeichnis, const std::string& text, co
                      const std::string& schrift) {
   auto demo = bogen(verzeichnis + "Demostart.mdb", 2, 2);
   demo.bogenName = "KESTRA 1680 Breit kurz Karton";
-  storage::erstelleFormatdatenbank(demo);
+  schildtyp::erstelleFormatdatenbank(demo);
   legeArchivAn(verzeichnis + "D_Demostart.mdb", 2);
   storage::archivablage(verzeichnis + "D_Demostart.mdb")
       .schreibeGespeichertesFeld(verzeichnis + "D_Demostart.mdb", 0, -1, text, attribute, schrift);
@@ -122,7 +123,7 @@ void legeDemobogenAn(const std::string& verzeichnis, const std::string& text, co
 void legeKestratypAn(const std::string& verzeichnis) {
   ASSERT_EQ(mkdir((verzeichnis + "Kestra").c_str(), 0755), 0);
   legeKatalogAn(verzeichnis + "Kestra/Database.mdb", {{"K 1680.mdb", "kestra 1680 breit kurz karton"}});
-  storage::erstelleFormatdatenbank(bogen(verzeichnis + "Kestra/K 1680.mdb", 2, 2));
+  schildtyp::erstelleFormatdatenbank(bogen(verzeichnis + "Kestra/K 1680.mdb", 2, 2));
 }
 
 int zeilenAnzahl(const std::string& datei, const std::string& tabelle) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/model/Anwendungszustand.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Archiv.h"
 #include "storage/Erstellung.h"
 #include "tests/support/Meldungsrekorder.h"
@@ -37,8 +38,8 @@ class Datenordner : public ::testing::Test {
 
 // A sheet format of `aufkleber` labels 60 x 25 mm (corner 3 mm) with `felder` horizontal
 // fields of 50 x 5 mm stacked with 1 mm gaps, and `logos` logo boxes named `logoName`.
-storage::Bogenbeschreibung bogen(const std::string& datei, int aufkleber, int felder, int logos = 0,
-                                 const std::string& logoName = "1680");
+schildtyp::Bogenbeschreibung bogen(const std::string& datei, int aufkleber, int felder, int logos = 0,
+                                   const std::string& logoName = "1680");
 // Table Inhalt_Feld with Text_n/Type_n/Font_n for n = 1..felder, Aufkleber_Gruppe and
 // Aufkleber_Vorlage, in a new protected file.
 void legeArchivAn(const std::string& datei, int felder);

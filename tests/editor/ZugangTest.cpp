@@ -10,6 +10,7 @@
 #include "editor/ansicht/CKelvoView.h"
 #include "editor/ansicht/Schildbeschreibung.h"
 #include "editor/model/Datenbankpfade.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "tests/support/Zugaenglichkeit.h"
 
 namespace varnelo::test {
@@ -20,7 +21,7 @@ class Zugang : public Datenordner {
   void SetUp() override {
     Datenordner::SetUp();
     format_ = pfad("Format.mdb");
-    storage::erstelleFormatdatenbank(bogen(format_, 4, 3));
+    schildtyp::erstelleFormatdatenbank(bogen(format_, 4, 3));
     legeArchivAn(editor::archivPfad(format_), 3);
     ansicht_ = zeigeAnsicht(format_);
     ansicht_->erstAktualisierung();
@@ -123,7 +124,7 @@ TEST(Schildbeschreibung, FelderNachArtUndInhalt) {
 
 TEST_F(Zugang, BogenMitEinemSchildSprichtImSingular) {
   const std::string einzel = pfad("Einzel.mdb");
-  storage::erstelleFormatdatenbank(bogen(einzel, 1, 2));
+  schildtyp::erstelleFormatdatenbank(bogen(einzel, 1, 2));
   legeArchivAn(editor::archivPfad(einzel), 2);
   std::unique_ptr<editor::CKelvoView> ansicht = zeigeAnsicht(einzel);
   ansicht->erstAktualisierung();

@@ -20,6 +20,7 @@
 #include "platform/desktop/Installationsdatei.h"
 #include "platform/kern/Pfade.h"
 #include "platform/programmtexte/Zeichenketten.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Anweisung.h"
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
@@ -631,8 +632,7 @@ TEST_F(Archivumzug, SicherungLegtFehlendeArchivUndVorlagendateiAn) {
   EXPECT_EQ(storage::archivablage(pfad("Probe/V_T3.mdb")).listeVorlagen(pfad("Probe/V_T3.mdb"), vorlagen), 2);
   EXPECT_EQ(vorlagen, (std::vector<std::string>{"Meine Vorlage", "Zweite;Vorlage"}));
   // A template database the template store can open: the type's layout is in it.
-  EXPECT_EQ(storage::leseFormatinhalt(pfad("Probe/V_T3.mdb")).bogenName,
-            storage::leseFormatinhalt(pfad("Probe/T3.mdb")).bogenName);
+  EXPECT_EQ(schildtyp::leseSchildtyp(pfad("Probe/V_T3.mdb")).name, schildtyp::leseSchildtyp(pfad("Probe/T3.mdb")).name);
   // And the files made so are known to the server: moving again copies nothing.
   const Lauf wieder = umziehen("--archiv-auf-server");
   EXPECT_TRUE(wieder.ausgabe.contains(zeile(4125, QStringLiteral("Probe Dreier"), 0, 0, 8)))

@@ -16,6 +16,7 @@
 #include "platform/drucker/Drucker.h"
 #include "printing/model/Codehinweise.h"
 #include "printing/model/Druckausgabe.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 
 namespace varnelo::test {
 
@@ -81,7 +82,7 @@ class Codedruck : public Datenordner {
     return pdf;
   }
 
-  storage::Formatinhalt format_;
+  schildtyp::Schildtyp format_;
   std::string datei_;
 };
 

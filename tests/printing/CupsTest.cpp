@@ -21,6 +21,7 @@
 #include "printing/dialoge/CDruckerjustierung.h"
 #include "printing/dialoge/Druckerauswahl.h"
 #include "printing/model/Justierungsspeicher.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "tests/support/Programmordner.h"
 
 namespace varnelo::test {
@@ -56,7 +57,7 @@ Auftraege warteAufAuftraege(const char* warteschlange) {
 TEST_F(CupsDruck, GruppeGehtDurchDieWarteschlange) {
   const QByteArray ausgabe = qgetenv("VARNELO_CUPS_AUSGABE");
   ASSERT_FALSE(ausgabe.isEmpty()) << "runs through cups_test.sh";
-  const storage::Formatinhalt f = gitterFormat("Cups", 2, 2);
+  const schildtyp::Schildtyp f = gitterFormat("Cups", 2, 2);
   legeFormatAn(pfad("C.mdb"), f);
   auto dok = leeresDokument(pfad("C.mdb"));
   beschrifte(*dok, 0, 0, "Warteschlange");

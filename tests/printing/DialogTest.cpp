@@ -31,6 +31,7 @@
 #include "printing/dialoge/Seitenansicht.h"
 #include "printing/model/Justierungsspeicher.h"
 #include "printing/model/Massstabsspeicher.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "tests/support/Dateien.h"
 #include "tests/support/Programmordner.h"
 #include "tests/support/Testdateien.h"
@@ -261,7 +262,7 @@ TEST_F(Druckdialoge, StartpositionPruefenUndZweiSeitenDrucken) {
 
   const PdfInhalt inhalt = lesePdf(pdf);
   ASSERT_EQ(inhalt.seiten.size(), 2u);
-  const storage::Formatinhalt f = gitterFormat("Vier", 2, 2);
+  const schildtyp::Schildtyp f = gitterFormat("Vier", 2, 2);
   const PdfWort* erstes = inhalt.wort(QStringLiteral("Vier1"));
   ASSERT_NE(erstes, nullptr);
   EXPECT_EQ(erstes->seite, 0);
@@ -334,7 +335,7 @@ TEST_F(Druckdialoge, UnlesbaresFormatUndNullAufkleberMeldenUndDieAnderenDrucken)
   auto leer = dokument("L.mdb", "Leer", 1, 2, 1);
   kaputt->Aufkleber[0].FormatDatei = pfad("fehlt.mdb");
   // A sheet row that promises no labels per sheet.
-  storage::Formatinhalt null = gitterFormat("Leer", 1, 2);
+  schildtyp::Schildtyp null = gitterFormat("Leer", 1, 2);
   null.aufkleber.clear();
   std::filesystem::remove(pfad("L.mdb"));
   legeFormatAn(pfad("L.mdb"), null);
@@ -569,7 +570,7 @@ TEST_F(Druckdialoge, MassstabGemessenGespeichertUndWiederGezeigt) {
     EXPECT_EQ(control<QLabel>(&druckerdialog, "1035")->text(), mitMassstab);
   }
 
-  const storage::Formatinhalt f = gitterFormat("Kontrolle", 3, 1);
+  const schildtyp::Schildtyp f = gitterFormat("Kontrolle", 3, 1);
   legeFormatAn(pfad("K.mdb"), f);
   printing::CDruckerjustierung wieder(pdf, true, pfad("K.mdb"));
   EXPECT_EQ(control<QLineEdit>(&wieder, "103")->text(), QStringLiteral("99.5"));
@@ -594,7 +595,7 @@ TEST_F(Druckdialoge, MassstabGemessenGespeichertUndWiederGezeigt) {
 }
 
 TEST_F(Druckdialoge, JustierungsblattUndKontrollblattAlsPdf) {
-  const storage::Formatinhalt f = gitterFormat("Kontrolle", 2, 2, true);
+  const schildtyp::Schildtyp f = gitterFormat("Kontrolle", 2, 2, true);
   legeFormatAn(pfad("K.mdb"), f);
   printing::CDruckerjustierung dialog(*platform::findeDrucker(platform::pdfDruckerName), true, pfad("K.mdb"));
   speichereUnter(pfad("blatt.pdf"));

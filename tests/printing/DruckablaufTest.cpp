@@ -5,6 +5,7 @@
 #include "printing/model/Bogengeometrie.h"
 #include "printing/model/Druckablauf.h"
 #include "printing/model/Seitenmaler.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 
 namespace varnelo::test {
 
@@ -81,7 +82,7 @@ TEST(Seitenplan, BeginntBeimStartUndFuelltWeitereBogenAbPositionEins) {
 }
 
 TEST(Bogengeometrie, UrsprungMitVertauschtenAbstaendenImQuerformat) {
-  storage::Aufkleberposition p;
+  schildtyp::Aufkleberlage p;
   p.x = 20.0_mm;
   p.y = 10.0_mm;
   const printing::Justierung j{platform::Millimeter(1.5), platform::Millimeter(2.0)};
@@ -99,7 +100,7 @@ TEST(Bogengeometrie, UrsprungMitVertauschtenAbstaendenImQuerformat) {
   EXPECT_EQ(r.left(), 425);
   EXPECT_EQ(r.top(), 189);
   EXPECT_EQ(r.right() + 1, 661);
-  EXPECT_EQ(printing::feldRechteck(QPoint(18, 8), storage::Feldbox{2_mm, 1_mm, 4_mm, 3_mm, 0},
+  EXPECT_EQ(printing::feldRechteck(QPoint(18, 8), schildtyp::Feld{2_mm, 1_mm, 4_mm, 3_mm, 0},
                                    printing::millimeterFaktor(600)),
             QRect(472, 212, 94, 70));
 }

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <cctype>
 
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 
@@ -11,12 +12,12 @@ namespace varnelo::test {
 
 using platform::operator""_mm;
 
-storage::Formatinhalt gitterFormat(const std::string& name, int spalten, int zeilen, bool quer) {
-  storage::Formatinhalt f;
+schildtyp::Schildtyp gitterFormat(const std::string& name, int spalten, int zeilen, bool quer) {
+  schildtyp::Schildtyp f;
   f.ausrichtung = quer ? 2 : 1;
-  f.bogenBreite = platform::Millimeter(quer ? 297 : 210);
-  f.bogenHoehe = platform::Millimeter(quer ? 210 : 297);
-  f.bogenName = name;
+  f.breite = platform::Millimeter(quer ? 297 : 210);
+  f.hoehe = platform::Millimeter(quer ? 210 : 297);
+  f.name = name;
   f.ecke = 2.5_mm;
   for (int z = 0; z < zeilen; ++z)
     for (int s = 0; s < spalten; ++s)
@@ -26,11 +27,11 @@ storage::Formatinhalt gitterFormat(const std::string& name, int spalten, int zei
   return f;
 }
 
-void legeFormatAn(const std::string& pfad, const storage::Formatinhalt& inhalt) {
+void legeFormatAn(const std::string& pfad, const schildtyp::Schildtyp& inhalt) {
   storage::Datenbank::erstellen(pfad, storage::datenbankPasswort());
   storage::Datenbank db(pfad, storage::Oeffnungsmodus::GeteiltSchreiben);
   storage::Transaktion t = db.transaktion();
-  storage::schreibeFormattabellen(db, inhalt);
+  schildtyp::schreibeFormattabellen(db, inhalt);
   t.bestaetigen();
 }
 

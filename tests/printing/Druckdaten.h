@@ -9,6 +9,7 @@
 
 #include "editor/model/CKelvoDoc.h"
 #include "printing/model/Druckzeilen.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Erstellung.h"
 #include "tests/editor/Testdaten.h"
 
@@ -16,8 +17,8 @@ namespace varnelo::test {
 
 // A grid of spalten x zeilen labels 60.4 x 35.6 mm from (7.3, 12.7), gaps 2.2 and 1.7; three
 // horizontal fields 50.2 x 8.3 mm from (2.6, 3.4), 9.1 apart. Landscape sheets are 297 x 210.
-storage::Formatinhalt gitterFormat(const std::string& name, int spalten, int zeilen, bool quer = false);
-void legeFormatAn(const std::string& pfad, const storage::Formatinhalt& inhalt);
+schildtyp::Schildtyp gitterFormat(const std::string& name, int spalten, int zeilen, bool quer = false);
+void legeFormatAn(const std::string& pfad, const schildtyp::Schildtyp& inhalt);
 
 // A document of the format with every label empty, built through the open request.
 std::unique_ptr<editor::CKelvoDoc> leeresDokument(const std::string& formatDatei);

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "printing/model/Justierungsblatt.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 
 namespace varnelo::test {
 
@@ -78,16 +79,15 @@ TEST(Justierungsblatt, MesslinienSindGenau150Und250Millimeter) {
 
 TEST(Kontrollblatt, UmrisseAufGanzenMillimeternMitVertauschtenAbstaenden) {
   printing::Druckbogen bogen;
-  bogen.bogen.name = "Quer";
-  bogen.bogen.ausrichtung = 2;
-  storage::Aufkleberposition p;
+  bogen.typ.name = "Quer";
+  bogen.typ.ausrichtung = 2;
+  schildtyp::Aufkleberlage p;
   p.x = 20.0_mm;
   p.y = 10.0_mm;
   p.w = 10_mm;
   p.h = 5_mm;
-  p.feldAnzahl = 1;
-  bogen.positionen = {p};
-  bogen.felder = {storage::Feldbox{2_mm, 1_mm, 4_mm, 3_mm, 0}};
+  bogen.typ.aufkleber = {p};
+  bogen.typ.felder = {schildtyp::Feld{2_mm, 1_mm, 4_mm, 3_mm, 0}};
   QImage bild = weiss(800, 400);
   {
     QPainter maler(&bild);
@@ -110,14 +110,14 @@ TEST(Kontrollblatt, UmrisseAufGanzenMillimeternMitVertauschtenAbstaenden) {
 // outline's left and top edges are found in the painted page.
 TEST(Kontrollblatt, UrsprungFolgtDemDruckUrsprungBeiJedemMassstab) {
   printing::Druckbogen bogen;
-  bogen.bogen.name = "Spalten";
-  storage::Aufkleberposition p;
+  bogen.typ.name = "Spalten";
+  schildtyp::Aufkleberlage p;
   p.w = 38_mm;
   p.h = 40_mm;
   p.y = 53.5_mm;
   for (double x : {6.0, 166.0}) {
     p.x = platform::Millimeter(x);
-    bogen.positionen.push_back(p);
+    bogen.typ.aufkleber.push_back(p);
   }
   constexpr int dpi = 600;
   const double s = printing::millimeterFaktor(dpi);
@@ -138,7 +138,7 @@ TEST(Kontrollblatt, UrsprungFolgtDemDruckUrsprungBeiJedemMassstab) {
           QPainter maler(&bild);
           maleKontrollblatt(maler, dpi, bogen, j);
         }
-        for (const storage::Aufkleberposition& pos : bogen.positionen) {
+        for (const schildtyp::Aufkleberlage& pos : bogen.typ.aufkleber) {
           const QPointF druck = printing::aufkleberUrsprung(pos, j, false);
           const double schnittX = static_cast<int>(pos.x.wert() - a.seite) - (pos.x.wert() - a.seite);
           const double schnittY = static_cast<int>(pos.y.wert() - a.hoehe) - (pos.y.wert() - a.hoehe);

@@ -21,6 +21,7 @@
 #include "platform/drucker/Drucker.h"
 #include "printing/model/Druckausgabe.h"
 #include "printing/model/Justierungsspeicher.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 
 namespace varnelo::test {
 
@@ -42,7 +43,7 @@ class Seitendruck : public Datenordner {
 
 // Where the text of field j of the label at position k begins and where its line ends below:
 // the inner box one millimetre inside the field, the line standing on its lower edge.
-void erwarteText(const PdfInhalt& pdf, const QString& text, int seite, const storage::Formatinhalt& f, int k, int j,
+void erwarteText(const PdfInhalt& pdf, const QString& text, int seite, const schildtyp::Schildtyp& f, int k, int j,
                  const printing::Justierung& justierung) {
   const PdfWort* w = pdf.wort(text);
   ASSERT_NE(w, nullptr) << text.toStdString();
@@ -58,7 +59,7 @@ TEST_F(Seitendruck, TexteLiegenAufDerGeometrieDerFormatdatenbankMinusAbstaende) 
   for (bool quer : {false, true}) {
     SCOPED_TRACE(quer ? "quer" : "hoch");
     const std::string format = pfad(quer ? "Q.mdb" : "H.mdb");
-    const storage::Formatinhalt f = gitterFormat(quer ? "Quer" : "Hoch", 3, quer ? 5 : 7, quer);
+    const schildtyp::Schildtyp f = gitterFormat(quer ? "Quer" : "Hoch", 3, quer ? 5 : 7, quer);
     legeFormatAn(format, f);
     auto dok = leeresDokument(format);
     beschrifte(*dok, 0, 0, "Erster");
@@ -97,10 +98,10 @@ TEST_F(Seitendruck, ErsteZeileEinesUmbrochenenTextesLiegtImFeld) {
   const Graubild bild = rendere(pdf, 0, 600);
   ASSERT_GT(bild.breite, 0);
   const printing::Druckbogen bogen = printing::leseDruckbogen(format);
-  const storage::Feldbox& feld = bogen.felder[0];
+  const schildtyp::Feld& feld = bogen.typ.felder[0];
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(hoehen[i]);
-    const storage::Aufkleberposition& a = bogen.positionen[i];
+    const schildtyp::Aufkleberlage& a = bogen.typ.aufkleber[i];
     const double links = (a.x + feld.x).wert() + 1, oben = (a.y + feld.y).wert() + 1,
                  unten = (a.y + feld.y + feld.h).wert() - 1;
     const PdfWort* kopf = nullptr;
@@ -139,7 +140,7 @@ TEST_F(Seitendruck, ErsteZeileEinesUmbrochenenTextesLiegtImFeld) {
 
 TEST_F(Seitendruck, VolleBogenUndStartZweiGebenZweiSeitenMitLeererErsterPosition) {
   const std::string format = pfad("K.mdb");
-  const storage::Formatinhalt f = gitterFormat("Klein", 2, 2);
+  const schildtyp::Schildtyp f = gitterFormat("Klein", 2, 2);
   legeFormatAn(format, f);
   auto dok = leeresDokument(format);
   for (int i = 0; i < 4; ++i) beschrifte(*dok, i, 0, "Schild" + std::to_string(i + 1));
@@ -177,7 +178,7 @@ TEST_F(Seitendruck, PapierZeigtKeineMarkierungenDesBildschirms) {
 
 TEST_F(Seitendruck, AufPapierLogosUndTexteAberKeineUmrisseUndRahmen) {
   const std::string format = pfad("L.mdb");
-  storage::Formatinhalt f = gitterFormat("Logo", 1, 1);
+  schildtyp::Schildtyp f = gitterFormat("Logo", 1, 1);
   f.logos.push_back({40.0_mm, 28.0_mm, 15.0_mm, 6.0_mm, ""});  // an empty name is a solid black box
   legeFormatAn(format, f);
   auto dok = leeresDokument(format);
@@ -185,10 +186,10 @@ TEST_F(Seitendruck, AufPapierLogosUndTexteAberKeineUmrisseUndRahmen) {
   const std::string pdf = drucke(format, zeilenAus(*dok, 1), 1, {});
   const Graubild bild = rendere(pdf, 0, 150);
   ASSERT_GT(bild.breite, 0);
-  const storage::Aufkleberlage& a = f.aufkleber[0];
+  const schildtyp::Aufkleberlage& a = f.aufkleber[0];
   EXPECT_LT(bild.bei(a.x.wert() + 40 + 7.5, a.y.wert() + 28 + 3), 64) << "the logo is printed";
   // Along the label's outline and the frame of an empty field: nothing but paper.
-  const storage::Feldbox& leer = f.felder[2];
+  const schildtyp::Feld& leer = f.felder[2];
   for (double t = 0.2; t < 0.8; t += 0.05) {
     EXPECT_EQ(bild.bei((a.x + a.w * t).wert(), a.y.wert()), 255) << "outline at " << t;
     EXPECT_EQ(bild.bei(a.x.wert(), (a.y + a.h * t).wert()), 255) << "outline at " << t;
@@ -209,7 +210,7 @@ TEST_F(Seitendruck, AufPapierLogosUndTexteAberKeineUmrisseUndRahmen) {
 TEST_F(Seitendruck, RegisterserieDrucktJeRegisterEinSchild) {
   std::filesystem::copy_file(std::string(VARNELO_TEST_DATEN) + "/register.mdb", pfad("register.mdb"));
   const std::string format = pfad("R.mdb");
-  const storage::Formatinhalt f = gitterFormat("Register", 3, 7);
+  const schildtyp::Schildtyp f = gitterFormat("Register", 3, 7);
   legeFormatAn(format, f);
   auto dok = leeresDokument(format);
   auto serie = [&](int i, const char* name, const char* text) {
@@ -253,7 +254,7 @@ TEST_F(Seitendruck, RegisterserieDrucktJeRegisterEinSchild) {
 
 TEST_F(Seitendruck, BildfeldZeigtDasBildImEingepasstenRechteck) {
   const std::string format = pfad("B.mdb");
-  const storage::Formatinhalt f = gitterFormat("Bild", 1, 1);
+  const schildtyp::Schildtyp f = gitterFormat("Bild", 1, 1);
   legeFormatAn(format, f);
   QImage schwarz(40, 10, QImage::Format_RGB32);
   schwarz.fill(Qt::black);
@@ -268,8 +269,8 @@ TEST_F(Seitendruck, BildfeldZeigtDasBildImEingepasstenRechteck) {
   const Graubild bild = rendere(drucke(format, zeilenAus(*dok, 1), 1, {}), 0, 300);
   ASSERT_GT(bild.breite, 0);
   // Where the drawing fits the picture, in mm (at 100 units per mm).
-  const storage::Aufkleberlage& a = f.aufkleber[0];
-  const storage::Feldbox& box = f.felder[0];
+  const schildtyp::Aufkleberlage& a = f.aufkleber[0];
+  const schildtyp::Feld& box = f.felder[0];
   const QRect r =
       editor::bildRechteck(100, (a.x + box.x).wert(), (a.y + box.y).wert(), box.w.wert(), box.h.wert(), 40, 10, 1);
   const double links = r.left() / 100.0, oben = r.top() / 100.0, rechts = r.right() / 100.0, unten = r.bottom() / 100.0;
@@ -285,7 +286,7 @@ TEST_F(Seitendruck, BildfeldZeigtDasBildImEingepasstenRechteck) {
 // for all the labels that show it.
 TEST_F(Seitendruck, GrossesBildInDerAufloesungDesFeldesUndEinmalInDerPdf) {
   const std::string format = pfad("G.mdb");
-  const storage::Formatinhalt f = gitterFormat("Gross", 3, 1);
+  const schildtyp::Schildtyp f = gitterFormat("Gross", 3, 1);
   legeFormatAn(format, f);
   QImage gross(6000, 1500, QImage::Format_RGB32);
   gross.fill(Qt::white);
@@ -320,7 +321,7 @@ TEST_F(Seitendruck, GrossesBildInDerAufloesungDesFeldesUndEinmalInDerPdf) {
   // Still the picture: black on the left of its rectangle, paper on the right.
   const Graubild bild = rendere(pdf, 0, 300);
   for (int k = 0; k < 3; ++k) {
-    const storage::Aufkleberlage& a = f.aufkleber[k];
+    const schildtyp::Aufkleberlage& a = f.aufkleber[k];
     const QRect r = editor::bildRechteck(100, (a.x + f.felder[0].x).wert(), (a.y + f.felder[0].y).wert(),
                                          f.felder[0].w.wert(), f.felder[0].h.wert(), 6000, 1500, 1);
     const double mitte = (r.top() + r.bottom()) / 200.0;
@@ -331,12 +332,12 @@ TEST_F(Seitendruck, GrossesBildInDerAufloesungDesFeldesUndEinmalInDerPdf) {
 
 // A sheet for the scale correction: label A near the sheet's corner, label B with its first
 // field's text 150 mm right of the sheet's left edge; three fields, left, centred and right.
-storage::Formatinhalt massstabFormat(bool quer) {
-  storage::Formatinhalt f;
+schildtyp::Schildtyp massstabFormat(bool quer) {
+  schildtyp::Schildtyp f;
   f.ausrichtung = quer ? 2 : 1;
-  f.bogenBreite = platform::Millimeter(quer ? 297 : 210);
-  f.bogenHoehe = platform::Millimeter(quer ? 210 : 297);
-  f.bogenName = "Massstab";
+  f.breite = platform::Millimeter(quer ? 297 : 210);
+  f.hoehe = platform::Millimeter(quer ? 210 : 297);
+  f.name = "Massstab";
   f.aufkleber = {{10_mm, 20_mm, 60_mm, 30_mm}, {146_mm, 160_mm, 60_mm, 30_mm}};
   f.felder = {{3_mm, 2_mm, 54_mm, 8_mm, 0}, {3_mm, 11_mm, 54_mm, 8_mm, 0}, {3_mm, 20_mm, 54_mm, 8_mm, 0}};
   return f;
@@ -402,7 +403,7 @@ TEST_F(Seitendruck, MassstabVerschiebtTexteUmDieGestreckteLage) {
 // middle of its cell keep their place relative to the scaled box, reading downwards its
 // centred middle; the text keeps its length.
 TEST_F(Seitendruck, MassstabVerschiebtSenkrechteTexte) {
-  storage::Formatinhalt f = massstabFormat(false);
+  schildtyp::Schildtyp f = massstabFormat(false);
   f.felder = {{5_mm, 2_mm, 10_mm, 26_mm, 1}, {30_mm, 2_mm, 10_mm, 26_mm, 1}};
   const std::string format = pfad("MS.mdb");
   legeFormatAn(format, f);
@@ -481,7 +482,7 @@ TEST_F(Seitendruck, MassstabLaesstZeilenumbruecheUndBeiHundertAllesGleich) {
 // A picture scales with its box: it fills the scaled field as it filled the unscaled one.
 TEST_F(Seitendruck, MassstabStrecktBilderMitIhremFeld) {
   const std::string format = pfad("MB.mdb");
-  const storage::Formatinhalt f = massstabFormat(false);
+  const schildtyp::Schildtyp f = massstabFormat(false);
   legeFormatAn(format, f);
   QImage schwarz(40, 10, QImage::Format_RGB32);
   schwarz.fill(Qt::black);
@@ -498,8 +499,8 @@ TEST_F(Seitendruck, MassstabStrecktBilderMitIhremFeld) {
   j.massstabY = 1.05;
   const Graubild bild = rendere(drucke(format, zeilenAus(*dok, 2), 1, j), 0, 300);
   ASSERT_GT(bild.breite, 0);
-  const storage::Aufkleberlage& a = f.aufkleber[1];
-  const storage::Feldbox& box = f.felder[0];
+  const schildtyp::Aufkleberlage& a = f.aufkleber[1];
+  const schildtyp::Feld& box = f.felder[0];
   const QRect r = editor::bildRechteck(100, (a.x * 0.95 + box.x * 0.95).wert(), (a.y * 1.05 + box.y * 1.05).wert(),
                                        (box.w * 0.95).wert(), (box.h * 1.05).wert(), 40, 10, 0);
   const double links = r.left() / 100.0, oben = r.top() / 100.0, rechts = r.right() / 100.0, unten = r.bottom() / 100.0;
@@ -605,8 +606,8 @@ TEST_F(Seitendruck, LangeWoerterBrechenAufBildschirmUndPapierGleichUndBleibenImF
   }
   // Paper: the print dialog's printer, and printers of coarser resolutions.
   auto papierbox = [&](int i, int j) {
-    const storage::Aufkleberposition& a = bogen.positionen[i];
-    const storage::Feldbox& f = bogen.felder[j];
+    const schildtyp::Aufkleberlage& a = bogen.typ.aufkleber[i];
+    const schildtyp::Feld& f = bogen.typ.felder[j];
     return QRectF((a.x + f.x).wert(), (a.y + f.y).wert(), f.w.wert(), f.h.wert());
   };
   const std::string papier = drucke(format, zeilenAus(*dok, 5), 1, {});
@@ -646,8 +647,8 @@ TEST_F(Seitendruck, LangeWoerterBrechenAufBildschirmUndPapierGleichUndBleibenImF
   std::vector<QRectF> erlaubt;
   for (int i = 0; i < 5; ++i) {
     for (int j = 0; j < 4; ++j) erlaubt.push_back(papierbox(i, j));
-    const storage::Aufkleberposition& a = bogen.positionen[i];
-    const storage::Logobox& l = bogen.logos[0];
+    const schildtyp::Aufkleberlage& a = bogen.typ.aufkleber[i];
+    const schildtyp::Logo& l = bogen.typ.logos[0];
     erlaubt.push_back(QRectF((a.x + l.x).wert(), (a.y + l.y).wert(), l.w.wert(), l.h.wert()));
   }
   int draussen = 0;

@@ -22,6 +22,7 @@
 #include "printing/model/Justierungsspeicher.h"
 #include "printing/model/Massstabsspeicher.h"
 #include "printing/model/Stapeldruck.h"
+#include "schildtyp/model/Bogenbeschreibung.h"
 #include "storage/Datenbank.h"
 #include "storage/Passwort.h"
 #include "tests/support/Testdateien.h"
@@ -73,7 +74,7 @@ class Stapeldruck : public Datenordner {
             QStringLiteral("--data"),      QString::fromStdString(verzeichnis_)};
   }
 
-  storage::Formatinhalt format_;
+  schildtyp::Schildtyp format_;
   std::vector<std::unique_ptr<editor::CKelvoDoc>> dokumente_;
 };
 

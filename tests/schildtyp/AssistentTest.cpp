@@ -29,8 +29,8 @@
 #include "schildtyp/dialoge/CSchildtypBearbeiten.h"
 #include "schildtyp/dialoge/Schildtypseiten.h"
 #include "schildtyp/model/Bogenentwurf.h"
+#include "schildtyp/model/Schildtyp.h"
 #include "storage/Archivablage.h"
-#include "storage/Formatdaten.h"
 #include "tests/support/Programmordner.h"
 #include "tests/support/Zugaenglichkeit.h"
 
@@ -138,7 +138,7 @@ TEST_F(Assistent, DreimalachtAngelegtGespeichertWiederGeoeffnetUndGedruckt) {
 
   const auto fund = editor::findeSchildtypDatei(verzeichnis_, "Probe", "Eigen 3x8");
   ASSERT_TRUE(fund.ok) << fund.meldung.toStdString();
-  const storage::Formatdaten f = storage::leseFormatdaten(fund.format);
+  const schildtyp::Schildtyp f = schildtyp::leseSchildtyp(fund.format);
   ASSERT_EQ(f.aufkleber.size(), 24u);
   EXPECT_NEAR(f.aufkleber[2].x.wert(), 139.2, 0.05);
   EXPECT_NEAR(f.aufkleber[23].y.wert(), 12.9 + 7 * 33.9, 0.05);
@@ -310,7 +310,7 @@ TEST_F(Assistent, BearbeitenUndLoeschenEigenerTypen) {
   });
   dialog.bearbeiten();
   EXPECT_TRUE(nachFeldern.contains(QStringLiteral("ein Schild ist mit ihm gespeichert"))) << nachFeldern.toStdString();
-  const storage::Formatdaten f = storage::leseFormatdaten(format);
+  const schildtyp::Schildtyp f = schildtyp::leseSchildtyp(format);
   EXPECT_EQ(f.felder.size(), 2u);
   EXPECT_NEAR(f.aufkleber[0].y.wert(), 14.0, 0.05);
 
@@ -417,7 +417,7 @@ TEST_F(Bibliothek, BogenGesuchtGewaehltUndAngelegt) {
     ASSERT_TRUE(fertigstellen(a)) << befunde(a).toStdString();
     const auto fund = editor::findeSchildtypDatei(verzeichnis_, "Probe", fall.name);
     ASSERT_TRUE(fund.ok);
-    const storage::Formatdaten f = storage::leseFormatdaten(fund.format);
+    const schildtyp::Schildtyp f = schildtyp::leseSchildtyp(fund.format);
     ASSERT_EQ(f.aufkleber.size(), fall.lagen.size());
     for (std::size_t i = 0; i < fall.lagen.size(); ++i) {
       EXPECT_NEAR(f.aufkleber[i].x.wert(), fall.lagen[i].first, 0.05) << i;

@@ -20,9 +20,9 @@
 #include "platform/kern/Pfade.h"
 #include "schildtyp/model/Bogenentwurf.h"
 #include "schildtyp/model/Eigenerschildtyp.h"
+#include "schildtyp/model/Schildtyp.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
-#include "storage/Formatdaten.h"
 #include "storage/Formate.h"
 #include "storage/Serververbindung.h"
 #include "tests/support/Postgresserver.h"
@@ -96,12 +96,12 @@ TEST_P(EigenerSchildtyp, AngelegtGefundenGespeichertUndGedruckt) {
     const auto typen = editor::schildtypenDesKatalogs(fund.katalog);
     EXPECT_NE(std::find(typen.begin(), typen.end(), "Etikett 3x2"), typen.end());
     // The positions as the format database holds them, row by row from the top left.
-    const storage::Formatdaten f = storage::leseFormatdaten(fund.format);
+    const schildtyp::Schildtyp f = schildtyp::leseSchildtyp(fund.format);
     ASSERT_EQ(f.aufkleber.size(), 6u);
-    EXPECT_EQ(f.bogen.name, "Etikett 3x2");
+    EXPECT_EQ(f.name, "Etikett 3x2");
     EXPECT_NEAR(f.aufkleber[4].x.wert(), 7.2 + 66.0, 0.05);
     EXPECT_NEAR(f.aufkleber[4].y.wert(), 15.1 + 40.6, 0.05);
-    EXPECT_EQ(f.aufkleber[0].feldAnzahl, 2);
+    EXPECT_EQ(f.felder.size(), 2u);
 
     const std::string archiv = platform::ordnerTeil(fund.format) + "D_" + platform::dateiTeil(fund.format);
     // The empty archive lives where the data directory keeps its archive.
@@ -167,7 +167,7 @@ TEST_P(EigenerSchildtyp, AendernUndLoeschenNurOhneGespeicherteSchilder) {
 
   // Without stored labels the fields may change: the archive then takes three.
   ASSERT_TRUE(aendere(dreiFelder).ok());
-  EXPECT_EQ(storage::leseFormatdaten(format).felder.size(), 3u);
+  EXPECT_EQ(schildtyp::leseSchildtyp(format).felder.size(), 3u);
   speichere(format, {"Eins"});
   {
     auto dok = leeresDokument(format);
@@ -183,11 +183,11 @@ TEST_P(EigenerSchildtyp, AendernUndLoeschenNurOhneGespeicherteSchilder) {
   const auto felder = aendere(dreiMalZwei());
   EXPECT_FALSE(felder.ok());
   EXPECT_NE(felder.meldung.find("2 Schilder sind"), std::string::npos) << felder.meldung;
-  EXPECT_EQ(storage::leseFormatdaten(format).felder.size(), 3u);
+  EXPECT_EQ(schildtyp::leseSchildtyp(format).felder.size(), 3u);
   Bogenentwurf breiterDrei = breiter;
   breiterDrei.felder = dreiFelder.felder;
   ASSERT_TRUE(aendere(breiterDrei).ok());
-  EXPECT_NEAR(storage::leseFormatdaten(format).aufkleber[1].x.wert(), 7.2 + 66.5, 0.05);
+  EXPECT_NEAR(schildtyp::leseSchildtyp(format).aufkleber[1].x.wert(), 7.2 + 66.5, 0.05);
   EXPECT_FALSE(schildtyp::loescheSchildtyp(verzeichnis_, "Probe", "Etikett").ok());
   EXPECT_TRUE(finde("Probe", "Etikett").ok);
 
@@ -197,7 +197,7 @@ TEST_P(EigenerSchildtyp, AendernUndLoeschenNurOhneGespeicherteSchilder) {
   const auto refused = aendere(ueberlappt);
   EXPECT_NE(refused.meldung.find("Schild 1 und Schild 2 überlappen sich um 14,0 mm."), std::string::npos)
       << refused.meldung;
-  EXPECT_NEAR(storage::leseFormatdaten(format).aufkleber[1].x.wert(), 7.2 + 66.5, 0.05);
+  EXPECT_NEAR(schildtyp::leseSchildtyp(format).aufkleber[1].x.wert(), 7.2 + 66.5, 0.05);
 
   // Once the labels are gone the type goes, with its files; but not while another workstation
   // has its archive file open (it may be storing a label just now).
@@ -224,12 +224,12 @@ TEST_P(EigenerSchildtyp, MitgelieferteTypenBleibenWieSieSind) {
   const auto eigene = schildtyp::eigeneSchildtypen(verzeichnis_);
   ASSERT_EQ(eigene.size(), 1u);
   EXPECT_EQ(eigene[0].bezeichnung, "Eigen");
-  const auto vorher = storage::leseFormatdaten(pfad("Probe/T3.mdb"));
+  const auto vorher = schildtyp::leseSchildtyp(pfad("Probe/T3.mdb"));
   EXPECT_FALSE(
       schildtyp::aendereSchildtyp(verzeichnis_, "Probe", "Probe Dreier", schildtyp::baueTyp(dreiMalZwei())).ok());
   EXPECT_FALSE(schildtyp::loescheSchildtyp(verzeichnis_, "Probe", "Probe Dreier").ok());
   EXPECT_TRUE(finde("Probe", "Probe Dreier").ok);
-  EXPECT_EQ(storage::leseFormatdaten(pfad("Probe/T3.mdb")).aufkleber.size(), vorher.aufkleber.size());
+  EXPECT_EQ(schildtyp::leseSchildtyp(pfad("Probe/T3.mdb")).aufkleber.size(), vorher.aufkleber.size());
 }
 
 TEST_P(EigenerSchildtyp, ZweiArbeitsplaetzeLegenZugleichAn) {
@@ -252,7 +252,7 @@ TEST_P(EigenerSchildtyp, ZweiArbeitsplaetzeLegenZugleichAn) {
     for (int i = 0; i < 6; ++i) {
       const auto fund = finde("Gemeinsam", "Typ " + std::to_string(k) + "-" + std::to_string(i));
       ASSERT_TRUE(fund.ok) << k << i;
-      EXPECT_EQ(storage::leseFormatdaten(fund.format).aufkleber.size(), 6u);
+      EXPECT_EQ(schildtyp::leseSchildtyp(fund.format).aufkleber.size(), 6u);
     }
 }
 

@@ -3,6 +3,7 @@
 // sqlcipher client.
 #include "TestHilfe.h"
 
+#include "schildtyp/model/Schildtyp.h"
 #include "storage/Archivablage.h"
 #include "storage/Datenbankfehler.h"
 #include "storage/Erstellung.h"
@@ -152,25 +153,25 @@ TEST_F(Archivzeilen, ZeilenInBloeckenJedeEinmalInFolge) {
 class Vorlagendatenbank : public Ordnertest {};
 
 TEST_F(Vorlagendatenbank, KopiertDasLayoutUndLegtInhaltFeldAn) {
-  Formatinhalt f;
-  f.bogenBreite = 210_mm;
-  f.bogenHoehe = 297_mm;
-  f.bogenName = "Rücken breit";
+  schildtyp::Schildtyp f;
+  f.breite = 210_mm;
+  f.hoehe = 297_mm;
+  f.name = "Rücken breit";
   f.farbe = 255;
   f.aufkleber = {{10_mm, 10_mm, 60_mm, 280_mm}, {72.5_mm, 10_mm, 60_mm, 280_mm}};
   f.ecke = 3_mm;
   f.felder = {{5_mm, 5_mm, 50_mm, 20_mm, 1}, {5_mm, 30_mm, 50_mm, 20_mm, 0}, {5_mm, 60_mm, 50_mm, 20_mm, 1}};
   f.logos = {{1_mm, 1_mm, 8_mm, 8_mm, "1680"}};
   const std::string format = pfad("Format.mdb");
-  erstelleFormatdatenbank(format, f);
+  ASSERT_TRUE(schildtyp::schreibeSchildtyp(format, f));
 
   const std::string vorlage = pfad("V_Format.mdb");
   erstelleVorlagendatenbank(vorlage, format);
   EXPECT_THAT(spalteVon(vorlage, "Aufkleber", "Aufkleber_X"), ElementsAre("10.0", "72.5"));
   EXPECT_THAT(spalteVon(vorlage, "Feld", "Feld_Eigenschaften"), ElementsAre("1", "0", "1"));
   EXPECT_THAT(spalteVon(vorlage, "Logos", "Aufkleber_Name"), ElementsAre("1680"));
-  EXPECT_EQ(leseBogen(vorlage).name, "Rücken breit");
-  EXPECT_EQ(leseBogen(vorlage).farbe, 16777215) << "created template files hold a white sheet";
+  EXPECT_EQ(schildtyp::leseSchildtyp(vorlage).name, "Rücken breit");
+  EXPECT_EQ(schildtyp::leseSchildtyp(vorlage).farbe, 16777215) << "created template files hold a white sheet";
   EXPECT_EQ(archivablage(vorlage).haengeVorlageAn(vorlage, "Erste"), 0);
   const std::string tabelle =
       sqlcipher(vorlage, "PRAGMA key='" + datenbankPasswort() + "'; PRAGMA table_info(Inhalt_Feld);");
