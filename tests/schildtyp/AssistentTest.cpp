@@ -22,6 +22,7 @@
 
 #include "Druckdaten.h"
 #include "Schildtypdaten.h"
+#include "editor/ansicht/CNeu.h"
 #include "editor/model/Schildtypen.h"
 #include "editor/model/Schildtypsuche.h"
 #include "platform/kern/Pfade.h"
@@ -138,6 +139,13 @@ TEST_F(Assistent, DreimalachtAngelegtGespeichertWiederGeoeffnetUndGedruckt) {
 
   const auto fund = editor::findeSchildtypDatei(verzeichnis_, "Probe", "Eigen 3x8");
   ASSERT_TRUE(fund.ok) << fund.meldung.toStdString();
+  {
+    // "Neues Schild" offers it at once.
+    editor::anwendung().marke = {"Probe", "Schilder zur Probe", "Probe/"};
+    editor::CNeu neu([](const QString&) {});
+    auto* typen = feld<QListWidget>(&neu, "1000");
+    EXPECT_FALSE(typen->findItems(QStringLiteral("Eigen 3x8"), Qt::MatchExactly).isEmpty());
+  }
   const schildtyp::Schildtyp f = schildtyp::leseSchildtyp(fund.format);
   ASSERT_EQ(f.aufkleber.size(), 24u);
   EXPECT_NEAR(f.aufkleber[2].x.wert(), 139.2, 0.05);
