@@ -25,6 +25,7 @@
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "storage/Serververbindung.h"
+#include "tests/support/Dateien.h"
 #include "tests/support/Postgresserver.h"
 
 namespace varnelo::test {
@@ -114,7 +115,19 @@ TEST_P(EigenerSchildtyp, AngelegtGefundenGespeichertUndGedruckt) {
     EXPECT_EQ(zeilen[3].felder.at(0).text, "Akte-4");
     EXPECT_EQ(zeilen[3].felder.at(1).text, "zwei");
 
+    // The list import of the command line fills the type too.
     QString fehler;
+    schreibeDatei(pfad("liste.csv"), "Liste-1;eins\nListe-2;zwei\n");
+    ASSERT_EQ(
+        rufeProgramm({QStringLiteral("--import-liste"), QString::fromStdString(pfad("liste.csv")),
+                      QStringLiteral("--brand"), QString::fromStdString(marke), QStringLiteral("--type"),
+                      QStringLiteral("Etikett 3x2"), QStringLiteral("--data"), QString::fromStdString(verzeichnis_)},
+                     fehler),
+        0)
+        << fehler.toStdString();
+    const auto importiert = storage::archivablage(archiv).leseArchivzeilen(archiv, 2);
+    ASSERT_EQ(importiert.size(), 6u);
+    EXPECT_EQ(importiert[5].felder.at(1).text, "zwei");
     const std::string pdf = pfad("druck.pdf");
     ASSERT_EQ(druckeStapel(verzeichnis_, marke, "Etikett 3x2", pdf, fehler), 0) << fehler.toStdString();
     const PdfInhalt inhalt = lesePdf(pdf);
