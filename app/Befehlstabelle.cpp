@@ -5,12 +5,17 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "CKelvoApp.h"
 #include "CMainFrame.h"
 #include "Hilfeanzeige.h"
 #include "editor/ansicht/Befehle.h"
+#include "editor/ansicht/CKelvoView.h"
+#include "editor/model/CKelvoDoc.h"
 #include "platform/programmtexte/Textnummern.h"
+#include "schildtyp/dialoge/Schildtypbefehle.h"
 
 namespace varnelo::app {
 
@@ -91,6 +96,30 @@ const std::vector<Befehl>& befehlstabelle() {
        .ausfuehren =
            [](CKelvoApp& a) {
              if (auto* kind = a.hauptfenster()->mdiBereich()->activeSubWindow()) kind->close();
+           }},
+      {.nummer = b::NeuerSchildtyp,
+       .text = tn::BefehlNeuerSchildtyp,
+       .menue = datei,
+       .menuetext = "Neuer Schild&typ...",
+       .trennerDavor = true,
+       .hilfeseite = "Neuer_Schildtyp.htm",
+       .ausfuehren = [](CKelvoApp& a) { schildtyp::neuerSchildtyp(a.hauptfenster()); }},
+      {.nummer = b::SchildtypBearbeiten,
+       .text = tn::BefehlSchildtypBearbeiten,
+       .menue = datei,
+       .menuetext = "Schildtyp bea&rbeiten...",
+       .hilfeseite = "Schildtyp_bearbeiten.htm",
+       .ausfuehren =
+           [](CKelvoApp& a) {
+             // A type whose sheet is open here would be stored into the fields it had.
+             CMainFrame* rahmen = a.hauptfenster();
+             schildtyp::schildtypBearbeiten(rahmen, [rahmen](const std::string& formatDatei) {
+               std::error_code fehler;
+               for (editor::CKelvoView* offen : rahmen->ansichten())
+                 if (std::filesystem::equivalent(offen->dokument().Aufkleber[0].FormatDatei, formatDatei, fehler))
+                   return true;
+               return false;
+             });
            }},
       {.nummer = b::NeueFormatvorlage,
        .text = tn::BefehlNeueFormatvorlage,

@@ -51,7 +51,7 @@ foreach(ziel varnelo_storage varnelo_schildtyp_model varnelo_editor_model varnel
 endforeach()
 
 # Nor do they link a library of views or dialogs, whatever it links itself.
-set(varnelo_oberflaechen "^varnelo_(app|app_dialoge|editor|archive|printing|register|controls|platform_gui|platform_meldungen|platform_meldungsfenster|platform_hilfe|platform_assistent)$")
+set(varnelo_oberflaechen "^varnelo_(app|app_dialoge|editor|archive|printing|register|controls|platform_gui|platform_meldungen|platform_meldungsfenster|platform_hilfe|platform_assistent|schildtyp)$")
 foreach(ziel varnelo_storage varnelo_schildtyp_model varnelo_editor_model varnelo_editor_liste varnelo_editor_zeichnung varnelo_register_model
         varnelo_archive_model varnelo_printing_model Varnelo_Server_Demo_Stapeldruck)
   varnelo_ohne_links(${ziel} "${varnelo_oberflaechen}" "the user interface library")
@@ -74,7 +74,7 @@ add_test(NAME Zustandsgrenze COMMAND ${CMAKE_COMMAND} -DVARNELO_QUELLEN=${CMAKE_
 # the archive's and the register's dialogs through hooks that the program sets, and the
 # archive, print and register dialogs build on models, not on the view.
 varnelo_ohne_links(varnelo_editor "^varnelo_(archive|printing|register|app|app_dialoge)$" "the dialog library")
-foreach(ziel varnelo_archive varnelo_printing varnelo_register)
+foreach(ziel varnelo_archive varnelo_printing varnelo_register varnelo_schildtyp)
   varnelo_ohne_links(${ziel} "^varnelo_(editor|archive|printing|register|app|app_dialoge)$" "the dialog or view library")
 endforeach()
 

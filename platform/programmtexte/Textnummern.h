@@ -241,8 +241,38 @@ constexpr int BefehlNebeneinander = 57651;
 constexpr int BefehlInfo = 57664;
 constexpr int BefehlBeenden = 57665;
 constexpr int BefehlDirekthilfe = 57669;
+constexpr int BefehlNeuerSchildtyp = 32870;
+constexpr int BefehlSchildtypBearbeiten = 32871;
 constexpr int BefehlSymbolleiste = 59392;
 constexpr int BefehlStatusleiste = 59393;
+
+// The label-sheet library and the label types made from it
+constexpr int BibliotheksdateiBeschaedigt = 4400;
+constexpr int KeineBibliotheksdatei = 4401;
+constexpr int BibliotheksdateiUnlesbar = 4402;
+constexpr int RundeEtiketten = 4403;
+constexpr int OvaleEtiketten = 4404;
+constexpr int CdEtiketten = 4405;
+constexpr int Rollenetiketten = 4406;
+constexpr int EigeneUmrissform = 4407;
+constexpr int PapierformatUnbekannt = 4408;
+constexpr int MassKeineLaenge = 4409;
+constexpr int BogenOhneLayout = 4410;
+constexpr int GleichwertigerTeilFehlt = 4411;
+constexpr int AnzahlUngueltig = 4412;
+constexpr int BibliotheksdateiUngewoehnlich = 4413;
+constexpr int EtikettOhneMass = 4414;
+constexpr int BogenOhneEtikett = 4415;
+constexpr int EtikettMassFehlt = 4416;
+constexpr int PapierOhneMass = 4417;
+constexpr int DateiGibtEsNicht = 4418;
+constexpr int ZielKeineDatei = 4420;
+constexpr int DateiNichtSchreibbar = 4421;
+constexpr int SchilderUngleichGross = 4422;
+constexpr int KeinSchildtypAusBogen = 4423;
+constexpr int ZuVieleEtiketten = 4424;
+constexpr int SchildtypOhneSchilder = 4425;
+constexpr int FremdeDateiNichtErsetzt = 4426;
 
 // The status bar
 constexpr int Bereit = 57345;

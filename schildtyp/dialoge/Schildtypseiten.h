@@ -1,0 +1,154 @@
+#pragma once
+// The five pages of the label-type designer. Each page writes what the user sets into the
+// wizard's data at once, so that the later pages and the preview always show the type as set.
+#include <QWizardPage>
+#include <memory>
+
+#include "schildtyp/dialoge/CSchildtypAssistent.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace varnelo::schildtyp {
+
+class Bogenvorschau;
+
+// A length as the designer shows it: one decimal, a comma ("12,5"), with its unit ("12,5 mm").
+QString zahlText(double mm);
+QString mmText(double mm);
+
+class Markenseite : public QWizardPage {
+ public:
+  explicit Markenseite(Assistentdaten& daten);
+  void initializePage() override;
+  bool isComplete() const override;
+  bool validatePage() override;
+  int nextId() const override;
+
+ private:
+  Assistentdaten& daten_;
+  QRadioButton* vonHand_;
+  QRadioButton* bibliothek_;
+  QRadioButton* vorhanden_;
+  QRadioButton* neu_;
+  QComboBox* marken_;
+  QLineEdit* neueMarke_;
+};
+
+class Bogenseite : public QWizardPage {
+ public:
+  explicit Bogenseite(Assistentdaten& daten);
+  void initializePage() override;
+  bool isComplete() const override;
+  bool validatePage() override;
+
+ private:
+  void uebernehmen();
+  Assistentdaten& daten_;
+  QLineEdit* name_;
+  QLineEdit* artikel_;
+  QComboBox* papier_;
+  QDoubleSpinBox* breite_;
+  QDoubleSpinBox* hoehe_;
+  QComboBox* ausrichtung_;
+  bool fuellt_ = false;
+};
+
+class Aufteilungsseite : public QWizardPage {
+ public:
+  explicit Aufteilungsseite(Assistentdaten& daten);
+  void initializePage() override;
+
+ private:
+  struct Schrittangabe {
+    QComboBox* art;
+    QDoubleSpinBox* wert;
+    QSpinBox* nummer;
+    QLabel* ergebnis;
+  };
+  Schrittangabe schrittangabe(bool waagerecht, QGridLayout* raster, int zeile);
+  void uebernehmen();
+  Assistentdaten& daten_;
+  QSpinBox* spalten_;
+  QSpinBox* zeilen_;
+  QDoubleSpinBox *links_, *oben_, *breite_, *hoehe_, *ecke_;
+  Schrittangabe waagerecht_{}, senkrecht_{};
+  bool fuellt_ = false;
+};
+
+class Felderseite : public QWizardPage {
+ public:
+  explicit Felderseite(Assistentdaten& daten);
+  void initializePage() override;
+
+ private:
+  void anzahlGeaendert();
+  void uebernehmen();
+  void freigeben();
+  Assistentdaten& daten_;
+  QCheckBox* neuFestlegen_;
+  QRadioButton* gestapelt_;
+  QRadioButton* einFeld_;
+  QSpinBox* anzahl_;
+  QTableWidget* laengen_;
+  QDoubleSpinBox* rand_;
+  QCheckBox* senkrecht_;
+  QCheckBox* logo_;
+  QDoubleSpinBox* logoLaenge_;
+  QComboBox* logoBild_;
+  bool fuellt_ = false;
+};
+
+// A sheet of the desktop's label-sheet library, searched by maker and article number; its
+// geometry replaces the sheet and layout pages.
+class Bibliotheksseite : public QWizardPage {
+ public:
+  explicit Bibliotheksseite(Assistentdaten& daten);
+  ~Bibliotheksseite() override;
+  void initializePage() override;
+  bool isComplete() const override;
+  bool validatePage() override;
+  int nextId() const override;
+
+ private:
+  void suchen();
+  void gewaehlt();
+  struct Bibliothek;
+  Assistentdaten& daten_;
+  std::unique_ptr<Bibliothek> bibliothek_;
+  QLineEdit* suche_;
+  QListWidget* treffer_;
+  QLabel* hinweis_;
+  QLineEdit* name_;
+  Bogenvorschau* vorschau_;
+  QPushButton* vonHand_;
+};
+
+class Vorschauseite : public QWizardPage {
+ public:
+  Vorschauseite(Assistentdaten& daten, CSchildtypAssistent& assistent);
+  void initializePage() override;
+  bool isComplete() const override;
+  bool validatePage() override;
+  int nextId() const override { return -1; }
+  // The findings that keep the type from being written, as shown.
+  QString befunde() const;
+
+ private:
+  Assistentdaten& daten_;
+  CSchildtypAssistent& assistent_;
+  Bogenvorschau* vorschau_;
+  QLabel* befunde_;
+  bool inOrdnung_ = false;
+};
+
+}  // namespace varnelo::schildtyp

@@ -1,0 +1,20 @@
+#pragma once
+// What the label-type tests share: a data directory with one installed brand and type, and the
+// real batch print of a type into a PDF file.
+#include <QString>
+#include <QStringList>
+#include <string>
+
+namespace varnelo::test {
+
+// Brand "Probe" (folder Probe/) with the installed type "Probe Dreier" (Probe/T3.mdb).
+void legeProbemarkeAn(const std::string& verzeichnis);
+
+// The program called with these arguments (a command line of the batch program): its exit code,
+// its standard error in `fehler`.
+int rufeProgramm(const QStringList& argumente, QString& fehler);
+// The batch print of the type into the PDF file.
+int druckeStapel(const std::string& verzeichnis, const std::string& marke, const std::string& typ,
+                 const std::string& pdf, QString& fehler);
+
+}  // namespace varnelo::test
