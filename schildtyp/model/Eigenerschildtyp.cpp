@@ -1,0 +1,522 @@
+#include "schildtyp/model/Eigenerschildtyp.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+#include "platform/kern/Ini.h"
+#include "platform/kern/Pfade.h"
+#include "platform/kern/Textvergleich.h"
+#include "platform/kern/Zahlen.h"
+#include "storage/Archivablage.h"
+#include "storage/Datenbank.h"
+#include "storage/Datenbankfehler.h"
+#include "storage/Formatdaten.h"
+#include "storage/Formate.h"
+#include "storage/Passwort.h"
+
+namespace varnelo::schildtyp {
+namespace {
+
+using platform::Millimeter;
+using storage::Datenbank;
+using storage::Oeffnungsmodus;
+
+constexpr const char* abschnitt = "Schildtypen";
+constexpr double toleranz = 0.05;  // below the 0.1 mm the files keep
+
+std::string eigeneIni(const std::string& daten) { return daten + "Eigene_Schildtypen.ini"; }
+
+std::string anf(const std::string& text) { return "\"" + text + "\""; }
+
+// One writer of the data directory's label types at a time, across workstations: an
+// open-file-description lock on a file of its own, which travels over NFS and SMB. Waits up to
+// half a minute for another workstation's change to end.
+class Typsperre {
+ public:
+  explicit Typsperre(const std::string& daten) {
+    const std::string pfad = daten + "Schildtypen.sperre";
+    datei_ = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (datei_ < 0)
+      throw storage::Datenbankfehler("Das Datenverzeichnis \"" + daten +
+                                     "\" lässt sich nicht beschreiben: " + std::strerror(errno));
+    struct flock f {};
+    f.l_type = F_WRLCK;
+    f.l_whence = SEEK_SET;
+    f.l_len = 1;
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (::fcntl(datei_, F_OFD_SETLK, &f) != 0) {
+      if ((errno != EAGAIN && errno != EACCES) || std::chrono::steady_clock::now() > ende) {
+        ::close(datei_);
+        throw storage::Datenbankfehler(
+            "Ein anderer Arbeitsplatz ändert gerade die Schildtypen. Bitte versuchen Sie es gleich noch einmal.");
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  ~Typsperre() { ::close(datei_); }
+  Typsperre(const Typsperre&) = delete;
+  Typsperre& operator=(const Typsperre&) = delete;
+
+ private:
+  int datei_ = -1;
+};
+
+// A file or folder name from what the user typed: letters, digits, "-" and "_" only.
+std::string dateiname(const std::string& text, const std::string& vorgabe) {
+  std::string aus;
+  for (std::size_t i = 0; i < text.size() && aus.size() < 40; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_') {
+      aus += static_cast<char>(c);
+    } else if (c == 0xC3 && i + 1 < text.size()) {
+      static const std::pair<unsigned char, const char*> umlaute[] = {
+          {0xA4, "ae"}, {0xB6, "oe"}, {0xBC, "ue"}, {0x84, "Ae"}, {0x96, "Oe"}, {0x9C, "Ue"}, {0x9F, "ss"}};
+      const auto z = static_cast<unsigned char>(text[i + 1]);
+      for (const auto& [code, ersatz] : umlaute)
+        if (code == z) aus += ersatz;
+      ++i;
+    } else if (!aus.empty() && aus.back() != '_') {
+      aus += '_';
+    }
+  }
+  while (!aus.empty() && aus.back() == '_') aus.pop_back();
+  if (aus.empty()) aus = vorgabe;
+  // Archive and template files carry these prefixes; a format file must never look like one.
+  const std::string klein = platform::kleinschreibung(aus.substr(0, 2));
+  if (klein == "d_" || klein == "v_") aus = "Typ_" + aus;
+  return aus;
+}
+
+std::string trimmen(const std::string& text) {
+  const auto a = text.find_first_not_of(" \t\r\n");
+  if (a == std::string::npos) return {};
+  return text.substr(a, text.find_last_not_of(" \t\r\n") - a + 1);
+}
+
+bool belegt(const std::string& pfad) { return platform::dateiExistiert(platform::findeOhneGrossKlein(pfad)); }
+
+// The one place where the format database of an own type is written: under a name of its own,
+// then linked to its real name (a new type: never over another's file) or renamed over it (a
+// change: readers see the old file or the new one, never half of it).
+bool schreibeFormat(const std::string& pfad, const Typgeometrie& typ, bool ersetzen) {
+  const std::string neu = pfad + ".neu." + std::to_string(::getpid());
+  ::unlink(neu.c_str());
+  storage::erstelleFormatdatenbank(neu, typ);
+  const bool ok = ersetzen ? ::rename(neu.c_str(), pfad.c_str()) == 0 : ::link(neu.c_str(), pfad.c_str()) == 0;
+  const int fehler = errno;
+  ::unlink(neu.c_str());
+  if (!ok && !(fehler == EEXIST && !ersetzen))
+    throw storage::Datenbankfehler("Die Datei \"" + pfad +
+                                   "\" kann nicht geschrieben werden: " + std::strerror(fehler));
+  if (ok) storage::vergissFormatdaten(pfad);
+  return ok;
+}
+
+// A new file with the table Formate, protected like the installed catalogues; false when
+// someone else's is there already.
+void erstelleKatalog(const std::string& pfad) {
+  const std::string neu = pfad + ".neu." + std::to_string(::getpid());
+  ::unlink(neu.c_str());
+  Datenbank::erstellen(neu, storage::datenbankPasswort());
+  try {
+    Datenbank db(neu, Oeffnungsmodus::GeteiltSchreiben);
+    db.tabelleErstellen("Formate", {{"Name", 255}, {"Bezeichnung", 255}});
+  } catch (...) {
+    ::unlink(neu.c_str());
+    throw;
+  }
+  const bool ok = ::link(neu.c_str(), pfad.c_str()) == 0;
+  const int fehler = errno;
+  ::unlink(neu.c_str());
+  if (!ok && fehler != EEXIST)
+    throw storage::Datenbankfehler("Die Datei \"" + pfad + "\" kann nicht angelegt werden: " + std::strerror(fehler));
+}
+
+struct Markenort {
+  std::string verzeichnis;  // as Marken.mdb holds it ("Kestra\")
+  std::string ordner;       // absolute, with "/"
+  std::string katalog;      // the brand's Database.mdb
+};
+
+std::string markenDatei(const std::string& daten) { return platform::findeOhneGrossKlein(daten + "Marken.mdb"); }
+
+bool findeMarkenort(const std::string& daten, const std::string& marke, Markenort& ort) {
+  const std::string marken = markenDatei(daten);
+  std::string text;
+  if (!platform::dateiExistiert(marken) || !storage::findeMarke(marken, marke, ort.verzeichnis, text)) return false;
+  ort.ordner = platform::mitTrenner(platform::findeOhneGrossKlein(daten + platform::nativerOrdner(ort.verzeichnis)));
+  ort.katalog = platform::findeOhneGrossKlein(ort.ordner + "Database.mdb");
+  return true;
+}
+
+// A brand the list lacks: its folder and empty catalogue first, its row last, so that nobody
+// sees the brand before it is whole.
+Markenort legeMarkeAn(const std::string& daten, const std::string& marke) {
+  std::string marken = markenDatei(daten);
+  if (!platform::dateiExistiert(marken)) {
+    marken = daten + "Marken.mdb";
+    storage::erstelleMarkendatenbank(marken);
+  }
+  const std::string stamm = dateiname(marke, "Marke");
+  Markenort ort;
+  for (int n = 1;; ++n) {
+    const std::string name = n == 1 ? stamm : stamm + "_" + std::to_string(n);
+    if (belegt(daten + name)) continue;
+    if (::mkdir((daten + name).c_str(), 0777) != 0) {
+      if (errno == EEXIST) continue;
+      throw storage::Datenbankfehler("Der Ordner \"" + daten + name +
+                                     "\" kann nicht angelegt werden: " + std::strerror(errno));
+    }
+    ort.verzeichnis = name + "\\";
+    ort.ordner = daten + name + "/";
+    break;
+  }
+  ort.katalog = ort.ordner + "Database.mdb";
+  erstelleKatalog(ort.katalog);
+  return ort;
+}
+
+void trageMarkeEin(const std::string& daten, const std::string& marke, const Markenort& ort) {
+  Datenbank db(markenDatei(daten), Oeffnungsmodus::GeteiltSchreiben);
+  storage::Transaktion t = db.transaktion();
+  storage::Ergebnismenge m = db.abfrage("Marken");
+  m.anhaengen();
+  m.letzteZeile();
+  m.schreiben({{"Markenname", marke}, {"Verzeichnis", ort.verzeichnis}, {"Text", "Schilder von " + marke}});
+  t.bestaetigen();
+}
+
+bool typImKatalog(const std::string& katalog, const std::string& bezeichnung, std::string& name) {
+  return platform::dateiExistiert(katalog) && storage::findeSchildtyp(katalog, bezeichnung, name);
+}
+
+std::vector<std::string> katalogNamen(const std::string& katalog) {
+  std::vector<std::string> namen;
+  if (!platform::dateiExistiert(katalog)) return namen;
+  const int anzahl = storage::zaehleSchildtypen(katalog);
+  for (int i = 0; i < anzahl; ++i) {
+    std::string name, bezeichnung;
+    if (storage::leseSchildtyp(katalog, i, name, bezeichnung)) namen.push_back(name);
+  }
+  return namen;
+}
+
+std::string iniSchluessel(const Markenort& ort, const std::string& name) {
+  return platform::nativerOrdner(ort.verzeichnis) + name;
+}
+
+bool istEigen(const std::string& daten, const Markenort& ort, const std::string& name) {
+  return !platform::iniLesen(abschnitt, iniSchluessel(ort, name), "", platform::iniPuffer, eigeneIni(daten)).empty();
+}
+
+std::string ordnerVon(const std::string& pfad) { return platform::ordnerTeil(pfad); }
+std::string archivVon(const std::string& pfad) { return ordnerVon(pfad) + "D_" + platform::dateiTeil(pfad); }
+std::string vorlagenVon(const std::string& pfad) { return ordnerVon(pfad) + "V_" + platform::dateiTeil(pfad); }
+
+bool imDateiarchiv(const std::string& datei) { return &storage::archivablage(datei) == &storage::dateiablage(); }
+
+int zeilenIn(const std::string& datei) {
+  storage::Archivablage& ablage = storage::archivablage(datei);
+  if (!ablage.archivVorhanden(datei)) return 0;
+  int anzahl = 0;
+  ablage.durchlaufeArchivzeilen(datei, 1, [&](storage::GespeicherteZeile&&) {
+    ++anzahl;
+    return true;
+  });
+  return anzahl;
+}
+
+bool gleich(Millimeter a, Millimeter b) { return std::fabs(a.wert() - b.wert()) < toleranz; }
+
+bool gleicheFelder(const Typgeometrie& a, const Typgeometrie& b) {
+  if (a.felder.size() != b.felder.size()) return false;
+  for (std::size_t i = 0; i < a.felder.size(); ++i) {
+    const storage::Feldbox &x = a.felder[i], &y = b.felder[i];
+    if (!gleich(x.x, y.x) || !gleich(x.y, y.y) || !gleich(x.w, y.w) || !gleich(x.h, y.h) ||
+        (x.eigenschaften == 1) != (y.eigenschaften == 1))
+      return false;
+  }
+  return true;
+}
+
+std::string befundtext(const std::vector<std::string>& befunde) {
+  std::string text = "Der Schildtyp kann so nicht angelegt werden:";
+  for (const std::string& b : befunde) text += "\n" + b;
+  return text;
+}
+
+std::string mm(double wert) { return platform::schreibeMass(Millimeter(std::round(wert * 10) / 10)) + " mm"; }
+
+Schildtypergebnis fehler(std::string meldung) { return {{}, std::move(meldung)}; }
+
+template <class Aktion>
+Schildtypergebnis mitSperre(const std::string& daten, Aktion aktion) {
+  try {
+    Typsperre sperre(daten);
+    return aktion();
+  } catch (const storage::Datenbankfehler& e) {
+    return fehler(e.what());
+  } catch (const std::exception& e) {
+    return fehler(e.what());
+  }
+}
+
+struct Gefunden {
+  Markenort ort;
+  std::string name, pfad;
+};
+
+// The own type of that brand and name, or why it cannot be changed.
+std::string findeEigenen(const std::string& daten, const std::string& marke, const std::string& bezeichnung,
+                         Gefunden& g) {
+  if (!findeMarkenort(daten, marke, g.ort)) return "Die Marke " + anf(marke) + " gibt es nicht.";
+  if (!typImKatalog(g.ort.katalog, bezeichnung, g.name))
+    return "Den Schildtyp " + anf(bezeichnung) + " gibt es bei der Marke " + anf(marke) + " nicht.";
+  if (!istEigen(daten, g.ort, g.name))
+    return "Der Schildtyp " + anf(bezeichnung) +
+           " wurde mit dem Programm geliefert und lässt sich weder ändern noch löschen.";
+  g.pfad = platform::findeOhneGrossKlein(g.ort.ordner + g.name);
+  return {};
+}
+
+}  // namespace
+
+std::vector<std::string> pruefeTyp(const Typgeometrie& typ) {
+  std::vector<std::string> b;
+  const double bw = typ.bogenBreite.wert(), bh = typ.bogenHoehe.wert();
+  if (bw <= 0 || bh <= 0) b.push_back("Der Bogen hat die Größe 0.");
+  if (typ.aufkleber.empty()) b.push_back("Der Bogen hat keine Schilder.");
+  if (typ.aufkleber.size() > 99)
+    b.push_back("Ein Bogen trägt höchstens 99 Schilder, dieser " + std::to_string(typ.aufkleber.size()) + ".");
+  if (typ.felder.empty()) b.push_back("Ein Schild braucht mindestens ein Feld.");
+  if (typ.felder.size() > 55)
+    b.push_back("Ein Schild trägt höchstens 55 Felder, dieses " + std::to_string(typ.felder.size()) + ".");
+  if (typ.logos.size() > 9)
+    b.push_back("Ein Schild trägt höchstens 9 Logos, dieses " + std::to_string(typ.logos.size()) + ".");
+  for (std::size_t i = 0; i < typ.aufkleber.size(); ++i) {
+    const auto& a = typ.aufkleber[i];
+    const std::string n = "Schild " + std::to_string(i + 1);
+    const double x = a.x.wert(), y = a.y.wert(), w = a.w.wert(), h = a.h.wert();
+    if (w <= 0 || h <= 0) {
+      b.push_back(n + " hat die Breite oder Höhe 0.");
+      continue;
+    }
+    if (x < -toleranz) b.push_back(n + " ragt " + mm(-x) + " über den linken Bogenrand.");
+    if (y < -toleranz) b.push_back(n + " ragt " + mm(-y) + " über den oberen Bogenrand.");
+    if (bw > 0 && x + w > bw + toleranz) b.push_back(n + " ragt " + mm(x + w - bw) + " über den rechten Bogenrand.");
+    if (bh > 0 && y + h > bh + toleranz) b.push_back(n + " ragt " + mm(y + h - bh) + " über den unteren Bogenrand.");
+    for (std::size_t j = i + 1; j < typ.aufkleber.size(); ++j) {
+      const auto& o = typ.aufkleber[j];
+      const double ux = std::min(x + w, o.x.wert() + o.w.wert()) - std::max(x, o.x.wert());
+      const double uy = std::min(y + h, o.y.wert() + o.h.wert()) - std::max(y, o.y.wert());
+      if (ux > toleranz && uy > toleranz)
+        b.push_back(n + " überlappt Schild " + std::to_string(j + 1) + " um " + mm(ux) + " x " + mm(uy) + ".");
+    }
+  }
+  if (typ.aufkleber.empty()) return b;
+  // Fields and logos are the same on every label: the first label's size holds for all of them
+  // only when all are alike, so each box is checked against the smallest label.
+  double lw = typ.aufkleber[0].w.wert(), lh = typ.aufkleber[0].h.wert();
+  for (const auto& a : typ.aufkleber) lw = std::min(lw, a.w.wert()), lh = std::min(lh, a.h.wert());
+  auto innen = [&](const std::string& n, double x, double y, double w, double h) {
+    if (w <= 0 || h <= 0) {
+      b.push_back(n + " hat die Breite oder Höhe 0.");
+      return;
+    }
+    if (x < -toleranz) b.push_back(n + " ragt " + mm(-x) + " über den linken Schildrand.");
+    if (y < -toleranz) b.push_back(n + " ragt " + mm(-y) + " über den oberen Schildrand.");
+    if (x + w > lw + toleranz) b.push_back(n + " ragt " + mm(x + w - lw) + " über den rechten Schildrand.");
+    if (y + h > lh + toleranz) b.push_back(n + " ragt " + mm(y + h - lh) + " über den unteren Schildrand.");
+  };
+  for (std::size_t i = 0; i < typ.felder.size(); ++i) {
+    const auto& f = typ.felder[i];
+    innen("Feld " + std::to_string(i + 1), f.x.wert(), f.y.wert(), f.w.wert(), f.h.wert());
+  }
+  for (std::size_t i = 0; i < typ.logos.size(); ++i) {
+    const auto& l = typ.logos[i];
+    innen("Logo " + std::to_string(i + 1), l.x.wert(), l.y.wert(), l.w.wert(), l.h.wert());
+  }
+  return b;
+}
+
+Schildtypergebnis legeSchildtypAn(const std::string& daten, const std::string& markeRoh,
+                                  const std::string& bezeichnungRoh, const std::string& artikelNummer,
+                                  const Typgeometrie& typRoh) {
+  const std::string marke = trimmen(markeRoh), bezeichnung = trimmen(bezeichnungRoh);
+  if (marke.empty()) return fehler("Bitte geben Sie eine Marke an.");
+  if (bezeichnung.empty()) return fehler("Bitte geben Sie dem Schildtyp einen Namen.");
+  if (marke.size() > 255 || bezeichnung.size() > 255 || artikelNummer.size() > 255)
+    return fehler("Marke, Name und Artikelnummer haben höchstens 255 Zeichen.");
+  Typgeometrie typ = typRoh;
+  typ.bogenName = bezeichnung;
+  typ.artikelNummer = artikelNummer;
+  if (const auto befunde = pruefeTyp(typ); !befunde.empty()) return fehler(befundtext(befunde));
+  return mitSperre(daten, [&]() -> Schildtypergebnis {
+    Markenort ort;
+    const bool neueMarke = !findeMarkenort(daten, marke, ort);
+    std::string vorhanden;
+    if (!neueMarke && typImKatalog(ort.katalog, bezeichnung, vorhanden))
+      return fehler("Den Schildtyp " + anf(bezeichnung) + " gibt es bei der Marke " + anf(marke) +
+                    " schon. Bitte wählen Sie einen anderen Namen.");
+    if (neueMarke) ort = legeMarkeAn(daten, marke);
+    if (!platform::dateiExistiert(ort.katalog)) {
+      ort.katalog = ort.ordner + "Database.mdb";
+      erstelleKatalog(ort.katalog);
+    }
+    const std::vector<std::string> namen = katalogNamen(ort.katalog);
+    const std::string stamm = dateiname(artikelNummer.empty() ? bezeichnung : artikelNummer, "Schildtyp");
+    std::string name, pfad;
+    for (int n = 1;; ++n) {
+      name = (n == 1 ? stamm : stamm + "_" + std::to_string(n)) + ".mdb";
+      bool frei = !belegt(ort.ordner + name) && !belegt(ort.ordner + "D_" + name) && !belegt(ort.ordner + "V_" + name);
+      for (const std::string& k : namen) frei = frei && !platform::gleichOhneGrossKlein(k, name);
+      if (frei && schreibeFormat(ort.ordner + name, typ, false)) break;
+    }
+    pfad = ort.ordner + name;
+    try {
+      storage::archivablage(archivVon(pfad)).archivAnlegen(archivVon(pfad), static_cast<int>(typ.felder.size()));
+      platform::iniSchreiben(abschnitt, iniSchluessel(ort, name), bezeichnung, eigeneIni(daten));
+      // The catalogue row makes the type visible to every workstation: it comes last.
+      Datenbank db(ort.katalog, Oeffnungsmodus::GeteiltSchreiben);
+      storage::Transaktion t = db.transaktion();
+      storage::Ergebnismenge m = db.abfrage("Formate");
+      m.anhaengen();
+      m.letzteZeile();
+      m.schreiben({{"Name", name}, {"Bezeichnung", bezeichnung}});
+      t.bestaetigen();
+    } catch (...) {
+      ::unlink(pfad.c_str());
+      if (imDateiarchiv(archivVon(pfad))) ::unlink(archivVon(pfad).c_str());
+      throw;
+    }
+    if (neueMarke) trageMarkeEin(daten, marke, ort);
+    return {bezeichnung, {}};
+  });
+}
+
+Schildtypergebnis aendereSchildtyp(const std::string& daten, const std::string& marke, const std::string& bezeichnung,
+                                   const Typgeometrie& typRoh) {
+  Typgeometrie typ = typRoh;
+  typ.bogenName = bezeichnung;
+  if (const auto befunde = pruefeTyp(typ); !befunde.empty()) return fehler(befundtext(befunde));
+  return mitSperre(daten, [&]() -> Schildtypergebnis {
+    Gefunden g;
+    if (std::string m = findeEigenen(daten, marke, bezeichnung, g); !m.empty()) return fehler(m);
+    const Typgeometrie alt = leseTypgeometrie(g.pfad);
+    const bool felderNeu = !gleicheFelder(alt, typ);
+    if (felderNeu) {
+      if (const int n = gespeicherteSchilder(g.pfad); n > 0)
+        return fehler("Die Felder des Schildtyps " + anf(bezeichnung) + " lassen sich nicht mehr ändern: " +
+                      (n == 1 ? std::string("ein Schild ist") : std::to_string(n) + " Schilder sind") +
+                      " mit ihm gespeichert. Ändern Sie nur die Maße, oder legen Sie einen neuen Schildtyp an.");
+    }
+    schreibeFormat(g.pfad, typ, true);
+    if (felderNeu) {
+      // The empty archive takes the new number of fields; an empty templates file still holds
+      // the old sheet and is made again with the first template.
+      const std::string archiv = archivVon(g.pfad);
+      const int felder = static_cast<int>(typ.felder.size());
+      storage::Archivablage& ablage = storage::archivablage(archiv);
+      if (imDateiarchiv(archiv)) {
+        const std::string vorhanden = platform::findeOhneGrossKlein(archiv);
+        if (platform::dateiExistiert(vorhanden) && ablage.feldspaltenAnzahl(vorhanden) != felder)
+          ::unlink(vorhanden.c_str());
+        const std::string vorlagen = platform::findeOhneGrossKlein(vorlagenVon(g.pfad));
+        if (platform::dateiExistiert(vorlagen)) ::unlink(vorlagen.c_str());
+      }
+      ablage.archivAnlegen(archiv, felder);
+    }
+    return {bezeichnung, {}};
+  });
+}
+
+Schildtypergebnis loescheSchildtyp(const std::string& daten, const std::string& marke, const std::string& bezeichnung) {
+  return mitSperre(daten, [&]() -> Schildtypergebnis {
+    Gefunden g;
+    if (std::string m = findeEigenen(daten, marke, bezeichnung, g); !m.empty()) return fehler(m);
+    if (const int n = gespeicherteSchilder(g.pfad); n > 0)
+      return fehler("Der Schildtyp " + anf(bezeichnung) + " lässt sich nicht löschen: " +
+                    (n == 1 ? std::string("ein Schild ist") : std::to_string(n) + " Schilder sind") +
+                    " mit ihm gespeichert.");
+    {
+      Datenbank db(g.ort.katalog, Oeffnungsmodus::GeteiltSchreiben);
+      storage::Transaktion t = db.transaktion();
+      storage::Ergebnismenge m = db.abfrage("Formate");
+      if (m.findeErste("Name", g.name)) m.loeschen();
+      t.bestaetigen();
+    }
+    platform::iniSchreiben(abschnitt, iniSchluessel(g.ort, g.name), "", eigeneIni(daten));
+    // An empty archive on the server holds nothing and stays; the files go.
+    for (const std::string& datei : {archivVon(g.pfad), vorlagenVon(g.pfad)}) {
+      const std::string vorhanden = platform::findeOhneGrossKlein(datei);
+      if (imDateiarchiv(datei) && platform::dateiExistiert(vorhanden)) ::unlink(vorhanden.c_str());
+    }
+    ::unlink(g.pfad.c_str());
+    storage::vergissFormatdaten(g.pfad);
+    return {bezeichnung, {}};
+  });
+}
+
+std::vector<Eigenertyp> eigeneSchildtypen(const std::string& daten) {
+  std::vector<Eigenertyp> typen;
+  const std::string ini = eigeneIni(daten);
+  const std::string marken = markenDatei(daten);
+  if (!platform::dateiExistiert(ini) || !platform::dateiExistiert(marken)) return typen;
+  std::vector<std::string> markenliste;
+  storage::listeMarken(marken, markenliste);
+  for (const std::string& marke : markenliste) {
+    Markenort ort;
+    if (!findeMarkenort(daten, marke, ort) || !platform::dateiExistiert(ort.katalog)) continue;
+    const int anzahl = storage::zaehleSchildtypen(ort.katalog);
+    for (int i = 0; i < anzahl; ++i) {
+      std::string name, bezeichnung;
+      if (storage::leseSchildtyp(ort.katalog, i, name, bezeichnung) && istEigen(daten, ort, name))
+        typen.push_back({marke, bezeichnung, platform::findeOhneGrossKlein(ort.ordner + name)});
+    }
+  }
+  return typen;
+}
+
+Typgeometrie leseTypgeometrie(const std::string& formatDatei) {
+  const storage::Formatdaten f = storage::leseFormatdaten(formatDatei);
+  Typgeometrie t;
+  t.ausrichtung = f.bogen.ausrichtung;
+  t.farbe = f.bogen.farbe;
+  t.bogenBreite = f.bogen.breite;
+  t.bogenHoehe = f.bogen.hoehe;
+  t.bogenName = f.bogen.name;
+  for (const auto& a : f.aufkleber) {
+    t.aufkleber.push_back({a.x, a.y, a.w, a.h});
+    t.ecke = a.ecke;
+  }
+  {
+    // The sheet's size with its decimals (the shared read takes whole millimetres) and the
+    // article number, which no other reader needs.
+    Datenbank db(formatDatei, Oeffnungsmodus::GeteiltLesen);
+    storage::Ergebnismenge m = db.abfrage("Bogen", true);
+    m.ersteZeile();
+    if (!m.amEnde()) {
+      t.artikelNummer = m.lesen("Bogen_ArikelNr");
+      t.bogenBreite = platform::leseMass(m.lesen("Bogen_W"));
+      t.bogenHoehe = platform::leseMass(m.lesen("Bogen_H"));
+    }
+  }
+  const std::size_t felder = f.aufkleber.empty() ? 0 : static_cast<std::size_t>(f.aufkleber[0].feldAnzahl);
+  const std::size_t logos = f.aufkleber.empty() ? 0 : static_cast<std::size_t>(f.aufkleber[0].logoAnzahl);
+  t.felder.assign(f.felder.begin(), f.felder.begin() + static_cast<long>(std::min(felder, f.felder.size())));
+  t.logos.assign(f.logos.begin(), f.logos.begin() + static_cast<long>(std::min(logos, f.logos.size())));
+  return t;
+}
+
+int gespeicherteSchilder(const std::string& formatDatei) {
+  return zeilenIn(archivVon(formatDatei)) + zeilenIn(vorlagenVon(formatDatei));
+}
+
+}  // namespace varnelo::schildtyp
