@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <future>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "app/stapel/Laufzeitordner.h"
+#include "app/stapel/Schildtypexport.h"
+#include "app/stapel/Schildtypimport.h"
 #include "app/start/Hilfeoption.h"
 #include "editor/liste/Listenimport.h"
 #include "editor/model/Anwendungszustand.h"
@@ -105,7 +108,8 @@ int archivUmziehen(const std::string& daten, bool aufServer) {
 int befehlszeileAusfuehren(int argc, char** argv) {
   // The help text needs neither fonts nor a platform: it is printed before either starts.
   if (fragtNachHilfe(argc, argv)) {
-    const QString hilfe = platform::zeichenkette(4110) + QStringLiteral("\n\n") + platform::zeichenkette(4124);
+    const QString hilfe = platform::zeichenkette(4110) + QStringLiteral("\n\n") + platform::zeichenkette(4124) +
+                          QStringLiteral("\n\n") + platform::zeichenkette(4432);
     std::printf("%s\n", mitAufrufname(hilfe.toStdString(), argv[0]).c_str());
     return 0;
   }
@@ -131,7 +135,11 @@ int befehlszeileAusfuehren(int argc, char** argv) {
                                     {"--start", true},
                                     {"--search", true},
                                     {"--spalten", true},
-                                    {"--kopfzeile", false}};
+                                    {"--kopfzeile", false},
+                                    {"--schildtyp-import", true},
+                                    {"--schildtyp-export", true},
+                                    {"--teil", true},
+                                    {"--felder", true}};
   std::map<std::string, std::string> werte;
   std::string umzug;
   for (int i = 1; i < argc; ++i) {
@@ -152,17 +160,51 @@ int befehlszeileAusfuehren(int argc, char** argv) {
     }
     if (i + 1 >= argc) return falsch(text(4112, option));
     werte[option] = argv[++i];
+    // The export's second value, the file, under a name of its own.
+    if (option == "--schildtyp-export") {
+      if (i + 1 >= argc || argv[i + 1][0] == '-') return falsch(platform::zeichenkette(4434));
+      werte["--schildtyp-export-datei"] = argv[++i];
+    }
     // Paths on the command line are the caller's, relative to his current folder, not to the
     // program folder that the settings files are found from.
-    const bool pfad = option == "--data" || option == "--print-pdf" || option == "--import-liste";
-    if (pfad && !werte[option].empty() && !platform::istAbsolut(werte[option])) {
-      std::error_code f;
-      const auto absolut = std::filesystem::absolute(werte[option], f);
-      if (!f) werte[option] = absolut.string();
+    for (const std::string& schluessel : {option, std::string("--schildtyp-export-datei")}) {
+      const bool pfad = schluessel == "--data" || schluessel == "--print-pdf" || schluessel == "--import-liste" ||
+                        schluessel == "--schildtyp-import" || schluessel == "--schildtyp-export-datei";
+      if (pfad && werte.count(schluessel) && !werte[schluessel].empty() && !platform::istAbsolut(werte[schluessel])) {
+        std::error_code f;
+        const auto absolut = std::filesystem::absolute(werte[schluessel], f);
+        if (!f) werte[schluessel] = absolut.string();
+      }
     }
   }
   const bool liste = werte.count("--import-liste") > 0;
-  if (!umzug.empty()) {
+  const bool typImport = werte.count("--schildtyp-import") > 0, typExport = werte.count("--schildtyp-export") > 0;
+  Schildtypimport schildtypimport;
+  Schildtypexport schildtypexport;
+  if (typImport || typExport) {
+    // One call at a time, each with its own options only.
+    const char* const auftragsOption = typImport ? "--schildtyp-import" : "--schildtyp-export";
+    if (!umzug.empty()) return falsch(text(4146, umzug));
+    const std::vector<std::string> eigene =
+        typImport ? std::vector<std::string>{"--schildtyp-import", "--teil", "--brand", "--felder", "--data"}
+                  : std::vector<std::string>{"--schildtyp-export", "--schildtyp-export-datei", "--brand", "--data"};
+    for (const auto& [option, wert] : werte)
+      if (std::find(eigene.begin(), eigene.end(), option) == eigene.end()) return falsch(text(4146, option));
+    for (const char* pflicht : {auftragsOption, typImport ? "--teil" : "--brand"})
+      if (werte[pflicht].empty()) return falsch(text(4113, pflicht));
+    if (typExport && werte["--schildtyp-export-datei"].empty()) return falsch(platform::zeichenkette(4434));
+    if (typImport) {
+      schildtypimport = {werte["--schildtyp-import"], werte["--teil"], werte["--brand"], 1};
+      if (werte.count("--felder")) {
+        const std::string& n = werte["--felder"];
+        const bool zahl = !n.empty() && n.size() <= 2 && std::all_of(n.begin(), n.end(), ::isdigit);
+        schildtypimport.felder = zahl ? std::stoi(n) : 0;
+        if (schildtypimport.felder < 1 || schildtypimport.felder > 55) return falsch(text(4433, n));
+      }
+    } else {
+      schildtypexport = {werte["--schildtyp-export"], werte["--schildtyp-export-datei"], werte["--brand"]};
+    }
+  } else if (!umzug.empty()) {
     // Only the data directory goes with a move.
     for (const auto& [option, wert] : werte)
       if (option != "--data") return falsch(text(4111, option));
@@ -173,6 +215,8 @@ int befehlszeileAusfuehren(int argc, char** argv) {
       if (werte[pflicht].empty()) return falsch(text(4113, pflicht));
     const std::vector<std::string> nurDruck = {"--start", "--search"}, nurListe = {"--spalten", "--kopfzeile"};
     for (const std::string& fremd : liste ? nurDruck : nurListe)
+      if (werte.count(fremd)) return falsch(text(4146, fremd));
+    for (const char* fremd : {"--teil", "--felder"})
       if (werte.count(fremd)) return falsch(text(4146, fremd));
   }
 
@@ -217,9 +261,9 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   }
   if (daten.empty()) {
     daten = platform::vorgabeDatenVerzeichnisVon(app.programmOrdner);
-    // A package installation whose user has no data directory yet prints from the installed
-    // data; labels are never stored there, nor an archive moved.
-    if (!liste && umzug.empty() && !platform::ordnerExistiert(daten))
+    // A package installation whose user has no data directory yet prints and exports from the
+    // installed data; labels and label types are never stored there, nor an archive moved.
+    if (!liste && !typImport && umzug.empty() && !platform::ordnerExistiert(daten))
       daten = platform::installierteDatenVon(app.programmOrdner);
   }
   if (!platform::ordnerExistiert(daten)) {
@@ -229,6 +273,12 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   app.datenVerzeichnis = platform::mitTrenner(daten);
   if (!umzug.empty()) return archivUmziehen(app.datenVerzeichnis, umzug == "--archiv-auf-server");
   editor::archivortSetzen(app.datenVerzeichnis);
+  if (typImport || typExport) {
+    // Nothing is drawn: neither a platform nor fonts are needed.
+    QCoreApplication qt(argc, argv);
+    return typImport ? importiereSchildtyp(schildtypimport, app.datenVerzeichnis)
+                     : exportiereSchildtyp(schildtypexport, app.datenVerzeichnis);
+  }
   // The programs beside this one are as much the program as its own file.
   for (const char* datei : {VARNELO_PROGRAMMDATEI, VARNELO_STARTDATEI})
     auftrag.programme.push_back(app.programmOrdner + datei);

@@ -1,0 +1,21 @@
+#pragma once
+// The command line's label type from the desktop's label-sheet library:
+// --schildtyp-import FILE --teil PART [--brand BRAND] [--felder N] [--data DIR].
+#include <string>
+
+namespace varnelo::app {
+
+struct Schildtypimport {
+  std::string datei;  // a library file (*-templates.xml)
+  std::string teil;   // the part (article number) of the sheet in it
+  std::string marke;  // the brand of the new type; empty: the sheet's maker
+  int felder = 1;     // text fields stacked over each label
+};
+
+// Creates the type in the data directory (ending with "/") and prints its display name.
+// Returns 0, or 1 with a German message on standard error for a file that cannot be read, a
+// part it lacks, a sheet that cannot be a type, a name the brand has already; then nothing is
+// written.
+int importiereSchildtyp(const Schildtypimport& auftrag, const std::string& datenVerzeichnis);
+
+}  // namespace varnelo::app
