@@ -105,13 +105,16 @@ std::optional<Typgeometrie> typgeometrieAus(const Bibliothekseintrag& e, int fel
   for (const Punkt& p : ausgelegt(e.raster))
     typ.aufkleber.push_back({Millimeter(p.x), Millimeter(p.y), Millimeter(e.breite), Millimeter(e.hoehe)});
   // The margin around and between the fields keeps text off a rounded corner and the cut; a
-  // small label gives it no more than a tenth of its size.
+  // small label gives it no more than a tenth of its size. Many fields on a low label go without
+  // the gaps between them rather than shrink to nothing.
   const double rand = std::min({1.0, e.breite / 10, e.hoehe / 10});
   const int n = std::max(felder, 1);
-  const double feldHoehe = (e.hoehe - (n + 1) * rand) / n;
+  double luecke = rand;
+  if ((e.hoehe - 2 * rand - (n - 1) * luecke) / n < luecke) luecke = 0;
+  const double feldHoehe = (e.hoehe - 2 * rand - (n - 1) * luecke) / n;
   for (int i = 0; i < n; ++i)
-    typ.felder.push_back({Millimeter(rand), Millimeter(rand + i * (feldHoehe + rand)), Millimeter(e.breite - 2 * rand),
-                          Millimeter(feldHoehe), 0});
+    typ.felder.push_back({Millimeter(rand), Millimeter(rand + i * (feldHoehe + luecke)),
+                          Millimeter(e.breite - 2 * rand), Millimeter(feldHoehe), 0});
   return typ;
 }
 

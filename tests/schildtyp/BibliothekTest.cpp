@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "schildtyp/bibliothek/Bibliotheksdatei.h"
+#include "schildtyp/bibliothek/Bibliothekstyp.h"
 #include "schildtyp/bibliothek/Etikettenbibliothek.h"
 #include "schildtyp/bibliothek/Laengenangabe.h"
 
@@ -413,6 +414,80 @@ TEST(Bibliotheksdatei, FehlschlagHinterlaesstNichts) {
   QFile f(liste);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("SQLite format 3"));
+}
+
+TEST(Bibliothekstyp, LagenDesSchildtypsWerdenZuRasternUndZurueck) {
+  using platform::Millimeter;
+  auto typ = [](std::vector<std::pair<double, double>> lagen, double breite = 50) {
+    Typgeometrie t;
+    t.bogenBreite = Millimeter(210);
+    t.bogenHoehe = Millimeter(297);
+    for (auto [x, y] : lagen) t.aufkleber.push_back({Millimeter(x), Millimeter(y), Millimeter(breite), Millimeter(20)});
+    return t;
+  };
+  std::vector<std::pair<double, double>> gitter, versetzt;
+  for (int j = 0; j < 7; ++j)
+    for (int i = 0; i < 3; ++i) gitter.emplace_back(7.2 + i * 66.0, 15.1 + j * 38.1);
+  for (int j = 0; j < 5; ++j)
+    for (int i = 0; i < 2; ++i) versetzt.emplace_back((j % 2 ? 60.0 : 5.0) + i * 100.0, 10.0 + j * 25.0);
+  struct Fall {
+    const char* name;
+    Typgeometrie typ;
+    std::vector<Bibliotheksraster> raster;  // expected grids; empty: only the positions are checked
+  } faelle[] = {
+      {"Gitter", typ(gitter), {{3, 7, 7.2, 15.1, 66.0, 38.1}}},
+      {"versetzt", typ(versetzt), {{2, 3, 5, 10, 100, 50}, {2, 2, 60, 35, 100, 50}}},
+      {"einzeln", typ({{80, 200}}), {{1, 1, 80, 200, 0, 0}}},
+      {"unregelmäßig", typ({{10, 10}, {70, 12}, {13, 80}, {140, 80.5}}), {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    QString fehler;
+    const std::optional<Bibliothekseintrag> e =
+        bibliothekseintragAus(f.typ, QStringLiteral("Varnelo"), QStringLiteral("Probe"), fehler);
+    ASSERT_TRUE(e) << fehler.toStdString();
+    EXPECT_DOUBLE_EQ(e->breite, 50);
+    if (!f.raster.empty()) erwarteRaster(e->raster, f.raster, 1e-9);
+    // Laid out again, the grids give the type's positions in its reading order.
+    const std::optional<Typgeometrie> zurueck = typgeometrieAus(*e, 1, fehler);
+    ASSERT_TRUE(zurueck) << fehler.toStdString();
+    std::vector<std::pair<double, double>> soll, ist;
+    for (const auto& a : f.typ.aufkleber) soll.emplace_back(a.y.wert(), a.x.wert());
+    for (const auto& a : zurueck->aufkleber) ist.emplace_back(a.y.wert(), a.x.wert());
+    std::sort(soll.begin(), soll.end());
+    ASSERT_EQ(ist.size(), soll.size());
+    for (size_t k = 0; k < ist.size(); ++k) {
+      EXPECT_NEAR(ist[k].first, soll[k].first, 1e-9);
+      EXPECT_NEAR(ist[k].second, soll[k].second, 1e-9);
+    }
+  }
+  Typgeometrie gemischt = typ({{10, 10}, {70, 10}});
+  gemischt.aufkleber[1].w = Millimeter(40);
+  QString fehler;
+  EXPECT_FALSE(bibliothekseintragAus(gemischt, QStringLiteral("Varnelo"), {}, fehler));
+  EXPECT_TRUE(fehler.contains(QStringLiteral("nicht alle gleich groß"))) << fehler.toStdString();
+}
+
+TEST(Bibliothekstyp, FelderLiegenUebereinanderImSchild) {
+  Bibliothekseintrag e = bogen(QStringLiteral("T"), 210, 297, {{1, 7, 9, 15.5, 0, 38}});
+  e.breite = 192;
+  e.hoehe = 38;
+  for (int felder : {1, 3, 55}) {
+    SCOPED_TRACE(felder);
+    QString fehler;
+    const std::optional<Typgeometrie> typ = typgeometrieAus(e, felder, fehler);
+    ASSERT_TRUE(typ) << fehler.toStdString();
+    ASSERT_EQ(typ->felder.size(), static_cast<size_t>(felder));
+    EXPECT_TRUE(pruefeTyp(*typ).empty());
+    double unten = 0;
+    for (const storage::Feldbox& b : typ->felder) {
+      EXPECT_GT(b.h.wert(), 0);
+      EXPECT_GE(b.y.wert(), unten - 1e-9);  // below the one before, never over it
+      EXPECT_NEAR(b.x.wert() * 2 + b.w.wert(), e.breite, 1e-9);
+      unten = b.y.wert() + b.h.wert();
+    }
+    EXPECT_LE(unten, e.hoehe + 1e-9);
+  }
 }
 
 }  // namespace
