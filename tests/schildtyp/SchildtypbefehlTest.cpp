@@ -15,35 +15,24 @@
 #include "Druckdaten.h"
 #include "editor/model/Schildtypsuche.h"
 #include "storage/Formatdaten.h"
+#include "tests/schildtyp/Probeboegen.h"
 
 namespace varnelo::test {
 namespace {
-
-constexpr double pt = 25.4 / 72.0;
-
-struct Raster {
-  int nx, ny;
-  double x0, y0, dx, dy;
-};
 
 struct Lage {
   double x, y;
 };
 
 // The labels of the grids as a sheet is read: top to bottom, within a row left to right.
-std::vector<Lage> lagen(const std::vector<Raster>& raster) {
+std::vector<Lage> lagen(const std::vector<Proberaster>& raster) {
   std::vector<Lage> l;
-  for (const Raster& r : raster)
+  for (const Proberaster& r : raster)
     for (int j = 0; j < r.ny; ++j)
       for (int i = 0; i < r.nx; ++i) l.push_back({r.x0 + i * r.dx, r.y0 + j * r.dy});
   std::stable_sort(l.begin(), l.end(),
                    [](const Lage& a, const Lage& b) { return std::abs(a.y - b.y) > 0.005 ? a.y < b.y : a.x < b.x; });
   return l;
-}
-
-QString bibliotheksdatei(const char* vorlagen) {
-  return QStringLiteral("<?xml version=\"1.0\"?>\n<Glabels-templates xmlns=\"http://glabels.org/xmlns/3.0/\">\n") +
-         QString::fromUtf8(vorlagen) + QStringLiteral("\n</Glabels-templates>\n");
 }
 
 void schreibe(const std::string& pfad, const QString& inhalt) {
@@ -88,89 +77,14 @@ class Schildtypbefehl : public Datenordner {
 };
 
 TEST_F(Schildtypbefehl, BibliotheksboegenWerdenGedrucktWoIhreEtikettenLiegen) {
-  struct Fall {
-    const char* name;
-    const char* vorlagen;
-    const char* teil;
-    const char* bezeichnung;
-    double bogenBreite, bogenHoehe, breite, hoehe;
-    std::vector<Raster> raster;
-  } faelle[] = {
-      {"A4 in mm",
-       R"(<Template brand="Zweckform" part="4760" size="A4" description="Ordnerrücken kurz">
-            <Label-rectangle id="0" width="192mm" height="38mm" round="1.5mm">
-              <Layout nx="1" ny="7" x0="9mm" y0="15.5mm" dx="0mm" dy="38mm"/></Label-rectangle></Template>)",
-       "4760",
-       "Zweckform 4760",
-       210,
-       297,
-       192,
-       38,
-       {{1, 7, 9, 15.5, 0, 38}}},
-      {"A4 in pt",
-       R"(<Template brand="Herma" part="5051" size="A4" description="Adressetiketten">
-            <Label-rectangle id="0" width="144pt" height="72" round="4.5pt">
-              <Layout nx="3" ny="10" x0="36pt" y0="45" dx="180pt" dy="72pt"/></Label-rectangle></Template>)",
-       "5051",
-       "Herma 5051",
-       210,
-       297,
-       144 * pt,
-       72 * pt,
-       {{3, 10, 36 * pt, 45 * pt, 180 * pt, 72 * pt}}},
-      {"A4 in Zoll",
-       R"(<Template brand="Avery" part="J8160" size="A4" description="Adressetiketten">
-            <Label-rectangle id="0" width="2.5in" height="1.5in" round="0.125in">
-              <Layout nx="3" ny="7" x0="0.28in" y0="0.6in" dx="2.6in" dy="1.5in"/></Label-rectangle></Template>)",
-       "J8160",
-       "Avery J8160",
-       210,
-       297,
-       63.5,
-       38.1,
-       {{3, 7, 7.112, 15.24, 66.04, 38.1}}},
-      {"zwei Layouts",
-       R"(<Template brand="Zweckform" part="3490" size="A4" description="zwei Reihen">
-            <Label-rectangle id="0" width="90mm" height="40mm">
-              <Layout nx="1" ny="3" x0="10mm" y0="60mm" dx="0mm" dy="50mm"/>
-              <Layout nx="2" ny="1" x0="10mm" y0="10mm" dx="100mm" dy="0mm"/></Label-rectangle></Template>)",
-       "3490",
-       "Zweckform 3490",
-       210,
-       297,
-       90,
-       40,
-       {{1, 3, 10, 60, 0, 50}, {2, 1, 10, 10, 100, 0}}},
-      {"gleichwertiger Teil",
-       R"(<Template brand="Zweckform" part="4761" equiv="4760" description="farbig"/>
-          <Template brand="Zweckform" part="4760" size="A4" description="Ordnerrücken kurz">
-            <Label-rectangle id="0" width="192mm" height="38mm" round="1.5mm">
-              <Layout nx="1" ny="7" x0="9mm" y0="15.5mm" dx="0mm" dy="38mm"/></Label-rectangle></Template>)",
-       "4761",
-       "Zweckform 4761",
-       210,
-       297,
-       192,
-       38,
-       {{1, 7, 9, 15.5, 0, 38}}},
-      {"Letter",
-       R"(<Template brand="Maco" part="ML-3000" size="US-Letter" description="Address">
-            <Label-rectangle id="0" width="2.625in" height="1in" round="0.0625in">
-              <Layout nx="3" ny="10" x0="0.1875in" y0="0.5in" dx="2.75in" dy="1in"/></Label-rectangle></Template>)",
-       "ML-3000",
-       "Maco ML-3000",
-       215.9,
-       279.4,
-       66.675,
-       25.4,
-       {{3, 10, 4.7625, 12.7, 69.85, 25.4}}},
-  };
-  for (const Fall& f : faelle) {
+  for (const Probebogen& f : probeboegen()) {
     SCOPED_TRACE(f.name);
     const std::string bibliothek = datei(std::string(f.teil) + "-templates.xml");
     schreibe(bibliothek, bibliotheksdatei(f.vorlagen));
+    // Two fields where two lines of the default font fit, one on a low label.
+    const int felder = f.hoehe >= 20 ? 2 : 1;
     const Lauf import = rufe({"--schildtyp-import", QString::fromStdString(bibliothek), "--teil", f.teil, "--brand",
-                              "Probe", "--felder", "2", "--data", daten()});
+                              "Probe", "--felder", QString::number(felder), "--data", daten()});
     ASSERT_EQ(import.code, 0) << import.fehler.toStdString();
     EXPECT_EQ(import.ausgabe, QString::fromUtf8(f.bezeichnung));
 
@@ -180,15 +94,15 @@ TEST_F(Schildtypbefehl, BibliotheksboegenWerdenGedrucktWoIhreEtikettenLiegen) {
     const storage::Formatdaten format = storage::leseFormatdaten(fund.format);
     const std::vector<Lage> soll = lagen(f.raster);
     ASSERT_EQ(format.aufkleber.size(), soll.size());
-    EXPECT_EQ(format.bogen.breite.ganzeMillimeter(), static_cast<int>(f.bogenBreite));
-    EXPECT_EQ(format.bogen.hoehe.ganzeMillimeter(), static_cast<int>(f.bogenHoehe));
+    EXPECT_EQ(format.bogen.breite.ganzeMillimeter(), static_cast<int>(f.papierBreite));
+    EXPECT_EQ(format.bogen.hoehe.ganzeMillimeter(), static_cast<int>(f.papierHoehe));
     for (std::size_t k = 0; k < soll.size(); ++k) {
       SCOPED_TRACE("Schild " + std::to_string(k + 1));
       EXPECT_NEAR(format.aufkleber[k].x.wert(), soll[k].x, 0.05);
       EXPECT_NEAR(format.aufkleber[k].y.wert(), soll[k].y, 0.05);
       EXPECT_NEAR(format.aufkleber[k].w.wert(), f.breite, 0.05);
       EXPECT_NEAR(format.aufkleber[k].h.wert(), f.hoehe, 0.05);
-      EXPECT_EQ(format.aufkleber[k].feldAnzahl, 2);
+      EXPECT_EQ(format.aufkleber[k].feldAnzahl, felder);
     }
 
     // One stored label for every position, through the list import, then the batch print.
@@ -197,7 +111,7 @@ TEST_F(Schildtypbefehl, BibliotheksboegenWerdenGedrucktWoIhreEtikettenLiegen) {
     const std::string listendatei = datei(std::string(f.teil) + ".csv");
     schreibe(listendatei, liste);
     const Lauf gespeichert = rufe({"--import-liste", QString::fromStdString(listendatei), "--brand", "Probe", "--type",
-                                   f.bezeichnung, "--data", daten()});
+                                   f.bezeichnung, "--spalten", felder == 2 ? "1=1,2=2" : "1=1", "--data", daten()});
     ASSERT_EQ(gespeichert.code, 0) << gespeichert.fehler.toStdString();
     const std::string pdf = datei(std::string(f.teil) + ".pdf");
     const Lauf druck = rufe(
@@ -206,7 +120,9 @@ TEST_F(Schildtypbefehl, BibliotheksboegenWerdenGedrucktWoIhreEtikettenLiegen) {
     const PdfInhalt inhalt = lesePdf(pdf);
     ASSERT_EQ(inhalt.seiten.size(), 1u);
     for (std::size_t k = 0; k < soll.size(); ++k) {
-      for (const QString& text : {QStringLiteral("S%1").arg(k + 1), QStringLiteral("T%1").arg(k + 1)}) {
+      QStringList texte = {QStringLiteral("S%1").arg(k + 1)};
+      if (felder == 2) texte << QStringLiteral("T%1").arg(k + 1);
+      for (const QString& text : texte) {
         SCOPED_TRACE(text.toStdString());
         const PdfWort* w = inhalt.wort(text);
         ASSERT_NE(w, nullptr);
