@@ -54,6 +54,7 @@
 #include "printing/dialoge/Seitenansicht.h"
 #include "register/dialoge/CRegister_def.h"
 #include "register/dialoge/Registerserienwahl.h"
+#include "schildtyp/dialoge/Schildtypbefehle.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "storage/Passwort.h"
@@ -363,6 +364,8 @@ void CKelvoApp::registriereBefehle() {
       dialog.exec();
     }
   });
+  f.registriere(b::NeuerSchildtyp, [this] { schildtyp::neuerSchildtyp(hauptfenster_.get()); });
+  f.registriere(b::SchildtypBearbeiten, [this] { schildtyp::schildtypBearbeiten(hauptfenster_.get()); });
   f.registriere(b::NeueFormatvorlage, [this] {
     datenbankPruefen();
     aktivesDokumentSpeichern();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/kern/Zahlen.h"
@@ -173,27 +174,33 @@ void erstelleInhaltstabelle(Datenbank& db, int feldAnzahl) {
   db.tabelleErstellen("Inhalt_Feld", inhaltFeldSpalten(feldAnzahl));
 }
 
-bool erstelleArchivdatenbank(const std::string& pfad, int feldAnzahl) {
-  // Built under a name of its own, then linked to its real name: link() never replaces a
-  // file, so of two workstations creating it at once exactly one wins and nobody sees a file
-  // without its table.
+bool erstelleDatenbankdatei(const std::string& pfad, const std::function<void(Datenbank&)>& fuellen,
+                            Einsetzen einsetzen) {
   const std::string neu = pfad + ".neu." + std::to_string(getpid());
   unlink(neu.c_str());
   erstelleVollstaendig(neu, [&] {
     {
       Datenbank db(neu, Oeffnungsmodus::GeteiltSchreiben, "");
+      // The new file is nobody else's yet: one commit instead of one per column.
       Transaktion t = db.transaktion();
-      erstelleInhaltstabelle(db, feldAnzahl);
+      fuellen(db);
       t.bestaetigen();
     }
     passwortSetzen(neu, "", datenbankPasswort());
   });
-  const bool angelegt = link(neu.c_str(), pfad.c_str()) == 0;
+  // link() never replaces a file, so of two workstations creating it at once exactly one wins;
+  // rename() replaces it at once for whoever opens it next.
+  const bool eingesetzt =
+      (einsetzen == Einsetzen::Neu ? link(neu.c_str(), pfad.c_str()) : rename(neu.c_str(), pfad.c_str())) == 0;
   const int fehler = errno;
   unlink(neu.c_str());
-  if (!angelegt && fehler != EEXIST)
+  if (!eingesetzt && (fehler != EEXIST || einsetzen == Einsetzen::Ersetzen))
     throw Datenbankfehler("Die Datei \"" + pfad + "\" kann nicht angelegt werden: " + std::strerror(fehler));
-  return angelegt;
+  return eingesetzt;
+}
+
+bool erstelleArchivdatenbank(const std::string& pfad, int feldAnzahl) {
+  return erstelleDatenbankdatei(pfad, [&](Datenbank& db) { erstelleInhaltstabelle(db, feldAnzahl); });
 }
 
 void erstelleMarkendatenbank(const std::string& pfad) {

@@ -58,6 +58,17 @@ void schreibeFormattabellen(Datenbank& db, const Formatinhalt& inhalt);
 std::vector<Textspalte> inhaltFeldSpalten(int feldAnzahl);
 void erstelleInhaltstabelle(Datenbank& db, int feldAnzahl);
 
+// How erstelleDatenbankdatei puts the finished file in place: Neu never replaces a file of that
+// name, Ersetzen replaces it in one step.
+enum class Einsetzen { Neu, Ersetzen };
+
+// A new database file protected by the database password, filled by `fuellen` in one commit.
+// It is built under a name of its own and put in place only when complete, so another
+// workstation never opens it half-built; on any error nothing is left behind. With Neu, when
+// the file exists already (someone else created it first) theirs is kept and this returns false.
+bool erstelleDatenbankdatei(const std::string& pfad, const std::function<void(Datenbank&)>& fuellen,
+                            Einsetzen einsetzen = Einsetzen::Neu);
+
 // A new archive database with an empty Inhalt_Feld, protected by the database password. The
 // file appears complete or not at all, so another workstation never opens it half-built. When
 // someone else created it first, theirs is kept and this returns false.

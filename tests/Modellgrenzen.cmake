@@ -45,14 +45,14 @@ endfunction()
 # The libraries without a user interface, and the batch print program, link no widgets: not
 # themselves, and not through any library of ours they pull in; nor Qt Print Support, which
 # brings Qt Widgets along by itself.
-foreach(ziel varnelo_storage varnelo_editor_model varnelo_editor_liste varnelo_editor_zeichnung varnelo_register_model
+foreach(ziel varnelo_storage varnelo_schildtyp_model varnelo_editor_model varnelo_editor_liste varnelo_editor_zeichnung varnelo_register_model
         varnelo_archive_model varnelo_printing_model Varnelo_Server_Demo_Stapeldruck)
   varnelo_ohne_links(${ziel} "^Qt6?::(Widgets|PrintSupport)$" "Qt")
 endforeach()
 
 # Nor do they link a library of views or dialogs, whatever it links itself.
-set(varnelo_oberflaechen "^varnelo_(app|app_dialoge|editor|archive|printing|register|controls|platform_gui|platform_meldungen|platform_meldungsfenster|platform_hilfe|platform_assistent)$")
-foreach(ziel varnelo_storage varnelo_editor_model varnelo_editor_liste varnelo_editor_zeichnung varnelo_register_model
+set(varnelo_oberflaechen "^varnelo_(app|app_dialoge|editor|archive|printing|register|controls|platform_gui|platform_meldungen|platform_meldungsfenster|platform_hilfe|platform_assistent|schildtyp)$")
+foreach(ziel varnelo_storage varnelo_schildtyp_model varnelo_editor_model varnelo_editor_liste varnelo_editor_zeichnung varnelo_register_model
         varnelo_archive_model varnelo_printing_model Varnelo_Server_Demo_Stapeldruck)
   varnelo_ohne_links(${ziel} "${varnelo_oberflaechen}" "the user interface library")
 endforeach()
@@ -61,6 +61,6 @@ endforeach()
 # the archive's and the register's dialogs through hooks that the program sets, and the
 # archive, print and register dialogs build on models, not on the view.
 varnelo_ohne_links(varnelo_editor "^varnelo_(archive|printing|register|app|app_dialoge)$" "the dialog library")
-foreach(ziel varnelo_archive varnelo_printing varnelo_register)
+foreach(ziel varnelo_archive varnelo_printing varnelo_register varnelo_schildtyp)
   varnelo_ohne_links(${ziel} "^varnelo_(editor|archive|printing|register|app|app_dialoge)$" "the dialog or view library")
 endforeach()

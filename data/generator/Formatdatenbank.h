@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "Schildtyp.h"
+#include "Typquelle.h"
 
 namespace varnelo::daten {
 
-// Sheet name = Bogen_Name; the label type's Bezeichnung for every installed type.
-void schreibeFormatdatenbank(const std::string& pfad, const Schildtyp& typ, const std::string& bogenName);
+// The type's format database, written as the program writes it; its sheet name (Bogen_Name) is
+// the type's display name for every installed type.
+void schreibeFormatdatenbank(const std::string& pfad, const Typquelle& quelle);
 
 // One stored field: the columns Text_n, Type_n, Font_n as they are written.
 struct GespeichertesFeld {

@@ -15,8 +15,8 @@
 #include "Namensraum.h"
 #include "Quelle.h"
 #include "Registerserien.h"
-#include "Schildtyp.h"
 #include "Tabellen.h"
+#include "Typquelle.h"
 
 namespace fs = std::filesystem;
 using namespace varnelo::daten;
@@ -25,7 +25,7 @@ namespace {
 
 struct Marke {
   std::string name, verzeichnis, text;
-  std::vector<Schildtyp> typen;
+  std::vector<Typquelle> typen;
 };
 
 std::vector<std::string> eingebauteLogos(const fs::path& ordner) {
@@ -44,7 +44,7 @@ std::vector<Marke> leseMarken(const Quelle& q, const fs::path& quellen, const st
       q.fehler(name, "Verzeichnis", "ein Ordnername mit \"/\" am Ende");
     std::set<std::string> dateien, bezeichnungen;
     for (const std::string& quelle : q.alle(name, "Schildtyp")) {
-      Schildtyp t = leseSchildtyp((quellen / q.text(name, "Quellen") / quelle).string(), logos);
+      Typquelle t = leseTypquelle((quellen / q.text(name, "Quellen") / quelle).string(), logos);
       if (!dateien.insert(t.datei).second || t.datei == "Database.mdb" || t.datei.rfind("D_", 0) == 0)
         q.fehler(name, "Schildtyp", quelle + ": Dateiname doppelt oder reserviert: " + t.datei);
       if (!bezeichnungen.insert(t.bezeichnung).second)
@@ -76,10 +76,10 @@ void schreibeMarken(const fs::path& ziel, const Quelle& q, const std::vector<Mar
     fs::create_directories(ordner);
     NeueDatenbank katalog((ordner / "Database.mdb").string());
     katalog.tabelle("Formate", textspalten({"Name", "Bezeichnung"}));
-    for (const Schildtyp& t : m.typen) {
+    for (const Typquelle& t : m.typen) {
       katalog.zeile("Formate", {{"Name", t.datei}, {"Bezeichnung", t.bezeichnung}});
-      schreibeFormatdatenbank((ordner / t.datei).string(), t, t.bezeichnung);
-      schreibeArchiv((ordner / ("D_" + t.datei)).string(), static_cast<int>(t.felder.size()));
+      schreibeFormatdatenbank((ordner / t.datei).string(), t);
+      schreibeArchiv((ordner / ("D_" + t.datei)).string(), static_cast<int>(t.typ.felder.size()));
     }
   }
 }
@@ -89,14 +89,14 @@ void schreibeMarken(const fs::path& ziel, const Quelle& q, const std::vector<Mar
 void schreibeDemo(const fs::path& ziel, const fs::path& quellen, const std::vector<Marke>& marken,
                   const std::vector<Registerserie>& serien, const std::vector<std::string>& logos) {
   Quelle q((quellen / "Demostart.ini").string());
-  Schildtyp typ = leseSchildtyp((quellen / q.text("Demo", "Schildtyp")).string(), logos);
+  Typquelle typ = leseTypquelle((quellen / q.text("Demo", "Schildtyp")).string(), logos);
   auto kestra = std::find_if(marken.begin(), marken.end(), [](const Marke& m) { return m.name == "Kestra"; });
   if (kestra == marken.end() || std::none_of(kestra->typen.begin(), kestra->typen.end(),
-                                             [&](const Schildtyp& t) { return t.bezeichnung == typ.bezeichnung; }))
+                                             [&](const Typquelle& t) { return t.bezeichnung == typ.bezeichnung; }))
     q.fehler("Demo", "Schildtyp", "kein Schildtyp der Marke Kestra");
-  auto schilder = leseDemoschilder(q, static_cast<int>(typ.felder.size()), serien);
-  schreibeFormatdatenbank((ziel / "Demostart.mdb").string(), typ, typ.bezeichnung);
-  schreibeArchiv((ziel / "D_Demostart.mdb").string(), static_cast<int>(typ.felder.size()), schilder);
+  auto schilder = leseDemoschilder(q, static_cast<int>(typ.typ.felder.size()), serien);
+  schreibeFormatdatenbank((ziel / "Demostart.mdb").string(), typ);
+  schreibeArchiv((ziel / "D_Demostart.mdb").string(), static_cast<int>(typ.typ.felder.size()), schilder);
 }
 
 std::vector<fs::path> dateienUnter(const fs::path& ordner) {

@@ -48,9 +48,11 @@ constexpr int ErsteSchritteAnzeigen = 32812;
 constexpr int FeldKopieren = 32813;
 constexpr int FeldEinfuegen = 32814;
 constexpr int FeldLeeren = 32815;
-constexpr int Seitenansicht = 32850;     // print preview of the active document
-constexpr int SchilderAusListe = 32860;  // labels of the active type from a spreadsheet or text list
-constexpr int Strichcode = 32851;        // the field's text as a QR code or bar code
+constexpr int Seitenansicht = 32850;        // print preview of the active document
+constexpr int SchilderAusListe = 32860;     // labels of the active type from a spreadsheet or text list
+constexpr int Strichcode = 32851;           // the field's text as a QR code or bar code
+constexpr int NeuerSchildtyp = 32870;       // the designer of an own label type
+constexpr int SchildtypBearbeiten = 32871;  // change or delete an own label type
 
 // Framework commands
 constexpr int SeiteSchliessen = 57602;

@@ -43,11 +43,11 @@ std::optional<double> schrittAus(const Raster& r, bool waagerecht, Messung messu
   return std::nullopt;
 }
 
-Typgeometrie baueTyp(const Bogenentwurf& e) {
-  Typgeometrie t;
+Schildtyp baueTyp(const Bogenentwurf& e) {
+  Schildtyp t;
   t.ausrichtung = e.ausrichtung;
-  t.bogenBreite = mass(e.bogenBreite);
-  t.bogenHoehe = mass(e.bogenHoehe);
+  t.breite = mass(e.bogenBreite);
+  t.hoehe = mass(e.bogenHoehe);
   t.aufkleberTyp = 1;
   t.ecke = mass(e.raster.ecke);
   const Raster& r = e.raster;
@@ -90,10 +90,10 @@ Typgeometrie baueTyp(const Bogenentwurf& e) {
   return t;
 }
 
-Bogenentwurf entwurfAus(const Typgeometrie& t) {
+Bogenentwurf entwurfAus(const Schildtyp& t) {
   Bogenentwurf e;
-  e.bogenBreite = t.bogenBreite.wert();
-  e.bogenHoehe = t.bogenHoehe.wert();
+  e.bogenBreite = t.breite.wert();
+  e.bogenHoehe = t.hoehe.wert();
   e.ausrichtung = t.ausrichtung;
   e.festeFelder = t.felder;
   e.festeLogos = t.logos;

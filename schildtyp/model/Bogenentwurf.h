@@ -60,15 +60,15 @@ struct Bogenentwurf {
   Feldplan felder;
   Logoplan logo;
   // The fields and logos of a type being changed, kept as they are unless the plan is changed.
-  std::optional<std::vector<storage::Feldbox>> festeFelder;
-  std::optional<std::vector<storage::Logobox>> festeLogos;
+  std::optional<std::vector<Feld>> festeFelder;
+  std::optional<std::vector<Logo>> festeLogos;
 };
 
 // The geometry: labels row by row from the top left, fields along the length of the label
 // (its longer side), the logo box before them.
-Typgeometrie baueTyp(const Bogenentwurf& entwurf);
+Schildtyp baueTyp(const Bogenentwurf& entwurf);
 
 // The plan of a stored type, as near as a grid describes it, its fields and logos kept.
-Bogenentwurf entwurfAus(const Typgeometrie& typ);
+Bogenentwurf entwurfAus(const Schildtyp& typ);
 
 }  // namespace varnelo::schildtyp

@@ -17,6 +17,7 @@
 #include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Datenbankfehler.h"
+#include "storage/Erstellung.h"
 #include "storage/Formatdaten.h"
 #include "storage/Formate.h"
 #include "storage/Passwort.h"
@@ -102,19 +103,13 @@ std::string trimmen(const std::string& text) {
 
 bool belegt(const std::string& pfad) { return platform::dateiExistiert(platform::findeOhneGrossKlein(pfad)); }
 
-// The one place where the format database of an own type is written: under a name of its own,
-// then linked to its real name (a new type: never over another's file) or renamed over it (a
-// change: readers see the old file or the new one, never half of it).
-bool schreibeFormat(const std::string& pfad, const Typgeometrie& typ, bool ersetzen) {
-  const std::string neu = pfad + ".neu." + std::to_string(::getpid());
-  ::unlink(neu.c_str());
-  storage::erstelleFormatdatenbank(neu, typ);
-  const bool ok = ersetzen ? ::rename(neu.c_str(), pfad.c_str()) == 0 : ::link(neu.c_str(), pfad.c_str()) == 0;
-  const int fehler = errno;
-  ::unlink(neu.c_str());
-  if (!ok && !(fehler == EEXIST && !ersetzen))
-    throw storage::Datenbankfehler("Die Datei \"" + pfad +
-                                   "\" kann nicht geschrieben werden: " + std::strerror(fehler));
+// The one place where the format database of an own type is written: a new type never over
+// another's file (false: the name is taken), a change in one step (readers see the old file or
+// the new one, never half of it).
+bool schreibeFormat(const std::string& pfad, const Schildtyp& typ, bool ersetzen) {
+  bool ok = true;
+  if (ersetzen) ersetzeSchildtyp(pfad, typ);
+  else ok = schreibeSchildtyp(pfad, typ);
   if (ok) storage::vergissFormatdaten(pfad);
   return ok;
 }
@@ -235,10 +230,10 @@ int zeilenIn(const std::string& datei) {
 
 bool gleich(Millimeter a, Millimeter b) { return std::fabs(a.wert() - b.wert()) < toleranz; }
 
-bool gleicheFelder(const Typgeometrie& a, const Typgeometrie& b) {
+bool gleicheFelder(const Schildtyp& a, const Schildtyp& b) {
   if (a.felder.size() != b.felder.size()) return false;
   for (std::size_t i = 0; i < a.felder.size(); ++i) {
-    const storage::Feldbox &x = a.felder[i], &y = b.felder[i];
+    const Feld &x = a.felder[i], &y = b.felder[i];
     if (!gleich(x.x, y.x) || !gleich(x.y, y.y) || !gleich(x.w, y.w) || !gleich(x.h, y.h) ||
         (x.eigenschaften == 1) != (y.eigenschaften == 1))
       return false;
@@ -246,13 +241,11 @@ bool gleicheFelder(const Typgeometrie& a, const Typgeometrie& b) {
   return true;
 }
 
-std::string befundtext(const std::vector<std::string>& befunde) {
+std::string befundtext(const std::vector<Befund>& befunde) {
   std::string text = "Der Schildtyp kann so nicht angelegt werden:";
-  for (const std::string& b : befunde) text += "\n" + b;
+  for (const Befund& b : befunde) text += "\n" + b.text;
   return text;
 }
-
-std::string mm(double wert) { return platform::schreibeMass(Millimeter(std::round(wert * 10) / 10)) + " mm"; }
 
 Schildtypergebnis fehler(std::string meldung) { return {{}, std::move(meldung)}; }
 
@@ -288,76 +281,18 @@ std::string findeEigenen(const std::string& daten, const std::string& marke, con
 
 }  // namespace
 
-std::vector<std::string> pruefeTyp(const Typgeometrie& typ) {
-  std::vector<std::string> b;
-  const double bw = typ.bogenBreite.wert(), bh = typ.bogenHoehe.wert();
-  if (bw <= 0 || bh <= 0) b.push_back("Der Bogen hat die Größe 0.");
-  if (typ.aufkleber.empty()) b.push_back("Der Bogen hat keine Schilder.");
-  if (typ.aufkleber.size() > 99)
-    b.push_back("Ein Bogen trägt höchstens 99 Schilder, dieser " + std::to_string(typ.aufkleber.size()) + ".");
-  if (typ.felder.empty()) b.push_back("Ein Schild braucht mindestens ein Feld.");
-  if (typ.felder.size() > 55)
-    b.push_back("Ein Schild trägt höchstens 55 Felder, dieses " + std::to_string(typ.felder.size()) + ".");
-  if (typ.logos.size() > 9)
-    b.push_back("Ein Schild trägt höchstens 9 Logos, dieses " + std::to_string(typ.logos.size()) + ".");
-  for (std::size_t i = 0; i < typ.aufkleber.size(); ++i) {
-    const auto& a = typ.aufkleber[i];
-    const std::string n = "Schild " + std::to_string(i + 1);
-    const double x = a.x.wert(), y = a.y.wert(), w = a.w.wert(), h = a.h.wert();
-    if (w <= 0 || h <= 0) {
-      b.push_back(n + " hat die Breite oder Höhe 0.");
-      continue;
-    }
-    if (x < -toleranz) b.push_back(n + " ragt " + mm(-x) + " über den linken Bogenrand.");
-    if (y < -toleranz) b.push_back(n + " ragt " + mm(-y) + " über den oberen Bogenrand.");
-    if (bw > 0 && x + w > bw + toleranz) b.push_back(n + " ragt " + mm(x + w - bw) + " über den rechten Bogenrand.");
-    if (bh > 0 && y + h > bh + toleranz) b.push_back(n + " ragt " + mm(y + h - bh) + " über den unteren Bogenrand.");
-    for (std::size_t j = i + 1; j < typ.aufkleber.size(); ++j) {
-      const auto& o = typ.aufkleber[j];
-      const double ux = std::min(x + w, o.x.wert() + o.w.wert()) - std::max(x, o.x.wert());
-      const double uy = std::min(y + h, o.y.wert() + o.h.wert()) - std::max(y, o.y.wert());
-      if (ux > toleranz && uy > toleranz)
-        b.push_back(n + " überlappt Schild " + std::to_string(j + 1) + " um " + mm(ux) + " x " + mm(uy) + ".");
-    }
-  }
-  if (typ.aufkleber.empty()) return b;
-  // Fields and logos are the same on every label: the first label's size holds for all of them
-  // only when all are alike, so each box is checked against the smallest label.
-  double lw = typ.aufkleber[0].w.wert(), lh = typ.aufkleber[0].h.wert();
-  for (const auto& a : typ.aufkleber) lw = std::min(lw, a.w.wert()), lh = std::min(lh, a.h.wert());
-  auto innen = [&](const std::string& n, double x, double y, double w, double h) {
-    if (w <= 0 || h <= 0) {
-      b.push_back(n + " hat die Breite oder Höhe 0.");
-      return;
-    }
-    if (x < -toleranz) b.push_back(n + " ragt " + mm(-x) + " über den linken Schildrand.");
-    if (y < -toleranz) b.push_back(n + " ragt " + mm(-y) + " über den oberen Schildrand.");
-    if (x + w > lw + toleranz) b.push_back(n + " ragt " + mm(x + w - lw) + " über den rechten Schildrand.");
-    if (y + h > lh + toleranz) b.push_back(n + " ragt " + mm(y + h - lh) + " über den unteren Schildrand.");
-  };
-  for (std::size_t i = 0; i < typ.felder.size(); ++i) {
-    const auto& f = typ.felder[i];
-    innen("Feld " + std::to_string(i + 1), f.x.wert(), f.y.wert(), f.w.wert(), f.h.wert());
-  }
-  for (std::size_t i = 0; i < typ.logos.size(); ++i) {
-    const auto& l = typ.logos[i];
-    innen("Logo " + std::to_string(i + 1), l.x.wert(), l.y.wert(), l.w.wert(), l.h.wert());
-  }
-  return b;
-}
-
 Schildtypergebnis legeSchildtypAn(const std::string& daten, const std::string& markeRoh,
                                   const std::string& bezeichnungRoh, const std::string& artikelNummer,
-                                  const Typgeometrie& typRoh) {
+                                  const Schildtyp& typRoh) {
   const std::string marke = trimmen(markeRoh), bezeichnung = trimmen(bezeichnungRoh);
   if (marke.empty()) return fehler("Bitte geben Sie eine Marke an.");
   if (bezeichnung.empty()) return fehler("Bitte geben Sie dem Schildtyp einen Namen.");
   if (marke.size() > 255 || bezeichnung.size() > 255 || artikelNummer.size() > 255)
     return fehler("Marke, Name und Artikelnummer haben höchstens 255 Zeichen.");
-  Typgeometrie typ = typRoh;
-  typ.bogenName = bezeichnung;
+  Schildtyp typ = typRoh;
+  typ.name = bezeichnung;
   typ.artikelNummer = artikelNummer;
-  if (const auto befunde = pruefeTyp(typ); !befunde.empty()) return fehler(befundtext(befunde));
+  if (const auto befunde = pruefeSchildtyp(typ); !befunde.empty()) return fehler(befundtext(befunde));
   return mitSperre(daten, [&]() -> Schildtypergebnis {
     Markenort ort;
     const bool neueMarke = !findeMarkenort(daten, marke, ort);
@@ -402,14 +337,14 @@ Schildtypergebnis legeSchildtypAn(const std::string& daten, const std::string& m
 }
 
 Schildtypergebnis aendereSchildtyp(const std::string& daten, const std::string& marke, const std::string& bezeichnung,
-                                   const Typgeometrie& typRoh) {
-  Typgeometrie typ = typRoh;
-  typ.bogenName = bezeichnung;
-  if (const auto befunde = pruefeTyp(typ); !befunde.empty()) return fehler(befundtext(befunde));
+                                   const Schildtyp& typRoh) {
+  Schildtyp typ = typRoh;
+  typ.name = bezeichnung;
+  if (const auto befunde = pruefeSchildtyp(typ); !befunde.empty()) return fehler(befundtext(befunde));
   return mitSperre(daten, [&]() -> Schildtypergebnis {
     Gefunden g;
     if (std::string m = findeEigenen(daten, marke, bezeichnung, g); !m.empty()) return fehler(m);
-    const Typgeometrie alt = leseTypgeometrie(g.pfad);
+    const Schildtyp alt = leseSchildtyp(g.pfad);
     const bool felderNeu = !gleicheFelder(alt, typ);
     if (felderNeu) {
       if (const int n = gespeicherteSchilder(g.pfad); n > 0)
@@ -482,37 +417,6 @@ std::vector<Eigenertyp> eigeneSchildtypen(const std::string& daten) {
     }
   }
   return typen;
-}
-
-Typgeometrie leseTypgeometrie(const std::string& formatDatei) {
-  const storage::Formatdaten f = storage::leseFormatdaten(formatDatei);
-  Typgeometrie t;
-  t.ausrichtung = f.bogen.ausrichtung;
-  t.farbe = f.bogen.farbe;
-  t.bogenBreite = f.bogen.breite;
-  t.bogenHoehe = f.bogen.hoehe;
-  t.bogenName = f.bogen.name;
-  for (const auto& a : f.aufkleber) {
-    t.aufkleber.push_back({a.x, a.y, a.w, a.h});
-    t.ecke = a.ecke;
-  }
-  {
-    // The sheet's size with its decimals (the shared read takes whole millimetres) and the
-    // article number, which no other reader needs.
-    Datenbank db(formatDatei, Oeffnungsmodus::GeteiltLesen);
-    storage::Ergebnismenge m = db.abfrage("Bogen", true);
-    m.ersteZeile();
-    if (!m.amEnde()) {
-      t.artikelNummer = m.lesen("Bogen_ArikelNr");
-      t.bogenBreite = platform::leseMass(m.lesen("Bogen_W"));
-      t.bogenHoehe = platform::leseMass(m.lesen("Bogen_H"));
-    }
-  }
-  const std::size_t felder = f.aufkleber.empty() ? 0 : static_cast<std::size_t>(f.aufkleber[0].feldAnzahl);
-  const std::size_t logos = f.aufkleber.empty() ? 0 : static_cast<std::size_t>(f.aufkleber[0].logoAnzahl);
-  t.felder.assign(f.felder.begin(), f.felder.begin() + static_cast<long>(std::min(felder, f.felder.size())));
-  t.logos.assign(f.logos.begin(), f.logos.begin() + static_cast<long>(std::min(logos, f.logos.size())));
-  return t;
 }
 
 int gespeicherteSchilder(const std::string& formatDatei) {

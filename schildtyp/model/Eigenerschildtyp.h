@@ -13,12 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "storage/Erstellung.h"
+#include "schildtyp/model/Schildtyp.h"
 
 namespace varnelo::schildtyp {
-
-// The type as the format database holds it (sheet, positions in sheet order, fields, logos).
-using Typgeometrie = storage::Formatinhalt;
 
 struct Schildtypergebnis {
   std::string bezeichnung;  // the display name of the type written
@@ -32,12 +29,12 @@ struct Schildtypergebnis {
 // directory that cannot be written.
 Schildtypergebnis legeSchildtypAn(const std::string& datenVerzeichnis, const std::string& marke,
                                   const std::string& bezeichnung, const std::string& artikelNummer,
-                                  const Typgeometrie& typ);
+                                  const Schildtyp& typ);
 
 // Writes new geometry for an own type. Its fields (count, boxes, direction) may change only
 // while no label and no template of the type is stored.
 Schildtypergebnis aendereSchildtyp(const std::string& datenVerzeichnis, const std::string& marke,
-                                   const std::string& bezeichnung, const Typgeometrie& typ);
+                                   const std::string& bezeichnung, const Schildtyp& typ);
 
 // Removes an own type (format database, catalogue row, empty archive and templates file) while
 // no label and no template of it is stored.
@@ -52,13 +49,7 @@ struct Eigenertyp {
 // The own types still in their catalogues, in the order of the brand list and catalogues.
 std::vector<Eigenertyp> eigeneSchildtypen(const std::string& datenVerzeichnis);
 
-// The type as its format database holds it now.
-Typgeometrie leseTypgeometrie(const std::string& formatDatei);
-
 // Labels plus templates of the type stored in its archive's home (files or server).
 int gespeicherteSchilder(const std::string& formatDatei);
-
-// German findings of what is wrong with the type (empty: it can be written).
-std::vector<std::string> pruefeTyp(const Typgeometrie& typ);
 
 }  // namespace varnelo::schildtyp

@@ -136,7 +136,8 @@ TEST(Bildschirm, FensterUndDialogePassenBeiJederSkalierung) {
       if (zeile.startsWith(QStringLiteral("PASST NICHT: "))) fehler << zeile.mid(13);
       if (zeile.startsWith(QStringLiteral("GESEHEN: "))) ++gesehen;
     }
-    EXPECT_EQ(gesehen, 18) << "every command's dialog was opened";
+    // Every command's dialog, and the print preview.
+    EXPECT_EQ(gesehen, static_cast<int>(dialogbefehle().size()) + 1) << "every command's dialog was opened";
     EXPECT_EQ(fehler.join(QLatin1Char('\n')).toStdString(), "");
   }
 }

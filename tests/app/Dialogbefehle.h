@@ -25,7 +25,8 @@ inline std::vector<int> dialogbefehle() {
           b::GruppeZuweisen,
           b::Schriftart,
           b::Strichcode,
-          b::SchilderAusListe};
+          b::SchilderAusListe,
+          b::NeuerSchildtyp};
 }
 
 }  // namespace varnelo::test

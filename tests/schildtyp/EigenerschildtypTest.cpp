@@ -3,11 +3,11 @@
 // by the real batch print; the rules of changing and deleting; two workstations at once.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <filesystem>
 #include <thread>
 
 #include "Druckdaten.h"
+#include "Schildtypdaten.h"
 #include "editor/model/Schildtypen.h"
 #include "editor/model/Schildtypsuche.h"
 #include "platform/desktop/Installationsdatei.h"
@@ -42,11 +42,7 @@ class EigenerSchildtyp : public Datenordner, public ::testing::WithParamInterfac
  protected:
   void SetUp() override {
     Datenordner::SetUp();
-    legeMarkenAn(pfad("Marken.mdb"), {{"Probe", "Probe\\", "Schilder zur Probe"}});
-    fs::create_directories(pfad("Probe"));
-    legeKatalogAn(pfad("Probe/Database.mdb"), {{"T3.mdb", "Probe Dreier"}});
-    legeFormatAn(pfad("Probe/T3.mdb"), gitterFormat("Probe Dreier", 3, 1));
-    legeArchivAn(pfad("Probe/D_T3.mdb"), 3);
+    legeProbemarkeAn(verzeichnis_);
     if (GetParam() == Heimat::Server) {
       if (!Postgresserver::gemeinsam().verfuegbar()) GTEST_SKIP() << Postgresserver::gemeinsam().grund();
       datenbank_ = Postgresserver::gemeinsam().neuerDatenbankname();
@@ -77,19 +73,6 @@ class EigenerSchildtyp : public Datenordner, public ::testing::WithParamInterfac
       beschrifte(*dok, static_cast<int>(i), 1, "zwei");
     }
     dok->speichern(false, editor::anwendung());
-  }
-  int druckeStapel(const std::string& marke, const std::string& typ, const std::string& pdf, QString& fehler) {
-    QProcess p;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("VARNELO_COMPUTERNAME"), QStringLiteral("testpc"));
-    p.setProcessEnvironment(umgebung);
-    p.start(QStringLiteral(VARNELO_PROGRAMM),
-            {QStringLiteral("--print-pdf"), QString::fromStdString(pdf), QStringLiteral("--brand"),
-             QString::fromStdString(marke), QStringLiteral("--type"), QString::fromStdString(typ),
-             QStringLiteral("--data"), QString::fromStdString(verzeichnis_)});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    fehler = QString::fromUtf8(p.readAllStandardError());
-    return p.exitCode();
   }
   std::string datenbank_;
 };
@@ -127,7 +110,7 @@ TEST_P(EigenerSchildtyp, AngelegtGefundenGespeichertUndGedruckt) {
 
     QString fehler;
     const std::string pdf = pfad("druck.pdf");
-    ASSERT_EQ(druckeStapel(marke, "Etikett 3x2", pdf, fehler), 0) << fehler.toStdString();
+    ASSERT_EQ(druckeStapel(verzeichnis_, marke, "Etikett 3x2", pdf, fehler), 0) << fehler.toStdString();
     const PdfInhalt inhalt = lesePdf(pdf);
     for (int i = 0; i < 4; ++i) {
       const PdfWort* w = inhalt.wort(QStringLiteral("Akte-%1").arg(i + 1));
@@ -206,7 +189,8 @@ TEST_P(EigenerSchildtyp, AendernUndLoeschenNurOhneGespeicherteSchilder) {
   Bogenentwurf ueberlappt = breiterDrei;
   ueberlappt.raster.schrittX = 50.0;
   const auto refused = aendere(ueberlappt);
-  EXPECT_NE(refused.meldung.find("Schild 1 überlappt Schild 2 um 14.0 mm"), std::string::npos) << refused.meldung;
+  EXPECT_NE(refused.meldung.find("Schild 1 und Schild 2 überlappen sich um 14,0 mm."), std::string::npos)
+      << refused.meldung;
   EXPECT_NEAR(storage::leseFormatdaten(format).aufkleber[1].x.wert(), 7.2 + 66.5, 0.05);
 
   // Once the labels are gone the type goes, with its files.
