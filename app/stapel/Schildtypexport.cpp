@@ -7,7 +7,7 @@
 #include "platform/programmtexte/Zeichenketten.h"
 #include "schildtyp/bibliothek/Bibliotheksdatei.h"
 #include "schildtyp/bibliothek/Bibliothekstyp.h"
-#include "schildtyp/model/Eigenerschildtyp.h"
+#include "schildtyp/model/Schildtyp.h"
 #include "storage/Datenbank.h"
 
 namespace varnelo::app {
@@ -24,7 +24,7 @@ int exportiereSchildtyp(const Schildtypexport& auftrag, const std::string& daten
   try {
     const editor::Schildtypfund fund = editor::findeSchildtypDatei(daten, auftrag.marke, auftrag.schildtyp);
     if (!fund.ok) return fehler(fund.meldung);
-    const schildtyp::Typgeometrie typ = schildtyp::leseTypgeometrie(fund.format);
+    const schildtyp::Schildtyp typ = schildtyp::leseSchildtyp(fund.format);
     QString meldung;
     const std::optional<schildtyp::Bibliothekseintrag> eintrag =
         schildtyp::bibliothekseintragAus(typ, QString::fromStdString(auftrag.marke), name, meldung);

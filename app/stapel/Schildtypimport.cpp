@@ -27,7 +27,7 @@ int importiereSchildtyp(const Schildtypimport& auftrag, const std::string& daten
       schildtyp::findeTeil(bibliothek, teil, QString::fromStdString(auftrag.marke));
   if (!eintrag) return fehler(platform::zeichenkette(4430).arg(datei, teil));
   QString meldung;
-  const std::optional<schildtyp::Typgeometrie> typ = schildtyp::typgeometrieAus(*eintrag, auftrag.felder, meldung);
+  const std::optional<schildtyp::Schildtyp> typ = schildtyp::schildtypAus(*eintrag, auftrag.felder, meldung);
   if (!typ) return fehler(meldung);
   const std::string marke = auftrag.marke.empty() ? eintrag->marke.toStdString() : auftrag.marke;
   try {

@@ -89,17 +89,17 @@ bool gleicheLagen(const std::vector<Punkt>& a, const std::vector<Punkt>& b) {
 
 QString bezeichnungAus(const Bibliothekseintrag& e) { return (e.marke + QLatin1Char(' ') + e.teil).simplified(); }
 
-std::optional<Typgeometrie> typgeometrieAus(const Bibliothekseintrag& e, int felder, QString& fehler) {
+std::optional<Schildtyp> schildtypAus(const Bibliothekseintrag& e, int felder, QString& fehler) {
   if (!e.brauchbar()) {
     fehler = platform::zeichenkette(4423).arg(bezeichnungAus(e), e.unbrauchbar);
     return std::nullopt;
   }
-  Typgeometrie typ;
-  typ.bogenName = bezeichnungAus(e).toStdString();
+  Schildtyp typ;
+  typ.name = bezeichnungAus(e).toStdString();
   typ.artikelNummer = e.teil.toStdString();
-  typ.bogenBreite = Millimeter(e.papierBreite);
-  typ.bogenHoehe = Millimeter(e.papierHoehe);
-  typ.ausrichtung = e.papierBreite > e.papierHoehe ? 2 : 1;
+  typ.breite = Millimeter(e.papierBreite);
+  typ.hoehe = Millimeter(e.papierHoehe);
+  typ.ausrichtung = e.papierBreite > e.papierHoehe ? querformat : hochformat;
   typ.aufkleberTyp = 1;  // a label of its own, as the spine labels are
   typ.ecke = Millimeter(e.ecke);
   for (const Punkt& p : ausgelegt(e.raster))
@@ -118,25 +118,25 @@ std::optional<Typgeometrie> typgeometrieAus(const Bibliothekseintrag& e, int fel
   return typ;
 }
 
-std::optional<Bibliothekseintrag> bibliothekseintragAus(const Typgeometrie& typ, const QString& marke,
+std::optional<Bibliothekseintrag> bibliothekseintragAus(const Schildtyp& typ, const QString& marke,
                                                         const QString& beschreibung, QString& fehler) {
   Bibliothekseintrag e;
   e.marke = marke;
-  e.teil = QString::fromStdString(typ.artikelNummer.empty() ? typ.bogenName : typ.artikelNummer);
+  e.teil = QString::fromStdString(typ.artikelNummer.empty() ? typ.name : typ.artikelNummer);
   e.beschreibung = beschreibung;
-  e.papierBreite = typ.bogenBreite.wert();
-  e.papierHoehe = typ.bogenHoehe.wert();
+  e.papierBreite = typ.breite.wert();
+  e.papierHoehe = typ.hoehe.wert();
   e.ecke = typ.ecke.wert();
   if (typ.aufkleber.empty()) {
-    fehler = platform::zeichenkette(4425).arg(QString::fromStdString(typ.bogenName));
+    fehler = platform::zeichenkette(4425).arg(QString::fromStdString(typ.name));
     return std::nullopt;
   }
   e.breite = typ.aufkleber.front().w.wert();
   e.hoehe = typ.aufkleber.front().h.wert();
   std::vector<Punkt> punkte;
-  for (const storage::Aufkleberlage& a : typ.aufkleber) {
+  for (const Aufkleberlage& a : typ.aufkleber) {
     if (!gleichLang(a.w.wert(), e.breite) || !gleichLang(a.h.wert(), e.hoehe)) {
-      fehler = platform::zeichenkette(4422).arg(QString::fromStdString(typ.bogenName));
+      fehler = platform::zeichenkette(4422).arg(QString::fromStdString(typ.name));
       return std::nullopt;
     }
     punkte.push_back({a.x.wert(), a.y.wert()});

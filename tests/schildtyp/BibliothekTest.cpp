@@ -310,9 +310,9 @@ TEST(Bibliotheksdatei, FehlschlagHinterlaesstNichts) {
 TEST(Bibliothekstyp, LagenDesSchildtypsWerdenZuRasternUndZurueck) {
   using platform::Millimeter;
   auto typ = [](std::vector<std::pair<double, double>> lagen, double breite = 50) {
-    Typgeometrie t;
-    t.bogenBreite = Millimeter(210);
-    t.bogenHoehe = Millimeter(297);
+    Schildtyp t;
+    t.breite = Millimeter(210);
+    t.hoehe = Millimeter(297);
     for (auto [x, y] : lagen) t.aufkleber.push_back({Millimeter(x), Millimeter(y), Millimeter(breite), Millimeter(20)});
     return t;
   };
@@ -323,7 +323,7 @@ TEST(Bibliothekstyp, LagenDesSchildtypsWerdenZuRasternUndZurueck) {
     for (int i = 0; i < 2; ++i) versetzt.emplace_back((j % 2 ? 60.0 : 5.0) + i * 100.0, 10.0 + j * 25.0);
   struct Fall {
     const char* name;
-    Typgeometrie typ;
+    Schildtyp typ;
     std::vector<Bibliotheksraster> raster;  // expected grids; empty: only the positions are checked
   } faelle[] = {
       {"Gitter", typ(gitter), {{3, 7, 7.2, 15.1, 66.0, 38.1}}},
@@ -340,7 +340,7 @@ TEST(Bibliothekstyp, LagenDesSchildtypsWerdenZuRasternUndZurueck) {
     EXPECT_DOUBLE_EQ(e->breite, 50);
     if (!f.raster.empty()) erwarteRaster(e->raster, f.raster, 1e-9);
     // Laid out again, the grids give the type's positions in its reading order.
-    const std::optional<Typgeometrie> zurueck = typgeometrieAus(*e, 1, fehler);
+    const std::optional<Schildtyp> zurueck = schildtypAus(*e, 1, fehler);
     ASSERT_TRUE(zurueck) << fehler.toStdString();
     std::vector<std::pair<double, double>> soll, ist;
     for (const auto& a : f.typ.aufkleber) soll.emplace_back(a.y.wert(), a.x.wert());
@@ -352,7 +352,7 @@ TEST(Bibliothekstyp, LagenDesSchildtypsWerdenZuRasternUndZurueck) {
       EXPECT_NEAR(ist[k].second, soll[k].second, 1e-9);
     }
   }
-  Typgeometrie gemischt = typ({{10, 10}, {70, 10}});
+  Schildtyp gemischt = typ({{10, 10}, {70, 10}});
   gemischt.aufkleber[1].w = Millimeter(40);
   QString fehler;
   EXPECT_FALSE(bibliothekseintragAus(gemischt, QStringLiteral("Varnelo"), {}, fehler));
@@ -366,12 +366,12 @@ TEST(Bibliothekstyp, FelderLiegenUebereinanderImSchild) {
   for (int felder : {1, 3, 55}) {
     SCOPED_TRACE(felder);
     QString fehler;
-    const std::optional<Typgeometrie> typ = typgeometrieAus(e, felder, fehler);
+    const std::optional<Schildtyp> typ = schildtypAus(e, felder, fehler);
     ASSERT_TRUE(typ) << fehler.toStdString();
     ASSERT_EQ(typ->felder.size(), static_cast<size_t>(felder));
-    EXPECT_TRUE(pruefeTyp(*typ).empty());
+    EXPECT_TRUE(pruefeSchildtyp(*typ).empty());
     double unten = 0;
-    for (const storage::Feldbox& b : typ->felder) {
+    for (const Feld& b : typ->felder) {
       EXPECT_GT(b.h.wert(), 0);
       EXPECT_GE(b.y.wert(), unten - 1e-9);  // below the one before, never over it
       EXPECT_NEAR(b.x.wert() * 2 + b.w.wert(), e.breite, 1e-9);

@@ -197,7 +197,7 @@ TEST_F(Schildtypbefehl, AbgewieseneAufrufeSchreibenNichts) {
       {{"--schildtyp-import", g, "--teil", "9999"}, 1, "keinen Bogen mit dem Teil 9999"},
       {{"--schildtyp-import", g, "--teil", "rund"}, 1, "Runde Etiketten"},
       {{"--schildtyp-import", g, "--teil", "VIELE"}, 1, "höchstens 99"},
-      {{"--schildtyp-import", g, "--teil", "ENG"}, 1, "überlappt"},
+      {{"--schildtyp-import", g, "--teil", "ENG"}, 1, "überlappen"},
       {{"--schildtyp-import", g, "--teil", "4760"}, 1, "gibt es bei der Marke \"Zweckform\" schon"},
       {{"--schildtyp-import", QString::fromStdString(kaputt), "--teil", "4760"}, 1, "beschädigt"},
       {{"--schildtyp-import", QString::fromStdString(datei("fehlt.xml")), "--teil", "4760"}, 1, "gibt es nicht"},
