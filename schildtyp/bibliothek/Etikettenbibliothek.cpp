@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <optional>
 
@@ -176,8 +177,7 @@ bool leseDatei(const QString& datei, std::vector<Gelesen>& gelesen, QString& feh
     fehler = text(4402).arg(datei, f.errorString());
     return false;
   }
-  // A folder of several files must not be read twice as long because a FIFO or a growing file
-  // took the place of one: read what the size said, at most.
+  // A file that grew since it was looked at is read no further than the limit.
   const QByteArray inhalt = f.read(hoechsteDateigroesse + 1);
   if (inhalt.size() > hoechsteDateigroesse) {
     fehler = text(4413).arg(datei);
@@ -279,7 +279,8 @@ Etikettenbibliothek leseEtikettenbibliothek(const QString& ordner) {
 }
 
 std::vector<const Bibliothekseintrag*> sucheEintraege(const Etikettenbibliothek& bibliothek, const QString& suche) {
-  const QStringList woerter = suche.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  static const QRegularExpression leer(QStringLiteral("\\s+"));
+  const QStringList woerter = suche.split(leer, Qt::SkipEmptyParts);
   std::vector<const Bibliothekseintrag*> genau, weitere;
   for (const Bibliothekseintrag& e : bibliothek.eintraege) {
     bool inNamen = true, ueberall = true;

@@ -219,7 +219,7 @@ TEST(Etikettenbibliothek, SucheNachMarkeUndArtikelnummer) {
       {"Zweckform 4760", {"Zweckform L4760-25", "Zweckform 3475"}},
       {"zweckform l4760", {"Zweckform L4760-25"}},
       {"4760", {"Herma 4760", "Zweckform L4760-25", "Zweckform 3475"}},
-      {"  avery   zweckform ", {"Avery Zweckform 6120"}},
+      {"  avery \t zweckform ", {"Avery Zweckform 6120"}},
       {"ordnerrücken herma", {"Herma 4760"}},
       {"Zweckform 9999", {}},
   };
