@@ -45,7 +45,7 @@ echo "Recommends: $empfohlen"
 for muster in multimedia gstreamer pulse ffmpeg libav graphicsmagick libcups qt6-qpa-plugins; do
   grep -qi -- "$muster" <<<"$abhaengig" && fehler "Depends names $muster"
 done
-for muster in libgraphicsmagick libcups2; do
+for muster in libgraphicsmagick libcups2 glabels-data; do
   grep -q -- "$muster" <<<"$empfohlen" || fehler "Recommends lacks $muster"
 done
 grep -q '^data\.tar\.xz$' <(ar t "$paket") || fehler "the package is not compressed with xz"

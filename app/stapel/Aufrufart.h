@@ -24,6 +24,9 @@ struct Aufrufoption {
   bool mitWert = true;
   bool pfad = false;            // a path: taken from the caller's current folder
   bool ausschliessend = false;  // one such option per call: a second is as unknown as any other
+  // An option of two values keeps its second under this name; `pfad` then means the second.
+  const char* zweiterWert = nullptr;
+  int ohneZweitenWert = 0;  // the string of a call that lacks the second value
 };
 
 class Aufrufart {

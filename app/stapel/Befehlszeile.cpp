@@ -11,6 +11,8 @@
 #include "app/stapel/Aufrufart.h"
 #include "app/stapel/Druckaufruf.h"
 #include "app/stapel/Listenaufruf.h"
+#include "app/stapel/Schildtypexport.h"
+#include "app/stapel/Schildtypimport.h"
 #include "app/stapel/Stapelausgabe.h"
 #include "app/stapel/Umzugsaufruf.h"
 #include "app/start/Hilfeoption.h"
@@ -32,6 +34,15 @@ namespace {
 
 // The option of every mode.
 constexpr Aufrufoption datenOption = {.name = "--data", .pfad = true};
+
+// Paths on the command line are the caller's, relative to his current folder, not to the
+// program folder that the settings files are found from.
+void alsPfadDesAufrufers(std::string& wert) {
+  if (wert.empty() || platform::istAbsolut(wert)) return;
+  std::error_code f;
+  const auto absolut = std::filesystem::absolute(wert, f);
+  if (!f) wert = absolut.string();
+}
 
 // One parser for every call: it knows the options of every mode, so that a mode's option in
 // another mode's call is named as not belonging there rather than as unknown. The message of a
@@ -55,14 +66,14 @@ std::optional<QString> lies(int argc, char** argv, const std::vector<Aufrufart*>
       continue;
     }
     if (i + 1 >= argc) return text(tn::OptionOhneWert, option);
-    std::string& wert = werte[option] = argv[++i];
-    // Paths on the command line are the caller's, relative to his current folder, not to the
-    // program folder that the settings files are found from.
-    if (bekannt->pfad && !wert.empty() && !platform::istAbsolut(wert)) {
-      std::error_code f;
-      const auto absolut = std::filesystem::absolute(wert, f);
-      if (!f) wert = absolut.string();
+    werte[option] = argv[++i];
+    if (!bekannt->zweiterWert) {
+      if (bekannt->pfad) alsPfadDesAufrufers(werte[option]);
+      continue;
     }
+    if (i + 1 >= argc || argv[i + 1][0] == '-') return platform::zeichenkette(bekannt->ohneZweitenWert);
+    std::string& zweiter = werte[bekannt->zweiterWert] = argv[++i];
+    if (bekannt->pfad) alsPfadDesAufrufers(zweiter);
   }
   return std::nullopt;
 }
@@ -122,8 +133,9 @@ int datenverzeichnisBestimmen(const Aufrufwerte& werte, bool installierteLesen, 
 int befehlszeileAusfuehren(int argc, char** argv) {
   // The help text needs neither fonts nor a platform: it is printed before either starts.
   if (fragtNachHilfe(argc, argv)) {
-    const QString hilfe =
-        platform::zeichenkette(tn::AufrufDruck) + QStringLiteral("\n\n") + platform::zeichenkette(tn::AufrufUmzug);
+    const QString hilfe = platform::zeichenkette(tn::AufrufDruck) + QStringLiteral("\n\n") +
+                          platform::zeichenkette(tn::AufrufUmzug) + QStringLiteral("\n\n") +
+                          platform::zeichenkette(tn::AufrufSchildtyp);
     std::printf("%s\n", mitAufrufname(hilfe.toStdString(), argv[0]).c_str());
     return 0;
   }
@@ -135,10 +147,12 @@ int befehlszeileAusfuehren(int argc, char** argv) {
   qInstallMessageHandler(qtMeldung);
 
   // The modes, asked in this order whether a call is theirs; the batch print takes the rest.
+  Schildtypimportaufruf typImport;
+  Schildtypexportaufruf typExport;
   Umzugsaufruf umzug;
   Listenaufruf liste;
   Druckaufruf druck;
-  const std::vector<Aufrufart*> arten = {&umzug, &liste, &druck};
+  const std::vector<Aufrufart*> arten = {&typImport, &typExport, &umzug, &liste, &druck};
 
   Aufrufwerte werte;
   std::optional<QString> falsch = lies(argc, argv, arten, werte);

@@ -270,9 +270,13 @@ constexpr int ZielKeineDatei = 4420;
 constexpr int DateiNichtSchreibbar = 4421;
 constexpr int SchilderUngleichGross = 4422;
 constexpr int KeinSchildtypAusBogen = 4423;
-constexpr int ZuVieleEtiketten = 4424;
 constexpr int SchildtypOhneSchilder = 4425;
 constexpr int FremdeDateiNichtErsetzt = 4426;
+constexpr int TeilNichtInDatei = 4430;
+constexpr int SchildtypNichtAngelegt = 4431;
+constexpr int AufrufSchildtyp = 4432;
+constexpr int FelderAnzahlUngueltig = 4433;
+constexpr int ExportBrauchtZweiWerte = 4434;
 
 // The status bar
 constexpr int Bereit = 57345;

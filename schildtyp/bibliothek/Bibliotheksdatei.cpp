@@ -6,11 +6,14 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "schildtyp/bibliothek/Laengenangabe.h"
 #include "schildtyp/bibliothek/Papierformate.h"
 
 namespace varnelo::schildtyp {
+
+namespace tn = platform::textnummer;
 namespace {
 
 // An existing file is replaced only when it is a library file itself: a mistyped name must not
@@ -73,17 +76,17 @@ bool schreibeBibliotheksdatei(const QString& pfad, const Bibliothekseintrag& ein
   // A folder, a device or a FIFO in the file's place is no file to replace.
   const QFileInfo info(pfad);
   if (info.exists() && !info.isFile()) {
-    fehler = platform::zeichenkette(4420).arg(pfad);
+    fehler = platform::zeichenkette(tn::ZielKeineDatei).arg(pfad);
     return false;
   }
   if (info.exists() && !istBibliotheksdatei(pfad)) {
-    fehler = platform::zeichenkette(4426).arg(pfad);
+    fehler = platform::zeichenkette(tn::FremdeDateiNichtErsetzt).arg(pfad);
     return false;
   }
   QSaveFile datei(pfad);
   const QByteArray inhalt = alsBibliotheksdatei(eintrag);
   if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.commit()) {
-    fehler = platform::zeichenkette(4421).arg(pfad, datei.errorString());
+    fehler = platform::zeichenkette(tn::DateiNichtSchreibbar).arg(pfad, datei.errorString());
     return false;
   }
   return true;

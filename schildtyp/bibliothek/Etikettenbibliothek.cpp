@@ -3,14 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <optional>
 
+#include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
 #include "schildtyp/bibliothek/Laengenangabe.h"
 #include "schildtyp/bibliothek/Papierformate.h"
 
 namespace varnelo::schildtyp {
+
+namespace tn = platform::textnummer;
 namespace {
 
 // The makers' files are a few hundred kilobytes; anything far larger is not one of them.
@@ -32,12 +36,12 @@ void unbrauchbar(Bibliothekseintrag& e, const QString& grund) {
 // A length attribute; a missing one is 0 unless it is required.
 double laenge(const QXmlStreamAttributes& a, QLatin1String name, Bibliothekseintrag& e, bool pflicht = false) {
   if (!a.hasAttribute(name)) {
-    if (pflicht) unbrauchbar(e, text(4416).arg(name));
+    if (pflicht) unbrauchbar(e, text(tn::EtikettMassFehlt).arg(name));
     return 0;
   }
   const std::optional<double> mm = millimeterAus(a.value(name));
   if (!mm) {
-    unbrauchbar(e, text(4409).arg(a.value(name).toString(), name));
+    unbrauchbar(e, text(tn::MassKeineLaenge).arg(a.value(name).toString(), name));
     return 0;
   }
   return *mm;
@@ -47,7 +51,7 @@ int anzahl(const QXmlStreamAttributes& a, QLatin1String name, Bibliothekseintrag
   bool ok = false;
   const int n = a.value(name).trimmed().toInt(&ok);
   if (!ok || n < 1) {
-    unbrauchbar(e, text(4412).arg(a.value(name).toString(), name));
+    unbrauchbar(e, text(tn::AnzahlUngueltig).arg(a.value(name).toString(), name));
     return 1;
   }
   return n;
@@ -56,16 +60,16 @@ int anzahl(const QXmlStreamAttributes& a, QLatin1String name, Bibliothekseintrag
 void lesePapier(const QXmlStreamAttributes& a, Bibliothekseintrag& e) {
   e.papier = a.value(QLatin1String("size")).toString().trimmed();
   if (e.papier.compare(QLatin1String("roll"), Qt::CaseInsensitive) == 0) {
-    unbrauchbar(e, text(4406));
+    unbrauchbar(e, text(tn::Rollenetiketten));
   } else if (e.papier.isEmpty() || e.papier.compare(QLatin1String("Other"), Qt::CaseInsensitive) == 0) {
     e.papierBreite = laenge(a, QLatin1String("width"), e, true);
     e.papierHoehe = laenge(a, QLatin1String("height"), e, true);
-    if (e.brauchbar() && (e.papierBreite <= 0 || e.papierHoehe <= 0)) unbrauchbar(e, text(4417));
+    if (e.brauchbar() && (e.papierBreite <= 0 || e.papierHoehe <= 0)) unbrauchbar(e, text(tn::PapierOhneMass));
   } else if (const std::optional<Papiergroesse> g = papiergroesse(e.papier)) {
     e.papierBreite = g->breite;
     e.papierHoehe = g->hoehe;
   } else {
-    unbrauchbar(e, text(4408).arg(e.papier));
+    unbrauchbar(e, text(tn::PapierformatUnbekannt).arg(e.papier));
   }
 }
 
@@ -92,18 +96,18 @@ void leseRechteck(QXmlStreamReader& xml, Bibliothekseintrag& e) {
     }
     xml.skipCurrentElement();
   }
-  if (e.brauchbar() && (e.breite <= 0 || e.hoehe <= 0)) unbrauchbar(e, text(4414));
-  if (e.raster.empty()) unbrauchbar(e, text(4410));
+  if (e.brauchbar() && (e.breite <= 0 || e.hoehe <= 0)) unbrauchbar(e, text(tn::EtikettOhneMass));
+  if (e.raster.empty()) unbrauchbar(e, text(tn::BogenOhneLayout));
 }
 
 // Why a label of another form cannot become a label type; empty for a rectangle and for
 // elements that describe no label.
 int grundDerForm(QStringView element) {
-  if (element == QLatin1String("Label-round")) return 4403;
-  if (element == QLatin1String("Label-ellipse")) return 4404;
-  if (element == QLatin1String("Label-cd")) return 4405;
-  if (element == QLatin1String("Label-continuous")) return 4406;
-  if (element == QLatin1String("Label-path")) return 4407;
+  if (element == QLatin1String("Label-round")) return tn::RundeEtiketten;
+  if (element == QLatin1String("Label-ellipse")) return tn::OvaleEtiketten;
+  if (element == QLatin1String("Label-cd")) return tn::CdEtiketten;
+  if (element == QLatin1String("Label-continuous")) return tn::Rollenetiketten;
+  if (element == QLatin1String("Label-path")) return tn::EigeneUmrissform;
   return 0;
 }
 
@@ -147,7 +151,7 @@ void leseVorlage(QXmlStreamReader& xml, const QString& datei, std::vector<Gelese
     }
     xml.skipCurrentElement();
   }
-  if (!g.verweis && !etikett) unbrauchbar(e, text(4415));
+  if (!g.verweis && !etikett) unbrauchbar(e, text(tn::BogenOhneEtikett));
   gelesen.push_back(g);
   // An alias is the same sheet under another maker's or part's name.
   for (Bibliothekseintrag& alias : aliase) {
@@ -164,30 +168,29 @@ void leseVorlage(QXmlStreamReader& xml, const QString& datei, std::vector<Gelese
 bool leseDatei(const QString& datei, std::vector<Gelesen>& gelesen, QString& fehler) {
   const QFileInfo info(datei);
   if (!info.exists()) {
-    fehler = text(4402).arg(datei, text(4418));
+    fehler = text(tn::BibliotheksdateiUnlesbar).arg(datei, text(tn::DateiGibtEsNicht));
     return false;
   }
   if (!info.isFile() || info.size() > hoechsteDateigroesse) {
-    fehler = text(4413).arg(datei);
+    fehler = text(tn::BibliotheksdateiUngewoehnlich).arg(datei);
     return false;
   }
   QFile f(datei);
   if (!f.open(QIODevice::ReadOnly)) {
-    fehler = text(4402).arg(datei, f.errorString());
+    fehler = text(tn::BibliotheksdateiUnlesbar).arg(datei, f.errorString());
     return false;
   }
-  // A folder of several files must not be read twice as long because a FIFO or a growing file
-  // took the place of one: read what the size said, at most.
+  // A file that grew since it was looked at is read no further than the limit.
   const QByteArray inhalt = f.read(hoechsteDateigroesse + 1);
   if (inhalt.size() > hoechsteDateigroesse) {
-    fehler = text(4413).arg(datei);
+    fehler = text(tn::BibliotheksdateiUngewoehnlich).arg(datei);
     return false;
   }
   std::vector<Gelesen> diese;
   QXmlStreamReader xml(inhalt);
   if (xml.readNextStartElement()) {
     if (xml.name() != QLatin1String("Glabels-templates")) {
-      fehler = text(4401).arg(datei);
+      fehler = text(tn::KeineBibliotheksdatei).arg(datei);
       return false;
     }
     while (xml.readNextStartElement()) {
@@ -198,7 +201,7 @@ bool leseDatei(const QString& datei, std::vector<Gelesen>& gelesen, QString& feh
   // Whatever follows the root must be well-formed too.
   while (!xml.atEnd() && !xml.hasError()) xml.readNext();
   if (xml.hasError()) {
-    fehler = text(4400).arg(datei, QString::number(xml.lineNumber()), xml.errorString());
+    fehler = text(tn::BibliotheksdateiBeschaedigt).arg(datei, QString::number(xml.lineNumber()), xml.errorString());
     return false;
   }
   gelesen.insert(gelesen.end(), diese.begin(), diese.end());
@@ -224,7 +227,7 @@ void loeseVerweiseAuf(std::vector<Gelesen>& gelesen) {
       for (int schritt = 0; ziel && ziel->verweis && schritt < 16; ++schritt)
         ziel = finde(ziel->eintrag.marke, ziel->eintrag.gleichWie);
       if (!ziel || ziel->verweis) {
-        e.unbrauchbar = text(4411).arg(g.eintrag.gleichWie);
+        e.unbrauchbar = text(tn::GleichwertigerTeilFehlt).arg(g.eintrag.gleichWie);
       } else {
         const Bibliothekseintrag& quelle = ziel->eintrag;
         e.papier = quelle.papier;
@@ -279,7 +282,8 @@ Etikettenbibliothek leseEtikettenbibliothek(const QString& ordner) {
 }
 
 std::vector<const Bibliothekseintrag*> sucheEintraege(const Etikettenbibliothek& bibliothek, const QString& suche) {
-  const QStringList woerter = suche.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  static const QRegularExpression leer(QStringLiteral("\\s+"));
+  const QStringList woerter = suche.split(leer, Qt::SkipEmptyParts);
   std::vector<const Bibliothekseintrag*> genau, weitere;
   for (const Bibliothekseintrag& e : bibliothek.eintraege) {
     bool inNamen = true, ueberall = true;

@@ -28,9 +28,13 @@ std::optional<Papiergroesse> papiergroesse(QStringView name) {
 }
 
 QString papiername(double breite, double hoehe) {
+  // A format database keeps its sheet in whole millimetres: Letter's 215.9 x 279.4 come back as
+  // 215 x 279.
+  auto gleich = [](double papier, double mass) {
+    return std::abs(papier - mass) < 0.1 || (mass == std::floor(mass) && mass == std::floor(papier));
+  };
   for (const Papier& p : papiere)
-    if (std::abs(p.groesse.breite - breite) < 0.1 && std::abs(p.groesse.hoehe - hoehe) < 0.1)
-      return QString::fromLatin1(p.name);
+    if (gleich(p.groesse.breite, breite) && gleich(p.groesse.hoehe, hoehe)) return QString::fromLatin1(p.name);
   return {};
 }
 

@@ -14,7 +14,8 @@ struct Papiergroesse {
 // The size of a named paper ("A4", "US-Letter", ...; without regard to case); nothing for a
 // name the table does not hold.
 std::optional<Papiergroesse> papiergroesse(QStringView name);
-// The name of the paper of that size (within a tenth of a millimetre), empty for another size.
+// The name of the paper of that size (within a tenth of a millimetre, or its whole millimetres),
+// empty for another size.
 QString papiername(double breite, double hoehe);
 
 }  // namespace varnelo::schildtyp

@@ -8,18 +8,15 @@
 #include <vector>
 
 #include "schildtyp/bibliothek/Bibliotheksdatei.h"
+#include "schildtyp/bibliothek/Bibliothekstyp.h"
 #include "schildtyp/bibliothek/Etikettenbibliothek.h"
 #include "schildtyp/bibliothek/Laengenangabe.h"
+#include "tests/schildtyp/Probeboegen.h"
 
 namespace varnelo::schildtyp {
 namespace {
 
-constexpr double pt = 25.4 / 72.0;
-
-QString bibliotheksdatei(const QString& vorlagen) {
-  return QStringLiteral("<?xml version=\"1.0\"?>\n<Glabels-templates xmlns=\"http://glabels.org/xmlns/3.0/\">\n") +
-         vorlagen + QStringLiteral("\n</Glabels-templates>\n");
-}
+using test::bibliotheksdatei;
 
 void schreibe(const QString& pfad, const QString& inhalt) {
   QFile f(pfad);
@@ -74,130 +71,25 @@ TEST(Laengenangabe, JedeEinheitWirdZuMillimetern) {
 }
 
 TEST(Etikettenbibliothek, BoegenWerdenInMillimeternGelesen) {
-  struct Fall {
-    const char* name;
-    const char* vorlagen;
-    const char* teil;
-    double papierBreite, papierHoehe, breite, hoehe, ecke;
-    std::vector<Bibliotheksraster> raster;
-  } faelle[] = {
-      {"A4 in mm",
-       R"(<Template brand="Zweckform" part="4760" size="A4" description="Ordnerrücken kurz">
-            <Meta category="label"/>
-            <Label-rectangle id="0" width="192mm" height="38mm" round="1.5mm" x_waste="0mm" y_waste="0mm">
-              <Markup-margin size="1mm"/>
-              <Layout nx="1" ny="7" x0="9mm" y0="15.5mm" dx="0mm" dy="38mm"/>
-            </Label-rectangle></Template>)",
-       "4760",
-       210,
-       297,
-       192,
-       38,
-       1.5,
-       {{1, 7, 9, 15.5, 0, 38}}},
-      {"A4 in pt und ohne Einheit",
-       R"(<Template brand="Herma" part="5051" size="A4" description="Adressetiketten">
-            <Label-rectangle id="0" width="144pt" height="72" round="4.5pt">
-              <Layout nx="3" ny="10" x0="36pt" y0="45" dx="180pt" dy="72pt"/>
-            </Label-rectangle></Template>)",
-       "5051",
-       210,
-       297,
-       144 * pt,
-       72 * pt,
-       4.5 * pt,
-       {{3, 10, 36 * pt, 45 * pt, 180 * pt, 72 * pt}}},
-      {"A4 in Zoll",
-       R"(<Template brand="Avery" part="J8160" size="a4" description="Adressetiketten">
-            <Label-rectangle id="0" width="2.5in" height="1.5in" round="0.125in">
-              <Layout nx="3" ny="7" x0="0.28in" y0="0.6in" dx="2.6in" dy="1.5in"/>
-            </Label-rectangle></Template>)",
-       "J8160",
-       210,
-       297,
-       63.5,
-       38.1,
-       3.175,
-       {{3, 7, 7.112, 15.24, 66.04, 38.1}}},
-      {"A5 in cm und pc",
-       R"(<Template brand="Herma" part="4200" size="A5" description="Karten">
-            <Label-rectangle id="0" width="6.5cm" height="3pc">
-              <Layout nx="2" ny="4" x0="0.5cm" y0="1cm" dx="7cm" dy="4pc"/>
-            </Label-rectangle></Template>)",
-       "4200",
-       148,
-       210,
-       65,
-       36 * pt,
-       0,
-       {{2, 4, 5, 10, 70, 48 * pt}}},
-      {"zwei Layouts",
-       R"(<Template brand="Zweckform" part="3490" size="A4" description="zwei Reihen">
-            <Label-rectangle id="0" width="90mm" height="40mm">
-              <Layout nx="2" ny="1" x0="10mm" y0="10mm" dx="100mm" dy="0mm"/>
-              <Layout nx="1" ny="3" x0="10mm" y0="60mm" dx="0mm" dy="50mm"/>
-            </Label-rectangle></Template>)",
-       "3490",
-       210,
-       297,
-       90,
-       40,
-       0,
-       {{2, 1, 10, 10, 100, 0}, {1, 3, 10, 60, 0, 50}}},
-      {"gleichwertiger Teil",
-       R"(<Template brand="Zweckform" part="4761" equiv="4760" description="Ordnerrücken kurz, farbig"/>
-          <Template brand="Zweckform" part="4760" size="A4" description="Ordnerrücken kurz">
-            <Label-rectangle id="0" width="192mm" height="38mm" round="1.5mm">
-              <Layout nx="1" ny="7" x0="9mm" y0="15.5mm" dx="0mm" dy="38mm"/>
-            </Label-rectangle></Template>)",
-       "4761",
-       210,
-       297,
-       192,
-       38,
-       1.5,
-       {{1, 7, 9, 15.5, 0, 38}}},
-      {"Letter",
-       R"(<Template brand="Maco" part="ML-3000" size="US-Letter" description="Address">
-            <Label-rectangle id="0" width="2.625in" height="1in" round="0.0625in">
-              <Layout nx="3" ny="10" x0="0.1875in" y0="0.5in" dx="2.75in" dy="1in"/>
-            </Label-rectangle></Template>)",
-       "ML-3000",
-       215.9,
-       279.4,
-       66.675,
-       25.4,
-       1.5875,
-       {{3, 10, 4.7625, 12.7, 69.85, 25.4}}},
-      {"eigenes Papier",
-       R"(<Template brand="Endisch" part="E100" size="Other" width="100mm" height="150mm" description="Schmal">
-            <Label-rectangle id="0" width="80mm" height="20mm">
-              <Layout nx="1" ny="6" x0="10mm" y0="10mm" dx="0" dy="22mm"/>
-            </Label-rectangle></Template>)",
-       "E100",
-       100,
-       150,
-       80,
-       20,
-       0,
-       {{1, 6, 10, 10, 0, 22}}},
-  };
-  for (const Fall& f : faelle) {
+  for (const test::Probebogen& f : test::probeboegen()) {
     SCOPED_TRACE(f.name);
     QTemporaryDir ordner;
-    schreibe(ordner.filePath(QStringLiteral("probe-templates.xml")), bibliotheksdatei(QString::fromUtf8(f.vorlagen)));
+    schreibe(ordner.filePath(QStringLiteral("probe-templates.xml")), test::bibliotheksdatei(f.vorlagen));
     const Etikettenbibliothek bibliothek = leseEtikettenbibliothek(ordner.path());
     EXPECT_TRUE(bibliothek.fehler.isEmpty()) << bibliothek.fehler.join('\n').toStdString();
     const Bibliothekseintrag* e = findeTeil(bibliothek, QString::fromUtf8(f.teil));
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->brauchbar()) << e->unbrauchbar.toStdString();
     EXPECT_EQ(e->teil, QString::fromUtf8(f.teil));
+    EXPECT_EQ(bezeichnungAus(*e), QString::fromUtf8(f.bezeichnung));
     EXPECT_NEAR(e->papierBreite, f.papierBreite, 1e-6);
     EXPECT_NEAR(e->papierHoehe, f.papierHoehe, 1e-6);
     EXPECT_NEAR(e->breite, f.breite, 1e-6);
     EXPECT_NEAR(e->hoehe, f.hoehe, 1e-6);
     EXPECT_NEAR(e->ecke, f.ecke, 1e-6);
-    erwarteRaster(e->raster, f.raster, 1e-6);
+    std::vector<Bibliotheksraster> raster;
+    for (const test::Proberaster& r : f.raster) raster.push_back({r.nx, r.ny, r.x0, r.y0, r.dx, r.dy});
+    erwarteRaster(e->raster, raster, 1e-6);
   }
 }
 
@@ -272,7 +164,7 @@ TEST(Etikettenbibliothek, AndereFormenSindMitGrundUnbrauchbar) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.vorlage);
     QTemporaryDir ordner;
-    schreibe(ordner.filePath(QStringLiteral("m-templates.xml")), bibliotheksdatei(QString::fromUtf8(f.vorlage)));
+    schreibe(ordner.filePath(QStringLiteral("m-templates.xml")), bibliotheksdatei(f.vorlage));
     const Etikettenbibliothek bibliothek = leseEtikettenbibliothek(ordner.path());
     EXPECT_TRUE(bibliothek.fehler.isEmpty());
     const Bibliothekseintrag* e = findeTeil(bibliothek, QStringLiteral("T"));
@@ -327,7 +219,7 @@ TEST(Etikettenbibliothek, SucheNachMarkeUndArtikelnummer) {
       {"Zweckform 4760", {"Zweckform L4760-25", "Zweckform 3475"}},
       {"zweckform l4760", {"Zweckform L4760-25"}},
       {"4760", {"Herma 4760", "Zweckform L4760-25", "Zweckform 3475"}},
-      {"  avery   zweckform ", {"Avery Zweckform 6120"}},
+      {"  avery \t zweckform ", {"Avery Zweckform 6120"}},
       {"ordnerrücken herma", {"Herma 4760"}},
       {"Zweckform 9999", {}},
   };
@@ -413,6 +305,80 @@ TEST(Bibliotheksdatei, FehlschlagHinterlaesstNichts) {
   QFile f(liste);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("SQLite format 3"));
+}
+
+TEST(Bibliothekstyp, LagenDesSchildtypsWerdenZuRasternUndZurueck) {
+  using platform::Millimeter;
+  auto typ = [](std::vector<std::pair<double, double>> lagen, double breite = 50) {
+    Schildtyp t;
+    t.breite = Millimeter(210);
+    t.hoehe = Millimeter(297);
+    for (auto [x, y] : lagen) t.aufkleber.push_back({Millimeter(x), Millimeter(y), Millimeter(breite), Millimeter(20)});
+    return t;
+  };
+  std::vector<std::pair<double, double>> gitter, versetzt;
+  for (int j = 0; j < 7; ++j)
+    for (int i = 0; i < 3; ++i) gitter.emplace_back(7.2 + i * 66.0, 15.1 + j * 38.1);
+  for (int j = 0; j < 5; ++j)
+    for (int i = 0; i < 2; ++i) versetzt.emplace_back((j % 2 ? 60.0 : 5.0) + i * 100.0, 10.0 + j * 25.0);
+  struct Fall {
+    const char* name;
+    Schildtyp typ;
+    std::vector<Bibliotheksraster> raster;  // expected grids; empty: only the positions are checked
+  } faelle[] = {
+      {"Gitter", typ(gitter), {{3, 7, 7.2, 15.1, 66.0, 38.1}}},
+      {"versetzt", typ(versetzt), {{2, 3, 5, 10, 100, 50}, {2, 2, 60, 35, 100, 50}}},
+      {"einzeln", typ({{80, 200}}), {{1, 1, 80, 200, 0, 0}}},
+      {"unregelmäßig", typ({{10, 10}, {70, 12}, {13, 80}, {140, 80.5}}), {}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    QString fehler;
+    const std::optional<Bibliothekseintrag> e =
+        bibliothekseintragAus(f.typ, QStringLiteral("Varnelo"), QStringLiteral("Probe"), fehler);
+    ASSERT_TRUE(e) << fehler.toStdString();
+    EXPECT_DOUBLE_EQ(e->breite, 50);
+    if (!f.raster.empty()) erwarteRaster(e->raster, f.raster, 1e-9);
+    // Laid out again, the grids give the type's positions in its reading order.
+    const std::optional<Schildtyp> zurueck = schildtypAus(*e, 1, fehler);
+    ASSERT_TRUE(zurueck) << fehler.toStdString();
+    std::vector<std::pair<double, double>> soll, ist;
+    for (const auto& a : f.typ.aufkleber) soll.emplace_back(a.y.wert(), a.x.wert());
+    for (const auto& a : zurueck->aufkleber) ist.emplace_back(a.y.wert(), a.x.wert());
+    std::sort(soll.begin(), soll.end());
+    ASSERT_EQ(ist.size(), soll.size());
+    for (size_t k = 0; k < ist.size(); ++k) {
+      EXPECT_NEAR(ist[k].first, soll[k].first, 1e-9);
+      EXPECT_NEAR(ist[k].second, soll[k].second, 1e-9);
+    }
+  }
+  Schildtyp gemischt = typ({{10, 10}, {70, 10}});
+  gemischt.aufkleber[1].w = Millimeter(40);
+  QString fehler;
+  EXPECT_FALSE(bibliothekseintragAus(gemischt, QStringLiteral("Varnelo"), {}, fehler));
+  EXPECT_TRUE(fehler.contains(QStringLiteral("nicht alle gleich groß"))) << fehler.toStdString();
+}
+
+TEST(Bibliothekstyp, FelderLiegenUebereinanderImSchild) {
+  Bibliothekseintrag e = bogen(QStringLiteral("T"), 210, 297, {{1, 7, 9, 15.5, 0, 38}});
+  e.breite = 192;
+  e.hoehe = 38;
+  for (int felder : {1, 3, 55}) {
+    SCOPED_TRACE(felder);
+    QString fehler;
+    const std::optional<Schildtyp> typ = schildtypAus(e, felder, fehler);
+    ASSERT_TRUE(typ) << fehler.toStdString();
+    ASSERT_EQ(typ->felder.size(), static_cast<size_t>(felder));
+    EXPECT_TRUE(pruefeSchildtyp(*typ).empty());
+    double unten = 0;
+    for (const Feld& b : typ->felder) {
+      EXPECT_GT(b.h.wert(), 0);
+      EXPECT_GE(b.y.wert(), unten - 1e-9);  // below the one before, never over it
+      EXPECT_NEAR(b.x.wert() * 2 + b.w.wert(), e.breite, 1e-9);
+      unten = b.y.wert() + b.h.wert();
+    }
+    EXPECT_LE(unten, e.hoehe + 1e-9);
+  }
 }
 
 }  // namespace
