@@ -18,28 +18,20 @@ namespace varnelo::app {
 
 namespace tn = platform::textnummer;
 
-namespace {
-// The message on the standard error output; the exit code of a data problem.
-int fehler(const QString& meldung) {
-  Fehlerausgabe::schreibe(meldung);
-  return 1;
-}
-}  // namespace
-
 int exportiereSchildtyp(const Schildtypexport& auftrag, const std::string& daten) {
   const QString name = QString::fromStdString(auftrag.schildtyp);
   try {
     const editor::Schildtypfund fund = editor::findeSchildtypDatei(daten, auftrag.marke, auftrag.schildtyp);
-    if (!fund.ok) return fehler(fund.meldung);
+    if (!fund.ok) return meldeFehler(fund.meldung);
     const schildtyp::Schildtyp typ = schildtyp::leseSchildtyp(fund.format);
     QString meldung;
     const std::optional<schildtyp::Bibliothekseintrag> eintrag =
         schildtyp::bibliothekseintragAus(typ, QString::fromStdString(auftrag.marke), name, meldung);
-    if (!eintrag) return fehler(meldung);
+    if (!eintrag) return meldeFehler(meldung);
     if (!schildtyp::schreibeBibliotheksdatei(QString::fromStdString(auftrag.datei), *eintrag, meldung))
-      return fehler(meldung);
+      return meldeFehler(meldung);
   } catch (const storage::Datenbankfehler& f) {
-    return fehler(platform::zeichenkette(tn::FormatdatenbankDesTypsUnlesbar, name) + QLatin1Char(' ') +
+    return meldeFehler(platform::zeichenkette(tn::FormatdatenbankDesTypsUnlesbar, name) + QLatin1Char(' ') +
                   QString::fromUtf8(f.what()));
   }
   return 0;

@@ -19,33 +19,25 @@ namespace varnelo::app {
 
 namespace tn = platform::textnummer;
 
-namespace {
-// The message on the standard error output; the exit code of a data problem.
-int fehler(const QString& meldung) {
-  Fehlerausgabe::schreibe(meldung);
-  return 1;
-}
-}  // namespace
-
 int importiereSchildtyp(const Schildtypimport& auftrag, const std::string& daten) {
   const QString datei = QString::fromStdString(auftrag.datei);
   const schildtyp::Etikettenbibliothek bibliothek = schildtyp::leseBibliotheksdateien({datei});
-  if (!bibliothek.fehler.isEmpty()) return fehler(bibliothek.fehler.join(QLatin1Char('\n')));
+  if (!bibliothek.fehler.isEmpty()) return meldeFehler(bibliothek.fehler.join(QLatin1Char('\n')));
   const QString teil = QString::fromStdString(auftrag.teil);
   const schildtyp::Bibliothekseintrag* eintrag =
       schildtyp::findeTeil(bibliothek, teil, QString::fromStdString(auftrag.marke));
-  if (!eintrag) return fehler(platform::zeichenkette(tn::TeilNichtInDatei).arg(datei, teil));
+  if (!eintrag) return meldeFehler(platform::zeichenkette(tn::TeilNichtInDatei).arg(datei, teil));
   QString meldung;
   const std::optional<schildtyp::Schildtyp> typ = schildtyp::schildtypAus(*eintrag, auftrag.felder, meldung);
-  if (!typ) return fehler(meldung);
+  if (!typ) return meldeFehler(meldung);
   const std::string marke = auftrag.marke.empty() ? eintrag->marke.toStdString() : auftrag.marke;
   try {
     const schildtyp::Schildtypergebnis ergebnis = schildtyp::legeSchildtypAn(
         daten, marke, schildtyp::bezeichnungAus(*eintrag).toStdString(), eintrag->teil.toStdString(), *typ);
-    if (!ergebnis.ok()) return fehler(QString::fromStdString(ergebnis.meldung));
+    if (!ergebnis.ok()) return meldeFehler(QString::fromStdString(ergebnis.meldung));
     ausgeben(QString::fromStdString(ergebnis.bezeichnung));
   } catch (const storage::Datenbankfehler& f) {
-    return fehler(platform::zeichenkette(tn::SchildtypNichtAngelegt).arg(QString::fromUtf8(f.what())));
+    return meldeFehler(platform::zeichenkette(tn::SchildtypNichtAngelegt).arg(QString::fromUtf8(f.what())));
   }
   return 0;
 }

@@ -15,6 +15,11 @@ void qtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text) {
   if (art == QtCriticalMsg || art == QtFatalMsg) std::fprintf(stderr, "%s\n", text.toUtf8().constData());
 }
 
+int meldeFehler(const QString& meldung) {
+  Fehlerausgabe::schreibe(meldung);
+  return 1;
+}
+
 void ausgeben(const QString& zeile) { std::printf("%s\n", zeile.toUtf8().constData()); }
 
 QString text(int nummer, const std::string& einsetzen) {

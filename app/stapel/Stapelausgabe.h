@@ -29,6 +29,9 @@ class Fehlerausgabe : public platform::Meldungsdienst {
 // nothing the user can act on; its critical and fatal messages still go out.
 void qtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text);
 
+// The message on the standard error output; returns 1, the exit code of a data problem.
+int meldeFehler(const QString& meldung);
+
 // A line on the standard output.
 void ausgeben(const QString& zeile);
 
