@@ -1,11 +1,14 @@
 #include "editor/liste/Listenimport.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <new>
 #include <set>
 
+#include "editor/liste/Listenstrom.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Feldinhalt.h"
@@ -93,6 +96,46 @@ std::size_t fuelleDokument(CKelvoDoc& dokument, int ab, const std::vector<Schild
   return naechste;
 }
 
+namespace {
+
+// A list that cannot be read whole the second time, or reads other rows than the first time:
+// the store is given up, with nothing of the list in the archive.
+struct Listenfehler {
+  QString meldung;
+};
+
+// The assigned cells of a row as a label's texts; nothing when all of them are blank.
+std::optional<Schildzeile> schildzeile(const std::vector<QString>& zellen, const Spaltenzuordnung& zuordnung) {
+  Schildzeile z;
+  bool text = false;
+  for (std::size_t j = 0; j < zuordnung.size(); ++j) {
+    const int s = zuordnung[j];
+    if (s < 0) continue;
+    const QString& zelle =
+        static_cast<std::size_t>(s) < zellen.size() ? zellen[static_cast<std::size_t>(s)] : QString();
+    text = text || !zelle.trimmed().isEmpty();
+    z.felder.emplace_back(static_cast<int>(j), zelle.toStdString());
+  }
+  if (!text) return std::nullopt;
+  return z;
+}
+
+// What one run through the list saw, so that the run that stores can tell it read the same.
+struct Durchsicht {
+  int spalten = 0;
+  qint64 schilder = 0;
+  std::size_t pruefsumme = 0;
+
+  void zeile(qint64 nummer, const std::vector<QString>& zellen) {
+    spalten = std::max(spalten, static_cast<int>(zellen.size()));
+    pruefsumme = qHash(nummer, pruefsumme);
+    for (const QString& z : zellen) pruefsumme = qHash(z, pruefsumme);
+  }
+  bool operator==(const Durchsicht&) const = default;
+};
+
+}  // namespace
+
 Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& daten) {
   Listenergebnis e;
   try {
@@ -101,18 +144,17 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
       e.meldung = fund.meldung;
       return e;
     }
-    Tabelle tabelle;
-    if (!leseTabelle(auftrag.datei, tabelle, e.meldung)) return e;
-    if (tabelle.nichtNurAscii || !tabelle.ersetzteZeilen.empty()) e.kodierung = kodierungshinweis(tabelle);
-    e.ersetzt = !tabelle.ersetzteZeilen.empty();
+    Listenstrom strom;
+    if (!strom.oeffne(auftrag.datei, e.meldung)) return e;
 
     // The labels are built as a new sheet of the type is: the field boxes of the format, the
-    // text defaults of this computer's settings.
+    // text defaults of this computer's settings. A format that cannot be read is told once the
+    // list is known to be readable, as a document of it tells it, and has no labels.
     Anwendungszustand zustand = anwendung();
     zustand.vorgaben = leseTextvorgaben(zustand.einstellungsDatei());
     int felderJeSchild = 0;
-    // A format that cannot be read is told as a document of it tells it, and has no labels.
     std::shared_ptr<const storage::Formatdaten> format;
+    std::optional<storage::Datenbankfehler> formatfehler;
     int schilder = 0;
     try {
       format = storage::formatdaten(fund.format);
@@ -120,22 +162,44 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
       // The archive's fields are those of the sheet's last label, as a document of it stores.
       if (schilder > 0) felderJeSchild = leeresSchild(*format, schilder - 1, zustand.vorgaben).FeldAnzahl;
     } catch (const storage::Datenbankfehler& fehler) {
-      rueckfragen().formatUnlesbar(fehler);
+      formatfehler = fehler;
       schilder = 0;
     }
+    const AufkleberEintrag muster = schilder > 0 ? leeresSchild(*format, 0, zustand.vorgaben) : AufkleberEintrag();
+    const int felder = schilder > 0 ? muster.genutzteFelder() : 0;
+
+    // Which columns fill the fields: as asked, or column n into field n (as far as the list's
+    // columns reach, which the first run tells).
+    Spaltenzuordnung zuordnung = gleicheZuordnung(felder, felder);
+    if (auftrag.spalten) {
+      zuordnung.assign(static_cast<std::size_t>(felder), -1);
+      for (const auto& [spalte, feld] : *auftrag.spalten)
+        if (feld <= felder) zuordnung[static_cast<std::size_t>(feld - 1)] = spalte - 1;
+    }
+    auto istSchild = [&](qint64 nummer) { return !(auftrag.kopfzeile && nummer == 1); };
+
+    // The first run reads and checks the whole list and keeps none of it.
+    Durchsicht erste;
+    if (!strom.durchlaufe(
+            [&](qint64 nummer, std::vector<QString>& zellen) {
+              erste.zeile(nummer, zellen);
+              if (istSchild(nummer) && schildzeile(zellen, zuordnung)) ++erste.schilder;
+              return true;
+            },
+            e.meldung))
+      return e;
+    const Listenmerkmale merkmale = strom.merkmale();
+    if (merkmale.nichtNurAscii || merkmale.ersetzteAnzahl > 0) e.kodierung = kodierungshinweis(merkmale);
+    e.ersetzt = merkmale.ersetzteAnzahl > 0;
+
     if (schilder <= 0) {
+      if (formatfehler) rueckfragen().formatUnlesbar(*formatfehler);
       e.meldung = platform::zeichenkette(4150, QString::fromStdString(auftrag.schildtyp));
       return e;
     }
-    const AufkleberEintrag muster = leeresSchild(*format, 0, zustand.vorgaben);
-    const int felder = muster.genutzteFelder();
-    const int spalten = tabelle.spalten();
-
-    Spaltenzuordnung zuordnung = gleicheZuordnung(spalten, felder);
     if (auftrag.spalten) {
-      zuordnung.assign(static_cast<std::size_t>(felder), -1);
       for (const auto& [spalte, feld] : *auftrag.spalten) {
-        if (spalte > spalten) {
+        if (spalte > erste.spalten) {
           e.meldung = platform::zeichenkette(4148, QString::number(spalte));
           return e;
         }
@@ -143,42 +207,60 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
           e.meldung = platform::zeichenkette(4149, QString::number(feld));
           return e;
         }
-        zuordnung[static_cast<std::size_t>(feld - 1)] = spalte - 1;
       }
+    } else {
+      zuordnung = gleicheZuordnung(erste.spalten, felder);
     }
-    const std::vector<Schildzeile> zeilen = schildzeilen(tabelle, zuordnung, auftrag.kopfzeile);
-    if (zeilen.empty()) {
+    if (erste.schilder == 0) {
       e.meldung = platform::zeichenkette(4151, QString::fromStdString(auftrag.datei));
       return e;
     }
 
-    std::vector<storage::Archivzeile> archivzeilen;
-    archivzeilen.reserve(zeilen.size());
-    for (const Schildzeile& z : zeilen) {
-      AufkleberEintrag a = muster;
-      beschrifte(a, z);
-      a.alsNeuesSchild();
-      archivzeilen.push_back(archivzeile(a));
-    }
-    std::vector<storage::Archivzeile*> schreiben;
-    schreiben.reserve(archivzeilen.size());
-    for (auto& z : archivzeilen) schreiben.push_back(&z);
+    // The second run stores row by row, all in one transaction: it ends in the archive only
+    // when it has read the whole list again, row for row as the first run read it.
+    const storage::Zeilenablage::Aufkleberlauf lauf =
+        [&](const std::function<void(const storage::Archivzeile&)>& speichere) {
+          Durchsicht zweite;
+          QString fehler;
+          AufkleberEintrag a;
+          const bool ok = strom.durchlaufe(
+              [&](qint64 nummer, std::vector<QString>& zellen) {
+                zweite.zeile(nummer, zellen);
+                if (!istSchild(nummer)) return true;
+                const std::optional<Schildzeile> z = schildzeile(zellen, zuordnung);
+                if (!z) return true;
+                ++zweite.schilder;
+                a = muster;
+                beschrifte(a, *z);
+                a.alsNeuesSchild();
+                speichere(archivzeile(a));
+                return true;
+              },
+              fehler);
+          if (!ok) throw Listenfehler{fehler};
+          if (!(zweite == erste))
+            throw Listenfehler{platform::zeichenkette(4181, QString::fromStdString(auftrag.datei))};
+        };
     const std::string archiv = platform::findeOhneGrossKlein(
         archivPfad(ablageformat(fund.format, format->bogen.name, zustand.datenVerzeichnis)));
     // The archive where the data directory keeps it: on its server no file is made beside it.
-    // The store is one transaction, so a failure leaves none of the rows behind.
     try {
       storage::Archivablage& ablage = storage::archivablage(archiv);
       ablage.archivAnlegen(archiv, felderJeSchild);
-      ablage.schreibeAufkleber(archiv, schreiben);
+      e.schilder = static_cast<int>(ablage.haengeAufkleberAn(archiv, felderJeSchild, lauf));
+    } catch (const Listenfehler& fehler) {
+      e.meldung = fehler.meldung;
+      e.schilder = 0;
+      return e;
     } catch (const storage::Ausgangunbekannt& fehler) {
       e.meldung = platform::zeichenkette(4156, QString::fromUtf8(fehler.what()));
+      e.schilder = 0;
       return e;
     } catch (const storage::Datenbankfehler& fehler) {
       e.meldung = platform::zeichenkette(4154, QString::fromUtf8(fehler.what()));
+      e.schilder = 0;
       return e;
     }
-    e.schilder = static_cast<int>(archivzeilen.size());
     e.ok = true;
   } catch (const storage::Datenbankfehler& fehler) {
     e.meldung = platform::zeichenkette(4120, QString::fromUtf8(fehler.what()));

@@ -64,8 +64,10 @@ struct Listenergebnis {
   QString kodierung;
   bool ersetzt = false;
 };
-// Reads the whole list before anything is written: a file that cannot be read whole, an
-// unknown column or field stores nothing. All labels go into the archive in one transaction.
+// Reads and checks the whole list before anything is written: a file that cannot be read
+// whole, an unknown column or field stores nothing. Then it reads the list again and stores
+// row by row, all labels in one transaction, which ends in the archive only when the list read
+// the same once more; neither run keeps the list, so that its length costs no memory.
 // datenVerzeichnis ends with "/"; the fields take the text defaults of the settings file.
 // Running out of memory is a message too, with nothing stored.
 Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& datenVerzeichnis);
