@@ -326,10 +326,16 @@ bool Bueroliste::leseOfficeOpenXml(const Zeilenziel& ziel) {
         r.skipCurrentElement();
         continue;
       }
-      qint64 spalte = spalteDesBezugs(r.attributes().value(QLatin1StringView("r")));
+      const QXmlStreamAttributes merkmale = r.attributes();
+      qint64 spalte = spalteDesBezugs(merkmale.value(QLatin1StringView("r")));
       if (spalte < 0) spalte = static_cast<qint64>(zeile.size());
-      const QString art = r.attributes().value(QLatin1StringView("t")).toString();
-      const qsizetype stil = r.attributes().value(QLatin1StringView("s")).toLongLong();
+      const QStringView artWert = merkmale.value(QLatin1StringView("t"));
+      enum class Zellart { Zahl, Gemeinsam, Eingebettet, Sonst };
+      const Zellart art = artWert.isEmpty() || artWert == QLatin1StringView("n") ? Zellart::Zahl
+                          : artWert == QLatin1StringView("s")                    ? Zellart::Gemeinsam
+                          : artWert == QLatin1StringView("inlineStr")            ? Zellart::Eingebettet
+                                                                                 : Zellart::Sonst;
+      const qsizetype stil = merkmale.value(QLatin1StringView("s")).toLongLong();
       QString wert, inline_;
       while (r.readNextStartElement()) {
         if (r.name() == QLatin1StringView("v")) wert = r.readElementText();
@@ -337,16 +343,22 @@ bool Bueroliste::leseOfficeOpenXml(const Zeilenziel& ziel) {
         else r.skipCurrentElement();
       }
       QString text;
-      if (art == QLatin1StringView("s")) {
-        const qint64 i = wert.toLongLong(&ok);
-        if (!ok || i < 0 || i >= gemeinsam_.anzahl()) return false;
-        text = gemeinsam_.text(i);
-      } else if (art == QLatin1StringView("inlineStr")) {
-        text = inline_;
-      } else if (art.isEmpty() || art == QLatin1StringView("n")) {
-        text = zahlAlsText(wert, formate_.art(stil), formate_.ab1904);  // a number, or a date shown as one
-      } else {
-        text = wert;  // formula results, truth values
+      switch (art) {
+        case Zellart::Gemeinsam: {
+          const qint64 i = wert.toLongLong(&ok);
+          if (!ok || i < 0 || i >= gemeinsam_.anzahl()) return false;
+          text = gemeinsam_.text(i);
+          break;
+        }
+        case Zellart::Eingebettet:
+          text = std::move(inline_);
+          break;
+        case Zellart::Zahl:
+          text = zahlAlsText(wert, formate_.art(stil), formate_.ab1904);  // a number, or a date shown as one
+          break;
+        case Zellart::Sonst:
+          text = std::move(wert);  // formula results, truth values
+          break;
       }
       if (text.isEmpty() || spalte >= maxSpalten) continue;
       if (jenseits) throw Grenzueberschreitung{Grenzueberschreitung::Zeilen};
