@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Whole-process figures of the command line's list import: ZEILEN rows of five columns as a
+# Whole-process figures of the command line's list import: ZEILEN rows of five columns (the
+# header one of them, so that a list of 1,000,000 rows is one the import takes) as a
 # Windows-1252 text list, an OpenDocument sheet and an Excel workbook, each stored as that many
 # new labels of "KESTRA 1680 Breit kurz Karton" (five fields) into an empty archive of the
 # installed data. The median wall time of several runs (the shell's clock around GNU time), the
@@ -19,7 +20,7 @@ cp -r "$build/DATA" "$ordner/frisch"
 typ="KESTRA 1680 Breit kurz Karton"
 
 for zeilen in "${groessen[@]}"; do
-  "$build/bench/editor/bench_listendaten" "$ordner" "$zeilen"
+  "$build/bench/editor/bench_listendaten" "$ordner" "$((zeilen - 1))"
   for art in csv ods xlsx; do
     zeiten=() spitze=0
     for ((i = 0; i <= runs; i++)); do

@@ -98,8 +98,9 @@ class GrosseListe : public Datenordner, public ::testing::WithParamInterface<boo
   }
 
   QStringList aufruf(const std::string& liste) const {
-    return {QStringLiteral("--import-liste"), QString::fromStdString(liste), QStringLiteral("--brand"),
-            QStringLiteral("Probe"),          QStringLiteral("--type"),      QStringLiteral("Probe Fuenfer"),
+    return {QStringLiteral("--import-liste"), QString::fromStdString(liste),
+            QStringLiteral("--brand"),        QStringLiteral("Probe"),
+            QStringLiteral("--type"),         QStringLiteral("Probe Fuenfer"),
             QStringLiteral("--data"),         QString::fromStdString(verzeichnis_)};
   }
   struct Lauf {
@@ -200,8 +201,8 @@ TEST_P(GrosseListe, EineBeiZeile99999BeschaedigteListeSpeichertNichts) {
   const std::vector<Fall> faelle = {
       // A quote opened in row 99,999 and never closed: the file was cut off there.
       {"offen.csv", [](const std::string& d) { schreibeText(d, kaputt - 1, kaputt - 1, "\"Zeile 99999;x\n"); }, 4141},
-      {"lang.csv",
-       [&](const std::string& d) { schreibeText(d, zeilenAnzahl, kaputt - 1, "a;" + zuLang + "\n"); }, 4172},
+      {"lang.csv", [&](const std::string& d) { schreibeText(d, zeilenAnzahl, kaputt - 1, "a;" + zuLang + "\n"); },
+       4172},
       // An element closed by another one's end tag.
       {"kaputt.ods",
        [](const std::string& d) {
@@ -212,7 +213,8 @@ TEST_P(GrosseListe, EineBeiZeile99999BeschaedigteListeSpeichertNichts) {
       // A shared text that the workbook does not have.
       {"kaputt.xlsx",
        [](const std::string& d) {
-         schreibeBlatt(d, blattzeilen(listenzeilen(1, kaputt - 1), 1) + "<row r=\"99999\"><c r=\"A99999\" t=\"s\"><v>7</v></c></row>" +
+         schreibeBlatt(d, blattzeilen(listenzeilen(1, kaputt - 1), 1) +
+                              "<row r=\"99999\"><c r=\"A99999\" t=\"s\"><v>7</v></c></row>" +
                               blattzeilen(listenzeilen(kaputt + 1, zeilenAnzahl), kaputt + 1));
        },
        4141},
