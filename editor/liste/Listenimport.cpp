@@ -104,20 +104,13 @@ struct Listenfehler {
   QString meldung;
 };
 
-// The assigned cells of a row as a label's texts; nothing when all of them are blank.
-std::optional<Schildzeile> schildzeile(const std::vector<QString>& zellen, const Spaltenzuordnung& zuordnung) {
-  Schildzeile z;
-  bool text = false;
-  for (std::size_t j = 0; j < zuordnung.size(); ++j) {
-    const int s = zuordnung[j];
-    if (s < 0) continue;
-    const QString& zelle =
-        static_cast<std::size_t>(s) < zellen.size() ? zellen[static_cast<std::size_t>(s)] : QString();
-    text = text || !zelle.trimmed().isEmpty();
-    z.felder.emplace_back(static_cast<int>(j), zelle.toStdString());
-  }
-  if (!text) return std::nullopt;
-  return z;
+// Whether some assigned cell of the row holds more than blanks: only such a row is a label.
+bool hatText(const std::vector<QString>& zellen, const Spaltenzuordnung& zuordnung) {
+  for (const int s : zuordnung)
+    if (s >= 0 && static_cast<std::size_t>(s) < zellen.size() &&
+        !zellen[static_cast<std::size_t>(s)].trimmed().isEmpty())
+      return true;
+  return false;
 }
 
 // What one run through the list saw, so that the run that stores can tell it read the same.
@@ -183,7 +176,7 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
     if (!strom.durchlaufe(
             [&](qint64 nummer, std::vector<QString>& zellen) {
               erste.zeile(nummer, zellen);
-              if (istSchild(nummer) && schildzeile(zellen, zuordnung)) ++erste.schilder;
+              if (istSchild(nummer) && hatText(zellen, zuordnung)) ++erste.schilder;
               return true;
             },
             e.meldung))
@@ -216,24 +209,36 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const std::string& 
       return e;
     }
 
+    // Every label is the new label of the type with the row's texts in its assigned fields (a
+    // picture field among them becoming a text field): its row is made once, and each row of
+    // the list only puts its texts in.
+    Schildzeile zugeordnet;
+    for (std::size_t j = 0; j < zuordnung.size(); ++j)
+      if (zuordnung[j] >= 0) zugeordnet.felder.emplace_back(static_cast<int>(j), std::string());
+    AufkleberEintrag neues = muster;
+    beschrifte(neues, zugeordnet);
+    neues.alsNeuesSchild();
+    const storage::Archivzeile leer = archivzeile(neues);
+
     // The second run stores row by row, all in one transaction: it ends in the archive only
     // when it has read the whole list again, row for row as the first run read it.
     const storage::Zeilenablage::Aufkleberlauf lauf =
         [&](const std::function<void(const storage::Archivzeile&)>& speichere) {
           Durchsicht zweite;
           QString fehler;
-          AufkleberEintrag a;
+          storage::Archivzeile zeile = leer;
           const bool ok = strom.durchlaufe(
               [&](qint64 nummer, std::vector<QString>& zellen) {
                 zweite.zeile(nummer, zellen);
-                if (!istSchild(nummer)) return true;
-                const std::optional<Schildzeile> z = schildzeile(zellen, zuordnung);
-                if (!z) return true;
+                if (!istSchild(nummer) || !hatText(zellen, zuordnung)) return true;
                 ++zweite.schilder;
-                a = muster;
-                beschrifte(a, *z);
-                a.alsNeuesSchild();
-                speichere(archivzeile(a));
+                for (const auto& [j, _] : zugeordnet.felder) {
+                  if (static_cast<std::size_t>(j) >= zeile.felder.size()) continue;
+                  const auto s = static_cast<std::size_t>(zuordnung[static_cast<std::size_t>(j)]);
+                  zeile.felder[static_cast<std::size_t>(j)].text =
+                      s < zellen.size() ? zellen[s].toStdString() : std::string();
+                }
+                speichere(zeile);
                 return true;
               },
               fehler);
