@@ -44,19 +44,24 @@ std::optional<std::vector<std::pair<int, int>>> leseSpaltenangabe(const std::str
   return paare;
 }
 
+std::optional<Schildzeile> schildzeile(const std::vector<QString>& zellen, const Spaltenzuordnung& zuordnung) {
+  Schildzeile z;
+  bool text = false;
+  for (std::size_t j = 0; j < zuordnung.size(); ++j) {
+    const int s = zuordnung[j];
+    if (s < 0) continue;
+    const QString zelle = static_cast<std::size_t>(s) < zellen.size() ? zellen[static_cast<std::size_t>(s)] : QString();
+    text = text || !zelle.trimmed().isEmpty();
+    z.felder.emplace_back(static_cast<int>(j), zelle.toStdString());
+  }
+  if (!text) return std::nullopt;
+  return z;
+}
+
 std::vector<Schildzeile> schildzeilen(const Tabelle& tabelle, const Spaltenzuordnung& zuordnung, bool kopfzeile) {
   std::vector<Schildzeile> zeilen;
-  for (std::size_t i = kopfzeile ? 1 : 0; i < tabelle.zeilen.size(); ++i) {
-    Schildzeile z;
-    bool text = false;
-    for (std::size_t j = 0; j < zuordnung.size(); ++j) {
-      if (zuordnung[j] < 0) continue;
-      const QString zelle = tabelle.zelle(i, zuordnung[j]);
-      text = text || !zelle.trimmed().isEmpty();
-      z.felder.emplace_back(static_cast<int>(j), zelle.toStdString());
-    }
-    if (text) zeilen.push_back(std::move(z));
-  }
+  for (std::size_t i = kopfzeile ? 1 : 0; i < tabelle.zeilen.size(); ++i)
+    if (std::optional<Schildzeile> z = schildzeile(tabelle.zeilen[i], zuordnung)) zeilen.push_back(std::move(*z));
   return zeilen;
 }
 

@@ -29,6 +29,10 @@ struct Schildzeile {
   std::vector<std::pair<int, std::string>> felder;
 };
 
+// The assigned cells of one row of a list as a label's texts; nothing when all of them are
+// blank (the row makes no label).
+std::optional<Schildzeile> schildzeile(const std::vector<QString>& zellen, const Spaltenzuordnung& zuordnung);
+
 // The rows of the table in order, the first one left out when it holds the column names;
 // rows that are empty in every assigned column are left out as well. Texts are kept whole,
 // however long: the label shows what fits, as with typed text.
