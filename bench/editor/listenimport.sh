@@ -16,7 +16,8 @@ IFS=, read -ra groessen <<<"${3:-10000}"
 programm="$build/app/Varnelo_Server_Demo"
 ordner=$(mktemp -d)
 trap 'rm -rf "$ordner"' EXIT
-cp -r "$build/DATA" "$ordner/frisch"
+# -L: a DATA that is a link to another build's data is copied, never written through.
+cp -rL "$build/DATA" "$ordner/frisch"
 typ="KESTRA 1680 Breit kurz Karton"
 
 for zeilen in "${groessen[@]}"; do
