@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -228,6 +230,63 @@ void Dateiablage::schreibeAufkleber(const std::string& datei, std::vector<Archiv
   // Only what is committed may show in the labels.
   for (std::size_t i = 0; i < ergebnisse.size(); ++i) uebernimm(*zeilen[i], std::move(ergebnisse[i]));
   if (fehler) throw *fehler;
+}
+
+long long Dateiablage::haengeAufkleberAn(const std::string& datei, int feldAnzahl, const Aufkleberlauf& lauf) {
+  archivAnlegen(datei, feldAnzahl);
+  Datenbank db(datei, Oeffnungsmodus::GeteiltSchreiben);
+  Transaktion t = db.transaktion();
+  sqlite3* h = db.handle();
+  // New rows get identities no row of the file has ever had, as anhaengen() gives them out;
+  // inside the one transaction no marker is needed: nobody sees a row before the commit.
+  long long hoechste = 0;
+  {
+    Anweisung a(h, "PRAGMA user_version", datei);
+    if (a.schritt()) hoechste = a.zahl(0);
+  }
+  {
+    Anweisung a(h, "SELECT max(rowid) FROM " + bezeichner(tabelle), datei);
+    if (a.schritt()) hoechste = std::max(hoechste, a.zahl(0));
+  }
+  // One INSERT prepared for each shape of row (number of fields, with or without groups).
+  std::map<std::pair<std::size_t, bool>, std::unique_ptr<Anweisung>> einfuegen;
+  long long anzahl = 0;
+  lauf([&](const Archivzeile& z) {
+    const std::vector<Rohfeld> roh = rohfelder(z.felder);
+    const bool mitGruppen = !z.gruppen.empty();
+    std::unique_ptr<Anweisung>& a = einfuegen[{roh.size(), mitGruppen}];
+    if (a) {
+      a->zuruecksetzen();
+    } else {
+      std::string spalten = "rowid", werte = "?1";
+      int n = 1;
+      auto dazu = [&](const std::string& name) {
+        spalten += ", " + bezeichner(name);
+        werte += ", ?" + std::to_string(++n);
+      };
+      for (std::size_t j = 0; j < roh.size(); ++j)
+        for (const char* basis : {"Type", "Font", "Text"}) dazu(spalte(basis, static_cast<int>(j)));
+      if (mitGruppen) dazu("Aufkleber_Gruppe");
+      a = std::make_unique<Anweisung>(
+          h, "INSERT INTO " + bezeichner(tabelle) + " (" + spalten + ") VALUES (" + werte + ")", db.pfad());
+    }
+    a->binde(1, hoechste + 1);
+    int n = 1;
+    for (const Rohfeld& f : roh) {
+      a->binde(n + 1, f.attribute);
+      a->binde(n + 2, f.schrift);
+      a->binde(n + 3, f.text);
+      n += 3;
+    }
+    if (mitGruppen) a->binde(++n, z.gruppen);
+    a->schritt();
+    ++hoechste;
+    ++anzahl;
+  });
+  // The user version is a 32-bit header field; beyond it the table's own maximum serves.
+  if (anzahl > 0 && hoechste <= 0x7fffffff) ausfuehren(h, "PRAGMA user_version = " + std::to_string(hoechste), datei);
+  t.bestaetigen();
+  return anzahl;
 }
 
 void Dateiablage::entferneZeilen(const std::string& datei, std::vector<Archivzeile*>& zeilen) {

@@ -11,6 +11,7 @@ class Dateiablage final : public Archivablage {
   bool archivVorhanden(const std::string& datei) override;
   void archivAnlegen(const std::string& datei, int feldAnzahl) override;
   void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen) override;
+  long long haengeAufkleberAn(const std::string& datei, int feldAnzahl, const Aufkleberlauf& lauf) override;
   void entferneZeilen(const std::string& datei, std::vector<Archivzeile*>& zeilen) override;
   int positionDerKennung(const std::string& datei, long long kennung) override;
   bool leseAufkleber(const std::string& datei, int position, int feldAnzahl, Archivzeile& aus,

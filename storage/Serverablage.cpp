@@ -242,6 +242,54 @@ void Serverablage::schreibeAufkleber(const std::string& datei, std::vector<Archi
   uebernehmen();
 }
 
+long long Serverablage::haengeAufkleberAn(const std::string& datei, int feldAnzahl, const Aufkleberlauf& lauf) {
+  const std::string s = schluessel(datei);
+  long long anzahl = 0;
+  mitServer(verbindung_, [&](pqxx::connection_base& c) {
+    anzahl = 0;
+    pqxx::work t(c);
+    const Archivdaten archiv = legeArchivAn(c, t, s, feldAnzahl);
+    sperreArchiv(t, archiv.nummer);
+    // Rows go to the server in batches, one statement each: a round trip per label would cost
+    // more than the label. The batch keeps the order of the run (natural order = Kennung).
+    constexpr std::size_t stapel = 500;
+    std::vector<std::string> texte, typen, schriften, gruppen;
+    const std::string einfuegen =
+        sql(c, "INSERT INTO {Inhalt_Feld} ({Archiv}, {Texte}, {Typen}, {Schriften}, {Aufkleber_Gruppe}) "
+               "SELECT $1, u.te::text[], u.ty::text[], u.sc::text[], u.gr FROM unnest($2::text[], $3::text[], "
+               "$4::text[], $5::text[]) WITH ORDINALITY AS u(te, ty, sc, gr, nr) ORDER BY u.nr");
+    auto senden = [&] {
+      if (texte.empty()) return;
+      t.exec_params(einfuegen, archiv.nummer, textfeld(texte), textfeld(typen), textfeld(schriften), textfeld(gruppen));
+      texte.clear();
+      typen.clear();
+      schriften.clear();
+      gruppen.clear();
+    };
+    std::vector<std::string> te, ty, sc;
+    lauf([&](const Archivzeile& z) {
+      te.clear();
+      ty.clear();
+      sc.clear();
+      for (const GespeichertesFeld& f : z.felder) {
+        Rohfeld r = rohfeld(f);
+        te.push_back(std::move(r.text));
+        ty.push_back(std::move(r.attribute));
+        sc.push_back(std::move(r.schrift));
+      }
+      texte.push_back(textfeld(te));
+      typen.push_back(textfeld(ty));
+      schriften.push_back(textfeld(sc));
+      gruppen.push_back(z.gruppen);
+      ++anzahl;
+      if (texte.size() >= stapel) senden();
+    });
+    senden();
+    abschliessen(t);
+  });
+  return anzahl;
+}
+
 void Serverablage::entferneZeilen(const std::string& datei, std::vector<Archivzeile*>& zeilen) {
   if (zeilen.empty()) return;
   const std::string s = schluessel(datei);

@@ -29,6 +29,15 @@ class Zeilenablage {
   // the failing one and those after it are untouched, and the error is thrown.
   virtual void schreibeAufkleber(const std::string& datei, std::vector<Archivzeile*>& zeilen) = 0;
 
+  // Appends new labels, as many as a run hands over, in one transaction: either every one of
+  // them is stored or none. The run is called with the function that stores one label and
+  // hands each label to it in turn, so that no more than one of them need be held at a time;
+  // the server home may call it again from the start after a lost connection. Whatever the run
+  // throws rolls the transaction back and is passed on. The archive takes labels of
+  // `feldAnzahl` fields; returns how many were stored.
+  using Aufkleberlauf = std::function<void(const std::function<void(const Archivzeile&)>& speichere)>;
+  virtual long long haengeAufkleberAn(const std::string& datei, int feldAnzahl, const Aufkleberlauf& lauf) = 0;
+
   // Removes the rows of these identities in one open and one transaction, each only while it
   // still holds its `stand`: a row someone else changed meanwhile is kept and marked
   // `konflikt` with `fremd` and its position, as a store marks it. A removed row, and one that

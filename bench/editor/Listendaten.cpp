@@ -1,4 +1,4 @@
-// Writes the lists that bench/editor/listenimport.sh imports: ZEILEN rows of five columns of
+// Writes the lists that bench/editor/listenimport.sh imports: a header and ZEILEN rows of five columns of
 // office text (names with umlauts, a department, a year, a shelf, a note with a separator in
 // quotes) as a Windows-1252 text list with ";", an OpenDocument sheet and an Excel workbook.
 // Call: bench_listendaten ZIELORDNER ZEILEN
@@ -32,7 +32,20 @@ int main(int argc, char** argv) {
             QStringLiteral("\"\r\n");
   }
   schreibeTextliste(ziel + "liste.csv", text, Kodierung::Windows1252);
-  schreibeOds(ziel + "liste.ods", odsInhalt(zeilen));
+  // The sheet's rows without the empty cell to the sheet's last column that the tests' writer
+  // gives every row: as an office writes a list, and a million rows stay within the limit of
+  // an unpacked part.
+  const std::string inhalt = odsInhalt(zeilen);
+  const std::string zellenBisZumRand = "<table:table-cell table:number-columns-repeated=\"16381\"/>";
+  std::string schlank;
+  schlank.reserve(inhalt.size());
+  for (std::size_t ab = 0;;) {
+    const std::size_t bei = inhalt.find(zellenBisZumRand, ab);
+    schlank.append(inhalt, ab, bei == std::string::npos ? std::string::npos : bei - ab);
+    if (bei == std::string::npos) break;
+    ab = bei + zellenBisZumRand.size();
+  }
+  schreibeOds(ziel + "liste.ods", schlank);
   schreibeXlsx(ziel + "liste.xlsx", zeilen);
   return 0;
 }

@@ -182,16 +182,14 @@ void CSchilderAusListe::durchsuchen() {
 bool CSchilderAusListe::ladeListe(const QString& datei) {
   datei_->setText(datei);
   versuchteDatei_ = datei;
-  Tabelle neu;
   QString fehler;
-  if (!leseTabelle(datei.toStdString(), neu, fehler)) {
-    tabelle_ = {};
+  // The preview's rows, and the column names above them.
+  if (!liste_.lese(datei.toStdString(), vorschauZeilen + 1, fehler)) {
     geladen_ = false;
     zeigeVorschau();
     platform::meldungen().hinweis(fehler, platform::hinweisTitel());
     return false;
   }
-  tabelle_ = std::move(neu);
   geladen_ = true;
   zeigeVorschau();
   // Column n into field n; a later list keeps what the user assigned, as far as its columns
@@ -201,7 +199,7 @@ bool CSchilderAusListe::ladeListe(const QString& datei) {
   for (std::size_t j = 0; j < felder_.size(); ++j) {
     const bool vomBenutzer = felder_[j]->currentIndex() != vorgabe_[j];
     const int spalte = vomBenutzer ? felder_[j]->currentIndex() - 1 : static_cast<int>(j);
-    felder_[j]->setCurrentIndex(spalte < tabelle_.spalten() ? spalte + 1 : 0);
+    felder_[j]->setCurrentIndex(spalte < liste_.spalten() ? spalte + 1 : 0);
     if (!vomBenutzer) vorgabe_[j] = felder_[j]->currentIndex();
   }
   schlageStartVor();
@@ -210,10 +208,11 @@ bool CSchilderAusListe::ladeListe(const QString& datei) {
 }
 
 void CSchilderAusListe::zeigeVorschau() {
-  const int spalten = tabelle_.spalten();
+  const Tabelle& tabelle = liste_.vorschau();
+  const int spalten = liste_.spalten();
   const bool kopf = kopfzeile_->isChecked();
   auto spaltenname = [&](int s) {
-    const QString name = kopf ? tabelle_.zelle(0, s).simplified() : QString();
+    const QString name = kopf ? tabelle.zelle(0, s).simplified() : QString();
     return name.isEmpty() ? QStringLiteral("Spalte %1").arg(s + 1)
                           : QStringLiteral("Spalte %1: %2").arg(s + 1).arg(name);
   };
@@ -223,16 +222,16 @@ void CSchilderAusListe::zeigeVorschau() {
   for (int s = 0; s < spalten; ++s) kopfzeilen << spaltenname(s);
   vorschau_->setHorizontalHeaderLabels(kopfzeilen);
   const std::size_t erste = kopf ? 1 : 0;
-  const std::size_t bis = std::min(tabelle_.zeilen.size(), erste + vorschauZeilen);
+  const std::size_t bis = std::min(tabelle.zeilen.size(), erste + vorschauZeilen);
   vorschau_->setRowCount(static_cast<int>(bis > erste ? bis - erste : 0));
   QStringList zeilennamen;
   for (std::size_t i = erste; i < bis; ++i) {
     zeilennamen << QString::number(i + 1);
     for (int s = 0; s < spalten; ++s)
-      vorschau_->setItem(static_cast<int>(i - erste), s, new QTableWidgetItem(tabelle_.zelle(i, s)));
+      vorschau_->setItem(static_cast<int>(i - erste), s, new QTableWidgetItem(tabelle.zelle(i, s)));
   }
   vorschau_->setVerticalHeaderLabels(zeilennamen);
-  kodierung_->setText(kodierungshinweis(tabelle_));
+  kodierung_->setText(kodierungshinweis(tabelle));
   kodierung_->setVisible(!kodierung_->text().isEmpty());
   // Each column as wide as its heading and its cells, so that "Spalte 2: Name" is read whole;
   // a very long one keeps its whole text as tool tip.
@@ -266,7 +265,7 @@ void CSchilderAusListe::zeigeUmfang() {
     return;
   }
   const Spaltenzuordnung z = zuordnung();
-  const int zeilen = static_cast<int>(schildzeilen(tabelle_, z, kopfzeile_->isChecked()).size());
+  const int zeilen = static_cast<int>(liste_.schilder(z, kopfzeile_->isChecked()));
   const CKelvoDoc& d = aktiv_.dokument();
   const int anzahl = std::min(d.aufkleberAnzahl(), maxAufkleber);
   int frei = 0;
@@ -287,7 +286,7 @@ void CSchilderAusListe::bestaetigen() {
     return;
   }
   // An empty file has no column to assign: what is wrong is the list, not the assignment.
-  if (tabelle_.spalten() == 0) {
+  if (liste_.spalten() == 0) {
     platform::hinweis(tn::ListeOhneText, datei_->text());
     return;
   }
@@ -296,9 +295,15 @@ void CSchilderAusListe::bestaetigen() {
     platform::hinweis(tn::SpalteZuordnen);
     return;
   }
-  const std::vector<Schildzeile> zeilen = schildzeilen(tabelle_, z, kopfzeile_->isChecked());
-  if (zeilen.empty()) {
+  if (liste_.schilder(z, kopfzeile_->isChecked()) == 0) {
     platform::hinweis(tn::ListeOhneText, datei_->text());
+    return;
+  }
+  // The labels' texts, read from the list again: only now are they kept, for the sheets.
+  std::vector<Schildzeile> zeilen;
+  QString fehler;
+  if (!liste_.schildzeilen(z, kopfzeile_->isChecked(), zeilen, fehler)) {
+    platform::meldungen().hinweis(fehler, platform::hinweisTitel());
     return;
   }
 

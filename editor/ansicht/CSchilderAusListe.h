@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "editor/liste/Listenauszug.h"
 #include "editor/liste/Listenimport.h"
-#include "editor/liste/Tabelle.h"
 
 class QCheckBox;
 class QComboBox;
@@ -54,7 +54,8 @@ class CSchilderAusListe : public QDialog {
 
   CKelvoView& aktiv_;
   Dokumenterzeugung neuesDokument_;
-  Tabelle tabelle_;
+  // The list as far as the dialog needs it: the rows it shows, how many labels it makes.
+  Listenauszug liste_;
   bool geladen_ = false;
   QString versuchteDatei_;  // the last file name a load was tried with
   bool startVomBenutzer_ = false;

@@ -4,6 +4,7 @@
 #include "editor/liste/Listengrenzen.h"
 
 #include <QHash>
+#include <QIODevice>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -32,11 +33,12 @@ qint64 wiederholung(const QXmlStreamReader& r, QLatin1StringView attribut) {
 
 // Rows as they are found, empty ones only counted until something follows them.
 struct Zeilensammler {
-  Tabelle& tabelle;
+  const Zeilenziel& ziel;
   // Runs of blanks an OpenDocument file writes as one element: together never more than the
   // file has bytes, as in any file an office writes. Without that bound, a few megabytes of
   // such elements would make gigabytes of text.
   qint64 leerzeichenRest = 0;
+  qint64 zeilen = 0;  // rows handed on or passed as empty
   qint64 leereZeilen = 0;
   qint64 zellen = 0;
 
@@ -47,14 +49,15 @@ struct Zeilensammler {
       return;
     }
     // Checked before anything is made: a few bytes may claim a million rows.
-    const qint64 vorher = static_cast<qint64>(tabelle.zeilen.size()) + leereZeilen;
+    const qint64 vorher = zeilen + leereZeilen;
     if (mal > maxZeilen - vorher) throw Grenzueberschreitung{Grenzueberschreitung::Zeilen};
     const qint64 breite = static_cast<qint64>(inhalt.size());
     if (breite > 0 && mal > (maxZellen - zellen) / breite) throw Grenzueberschreitung{Grenzueberschreitung::Zellen};
-    tabelle.zeilen.resize(static_cast<std::size_t>(vorher));
+    zeilen = vorher;
     leereZeilen = 0;
     zellen += breite * mal;
-    for (qint64 i = 0; i < mal; ++i) tabelle.zeilen.push_back(inhalt);
+    for (qint64 i = 1; i < mal; ++i) ziel(++zeilen, std::vector<QString>(inhalt));
+    ziel(++zeilen, std::move(inhalt));
   }
 };
 
@@ -183,17 +186,24 @@ QString leseOoxmlText(QXmlStreamReader& r) {
   return text;
 }
 
-std::vector<QString> leseGemeinsameTexte(const QByteArray& xml, bool& ok) {
-  std::vector<QString> texte;
-  QXmlStreamReader r(xml);
+bool leseGemeinsameTexte(QIODevice& xml, Textvorrat& texte) {
+  QXmlStreamReader r(&xml);
   while (!r.atEnd()) {
     if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1StringView("si")) continue;
     // Each text is one cell at least: more of them than cells make no list.
-    if (static_cast<qint64>(texte.size()) >= maxZellen) throw Grenzueberschreitung{Grenzueberschreitung::Zellen};
-    texte.push_back(leseOoxmlText(r));
+    if (texte.anzahl() >= maxZellen) throw Grenzueberschreitung{Grenzueberschreitung::Zellen};
+    texte.dazu(leseOoxmlText(r));
   }
-  ok = !r.hasError();
-  return texte;
+  return !r.hasError();
+}
+
+// Reads what the XML reader left of the part, so that its checksum is compared: false for a
+// damaged part.
+bool bisZumEnde(Zipteil& teil) {
+  char rest[4096];
+  while (teil.read(rest, sizeof rest) > 0) {
+  }
+  return !teil.fehlerhaft();
 }
 
 QString ersterBlattteil(const Zipmappe& mappe) {
@@ -233,21 +243,33 @@ qint64 spalteDesBezugs(QStringView bezug) {
 
 }  // namespace
 
-Bueroformat bueroformat(const Zipmappe& mappe) {
-  if (mappe.hat("xl/workbook.xml")) return Bueroformat::OfficeOpenXml;
-  if (mappe.hat("content.xml")) {
-    const std::optional<QByteArray> art = mappe.teil("mimetype");
-    if (!art || art->trimmed() == "application/vnd.oasis.opendocument.spreadsheet") return Bueroformat::OpenDocument;
+Bueroliste::Bueroliste(int deskriptor) : mappe_(deskriptor) {
+  if (!mappe_.offen()) return;
+  if (mappe_.hat("xl/workbook.xml")) {
+    format_ = Bueroformat::OfficeOpenXml;
+  } else if (mappe_.hat("content.xml")) {
+    const std::optional<QByteArray> art = mappe_.teil("mimetype");
+    if (!art || art->trimmed() == "application/vnd.oasis.opendocument.spreadsheet") format_ = Bueroformat::OpenDocument;
   }
-  return Bueroformat::Keins;
 }
 
-bool leseOpenDocument(const Zipmappe& mappe, Tabelle& aus) {
-  const std::optional<QByteArray> inhalt = mappe.teil("content.xml");
+bool Bueroliste::durchlaufe(const Zeilenziel& ziel) {
+  switch (format_) {
+    case Bueroformat::OpenDocument:
+      return leseOpenDocument(ziel);
+    case Bueroformat::OfficeOpenXml:
+      return leseOfficeOpenXml(ziel);
+    case Bueroformat::Keins:
+      break;
+  }
+  return false;
+}
+
+bool Bueroliste::leseOpenDocument(const Zeilenziel& ziel) {
+  const std::unique_ptr<Zipteil> inhalt = mappe_.strom("content.xml");
   if (!inhalt) return false;
-  Tabelle tabelle;
-  Zeilensammler sammler{tabelle, inhalt->size()};
-  QXmlStreamReader r(*inhalt);
+  Zeilensammler sammler{ziel, static_cast<qint64>(inhalt->groesse())};
+  QXmlStreamReader r(inhalt.get());
   bool gelesen = false;
   while (!r.atEnd()) {
     if (r.readNext() != QXmlStreamReader::StartElement || !ist(r, tabelleNs, QLatin1StringView("table"))) continue;
@@ -256,49 +278,64 @@ bool leseOpenDocument(const Zipmappe& mappe, Tabelle& aus) {
     else leseOdsZeilen(r, sammler);
     gelesen = true;
   }
-  if (r.hasError()) return false;
-  aus = std::move(tabelle);
+  return !r.hasError() && bisZumEnde(*inhalt);
+}
+
+bool Bueroliste::bereiteOfficeOpenXmlVor() {
+  if (vorbereitet_) return true;
+  blatt_ = ersterBlattteil(mappe_);
+  if (blatt_.isEmpty() || !mappe_.hat(blatt_.toUtf8().constData())) return false;
+  gemeinsam_.leeren();
+  if (mappe_.hat("xl/sharedStrings.xml")) {
+    const std::unique_ptr<Zipteil> texte = mappe_.strom("xl/sharedStrings.xml");
+    if (!texte || !leseGemeinsameTexte(*texte, gemeinsam_) || !bisZumEnde(*texte)) return false;
+  }
+  formate_ = leseZahlformate(mappe_.teil("xl/styles.xml"), mappe_.teil("xl/workbook.xml"));
+  vorbereitet_ = true;
   return true;
 }
 
-bool leseOfficeOpenXml(const Zipmappe& mappe, Tabelle& aus) {
-  const QString blatt = ersterBlattteil(mappe);
-  if (blatt.isEmpty()) return false;
-  const std::optional<QByteArray> inhalt = mappe.teil(blatt.toUtf8().constData());
+bool Bueroliste::leseOfficeOpenXml(const Zeilenziel& ziel) {
+  if (!bereiteOfficeOpenXmlVor()) return false;
+  const std::unique_ptr<Zipteil> inhalt = mappe_.strom(blatt_.toUtf8().constData());
   if (!inhalt) return false;
-  std::vector<QString> gemeinsam;
-  if (mappe.hat("xl/sharedStrings.xml")) {
-    const std::optional<QByteArray> texte = mappe.teil("xl/sharedStrings.xml");
-    bool ok = false;
-    if (texte) gemeinsam = leseGemeinsameTexte(*texte, ok);
-    if (!ok) return false;
-  }
-
-  const Zahlformate formate = leseZahlformate(mappe.teil("xl/styles.xml"), mappe.teil("xl/workbook.xml"));
-
-  Tabelle tabelle;
   qint64 zellen = 0;
-  QXmlStreamReader r(*inhalt);
+  // The row being read: a row's cells are handed on once the next row begins. Rows come in
+  // ascending order; a row whose number is the current one's adds to it, one with a smaller
+  // number follows it.
+  qint64 nummer = 0;
+  std::vector<QString> zeile;
+  auto reiche = [&] {
+    if (nummer > 0 && nummer <= maxZeilen) ziel(nummer, std::move(zeile));
+    zeile.clear();
+  };
+  QXmlStreamReader r(inhalt.get());
   while (!r.atEnd()) {
     if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1StringView("row")) continue;
     bool ok = false;
-    qint64 nummer = r.attributes().value(QLatin1StringView("r")).toLongLong(&ok);
-    if (!ok || nummer < 1) nummer = static_cast<qint64>(tabelle.zeilen.size()) + 1;
+    qint64 neu = r.attributes().value(QLatin1StringView("r")).toLongLong(&ok);
+    if (!ok || neu < 1) neu = nummer + 1;
+    if (neu != nummer) {
+      reiche();
+      nummer = std::max(neu, nummer + 1);
+    }
     // A row beyond the limit is refused once a cell of it holds text; empty ones say nothing.
     const bool jenseits = nummer > maxZeilen;
-    std::vector<QString> leer;
-    if (!jenseits && static_cast<qint64>(tabelle.zeilen.size()) < nummer)
-      tabelle.zeilen.resize(static_cast<std::size_t>(nummer));
-    std::vector<QString>& zeile = jenseits ? leer : tabelle.zeilen[static_cast<std::size_t>(nummer - 1)];
     while (r.readNextStartElement()) {
       if (r.name() != QLatin1StringView("c")) {
         r.skipCurrentElement();
         continue;
       }
-      qint64 spalte = spalteDesBezugs(r.attributes().value(QLatin1StringView("r")));
+      const QXmlStreamAttributes merkmale = r.attributes();
+      qint64 spalte = spalteDesBezugs(merkmale.value(QLatin1StringView("r")));
       if (spalte < 0) spalte = static_cast<qint64>(zeile.size());
-      const QString art = r.attributes().value(QLatin1StringView("t")).toString();
-      const qsizetype stil = r.attributes().value(QLatin1StringView("s")).toLongLong();
+      const QStringView artWert = merkmale.value(QLatin1StringView("t"));
+      enum class Zellart { Zahl, Gemeinsam, Eingebettet, Sonst };
+      const Zellart art = artWert.isEmpty() || artWert == QLatin1StringView("n") ? Zellart::Zahl
+                          : artWert == QLatin1StringView("s")                    ? Zellart::Gemeinsam
+                          : artWert == QLatin1StringView("inlineStr")            ? Zellart::Eingebettet
+                                                                                 : Zellart::Sonst;
+      const qsizetype stil = merkmale.value(QLatin1StringView("s")).toLongLong();
       QString wert, inline_;
       while (r.readNextStartElement()) {
         if (r.name() == QLatin1StringView("v")) wert = r.readElementText();
@@ -306,16 +343,22 @@ bool leseOfficeOpenXml(const Zipmappe& mappe, Tabelle& aus) {
         else r.skipCurrentElement();
       }
       QString text;
-      if (art == QLatin1StringView("s")) {
-        const qsizetype i = wert.toLongLong(&ok);
-        if (!ok || i < 0 || i >= static_cast<qsizetype>(gemeinsam.size())) return false;
-        text = gemeinsam[static_cast<std::size_t>(i)];
-      } else if (art == QLatin1StringView("inlineStr")) {
-        text = inline_;
-      } else if (art.isEmpty() || art == QLatin1StringView("n")) {
-        text = zahlAlsText(wert, formate.art(stil), formate.ab1904);  // a number, or a date shown as one
-      } else {
-        text = wert;  // formula results, truth values
+      switch (art) {
+        case Zellart::Gemeinsam: {
+          const qint64 i = wert.toLongLong(&ok);
+          if (!ok || i < 0 || i >= gemeinsam_.anzahl()) return false;
+          text = gemeinsam_.text(i);
+          break;
+        }
+        case Zellart::Eingebettet:
+          text = std::move(inline_);
+          break;
+        case Zellart::Zahl:
+          text = zahlAlsText(wert, formate_.art(stil), formate_.ab1904);  // a number, or a date shown as one
+          break;
+        case Zellart::Sonst:
+          text = std::move(wert);  // formula results, truth values
+          break;
       }
       if (text.isEmpty() || spalte >= maxSpalten) continue;
       if (jenseits) throw Grenzueberschreitung{Grenzueberschreitung::Zeilen};
@@ -327,8 +370,8 @@ bool leseOfficeOpenXml(const Zipmappe& mappe, Tabelle& aus) {
       zeile[static_cast<std::size_t>(spalte)] = std::move(text);
     }
   }
-  if (r.hasError()) return false;
-  aus = std::move(tabelle);
+  if (r.hasError() || !bisZumEnde(*inhalt)) return false;
+  reiche();
   return true;
 }
 

@@ -1,11 +1,14 @@
 #include "editor/liste/Listenimport.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <new>
 #include <set>
 
+#include "editor/liste/Listenstrom.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
 #include "editor/model/Feldinhalt.h"
@@ -44,19 +47,24 @@ std::optional<std::vector<std::pair<int, int>>> leseSpaltenangabe(const std::str
   return paare;
 }
 
+std::optional<Schildzeile> schildzeile(const std::vector<QString>& zellen, const Spaltenzuordnung& zuordnung) {
+  Schildzeile z;
+  bool text = false;
+  for (std::size_t j = 0; j < zuordnung.size(); ++j) {
+    const int s = zuordnung[j];
+    if (s < 0) continue;
+    const QString zelle = static_cast<std::size_t>(s) < zellen.size() ? zellen[static_cast<std::size_t>(s)] : QString();
+    text = text || !zelle.trimmed().isEmpty();
+    z.felder.emplace_back(static_cast<int>(j), zelle.toStdString());
+  }
+  if (!text) return std::nullopt;
+  return z;
+}
+
 std::vector<Schildzeile> schildzeilen(const Tabelle& tabelle, const Spaltenzuordnung& zuordnung, bool kopfzeile) {
   std::vector<Schildzeile> zeilen;
-  for (std::size_t i = kopfzeile ? 1 : 0; i < tabelle.zeilen.size(); ++i) {
-    Schildzeile z;
-    bool text = false;
-    for (std::size_t j = 0; j < zuordnung.size(); ++j) {
-      if (zuordnung[j] < 0) continue;
-      const QString zelle = tabelle.zelle(i, zuordnung[j]);
-      text = text || !zelle.trimmed().isEmpty();
-      z.felder.emplace_back(static_cast<int>(j), zelle.toStdString());
-    }
-    if (text) zeilen.push_back(std::move(z));
-  }
+  for (std::size_t i = kopfzeile ? 1 : 0; i < tabelle.zeilen.size(); ++i)
+    if (std::optional<Schildzeile> z = schildzeile(tabelle.zeilen[i], zuordnung)) zeilen.push_back(std::move(*z));
   return zeilen;
 }
 
@@ -96,6 +104,39 @@ std::size_t fuelleDokument(CKelvoDoc& dokument, int ab, const std::vector<Schild
   return naechste;
 }
 
+namespace {
+
+// A list that cannot be read whole the second time, or reads other rows than the first time:
+// the store is given up, with nothing of the list in the archive.
+struct Listenfehler {
+  QString meldung;
+};
+
+// Whether some assigned cell of the row holds more than blanks: only such a row is a label.
+bool hatText(const std::vector<QString>& zellen, const Spaltenzuordnung& zuordnung) {
+  for (const int s : zuordnung)
+    if (s >= 0 && static_cast<std::size_t>(s) < zellen.size() &&
+        !zellen[static_cast<std::size_t>(s)].trimmed().isEmpty())
+      return true;
+  return false;
+}
+
+// What one run through the list saw, so that the run that stores can tell it read the same.
+struct Durchsicht {
+  int spalten = 0;
+  qint64 schilder = 0;
+  std::size_t pruefsumme = 0;
+
+  void zeile(qint64 nummer, const std::vector<QString>& zellen) {
+    spalten = std::max(spalten, static_cast<int>(zellen.size()));
+    pruefsumme = qHash(nummer, pruefsumme);
+    for (const QString& z : zellen) pruefsumme = qHash(z, pruefsumme);
+  }
+  bool operator==(const Durchsicht&) const = default;
+};
+
+}  // namespace
+
 Listenergebnis importiereListe(const Listenauftrag& auftrag, const Anwendungszustand& zustand) {
   Listenergebnis e;
   try {
@@ -104,16 +145,15 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const Anwendungszus
       e.meldung = fund.meldung;
       return e;
     }
-    Tabelle tabelle;
-    if (!leseTabelle(auftrag.datei, tabelle, e.meldung)) return e;
-    if (tabelle.nichtNurAscii || !tabelle.ersetzteZeilen.empty()) e.kodierung = kodierungshinweis(tabelle);
-    e.ersetzt = !tabelle.ersetzteZeilen.empty();
+    Listenstrom strom;
+    if (!strom.oeffne(auftrag.datei, e.meldung)) return e;
 
     // The labels are built as a new sheet of the type is: the field boxes of the format, the
-    // text defaults of this computer's settings.
+    // text defaults of this computer's settings. A format that cannot be read is told once the
+    // list is known to be readable, as a document of it tells it, and has no labels.
     int felderJeSchild = 0;
-    // A format that cannot be read is told as a document of it tells it, and has no labels.
     std::shared_ptr<const schildtyp::Schildtyp> format;
+    std::optional<storage::Datenbankfehler> formatfehler;
     int schilder = 0;
     try {
       format = schildtyp::gelesenerSchildtyp(fund.format);
@@ -121,22 +161,45 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const Anwendungszus
       // The archive's fields are those of the sheet's last label, as a document of it stores.
       if (schilder > 0) felderJeSchild = leeresSchild(*format, fund.format, schilder - 1, zustand.vorgaben).FeldAnzahl;
     } catch (const storage::Datenbankfehler& fehler) {
-      rueckfragen().formatUnlesbar(fehler);
+      formatfehler = fehler;
       schilder = 0;
     }
+    const AufkleberEintrag muster =
+        schilder > 0 ? leeresSchild(*format, fund.format, 0, zustand.vorgaben) : AufkleberEintrag();
+    const int felder = schilder > 0 ? muster.genutzteFelder() : 0;
+
+    // Which columns fill the fields: as asked, or column n into field n (as far as the list's
+    // columns reach, which the first run tells).
+    Spaltenzuordnung zuordnung = gleicheZuordnung(felder, felder);
+    if (auftrag.spalten) {
+      zuordnung.assign(static_cast<std::size_t>(felder), -1);
+      for (const auto& [spalte, feld] : *auftrag.spalten)
+        if (feld <= felder) zuordnung[static_cast<std::size_t>(feld - 1)] = spalte - 1;
+    }
+    auto istSchild = [&](qint64 nummer) { return !(auftrag.kopfzeile && nummer == 1); };
+
+    // The first run reads and checks the whole list and keeps none of it.
+    Durchsicht erste;
+    if (!strom.durchlaufe(
+            [&](qint64 nummer, std::vector<QString>& zellen) {
+              erste.zeile(nummer, zellen);
+              if (istSchild(nummer) && hatText(zellen, zuordnung)) ++erste.schilder;
+              return true;
+            },
+            e.meldung))
+      return e;
+    const Listenmerkmale merkmale = strom.merkmale();
+    if (merkmale.nichtNurAscii || merkmale.ersetzteAnzahl > 0) e.kodierung = kodierungshinweis(merkmale);
+    e.ersetzt = merkmale.ersetzteAnzahl > 0;
+
     if (schilder <= 0) {
+      if (formatfehler) rueckfragen().formatUnlesbar(*formatfehler);
       e.meldung = platform::zeichenkette(tn::FormatdatenbankDesTypsUnlesbar, QString::fromStdString(auftrag.schildtyp));
       return e;
     }
-    const AufkleberEintrag muster = leeresSchild(*format, fund.format, 0, zustand.vorgaben);
-    const int felder = muster.genutzteFelder();
-    const int spalten = tabelle.spalten();
-
-    Spaltenzuordnung zuordnung = gleicheZuordnung(spalten, felder);
     if (auftrag.spalten) {
-      zuordnung.assign(static_cast<std::size_t>(felder), -1);
       for (const auto& [spalte, feld] : *auftrag.spalten) {
-        if (spalte > spalten) {
+        if (spalte > erste.spalten) {
           e.meldung = platform::zeichenkette(tn::SpalteFehlt, QString::number(spalte));
           return e;
         }
@@ -144,42 +207,72 @@ Listenergebnis importiereListe(const Listenauftrag& auftrag, const Anwendungszus
           e.meldung = platform::zeichenkette(tn::FeldFehlt, QString::number(feld));
           return e;
         }
-        zuordnung[static_cast<std::size_t>(feld - 1)] = spalte - 1;
       }
+    } else {
+      zuordnung = gleicheZuordnung(erste.spalten, felder);
     }
-    const std::vector<Schildzeile> zeilen = schildzeilen(tabelle, zuordnung, auftrag.kopfzeile);
-    if (zeilen.empty()) {
+    if (erste.schilder == 0) {
       e.meldung = platform::zeichenkette(tn::ListeOhneText, QString::fromStdString(auftrag.datei));
       return e;
     }
 
-    std::vector<storage::Archivzeile> archivzeilen;
-    archivzeilen.reserve(zeilen.size());
-    for (const Schildzeile& z : zeilen) {
-      AufkleberEintrag a = muster;
-      beschrifte(a, z);
-      a.alsNeuesSchild();
-      archivzeilen.push_back(archivzeile(a));
-    }
-    std::vector<storage::Archivzeile*> schreiben;
-    schreiben.reserve(archivzeilen.size());
-    for (auto& z : archivzeilen) schreiben.push_back(&z);
+    // Every label is the new label of the type with the row's texts in its assigned fields (a
+    // picture field among them becoming a text field): its row is made once, and each row of
+    // the list only puts its texts in.
+    Schildzeile zugeordnet;
+    for (std::size_t j = 0; j < zuordnung.size(); ++j)
+      if (zuordnung[j] >= 0) zugeordnet.felder.emplace_back(static_cast<int>(j), std::string());
+    AufkleberEintrag neues = muster;
+    beschrifte(neues, zugeordnet);
+    neues.alsNeuesSchild();
+    const storage::Archivzeile leer = archivzeile(neues);
+
+    // The second run stores row by row, all in one transaction: it ends in the archive only
+    // when it has read the whole list again, row for row as the first run read it.
+    const storage::Zeilenablage::Aufkleberlauf lauf =
+        [&](const std::function<void(const storage::Archivzeile&)>& speichere) {
+          Durchsicht zweite;
+          QString fehler;
+          storage::Archivzeile zeile = leer;
+          const bool ok = strom.durchlaufe(
+              [&](qint64 nummer, std::vector<QString>& zellen) {
+                zweite.zeile(nummer, zellen);
+                if (!istSchild(nummer) || !hatText(zellen, zuordnung)) return true;
+                ++zweite.schilder;
+                for (const auto& [j, _] : zugeordnet.felder) {
+                  if (static_cast<std::size_t>(j) >= zeile.felder.size()) continue;
+                  const auto s = static_cast<std::size_t>(zuordnung[static_cast<std::size_t>(j)]);
+                  zeile.felder[static_cast<std::size_t>(j)].text =
+                      s < zellen.size() ? zellen[s].toStdString() : std::string();
+                }
+                speichere(zeile);
+                return true;
+              },
+              fehler);
+          if (!ok) throw Listenfehler{fehler};
+          if (!(zweite == erste))
+            throw Listenfehler{platform::zeichenkette(tn::ListeGeaendert, QString::fromStdString(auftrag.datei))};
+        };
     const std::string archiv =
         platform::findeOhneGrossKlein(archivPfad(ablageformat(fund.format, format->name, zustand.datenVerzeichnis)));
     // The archive where the data directory keeps it: on its server no file is made beside it.
-    // The store is one transaction, so a failure leaves none of the rows behind.
     try {
       storage::Archivablage& ablage = storage::archivablage(archiv);
       ablage.archivAnlegen(archiv, felderJeSchild);
-      ablage.schreibeAufkleber(archiv, schreiben);
+      e.schilder = static_cast<int>(ablage.haengeAufkleberAn(archiv, felderJeSchild, lauf));
+    } catch (const Listenfehler& fehler) {
+      e.meldung = fehler.meldung;
+      e.schilder = 0;
+      return e;
     } catch (const storage::Ausgangunbekannt& fehler) {
       e.meldung = platform::zeichenkette(tn::ListeSpeichernUnbekannt, QString::fromUtf8(fehler.what()));
+      e.schilder = 0;
       return e;
     } catch (const storage::Datenbankfehler& fehler) {
       e.meldung = platform::zeichenkette(tn::ListeNichtGespeichert, QString::fromUtf8(fehler.what()));
+      e.schilder = 0;
       return e;
     }
-    e.schilder = static_cast<int>(archivzeilen.size());
     e.ok = true;
   } catch (const storage::Datenbankfehler& fehler) {
     e.meldung = platform::zeichenkette(tn::DatenbankUnlesbar, QString::fromUtf8(fehler.what()));

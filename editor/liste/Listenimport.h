@@ -30,6 +30,10 @@ struct Schildzeile {
   std::vector<std::pair<int, std::string>> felder;
 };
 
+// The assigned cells of one row of a list as a label's texts; nothing when all of them are
+// blank (the row makes no label).
+std::optional<Schildzeile> schildzeile(const std::vector<QString>& zellen, const Spaltenzuordnung& zuordnung);
+
 // The rows of the table in order, the first one left out when it holds the column names;
 // rows that are empty in every assigned column are left out as well. Texts are kept whole,
 // however long: the label shows what fits, as with typed text.
@@ -65,8 +69,10 @@ struct Listenergebnis {
   QString kodierung;
   bool ersetzt = false;
 };
-// Reads the whole list before anything is written: a file that cannot be read whole, an
-// unknown column or field stores nothing. All labels go into the archive in one transaction.
+// Reads and checks the whole list before anything is written: a file that cannot be read
+// whole, an unknown column or field stores nothing. Then it reads the list again and stores
+// row by row, all labels in one transaction, which ends in the archive only when the list read
+// the same once more; neither run keeps the list, so that its length costs no memory.
 // Into the state's data directory; the fields take the state's text defaults (those of the
 // settings file). Running out of memory is a message too, with nothing stored.
 Listenergebnis importiereListe(const Listenauftrag& auftrag, const Anwendungszustand& zustand);

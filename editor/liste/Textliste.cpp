@@ -1,73 +1,100 @@
 #include "editor/liste/Textliste.h"
 
 #include <csv.h>
+#include <unistd.h>
 
+#include <QByteArray>
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <exception>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "editor/liste/Listengrenzen.h"
+#include "platform/programmtexte/Textnummern.h"
 
 namespace varnelo::editor {
+
+namespace tn = platform::textnummer;
 namespace {
 
-std::optional<QString> entschluessle(QStringDecoder&& decoder, QByteArrayView bytes) {
-  QString text = decoder.decode(bytes);
-  if (decoder.hasError()) return std::nullopt;
-  return text;
-}
+constexpr std::size_t stueckGroesse = 64 * 1024;
 
-// Walks the text as the parser will: a quote opens a quoted cell only at the cell's start,
-// and a doubled quote inside one stands for itself. Counts the separator in each line outside
-// quotes (up to `zeilenHoechstens` lines), tells whether a quoted cell is still open when
-// the walk ends, and how many quoted cells end where a cell ends (with the separator, the line
-// or the text) or run on into more text.
-struct Durchsicht {
-  std::vector<int> trennerJeZeile{0};
-  bool offen = false;
-  int geschlossen = 0, weiter = 0;
-};
-Durchsicht durchsieh(const QString& text, QChar trenner, QChar anfuehrung, std::size_t zeilenHoechstens) {
-  Durchsicht d;
-  bool zellanfang = true;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (d.offen) {
-      if (c != anfuehrung) continue;
-      if (i + 1 < text.size() && text[i + 1] == anfuehrung) {
-        ++i;
+// Walks the text as the parser will, a piece at a time: a quote opens a quoted cell only at
+// the cell's start, and a doubled quote inside one stands for itself. Counts the separator in
+// each line outside quotes (up to `zeilenHoechstens` lines), tells whether a quoted cell is
+// still open when the walk ends, and how many quoted cells end where a cell ends (with the
+// separator, the line or the text) or run on into more text.
+class Durchsicht {
+ public:
+  Durchsicht(QChar trenner, QChar anfuehrung, std::size_t zeilenHoechstens)
+      : trenner_(trenner), anfuehrung_(anfuehrung), zeilenHoechstens_(zeilenHoechstens) {}
+
+  void weiter(QStringView text) {
+    for (qsizetype i = 0; i < text.size() && !fertig; ++i) {
+      const QChar c = text[i];
+      if (zitat_) {
+        // The character after a quote inside a quoted cell: another quote stands for itself,
+        // anything else ends the cell's quotes and is read as text outside them.
+        zitat_ = false;
+        if (c == anfuehrung_) continue;
+        offen = false;
+        ++(c == trenner_ || c == u'\n' || c == u'\r' ? geschlossen : weiterGelaufen);
+        zellanfang_ = false;
+      } else if (offen) {
+        if (c == anfuehrung_) zitat_ = true;
         continue;
       }
-      d.offen = false;
-      const QChar danach = i + 1 < text.size() ? text[i + 1] : trenner;
-      ++(danach == trenner || danach == u'\n' || danach == u'\r' ? d.geschlossen : d.weiter);
-    } else if (c == anfuehrung && zellanfang) {
-      d.offen = true;
-    } else if (c == u'\n') {
-      if (d.trennerJeZeile.size() >= zeilenHoechstens) break;
-      d.trennerJeZeile.push_back(0);
-      zellanfang = true;
-      continue;
-    } else if (c == trenner) {
-      ++d.trennerJeZeile.back();
-      zellanfang = true;
-      continue;
-    } else if (c == u' ' && zellanfang) {
-      continue;  // blanks before a quote are skipped as the parser skips them
+      if (c == anfuehrung_ && zellanfang_) {
+        offen = true;
+      } else if (c == u'\n') {
+        if (trennerJeZeile.size() >= zeilenHoechstens_) {
+          fertig = true;
+          return;
+        }
+        trennerJeZeile.push_back(0);
+        zellanfang_ = true;
+        continue;
+      } else if (c == trenner_) {
+        ++trennerJeZeile.back();
+        zellanfang_ = true;
+        continue;
+      } else if (c == u' ' && zellanfang_) {
+        continue;  // blanks before a quote are skipped as the parser skips them
+      }
+      zellanfang_ = false;
     }
-    zellanfang = false;
   }
-  return d;
-}
+  // A quote as the text's last character closes its cell.
+  void ende() {
+    if (!zitat_) return;
+    zitat_ = false;
+    offen = false;
+    ++geschlossen;
+  }
+
+  std::vector<int> trennerJeZeile{0};
+  bool offen = false, fertig = false;
+  int geschlossen = 0, weiterGelaufen = 0;
+
+ private:
+  QChar trenner_, anfuehrung_;
+  std::size_t zeilenHoechstens_;
+  bool zellanfang_ = true, zitat_ = false;
+};
 
 struct Leser {
-  Tabelle* tabelle;
+  const Zeilenziel* ziel;
+  qint64 zeilen = 0;
   std::vector<QString> zeile;
   // Set by the parser's callbacks, which must not throw through the C library; the caller
   // looks after each piece it hands over.
   std::optional<Grenzueberschreitung> grenze;
+  std::exception_ptr fehler;
+  bool halt() const { return grenze || fehler; }
 };
 
 // A line break inside a cell is one, however the file ends its lines: "\r\n" becomes "\n" in one
@@ -86,12 +113,12 @@ void einheitlicheZeilenumbrueche(QString& text) {
 
 void zelleFertig(void* daten, std::size_t laenge, void* leser) {
   auto* l = static_cast<Leser*>(leser);
-  if (l->grenze) return;
+  if (l->halt()) return;
   QString text = QString::fromUtf8(static_cast<const char*>(daten), static_cast<qsizetype>(laenge));
   einheitlicheZeilenumbrueche(text);
   if (text.size() > Listengrenzen::laengsteZelle) {
-    l->grenze = Grenzueberschreitung{Grenzueberschreitung::Zelle, static_cast<qint64>(l->tabelle->zeilen.size()) + 1,
-                                     static_cast<qint64>(l->zeile.size()) + 1};
+    l->grenze =
+        Grenzueberschreitung{Grenzueberschreitung::Zelle, l->zeilen + 1, static_cast<qint64>(l->zeile.size()) + 1};
     return;
   }
   l->zeile.push_back(std::move(text));
@@ -99,12 +126,17 @@ void zelleFertig(void* daten, std::size_t laenge, void* leser) {
 
 void zeileFertig(int, void* leser) {
   auto* l = static_cast<Leser*>(leser);
-  if (l->grenze) return;
-  if (static_cast<qint64>(l->tabelle->zeilen.size()) >= Listengrenzen::meisteZeilen) {
+  if (l->halt()) return;
+  if (l->zeilen >= Listengrenzen::meisteZeilen) {
     l->grenze = Grenzueberschreitung{Grenzueberschreitung::Zeilen};
     return;
   }
-  l->tabelle->zeilen.push_back(std::move(l->zeile));
+  ++l->zeilen;
+  try {
+    (*l->ziel)(l->zeilen, std::move(l->zeile));
+  } catch (...) {
+    l->fehler = std::current_exception();
+  }
   l->zeile.clear();
 }
 
@@ -113,47 +145,159 @@ int istLeerzeichen(unsigned char c) { return c == ' '; }
 
 }  // namespace
 
-std::optional<Klartext> entschluessleText(const QByteArray& bytes) {
-  const QByteArrayView b(bytes);
-  auto mit = [](std::optional<QString> text, const char* kodierung) -> std::optional<Klartext> {
-    if (!text) return std::nullopt;
-    return Klartext{std::move(*text), QString::fromLatin1(kodierung), false};
-  };
-  if (b.startsWith("\xEF\xBB\xBF"))
-    return mit(entschluessle(QStringDecoder(QStringConverter::Utf8), b.sliced(3)), "UTF-8");
-  if (b.startsWith("\xFF\xFE")) {
-    if (b.size() % 2 != 0) return std::nullopt;
-    return mit(entschluessle(QStringDecoder(QStringConverter::Utf16LE), b.sliced(2)), "UTF-16");
+bool Textliste::lies(const std::function<bool(const char*, std::size_t)>& stueck, int& meldung) const {
+  std::vector<char> puffer(stueckGroesse);
+  qint64 gesamt = 0;
+  for (;;) {
+    const ssize_t n = ::pread(deskriptor_, puffer.data(), puffer.size(), static_cast<off_t>(gesamt));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      meldung = tn::ListeUnlesbar;
+      return false;
+    }
+    if (n == 0) return true;
+    // The size is not taken on trust: a file that grows while it is read stops at the limit.
+    gesamt += n;
+    if (gesamt > Listengrenzen::groessteDatei) {
+      meldung = tn::ListeZuGross;
+      return false;
+    }
+    if (!stueck(puffer.data(), static_cast<std::size_t>(n))) return true;
   }
-  if (b.startsWith("\xFE\xFF")) {
-    if (b.size() % 2 != 0) return std::nullopt;
-    return mit(entschluessle(QStringDecoder(QStringConverter::Utf16BE), b.sliced(2)), "UTF-16");
-  }
-  // Text that is valid UTF-8 is taken as such; anything else is the Windows code page in
-  // which spreadsheet programs on office desktops write their lists, unless the text holds
-  // more valid UTF-8 characters beyond ASCII than bytes that are none: then it is UTF-8 with
-  // a few damaged bytes, which read as U+FFFD, and every umlaut around them stays right.
-  QStringDecoder utf8(QStringConverter::Utf8);
-  QString text = utf8.decode(b);
-  if (!utf8.hasError()) return Klartext{std::move(text), QStringLiteral("UTF-8"), false};
-  qsizetype ersetzt = 0, echt = 0;
-  for (const QChar c : std::as_const(text)) {
-    if (c == QChar::ReplacementCharacter) ++ersetzt;
-    else if (c.unicode() >= 0x80) ++echt;
-  }
-  if (echt > ersetzt) return Klartext{std::move(text), QStringLiteral("UTF-8"), true};
-  text.clear();
-  QStringDecoder windows("windows-1252");
-  if (!windows.isValid()) return Klartext{QString::fromLatin1(bytes), QStringLiteral("ISO-8859-1"), false};
-  return Klartext{windows.decode(b), QStringLiteral("Windows-1252"), false};
 }
 
-Textformat erkenneTextformat(const QString& text) {
-  Textformat format;
+bool Textliste::liesText(const std::function<bool(QStringView)>& stueck, int& meldung) const {
+  std::optional<QStringDecoder> decoder;
+  qsizetype bom = 0;
+  switch (art_) {
+    case Art::Utf8:
+      decoder.emplace(QStringConverter::Utf8);
+      break;
+    case Art::Utf8Bom:
+      decoder.emplace(QStringConverter::Utf8);
+      bom = 3;
+      break;
+    case Art::Utf16Le:
+      decoder.emplace(QStringConverter::Utf16LE);
+      bom = 2;
+      break;
+    case Art::Utf16Be:
+      decoder.emplace(QStringConverter::Utf16BE);
+      bom = 2;
+      break;
+    case Art::Windows1252:
+      decoder.emplace("windows-1252");
+      break;
+    case Art::Latin1:
+      decoder.emplace(QStringConverter::Latin1);
+      break;
+  }
+  qint64 bytes = 0;
+  bool weiter = true;
+  QString text;
+  const bool ok = lies(
+      [&](const char* daten, std::size_t n) {
+        bytes += static_cast<qint64>(n);
+        QByteArrayView b(daten, static_cast<qsizetype>(n));
+        if (bom > 0) {
+          const qsizetype weg = std::min(bom, b.size());
+          b = b.sliced(weg);
+          bom -= weg;
+        }
+        text = decoder->decode(b);
+        weiter = stueck(text);
+        return weiter;
+      },
+      meldung);
+  if (!ok) return false;
+  if (!weiter) return true;
+  // Bytes that cannot be read as the encoding they claim (a cut UTF-16 file): no text list.
+  const bool utf16 = art_ == Art::Utf16Le || art_ == Art::Utf16Be;
+  if ((utf16 && bytes % 2 != 0) || ((utf16 || art_ == Art::Utf8Bom) && decoder->hasError())) {
+    meldung = tn::ListeBeschaedigt;
+    return false;
+  }
+  return true;
+}
+
+bool Textliste::erkenne(int& meldung) {
+  if (erkannt_) return true;
+  // The byte order mark, else UTF-8 when the text is valid UTF-8; anything else is the Windows
+  // code page in which spreadsheet programs on office desktops write their lists, unless the
+  // text holds more valid UTF-8 characters beyond ASCII than bytes that are none: then it is
+  // UTF-8 with a few damaged bytes, which read as U+FFFD, and every umlaut around them stays
+  // right.
+  QByteArray anfang;
+  if (!lies(
+          [&](const char* daten, std::size_t n) {
+            anfang.append(
+                daten, static_cast<qsizetype>(std::min<std::size_t>(n, 3 - static_cast<std::size_t>(anfang.size()))));
+            return anfang.size() < 3;
+          },
+          meldung))
+    return false;
+  if (anfang.startsWith("\xEF\xBB\xBF")) {
+    art_ = Art::Utf8Bom;
+    kodierung_ = QStringLiteral("UTF-8");
+  } else if (anfang.startsWith("\xFF\xFE") || anfang.startsWith("\xFE\xFF")) {
+    art_ = anfang.startsWith("\xFF\xFE") ? Art::Utf16Le : Art::Utf16Be;
+    kodierung_ = QStringLiteral("UTF-16");
+  } else {
+    QStringDecoder utf8(QStringConverter::Utf8);
+    qint64 ersetzt = 0, echt = 0;
+    QString text;
+    if (!lies(
+            [&](const char* daten, std::size_t n) {
+              text = utf8.decode(QByteArrayView(daten, static_cast<qsizetype>(n)));
+              for (const QChar c : std::as_const(text)) {
+                if (c == QChar::ReplacementCharacter) ++ersetzt;
+                else if (c.unicode() >= 0x80) ++echt;
+              }
+              return true;
+            },
+            meldung))
+      return false;
+    kodierung_ = QStringLiteral("UTF-8");
+    art_ = Art::Utf8;
+    if (utf8.hasError()) {
+      if (echt > ersetzt) {
+        ersetzt_ = true;
+      } else if (QStringDecoder("windows-1252").isValid()) {
+        art_ = Art::Windows1252;
+        kodierung_ = QStringLiteral("Windows-1252");
+      } else {
+        art_ = Art::Latin1;
+        kodierung_ = QStringLiteral("ISO-8859-1");
+      }
+    }
+  }
+
+  // The separator (";", ",", tab or "|") that splits the first lines most evenly; on the way,
+  // whether the text holds a NUL, a double quote, anything beyond ASCII.
   constexpr std::size_t zeilenHoechstens = 50;
+  constexpr std::array<char, 4> trenner{';', ',', '\t', '|'};
+  std::vector<Durchsicht> sichten;
+  for (const char t : trenner) sichten.emplace_back(QChar::fromLatin1(t), u'"', zeilenHoechstens);
+  bool nul = false, doppelt = false;
+  if (!liesText(
+          [&](QStringView text) {
+            for (Durchsicht& d : sichten) d.weiter(text);
+            for (const QChar c : text) {
+              nul = nul || c.unicode() == 0;
+              doppelt = doppelt || c == u'"';
+              nichtNurAscii_ = nichtNurAscii_ || c.unicode() >= 0x80;
+            }
+            return !nul;
+          },
+          meldung))
+    return false;
+  if (nul) {
+    meldung = tn::KeineListe;
+    return false;
+  }
   int besteGleich = -1, besteAnzahl = 0;
-  for (const char trenner : std::array{';', ',', '\t', '|'}) {
-    std::vector<int> anzahl = durchsieh(text, QChar::fromLatin1(trenner), u'"', zeilenHoechstens).trennerJeZeile;
+  for (std::size_t k = 0; k < trenner.size(); ++k) {
+    std::vector<int>& anzahl = sichten[k].trennerJeZeile;
     // A last line without text (the file's final line break) says nothing.
     while (anzahl.size() > 1 && anzahl.back() == 0) anzahl.pop_back();
     const int erste = anzahl.front();
@@ -163,47 +307,74 @@ Textformat erkenneTextformat(const QString& text) {
     if (gleich > besteGleich || (gleich == besteGleich && erste > besteAnzahl)) {
       besteGleich = gleich;
       besteAnzahl = erste;
-      format.trenner = trenner;
+      format_.trenner = trenner[k];
     }
   }
   // Single quotes quote only in a list without double quotes whose every cell that starts with
   // one is closed by one where the cell ends: an apostrophe in a name (d'Artagnan, 's-Gravenhage)
-  // stays text.
-  if (!text.contains(u'"')) {
-    const Durchsicht einfach = durchsieh(text, QChar::fromLatin1(format.trenner), u'\'', static_cast<std::size_t>(-1));
-    if (einfach.geschlossen > 0 && einfach.weiter == 0 && !einfach.offen) format.anfuehrung = '\'';
+  // stays text. A quoted cell still open at the end: the file was cut off, whatever came before.
+  Durchsicht ganz(QChar::fromLatin1(format_.trenner), doppelt ? u'"' : u'\'', static_cast<std::size_t>(-1));
+  if (!liesText(
+          [&](QStringView text) {
+            ganz.weiter(text);
+            return true;
+          },
+          meldung))
+    return false;
+  ganz.ende();
+  if (!doppelt && ganz.geschlossen > 0 && ganz.weiterGelaufen == 0 && !ganz.offen) format_.anfuehrung = '\'';
+  if (doppelt && ganz.offen) {
+    meldung = tn::ListeBeschaedigt;
+    return false;
   }
-  return format;
+  erkannt_ = true;
+  return true;
 }
 
-bool leseTextliste(const QString& text, const Textformat& format, Tabelle& aus) {
-  // A quoted cell still open at the end: the file was cut off, whatever came before.
-  const QChar trenner = QChar::fromLatin1(format.trenner), anfuehrung = QChar::fromLatin1(format.anfuehrung);
-  if (durchsieh(text, trenner, anfuehrung, static_cast<std::size_t>(-1)).offen) return false;
+bool Textliste::durchlaufe(const Zeilenziel& ziel, int& meldung) {
+  if (!erkenne(meldung)) return false;
   csv_parser parser;
-  if (csv_init(&parser, 0) != 0) return false;
+  if (csv_init(&parser, 0) != 0) {
+    meldung = tn::ListeBeschaedigt;
+    return false;
+  }
   std::unique_ptr<csv_parser, void (*)(csv_parser*)> freigeben(&parser, csv_free);
-  csv_set_delim(&parser, static_cast<unsigned char>(format.trenner));
-  csv_set_quote(&parser, static_cast<unsigned char>(format.anfuehrung));
+  csv_set_delim(&parser, static_cast<unsigned char>(format_.trenner));
+  csv_set_quote(&parser, static_cast<unsigned char>(format_.anfuehrung));
   csv_set_space_func(&parser, istLeerzeichen);
-  Tabelle tabelle;
-  Leser leser{&tabelle, {}, std::nullopt};
-  const QByteArray utf8 = text.toUtf8();
+  Leser leser{&ziel, 0, {}, std::nullopt, nullptr};
+  bool kaputt = false;
   // In pieces, so that a limit stops the reading at once: a cell whose bytes so far can only
   // make more characters than a cell may hold (at most three bytes make one), or a row too many.
-  constexpr std::size_t stueck = 64 * 1024;
-  const std::size_t gesamt = static_cast<std::size_t>(utf8.size());
-  for (std::size_t ab = 0; ab < gesamt; ab += stueck) {
-    const std::size_t n = std::min(stueck, gesamt - ab);
-    if (csv_parse(&parser, utf8.constData() + ab, n, zelleFertig, zeileFertig, &leser) != n) return false;
-    if (!leser.grenze && parser.entry_pos > 3 * static_cast<std::size_t>(Listengrenzen::laengsteZelle))
-      leser.grenze = Grenzueberschreitung{Grenzueberschreitung::Zelle, static_cast<qint64>(tabelle.zeilen.size()) + 1,
+  auto pruefe = [&] {
+    if (!leser.halt() && parser.entry_pos > 3 * static_cast<std::size_t>(Listengrenzen::laengsteZelle))
+      leser.grenze = Grenzueberschreitung{Grenzueberschreitung::Zelle, leser.zeilen + 1,
                                           static_cast<qint64>(leser.zeile.size()) + 1};
+    if (leser.fehler) std::rethrow_exception(leser.fehler);
     if (leser.grenze) throw *leser.grenze;
+  };
+  QByteArray utf8;
+  if (!liesText(
+          [&](QStringView text) {
+            utf8 = text.toUtf8();
+            const std::size_t gesamt = static_cast<std::size_t>(utf8.size());
+            for (std::size_t ab = 0; ab < gesamt; ab += stueckGroesse) {
+              const std::size_t n = std::min(stueckGroesse, gesamt - ab);
+              if (csv_parse(&parser, utf8.constData() + ab, n, zelleFertig, zeileFertig, &leser) != n) {
+                kaputt = true;
+                return false;
+              }
+              pruefe();
+            }
+            return true;
+          },
+          meldung))
+    return false;
+  if (kaputt || csv_fini(&parser, zelleFertig, zeileFertig, &leser) != 0) {
+    meldung = tn::ListeBeschaedigt;
+    return false;
   }
-  if (csv_fini(&parser, zelleFertig, zeileFertig, &leser) != 0) return false;
-  if (leser.grenze) throw *leser.grenze;
-  aus = std::move(tabelle);
+  pruefe();
   return true;
 }
 

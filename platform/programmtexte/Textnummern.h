@@ -146,6 +146,7 @@ constexpr int UngueltigeBytes = 4177;
 constexpr int InZeile = 4178;
 constexpr int InZeilen = 4179;
 constexpr int SpeicherReichtNicht = 4180;
+constexpr int ListeGeaendert = 4181;
 constexpr int InstallierteDaten = 4191;
 constexpr int KeineAnzeige = 4192;
 

@@ -748,15 +748,15 @@ TEST_F(Listenaufruf, KodierungWirdGenanntUndUmlauteBleiben) {
 }
 
 // Out of memory is a message with nothing stored, never an abort: the import under a limit of
-// its address space that its list cannot be read within.
+// its address space that its list cannot be read within. The import holds one row at a time,
+// so the list is one row of 30,000 cells of 3,000 characters each (180 MB as text in memory).
 TEST_F(Listenaufruf, ZuWenigSpeicherIstEineMeldung) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
 #endif
   std::string liste;
-  for (int i = 0; i < 100000; ++i)
-    for (int k = 0; k < 8; ++k)
-      liste += "Spalte " + std::to_string(k) + " Zeile " + std::to_string(i) + (k < 7 ? ";" : "\n");
+  const std::string zelle(3000, 'x');
+  for (int k = 0; k < 30000; ++k) liste += zelle + (k < 29999 ? ";" : "\n");
   const std::string datei = pfad("viel.csv");
   schreibeDatei(datei, liste);
   QStringList aufruf = import(datei);

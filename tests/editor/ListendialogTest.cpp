@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QUndoStack>
+#include <filesystem>
 
 #include "Ansichtdaten.h"
 #include "Listendateien.h"
@@ -259,6 +260,43 @@ TEST_F(Listendialog, FeldOhneSpalteKommtAufJedesSchild) {
   }
   EXPECT_EQ(neue_[0]->dokument().Aufkleber[1].Felder[1].Typ, editor::FeldTyp::Jahreszahl);
   EXPECT_EQ(d.Aufkleber[5].Felder[1].Typ, editor::FeldTyp::Jahreszahl);
+}
+
+// The list changes on disk between loading it and OK. Changed in place, it is named in a
+// message and no sheet takes a row; written anew under its name (an office saves so: a new file
+// renamed over it), the labels are the rows the preview counted, from the list as it was loaded.
+TEST_F(Listendialog, EineInzwischenGeaenderteListe) {
+  struct Fall {
+    const char* name;
+    bool anOrtUndStelle;
+  };
+  for (const Fall& f : {Fall{"an Ort und Stelle", true}, Fall{"neue Datei unter dem Namen", false}}) {
+    SCOPED_TRACE(f.name);
+    meldungen_.texte.clear();
+    neue_.clear();
+    const std::string liste = pfad("wechsel.csv");
+    QString text = q("Name\n");
+    for (int n = 1; n <= 25; ++n) text += q("Groß %1\n").arg(n);
+    schreibeTextliste(liste, text, Kodierung::Utf8);
+    editor::CSchilderAusListe dialog(*aktiv_, neueAnsicht());
+    ASSERT_TRUE(dialog.ladeListe(QString::fromStdString(liste)));
+    control<QCheckBox>(dialog, "1403")->setChecked(true);
+    const std::string andere = pfad("andere.csv");
+    schreibeTextliste(f.anOrtUndStelle ? liste : andere, q("Name\nNeu 1\nNeu 2\n"), Kodierung::Utf8);
+    if (!f.anOrtUndStelle) std::filesystem::rename(andere, liste);
+    dialog.bestaetigen();
+    if (f.anOrtUndStelle) {
+      EXPECT_EQ(meldungen_.texte, QStringList{platform::zeichenkette(4181, QString::fromStdString(liste))});
+      EXPECT_NE(dialog.result(), QDialog::Accepted);
+      EXPECT_TRUE(neue_.empty());
+      EXPECT_EQ(aktiv_->dokument().Aufkleber[1].Felder[0].Text, "");
+    } else {
+      EXPECT_TRUE(meldungen_.texte.isEmpty()) << meldungen_.texte.join(u'|').toStdString();
+      ASSERT_EQ(neue_.size(), 2u);
+      EXPECT_EQ(aktiv_->dokument().Aufkleber[1].Felder[0].Text, "Groß 1");
+      EXPECT_EQ(neue_[1]->dokument().Aufkleber[5].Felder[0].Text, "Groß 25");
+    }
+  }
 }
 
 // A file without a single cell is an empty list, whatever the assignment shows.
