@@ -23,7 +23,7 @@
 #include "platform/programmtexte/Zeichenketten.h"
 #include "printing/model/Codehinweise.h"
 #include "printing/model/Stapeldruck.h"
-#include "storage/Archivumzug.h"
+#include "storage/Servermodul.h"
 #include "storage/Datenbank.h"
 #include "storage/Katalogabgleich.h"
 #include "storage/Passwort.h"
@@ -91,8 +91,8 @@ int archivUmziehen(const std::string& daten, bool aufServer) {
   try {
     namen = editor::schildtypnamen(daten);
     for (const auto& [datei, name] : namen) ++gleichnamige[name];
-    if (aufServer) storage::archivAufServer(daten, server, zeige);
-    else storage::archivInDateien(daten, server, zeige);
+    if (aufServer) storage::servermodul::archivAufServer(daten, server, zeige);
+    else storage::servermodul::archivInDateien(daten, server, zeige);
   } catch (const storage::Datenbankfehler& f) {
     Fehlerausgabe::schreibe(text(4129, f.what()));
     return 1;
