@@ -15,7 +15,7 @@
 
 #include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
-#include "storage/Serververbindung.h"
+#include "storage/Servermodul.h"
 
 namespace varnelo::app {
 
@@ -31,7 +31,7 @@ QString wartetext(const std::string& server, qint64 sekunden) {
                         "%3 Sekunden und meldet dann, woran es lag.")
       .arg(QString::fromStdString(server))
       .arg(sekunden)
-      .arg(std::chrono::duration_cast<std::chrono::seconds>(storage::serverfristen().befehl).count());
+      .arg(std::chrono::duration_cast<std::chrono::seconds>(storage::servermodul::serverfristen().befehl).count());
 }
 
 }  // namespace
@@ -91,10 +91,10 @@ void warteAufServer(const std::string& server, const std::function<void()>& arbe
 }
 
 void richteServerwartenEin(QObject* eltern) {
-  storage::setzeWarteanzeige(warteAufServer);
+  storage::servermodul::setzeWarteanzeige(warteAufServer);
   auto* ruhe = new QTimer(eltern);
   QObject::connect(ruhe, &QTimer::timeout, ruhe,
-                   [] { storage::schliesseRuhendeVerbindungen(std::chrono::seconds(60)); });
+                   [] { storage::servermodul::schliesseRuhendeVerbindungen(std::chrono::seconds(60)); });
   ruhe->start(30000);
 }
 

@@ -2,7 +2,7 @@
 # module in it, computed by dpkg-shlibdeps. CPack's own shlibdeps step sorts the files by the
 # text of `file`, which an encrypted database can fool (its random bytes read as a "Sun disk
 # label" with list separators in it); here a file is a program when it begins with the ELF
-# magic bytes. The modules loaded when needed (libvarnelo_*.so: pictures, CUPS queries) only
+# magic bytes. The modules loaded when needed (libvarnelo_*.so: pictures, CUPS queries, the archive server) only
 # recommend their libraries: a run that needs a missing one says so and goes on without it.
 cmake_policy(SET CMP0009 NEW)  # links are not followed into folders
 file(GLOB_RECURSE _dateien LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*")

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/kern/Pfade.h"
-#include "storage/Serverablage.h"
+#include "storage/Servermodul.h"
 
 namespace varnelo::storage {
 namespace {
@@ -15,7 +15,7 @@ struct Ort {
   std::mutex sperre;
   std::string datenVerzeichnis;
   std::string verbindung;
-  std::unique_ptr<Serverablage> server;
+  std::unique_ptr<Archivablage> server;  // from the module of Servermodul.h
 };
 
 Ort& ort() {
@@ -31,9 +31,9 @@ void setzeArchivserver(const std::string& datenVerzeichnis, const std::string& v
   o.datenVerzeichnis = datenVerzeichnis.empty() ? std::string() : platform::mitTrenner(datenVerzeichnis);
   if (verbindung != o.verbindung || !o.server) {
     o.verbindung = verbindung;
-    o.server = verbindung.empty() ? nullptr : std::make_unique<Serverablage>(verbindung, o.datenVerzeichnis);
+    o.server = verbindung.empty() ? nullptr : servermodul::erzeugeAblage(verbindung, o.datenVerzeichnis);
   }
-  if (o.server) o.server->setzeDatenVerzeichnis(o.datenVerzeichnis);
+  if (o.server) servermodul::setzeDatenVerzeichnis(*o.server, o.datenVerzeichnis);
 }
 
 const std::string& archivserver() { return ort().verbindung; }

@@ -409,11 +409,13 @@ void abschliessen(pqxx::transaction_base& t) {
   if (laufenderAbschluss) laufenderAbschluss->offen = false;
 }
 
-void setzeWarteanzeige(Warteanzeige anzeige) {
+void setzeWarteanzeige(Warteanzeige anzeige) { setzeWarteanzeige(std::move(anzeige), std::this_thread::get_id()); }
+
+void setzeWarteanzeige(Warteanzeige anzeige, std::thread::id faden) {
   Pool& p = pool();
   std::lock_guard<std::mutex> g(p.sperre);
   p.anzeige = std::move(anzeige);
-  p.anzeigeFaden = std::this_thread::get_id();
+  p.anzeigeFaden = faden;
 }
 
 void mitServer(const std::string& verbindung, const std::function<void(pqxx::connection_base&)>& arbeit) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "storage/Datenbankfehler.h"
 #include "storage/Serverfristen.h"
@@ -48,6 +49,8 @@ void abschliessen(pqxx::transaction_base& t);
 // meanwhile). Without one, or on another thread than the one that set it, the call runs as is.
 using Warteanzeige = std::function<void(const std::string& server, const std::function<void()>& arbeit)>;
 void setzeWarteanzeige(Warteanzeige anzeige);
+// The same for the thread given (one set before the server code was loaded).
+void setzeWarteanzeige(Warteanzeige anzeige, std::thread::id faden);
 
 // True when the connection string carries a password: it belongs into ~/.pgpass, never into a
 // settings file. Every connection is refused then, with passwortmeldung().

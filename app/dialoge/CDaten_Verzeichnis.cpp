@@ -23,7 +23,7 @@
 #include "platform/programmtexte/Meldungen.h"
 #include "platform/programmtexte/Textnummern.h"
 #include "storage/Datenbankfehler.h"
-#include "storage/Serververbindung.h"
+#include "storage/Servermodul.h"
 
 namespace varnelo::app {
 
@@ -142,8 +142,8 @@ bool CDaten_Verzeichnis::serverangabeZulaessig(const std::string& verbindung) {
     zeigePruefung(QString::fromStdString(zuLang));
     return false;
   }
-  if (!storage::nenntPasswort(verbindung)) return true;
-  zeigePruefung(QString::fromStdString(storage::passwortmeldung()));
+  if (!storage::servermodul::nenntPasswort(verbindung)) return true;
+  zeigePruefung(QString::fromStdString(storage::servermodul::passwortmeldung()));
   return false;
 }
 
@@ -156,7 +156,7 @@ void CDaten_Verzeichnis::verbindungPruefen() {
   if (!serverangabeZulaessig(verbindung)) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    zeigePruefung(QString::fromStdString(storage::pruefeArchivserver(verbindung)));
+    zeigePruefung(QString::fromStdString(storage::servermodul::pruefeArchivserver(verbindung)));
   } catch (const storage::Datenbankfehler& f) {
     zeigePruefung(QString::fromStdString(f.what()));
   }

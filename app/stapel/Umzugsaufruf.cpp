@@ -6,8 +6,8 @@
 #include "editor/model/Schildtypsuche.h"
 #include "platform/programmtexte/Textnummern.h"
 #include "platform/programmtexte/Zeichenketten.h"
-#include "storage/Archivumzug.h"
 #include "storage/Datenbankfehler.h"
+#include "storage/Servermodul.h"
 
 namespace varnelo::app {
 
@@ -74,8 +74,8 @@ int Umzugsaufruf::ausfuehren(int, char**, editor::Anwendungszustand& app) {
   try {
     namen = editor::schildtypnamen(daten);
     for (const auto& [datei, name] : namen) ++gleichnamige[name];
-    if (aufServer_) storage::archivAufServer(daten, server, zeige);
-    else storage::archivInDateien(daten, server, zeige);
+    if (aufServer_) storage::servermodul::archivAufServer(daten, server, zeige);
+    else storage::servermodul::archivInDateien(daten, server, zeige);
   } catch (const storage::Datenbankfehler& f) {
     Fehlerausgabe::schreibe(text(tn::UmzugUnvollstaendig, f.what()));
     return 1;

@@ -4,7 +4,7 @@
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 #include "storage/Archivablage.h"
-#include "storage/Serververbindung.h"
+#include "storage/Servermodul.h"
 
 namespace varnelo::editor {
 
@@ -20,7 +20,7 @@ std::string archivserverVon(const std::string& datenVerzeichnis) {
   // its sslmode) nor replaced by the files (the labels would go where the others never look).
   if (const std::string zuLang = platform::iniZuLang("Archiv", "Server", verbindung, platform::iniPufferHilfe, datei);
       !zuLang.empty())
-    storage::verweigereVerbindung(verbindung, zuLang);
+    storage::servermodul::verweigereVerbindung(verbindung, zuLang);
   return verbindung;
 }
 

@@ -15,6 +15,7 @@ namespace varnelo::platform {
 
 const char* const bilddecoderBibliothek = "libvarnelo_bilddecoder.so";
 const char* const cupsBibliothek = "libvarnelo_cups.so";
+const char* const serverablageBibliothek = "libvarnelo_serverablage.so";
 
 namespace {
 
@@ -87,6 +88,10 @@ std::string nachlademeldung(const char* bibliothek, const std::string& grund) {
   else if (modul == cupsBibliothek)
     was = "Die Anschlüsse der Drucker können nicht abgefragt werden; gedruckt wird trotzdem. "
           "Es fehlt die CUPS-Bibliothek (Debian-Paket libcups2).";
+  else if (modul == serverablageBibliothek)
+    was = "Das Archiv auf dem Archivserver kann weder gelesen noch beschrieben werden: Der Programmteil " +
+          modul + " kann nicht geladen werden. Er liegt neben dem Programm und braucht die PostgreSQL-Bibliothek "
+          "libpqxx (Debian-Paket libpqxx-6.4).";
   else was = "Ein Teil des Programms fehlt.";
   return grund.empty() ? was : was + " (" + grund + ")";
 }

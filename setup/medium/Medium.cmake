@@ -11,15 +11,15 @@
 # them the start page's "Video" button does nothing, and SETUP.INI keeps VideoHilfe / INI at 0,
 # so that the finish page shows no video notes.
 # Set by the build rule: MEDIUM, QUELLE (this folder), SETUP, PROGRAMM (the front end),
-# HAUPTPROGRAMM (the window), STAPELPROGRAMM (the batch print), BILDDECODER and CUPSMODUL (the
-# libraries they load when needed), DEINSTALLATION, DEINSTALLATION_NAME, DATEN, HILFE (folder of
-# the help files), SETUPHILFE (setup's help file), BILDER (generated pictures), SYMBOL (the
-# program symbol), ZIP, PASSWORT.
+# HAUPTPROGRAMM (the window), STAPELPROGRAMM (the batch print), BILDDECODER, CUPSMODUL and
+# SERVERMODUL (the libraries they load when needed), DEINSTALLATION, DEINSTALLATION_NAME, DATEN,
+# HILFE (folder of the help files), SETUPHILFE (setup's help file), BILDER (generated pictures),
+# SYMBOL (the program symbol), ZIP, PASSWORT.
 file(REMOVE_RECURSE "${MEDIUM}")
 file(MAKE_DIRECTORY "${MEDIUM}/EXE/ZQVSYS" "${MEDIUM}/BilderZip")
 file(COPY "${QUELLE}/SETUP.INI" "${SETUP}" "${SETUPHILFE}" DESTINATION "${MEDIUM}")
 file(COPY_FILE "${HILFE}/e1.chm" "${MEDIUM}/start.chm")
-file(COPY "${PROGRAMM}" "${HAUPTPROGRAMM}" "${STAPELPROGRAMM}" "${BILDDECODER}" "${CUPSMODUL}" "${HILFE}/Varnelo.chm" "${HILFE}/e1.chm" "${BILDER}/Aufruf.bmp" "${BILDER}/start.wav"
+file(COPY "${PROGRAMM}" "${HAUPTPROGRAMM}" "${STAPELPROGRAMM}" "${BILDDECODER}" "${CUPSMODUL}" "${SERVERMODUL}" "${HILFE}/Varnelo.chm" "${HILFE}/e1.chm" "${BILDER}/Aufruf.bmp" "${BILDER}/start.wav"
   DESTINATION "${MEDIUM}/EXE")
 file(COPY_FILE "${SYMBOL}" "${MEDIUM}/EXE/Varnelo.svg")
 file(COPY_FILE "${DEINSTALLATION}" "${MEDIUM}/EXE/${DEINSTALLATION_NAME}")

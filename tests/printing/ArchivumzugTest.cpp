@@ -88,10 +88,12 @@ class Archivumzug : public Datenordner {
     int code;
     QString ausgabe, fehler;
   };
-  Lauf starte(const QStringList& argumente) {
+  Lauf starte(const QStringList& argumente, const QString& ladeprotokoll = {}) {
     QProcess p;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("VARNELO_COMPUTERNAME"), QStringLiteral("testpc"));
+    // The dynamic loader names every library it loads on the standard error output.
+    if (!ladeprotokoll.isEmpty()) umgebung.insert(QStringLiteral("LD_DEBUG"), ladeprotokoll);
     p.setProcessEnvironment(umgebung);
     p.start(QStringLiteral(VARNELO_PROGRAMM), argumente);
     EXPECT_TRUE(p.waitForFinished(60000));
@@ -100,11 +102,13 @@ class Archivumzug : public Datenordner {
   Lauf umziehen(const char* befehl) {
     return starte({QString::fromLatin1(befehl), QStringLiteral("--data"), QString::fromStdString(verzeichnis_)});
   }
+  QStringList druckaufruf(const std::string& pdf) {
+    return {QStringLiteral("--print-pdf"), QString::fromStdString(pfad(pdf)), QStringLiteral("--brand"),
+            QStringLiteral("Probe"),       QStringLiteral("--type"),           QStringLiteral("Probe Dreier"),
+            QStringLiteral("--data"),      QString::fromStdString(verzeichnis_)};
+  }
   PdfInhalt drucke(const std::string& pdf) {
-    const Lauf lauf =
-        starte({QStringLiteral("--print-pdf"), QString::fromStdString(pfad(pdf)), QStringLiteral("--brand"),
-                QStringLiteral("Probe"), QStringLiteral("--type"), QStringLiteral("Probe Dreier"),
-                QStringLiteral("--data"), QString::fromStdString(verzeichnis_)});
+    const Lauf lauf = starte(druckaufruf(pdf));
     EXPECT_EQ(lauf.code, 0) << lauf.fehler.toStdString();
     return lesePdf(pfad(pdf));
   }
@@ -210,6 +214,35 @@ TEST_F(Archivumzug, AufDenServerEinmalUndGleichGelesen) {
     EXPECT_NEAR(druckVomServer.woerter[i].links, druckAusDateien.woerter[i].links, 0.01);
     EXPECT_NEAR(druckVomServer.woerter[i].unten, druckAusDateien.woerter[i].unten, 0.01);
   }
+}
+
+// The PostgreSQL client comes with the server: a data directory kept in its files prints without
+// loading it, one that names a server loads the archive's module with it and prints the same.
+TEST_F(Archivumzug, PostgresNurMitServerGeladen) {
+  const char* const serverteile[] = {"libvarnelo_serverablage.so", "libpq.so", "libpqxx"};
+  const Lauf dateien = starte(druckaufruf("dateien.pdf"), QStringLiteral("files"));
+  ASSERT_EQ(dateien.code, 0) << dateien.fehler.toStdString();
+  ASSERT_TRUE(dateien.fehler.contains(QLatin1String("libQt6Gui"))) << "the loader names what it loads";
+  for (const char* teil : serverteile) EXPECT_FALSE(dateien.fehler.contains(QLatin1String(teil))) << teil;
+
+  nenneServer(verbindung_);
+  const Lauf umzug = umziehen("--archiv-auf-server");
+  ASSERT_EQ(umzug.code, 0) << umzug.fehler.toStdString();
+  // Rows deleted in the files while the server holds them: the print shows the server's rows.
+  storage::setzeArchivserver(verzeichnis_, "");
+  ASSERT_TRUE(storage::archivablage(pfad("Probe/D_T3.mdb")).loescheGespeicherteZeile(pfad("Probe/D_T3.mdb"), 1));
+  const Lauf server = starte(druckaufruf("server.pdf"), QStringLiteral("files"));
+  ASSERT_EQ(server.code, 0) << server.fehler.toStdString();
+  for (const char* teil : serverteile) EXPECT_TRUE(server.fehler.contains(QLatin1String(teil))) << teil;
+  auto texte = [](const PdfInhalt& pdf) {
+    std::vector<QString> t;
+    for (const auto& w : pdf.woerter) t.push_back(w.text);
+    return t;
+  };
+  EXPECT_EQ(texte(lesePdf(pfad("server.pdf"))), texte(lesePdf(pfad("dateien.pdf"))));
+  nenneServer("");
+  EXPECT_NE(texte(drucke("ohne_server.pdf")), texte(lesePdf(pfad("dateien.pdf"))))
+      << "without the server the files' own rows print";
 }
 
 // Every text a user can type comes back from the server as it was stored, through every

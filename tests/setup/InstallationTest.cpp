@@ -217,7 +217,7 @@ TEST(Installation, VomMediumInsZielStartenUndWiederEntfernen) {
   // The label program is its front end, the window and batch print programs it starts and the
   // libraries they load when needed.
   for (const char* datei : {"Varnelo_Server_Demo", "Varnelo_Server_Demo_Programm", "Varnelo_Server_Demo_Stapeldruck",
-                            "libvarnelo_bilddecoder.so", "libvarnelo_cups.so", "uinst32pxnsd", "Data/register.mdb",
+                            "libvarnelo_bilddecoder.so", "libvarnelo_cups.so", "libvarnelo_serverablage.so", "uinst32pxnsd", "Data/register.mdb",
                             "Data/Marken.mdb", "Varnelo.chm", "e1.chm", "BILDER/Ordner.bmp", "BILDER/Symbole/Akte.bmp"})
     EXPECT_TRUE(erwartet.count(ziel + datei)) << datei;
   EXPECT_EQ(leseDatei(ziel + "BILDER/Symbole/Akte.bmp").substr(0, 2), "BM");
@@ -396,6 +396,7 @@ TEST(Installation, AusDemPaketKopiertSetupKeineProgramme) {
       {"Varnelo_Server_Demo_Stapeldruck", "Varnelo_Server_Demo_Stapeldruck"},
       {"libvarnelo_bilddecoder.so", "libvarnelo_bilddecoder.so"},
       {"libvarnelo_cups.so", "libvarnelo_cups.so"},
+      {"libvarnelo_serverablage.so", "libvarnelo_serverablage.so"},
       {"uinst32pxnsd", "uinst32PXNss"}};
   for (const auto& [aufMedium, imPaket] : programmdateien) {
     fs::rename(paketmedium + "EXE/" + aufMedium, programme + imPaket);
