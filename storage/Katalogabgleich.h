@@ -9,8 +9,9 @@
 //
 // Every step is complete in itself (a file written beside its place and renamed into it, the
 // rows of a catalogue in one transaction) and the record is written last, so that a run that
-// is killed leaves a catalogue that the next run completes. Workstations sharing a data
-// directory take turns through a lock file in it.
+// is killed leaves a catalogue that the next run completes. It runs under the data directory's
+// catalogue lock (Ordnersperre.h), which the changes of own types take as well: workstations
+// sharing a data directory take turns.
 #include <functional>
 #include <string>
 #include <vector>
