@@ -402,42 +402,50 @@ TEST_F(Katalogabgleich, UpdateUndEigenerTypZugleichKommenBeideGanzAn) {
     ::close(k.los);
   };
 
+  // The first is held where it is inside (the update at its first step in the brand's folder,
+  // which the brand list does not name yet; the designer once it made that folder), the second
+  // begins, and the first goes on when the second is done or after a second: without one lock
+  // for both the second would write the brand into the list in between.
   for (const bool updateZuerst : {true, false}) {
     SCOPED_TRACE(updateZuerst ? "update first" : "own type first");
     const fs::path ordner = datenordner("zugleich");
-    int drinnen[2];  // the update says through it that it holds the lock
-    ASSERT_EQ(::pipe(drinnen), 0);
     const Kind update = starte([&] {
-      ::close(drinnen[0]);
-      bool gemeldet = false;
-      storage::setzeAbgleichsbeobachter([&](const std::string&) {
-        if (!gemeldet) (void)::write(drinnen[1], "x", 1);
-        gemeldet = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      bool angehalten = false;
+      storage::setzeAbgleichsbeobachter([&](const std::string& schritt) {
+        if (!updateZuerst || angehalten || schritt.find("/Herma/") == std::string::npos) return;
+        angehalten = true;
+        ::raise(SIGSTOP);
       });
       return storage::gleicheKatalogAb(neu().string(), ordner.string()).aktuell;
     });
-    ::close(drinnen[1]);
     const Kind anlegen = starte([&] { return legeAn(ordner).ok(); });
-    if (updateZuerst) {
-      lass(update);
-      char c;
-      ASSERT_EQ(::read(drinnen[0], &c, 1), 1);
-      lass(anlegen);
-    } else {
-      // The designer makes the brand's folder under the lock, first of all it writes.
-      lass(anlegen);
-      while (!fs::exists(ordner / "Herma")) std::this_thread::sleep_for(std::chrono::microseconds(200));
-      lass(update);
+    const Kind& erster = updateZuerst ? update : anlegen;
+    const Kind& zweiter = updateZuerst ? anlegen : update;
+    int status = 0;
+    lass(erster);
+    if (!updateZuerst) {
+      // Its first write under the lock.
+      while (!fs::exists(ordner / "Herma")) std::this_thread::sleep_for(std::chrono::microseconds(100));
+      ::kill(erster.pid, SIGSTOP);
     }
-    for (const Kind& k : {update, anlegen}) {
-      int status = 0;
-      ASSERT_EQ(::waitpid(k.pid, &status, 0), k.pid);
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(::waitpid(erster.pid, &status, WUNTRACED), erster.pid);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    lass(zweiter);
+    int statusZweiter = 0;
+    bool zweiterFertig = false;
+    for (int i = 0; i < 100 && !zweiterFertig; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      zweiterFertig = ::waitpid(zweiter.pid, &statusZweiter, WNOHANG) == zweiter.pid;
     }
-    ::close(drinnen[0]);  // only now: the update writes into it at its first step
+    ::kill(erster.pid, SIGCONT);
+    ASSERT_EQ(::waitpid(erster.pid, &status, 0), erster.pid);
+    if (!zweiterFertig) {
+      ASSERT_EQ(::waitpid(zweiter.pid, &statusZweiter, 0), zweiter.pid);
+    }
+    for (const int s : {status, statusZweiter}) EXPECT_TRUE(WIFEXITED(s) && WEXITSTATUS(s) == 0);
 
     const Zeilen marken = tabelle(ordner / "Marken.mdb", "Marken", {"Markenname", "Verzeichnis"});
+    ASSERT_EQ(marken.size(), 3u);
     ASSERT_EQ(std::count_if(marken.begin(), marken.end(), [](const auto& m) { return m[0] == "Herma"; }), 1);
     const auto herma = *std::find_if(marken.begin(), marken.end(), [](const auto& m) { return m[0] == "Herma"; });
     const fs::path hermaOrdner = ordner / platform::nativerOrdner(herma[1]);
