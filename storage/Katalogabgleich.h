@@ -24,8 +24,9 @@ struct Katalogabgleich {
   bool aktuell = false;
   // Display names of the types that appeared and of those replaced.
   std::vector<std::string> neu, ersetzt;
-  // Package types kept out, with the reason: their file name or display name belongs to one
-  // of the user's own types, or their format database was changed in the data directory.
+  // Package types kept out, with the reason: the list of own types (eigeneTypenDatei) names
+  // them, their file name or display name belongs to one of the user's own types, or their
+  // format database was changed in the data directory.
   std::vector<std::string> uebersprungen;
 };
 

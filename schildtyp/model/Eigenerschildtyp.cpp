@@ -19,8 +19,8 @@
 #include "storage/Datenbankfehler.h"
 #include "storage/Erstellung.h"
 #include "storage/Formate.h"
-#include "storage/Paketkatalog.h"
 #include "storage/Ordnersperre.h"
+#include "storage/Paketkatalog.h"
 #include "storage/Passwort.h"
 
 namespace varnelo::schildtyp {
