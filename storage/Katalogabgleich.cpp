@@ -9,12 +9,13 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
-#include <thread>
 
+#include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
 #include "platform/kern/Textvergleich.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
+#include "storage/Ordnersperre.h"
 #include "storage/Paketkatalog.h"
 #include "storage/Tabellenlesen.h"
 
@@ -49,46 +50,6 @@ bool vorhanden(const std::string& pfad) {
   std::error_code fehler;
   return fs::exists(pfad, fehler);
 }
-
-// The lock of the data directory's update: one file that is never replaced, an
-// open-file-description lock on it as the store takes for its databases (it holds across
-// workstations). A workstation that finds it taken waits for the other's run to end; after a
-// minute it leaves the update to the next start.
-class Abgleichsperre {
- public:
-  Abgleichsperre(const std::string& pfad, const std::string& vorbild) {
-    const bool neu = !vorhanden(pfad);
-    datei_ = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (datei_ < 0) return;
-    // Every user of a shared data directory must be able to take it: the rights of the brand list.
-    struct stat art {};
-    if (neu && ::stat(vorbild.c_str(), &art) == 0) ::fchmod(datei_, art.st_mode & 0666);
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!setzen()) {
-      if (errno != EAGAIN && errno != EACCES) break;
-      if (std::chrono::steady_clock::now() > ende) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-  }
-  ~Abgleichsperre() {
-    if (datei_ >= 0) ::close(datei_);
-  }
-  Abgleichsperre(const Abgleichsperre&) = delete;
-  Abgleichsperre& operator=(const Abgleichsperre&) = delete;
-  bool gesetzt() const { return gesetzt_; }
-
- private:
-  bool setzen() {
-    struct flock f {};
-    f.l_type = F_WRLCK;
-    f.l_whence = SEEK_SET;
-    f.l_len = 1;
-    gesetzt_ = ::fcntl(datei_, F_OFD_SETLK, &f) == 0;
-    return gesetzt_;
-  }
-  int datei_ = -1;
-  bool gesetzt_ = false;
-};
 
 // A file put in place whole: copied beside its place and renamed into it, so that a reader
 // (or a run killed at any moment) finds the old file or the new one, never a part. The copy
@@ -283,7 +244,9 @@ Katalogabgleich gleicheKatalogAb(const std::string& installierteDaten, const std
     ergebnis.aktuell = true;
     return ergebnis;
   }
-  const Abgleichsperre sperre(daten + "Paketkatalog.sperre", platform::findeOhneGrossKlein(daten + "Marken.mdb"));
+  // A workstation that finds the lock taken waits for the other's run (or change of own
+  // types) to end; after a minute it leaves the update to the next start.
+  const Ordnersperre sperre = katalogsperre(daten, std::chrono::minutes(1));
   if (!sperre.gesetzt()) return ergebnis;
   // Another workstation may have done it while this one waited.
   bisher = lesePaketkatalog(aufzeichnung);
@@ -295,6 +258,14 @@ Katalogabgleich gleicheKatalogAb(const std::string& installierteDaten, const std
 
   Paketkatalog neu = *bisher;
   bool vollstaendig = true;
+  // The types the designer made are the user's whatever their files hold.
+  const auto eigeneTypen =
+      platform::iniAbschnittLesen(eigeneTypenAbschnitt, platform::iniPuffer, daten + eigeneTypenDatei);
+  const auto istEigen = [&](const std::string& verzeichnis, const std::string& datei) {
+    return std::any_of(eigeneTypen.begin(), eigeneTypen.end(), [&](const auto& eintrag) {
+      return !eintrag.second.empty() && gleich(eintrag.first, verzeichnis + datei);
+    });
+  };
   const std::string markenDatei = platform::findeOhneGrossKlein(daten + "Marken.mdb");
   for (const Paketmarke& paket : installiert->marken) {
     try {
@@ -321,7 +292,8 @@ Katalogabgleich gleicheKatalogAb(const std::string& installierteDaten, const std
       {
         Datenbank db(katalog, Oeffnungsmodus::GeteiltLesen);
         for (const auto& zeile : leseSpalten(db, "Formate", {"Name", "Bezeichnung"}))
-          if (!bisher->typ(verzeichnis, zeile[0]) && !installiert->typ(paket.verzeichnis, zeile[0]))
+          if (istEigen(verzeichnis, zeile[0]) ||
+              (!bisher->typ(verzeichnis, zeile[0]) && !installiert->typ(paket.verzeichnis, zeile[0])))
             eigeneBezeichnungen.push_back(zeile[1]);
       }
       std::vector<const Pakettyp*> gebracht;
@@ -329,6 +301,10 @@ Katalogabgleich gleicheKatalogAb(const std::string& installierteDaten, const std
         const std::string ziel = platform::findeOhneGrossKlein(ordner + typ.name);
         const std::string von = platform::findeOhneGrossKlein(installierterOrdner + typ.name);
         const Pakettyp* alt = bisher->typ(verzeichnis, typ.name);
+        if (istEigen(verzeichnis, typ.name)) {
+          ergebnis.uebersprungen.push_back(typ.bezeichnung);
+          continue;
+        }
         try {
           if (vorhanden(ziel)) {
             const std::string inhalt = inhaltVon(ziel);

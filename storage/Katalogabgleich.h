@@ -9,8 +9,9 @@
 //
 // Every step is complete in itself (a file written beside its place and renamed into it, the
 // rows of a catalogue in one transaction) and the record is written last, so that a run that
-// is killed leaves a catalogue that the next run completes. Workstations sharing a data
-// directory take turns through a lock file in it.
+// is killed leaves a catalogue that the next run completes. It runs under the data directory's
+// catalogue lock (Ordnersperre.h), which the changes of own types take as well: workstations
+// sharing a data directory take turns.
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,8 +24,9 @@ struct Katalogabgleich {
   bool aktuell = false;
   // Display names of the types that appeared and of those replaced.
   std::vector<std::string> neu, ersetzt;
-  // Package types kept out, with the reason: their file name or display name belongs to one
-  // of the user's own types, or their format database was changed in the data directory.
+  // Package types kept out, with the reason: the list of own types (eigeneTypenDatei) names
+  // them, their file name or display name belongs to one of the user's own types, or their
+  // format database was changed in the data directory.
   std::vector<std::string> uebersprungen;
 };
 

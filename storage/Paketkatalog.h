@@ -12,6 +12,12 @@ namespace varnelo::storage {
 
 inline constexpr const char* paketkatalogDatei = "Paketkatalog.ini";
 
+// The list of the user's own label types in a data directory, which the designer keeps and the
+// update leaves alone: section [Schildtypen], key: the format file below the data directory (as
+// the brand's folder is stored, then the file name), value: the display name.
+inline constexpr const char* eigeneTypenDatei = "Eigene_Schildtypen.ini";
+inline constexpr const char* eigeneTypenAbschnitt = "Schildtypen";
+
 struct Pakettyp {
   std::string name;         // Formate.Name: the format database's file name
   std::string bezeichnung;  // Formate.Bezeichnung

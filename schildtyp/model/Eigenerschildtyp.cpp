@@ -1,6 +1,5 @@
 #include "schildtyp/model/Eigenerschildtyp.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <thread>
 
 #include "platform/kern/Ini.h"
 #include "platform/kern/Pfade.h"
@@ -21,6 +19,8 @@
 #include "storage/Datenbankfehler.h"
 #include "storage/Erstellung.h"
 #include "storage/Formate.h"
+#include "storage/Ordnersperre.h"
+#include "storage/Paketkatalog.h"
 #include "storage/Passwort.h"
 
 namespace varnelo::schildtyp {
@@ -30,44 +30,29 @@ using platform::Millimeter;
 using storage::Datenbank;
 using storage::Oeffnungsmodus;
 
-constexpr const char* abschnitt = "Schildtypen";
+constexpr const char* abschnitt = storage::eigeneTypenAbschnitt;
 constexpr double toleranz = 0.05;  // below the 0.1 mm the files keep
 
-std::string eigeneIni(const std::string& daten) { return daten + "Eigene_Schildtypen.ini"; }
+std::string eigeneIni(const std::string& daten) { return daten + storage::eigeneTypenDatei; }
 
 std::string anf(const std::string& text) { return "\"" + text + "\""; }
 
-// One writer of the data directory's label types at a time, across workstations: an
-// open-file-description lock on a file of its own, which travels over NFS and SMB. Waits up to
-// half a minute for another workstation's change to end.
+// One writer of the data directory's label types at a time, across workstations, and never
+// while the package's update rewrites the catalogue: the directory's catalogue lock. Waits up
+// to half a minute for another's change to end.
 class Typsperre {
  public:
-  explicit Typsperre(const std::string& daten) {
-    const std::string pfad = daten + "Schildtypen.sperre";
-    datei_ = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (datei_ < 0)
-      throw storage::Datenbankfehler("Das Datenverzeichnis \"" + daten +
-                                     "\" lässt sich nicht beschreiben: " + std::strerror(errno));
-    struct flock f {};
-    f.l_type = F_WRLCK;
-    f.l_whence = SEEK_SET;
-    f.l_len = 1;
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (::fcntl(datei_, F_OFD_SETLK, &f) != 0) {
-      if ((errno != EAGAIN && errno != EACCES) || std::chrono::steady_clock::now() > ende) {
-        ::close(datei_);
-        throw storage::Datenbankfehler(
-            "Ein anderer Arbeitsplatz ändert gerade die Schildtypen. Bitte versuchen Sie es gleich noch einmal.");
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+  explicit Typsperre(const std::string& daten) : sperre_(storage::katalogsperre(daten, std::chrono::seconds(30))) {
+    if (sperre_.oeffnungsfehler() != 0)
+      throw storage::Datenbankfehler("Das Datenverzeichnis \"" + daten + "\" lässt sich nicht beschreiben: " +
+                                     std::strerror(sperre_.oeffnungsfehler()));
+    if (!sperre_.gesetzt())
+      throw storage::Datenbankfehler(
+          "Ein anderer Arbeitsplatz ändert gerade die Schildtypen. Bitte versuchen Sie es gleich noch einmal.");
   }
-  ~Typsperre() { ::close(datei_); }
-  Typsperre(const Typsperre&) = delete;
-  Typsperre& operator=(const Typsperre&) = delete;
 
  private:
-  int datei_ = -1;
+  const storage::Ordnersperre sperre_;
 };
 
 // A file or folder name from what the user typed: letters, digits, "-" and "_" only.

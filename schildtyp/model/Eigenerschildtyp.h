@@ -7,9 +7,10 @@
 // data directory (section [Schildtypen], key: the format file relative to the data directory,
 // value: the display name); only those may be changed or deleted, the installed ones never.
 //
-// Every change runs under one lock of the data directory (Schildtypen.sperre), so that two
-// workstations creating types at once each find the other's names and files. Nothing here
-// shows a window; messages are German texts for the caller to show.
+// Every change runs under the data directory's catalogue lock (storage/Ordnersperre.h), so that
+// two workstations creating types at once each find the other's names and files, and the
+// package's update of the catalogue runs before or after, never in between. Nothing here shows
+// a window; messages are German texts for the caller to show.
 #include <string>
 #include <vector>
 

@@ -12,10 +12,16 @@
 #include <set>
 #include <thread>
 
+#include "platform/kern/Ini.h"
+#include "platform/kern/Pfade.h"
+#include "schildtyp/model/Bogenentwurf.h"
+#include "schildtyp/model/Eigenerschildtyp.h"
 #include "schildtyp/model/Schildtyp.h"
+#include "storage/Archivablage.h"
 #include "storage/Datenbank.h"
 #include "storage/Formate.h"
 #include "storage/Katalogabgleich.h"
+#include "storage/Ordnersperre.h"
 #include "storage/Paketkatalog.h"
 #include "storage/Tabellenlesen.h"
 #include "tests/support/Dateien.h"
@@ -159,7 +165,7 @@ TEST_F(Katalogabgleich, NeueUndKorrigierteTypenErscheinenUndDasEigeneBleibtWieEs
     }
   }
   EXPECT_EQ(hinzu, (std::set<std::string>{"Kestra/K1690.mdb", "Kestra/D_K1690.mdb", "Herma/Database.mdb",
-                                          "Herma/H6525.mdb", "Herma/D_H6525.mdb", "Paketkatalog.sperre"}));
+                                          "Herma/H6525.mdb", "Herma/D_H6525.mdb", storage::katalogsperreDatei}));
 
   // The next start finds nothing to do and writes nothing.
   const storage::Katalogabgleich zweiter = abgleich(daten);
@@ -194,6 +200,16 @@ TEST_F(Katalogabgleich, WasDemPaketNichtGehoertBleibt) {
        {neuerTyp},
        {"Kestra/Eigen2.mdb"},
        {{"Eigen.mdb", "Mein eigener Schildtyp"}, {"Eigen2.mdb", neuerTyp}}},
+      {"an own type of the designer's list with the new type's file and content",
+       [&](const fs::path& d) {
+         fs::copy_file(neu() / "Kestra" / "K1690.mdb", d / "Kestra" / "K1690.mdb");
+         haengeAn(d / "Kestra" / "Database.mdb", "Formate", {{"Name", "K1690.mdb"}, {"Bezeichnung", "Mein 1690"}});
+         platform::iniSchreiben(storage::eigeneTypenAbschnitt, "Kestra/K1690.mdb", "Mein 1690",
+                                (d / storage::eigeneTypenDatei).string());
+       },
+       {neuerTyp},
+       {"Kestra/K1690.mdb"},
+       {{"Eigen.mdb", "Mein eigener Schildtyp"}, {"K1690.mdb", "Mein 1690"}}},
       {"a corrected type's format database changed in the data directory",
        [](const fs::path& d) {
          const std::string format = (d / "Kestra" / "K1685.mdb").string();
@@ -227,6 +243,11 @@ TEST_F(Katalogabgleich, WasDemPaketNichtGehoertBleibt) {
       };
       EXPECT_EQ(mit(zeilen), mit(fall.kestraNachher)) << typ;
       EXPECT_FALSE(fs::exists(ordner / "Kestra" / "D_K1690.mdb") && typ == neuerTyp);
+      // Nor does the record count it as the package's: the next correction would replace it.
+      if (typ == neuerTyp) {
+        EXPECT_EQ(storage::lesePaketkatalog((ordner / storage::paketkatalogDatei).string())->typ("Kestra/", "K1690.mdb"),
+                  nullptr);
+      }
     }
     // The other changes arrived all the same, and the next start leaves it all as it is.
     EXPECT_TRUE(fs::exists(ordner / "Herma" / "H6525.mdb"));
@@ -343,6 +364,112 @@ TEST_F(Katalogabgleich, ZweiArbeitsplaetzeZugleichBringenDenKatalogEinmalAufDenS
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   EXPECT_EQ(katalogstand(daten), erwartet);
+}
+
+// The package's update and a designer making a type of the brand the package adds, each in its
+// own process, the second begun while the first is inside: they take turns, and the catalogue
+// holds both (the brand once, the package's type and the own one in it, the record without it).
+TEST_F(Katalogabgleich, UpdateUndEigenerTypZugleichKommenBeideGanzAn) {
+  const std::string eigenerTyp = "Mein Herma";
+  const auto legeAn = [&](const fs::path& ordner) {
+    schildtyp::Bogenentwurf e;
+    e.raster = {2, 4, 10.0, 12.0, 90.0, 60.0, 95.0, 68.0, 0.0};
+    e.felder.laengen = {30.0};
+    storage::setzeArchivserver(platform::mitTrenner(ordner.string()), "");
+    return schildtyp::legeSchildtypAn(platform::mitTrenner(ordner.string()), "Herma", eigenerTyp, "",
+                                      schildtyp::baueTyp(e));
+  };
+  // Forks a child that waits for the pipe's byte, then runs `was` and exits 0 on success.
+  struct Kind {
+    pid_t pid;
+    int los;
+  };
+  const auto starte = [](const std::function<bool()>& was) {
+    int rohr[2];
+    EXPECT_EQ(::pipe(rohr), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(rohr[1]);
+      char c;
+      (void)::read(rohr[0], &c, 1);
+      ::_exit(was() ? 0 : 1);
+    }
+    ::close(rohr[0]);
+    return Kind{pid, rohr[1]};
+  };
+  const auto lass = [](const Kind& k) {
+    (void)::write(k.los, "x", 1);
+    ::close(k.los);
+  };
+
+  // The first is held where it is inside (the update at its first step in the brand's folder,
+  // which the brand list does not name yet; the designer once it made that folder), the second
+  // begins, and the first goes on when the second is done or after a second: without one lock
+  // for both the second would write the brand into the list in between.
+  for (const bool updateZuerst : {true, false}) {
+    SCOPED_TRACE(updateZuerst ? "update first" : "own type first");
+    const fs::path ordner = datenordner("zugleich");
+    const Kind update = starte([&] {
+      bool angehalten = false;
+      storage::setzeAbgleichsbeobachter([&](const std::string& schritt) {
+        if (!updateZuerst || angehalten || schritt.find("/Herma/") == std::string::npos) return;
+        angehalten = true;
+        ::raise(SIGSTOP);
+      });
+      return storage::gleicheKatalogAb(neu().string(), ordner.string()).aktuell;
+    });
+    const Kind anlegen = starte([&] { return legeAn(ordner).ok(); });
+    const Kind& erster = updateZuerst ? update : anlegen;
+    const Kind& zweiter = updateZuerst ? anlegen : update;
+    int status = 0;
+    lass(erster);
+    if (!updateZuerst) {
+      // Its first write under the lock.
+      while (!fs::exists(ordner / "Herma")) std::this_thread::sleep_for(std::chrono::microseconds(100));
+      ::kill(erster.pid, SIGSTOP);
+    }
+    ASSERT_EQ(::waitpid(erster.pid, &status, WUNTRACED), erster.pid);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    lass(zweiter);
+    int statusZweiter = 0;
+    bool zweiterFertig = false;
+    for (int i = 0; i < 100 && !zweiterFertig; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      zweiterFertig = ::waitpid(zweiter.pid, &statusZweiter, WNOHANG) == zweiter.pid;
+    }
+    ::kill(erster.pid, SIGCONT);
+    ASSERT_EQ(::waitpid(erster.pid, &status, 0), erster.pid);
+    if (!zweiterFertig) {
+      ASSERT_EQ(::waitpid(zweiter.pid, &statusZweiter, 0), zweiter.pid);
+    }
+    for (const int s : {status, statusZweiter}) EXPECT_TRUE(WIFEXITED(s) && WEXITSTATUS(s) == 0);
+
+    const Zeilen marken = tabelle(ordner / "Marken.mdb", "Marken", {"Markenname", "Verzeichnis"});
+    ASSERT_EQ(marken.size(), 3u);
+    ASSERT_EQ(std::count_if(marken.begin(), marken.end(), [](const auto& m) { return m[0] == "Herma"; }), 1);
+    const auto herma = *std::find_if(marken.begin(), marken.end(), [](const auto& m) { return m[0] == "Herma"; });
+    const fs::path hermaOrdner = ordner / platform::nativerOrdner(herma[1]);
+    const Zeilen zeilen = tabelle(hermaOrdner / "Database.mdb", "Formate", {"Name", "Bezeichnung"});
+    std::vector<std::string> bezeichnungen;
+    for (const auto& z : zeilen) {
+      bezeichnungen.push_back(z[1]);
+      EXPECT_TRUE(fs::exists(hermaOrdner / z[0])) << z[0];
+      EXPECT_TRUE(fs::exists(hermaOrdner / ("D_" + z[0]))) << z[0];
+    }
+    std::sort(bezeichnungen.begin(), bezeichnungen.end());
+    EXPECT_EQ(bezeichnungen, (std::vector<std::string>{neueMarkeTyp, eigenerTyp}));
+    EXPECT_EQ(storage::inhaltVon((hermaOrdner / "H6525.mdb").string()),
+              storage::inhaltVon((neu() / "Herma" / "H6525.mdb").string()));
+    EXPECT_TRUE(fs::exists(ordner / "Kestra" / "K1690.mdb"));
+    const auto record = storage::lesePaketkatalog((ordner / storage::paketkatalogDatei).string());
+    ASSERT_TRUE(record.has_value());
+    const storage::Paketmarke* paketHerma = record->marke("Herma");
+    ASSERT_NE(paketHerma, nullptr);
+    ASSERT_EQ(paketHerma->typen.size(), 1u);
+    EXPECT_EQ(paketHerma->typen[0].bezeichnung, neueMarkeTyp);
+    // The next start finds the catalogue up to date.
+    EXPECT_TRUE(abgleich(ordner).aktuell);
+  }
 }
 
 }  // namespace
