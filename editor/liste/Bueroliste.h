@@ -1,6 +1,6 @@
 #pragma once
 // The first sheet of an office spreadsheet: OpenDocument (.ods) and Office Open XML (.xlsx),
-// each a zip of XML parts, read with libzip and Qt's XML reader as the parts unpack.
+// each a zip of XML parts, read with libzip and expat as the parts unpack.
 #include <memory>
 #include <optional>
 

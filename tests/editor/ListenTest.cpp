@@ -126,6 +126,19 @@ TEST_F(Listen, JedeFormDerListeGibtIhreZeilen) {
        "l.xlsx",
        [&](const std::string& d) { schreibeXlsxTeile(d, xlsxBlatt, xlsxTexte); },
        {{q("Müller "), q(""), q("Straße")}, {}, {q("Groß"), q("42.5"), q(""), q("Groß")}}},
+      {"Excel mit Zeichenbezügen, CDATA und Dokumenttyp ohne Entitäten",
+       "m.xlsx",
+       [](const std::string& d) {
+         schreibeXlsxTeile(
+             d,
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE worksheet>"
+             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row>"
+             "<c t=\"inlineStr\"><is><t>A &amp; B &lt;&#228;&#x20AC;&quot;&apos;&gt;</t></is></c>"
+             "<c t=\"inlineStr\"><is><t><![CDATA[<b>&amp;</b>]]></t></is></c>"
+             "<c t=\"s\"><v>0</v></c></row></sheetData></worksheet>",
+             "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>x&#10;y</t></si></sst>");
+       },
+       {{q("A & B <ä€\"'>"), q("<b>&amp;</b>"), q("x\ny")}}},
   };
   for (const Lesefall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -241,6 +254,53 @@ TEST_F(Listen, EineUnvollstaendigeOderFremdeDateiGibtKeineZeile) {
          std::string zelle = "<table:table-row><table:table-cell><text:p>";
          for (int i = 0; i < 1000; ++i) zelle += "<text:s text:c=\"1000\"/>";
          schreibeOds(d, odsInhalt({{q("Name")}}, zelle + "</text:p></table:table-cell></table:table-row>"));
+       },
+       tn::ListeBeschaedigt},
+      // Entities that multiply (a few hundred bytes of declarations make gigabytes of text) or
+      // name a file of this machine: a part that declares any is refused before one is used.
+      {"OpenDocument mit Entitäten, die sich vervielfachen",
+       [](const std::string& d) {
+         std::string inhalt = odsInhalt({{q("Name")}, {q("&e9;")}});
+         const std::size_t bezug = inhalt.find("&amp;e9;");
+         inhalt.replace(bezug, 8, "&e9;");
+         std::string dtd = "<!DOCTYPE office:document-content [<!ENTITY e0 \"lol\">";
+         for (int i = 1; i <= 9; ++i)
+           dtd += "<!ENTITY e" + std::to_string(i) + " \"" + [&] {
+             std::string zehn;
+             for (int k = 0; k < 10; ++k) zehn += "&e" + std::to_string(i - 1) + ";";
+             return zehn;
+           }() + "\">";
+         inhalt.insert(inhalt.find("?>") + 2, dtd + "]>");
+         schreibeOds(d, inhalt);
+       },
+       tn::ListeBeschaedigt},
+      {"Excel mit einer Entität, die eine Datei nennt",
+       [](const std::string& d) {
+         schreibeXlsxTeile(
+             d,
+             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+             "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData></worksheet>",
+             "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY geheim SYSTEM \"file:///etc/passwd\">]>"
+             "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>&geheim;</t></si></sst>");
+       },
+       tn::ListeBeschaedigt},
+      {"Excel mit einer inneren Entität im Blatt",
+       [](const std::string& d) {
+         schreibeXlsxTeile(
+             d,
+             "<!DOCTYPE worksheet [<!ENTITY name \"Meier\">]>"
+             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+             "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&name;</t></is></c></row></sheetData></worksheet>",
+             "<sst/>");
+       },
+       tn::ListeBeschaedigt},
+      {"Excel mit einer unbekannten Entität",
+       [](const std::string& d) {
+         schreibeXlsxTeile(
+             d,
+             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+             "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&name;</t></is></c></row></sheetData></worksheet>",
+             "<sst/>");
        },
        tn::ListeBeschaedigt},
       {"Zip ohne Tabelle",
