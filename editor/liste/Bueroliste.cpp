@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <climits>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -474,16 +475,63 @@ Bueroliste::Bueroliste(int deskriptor) : mappe_(deskriptor) {
   }
 }
 
+// U+0001 is no character of XML: it never stands in a cell read from a sheet.
+constexpr char16_t abschrifttrenner = u'\x01';
+
 bool Bueroliste::durchlaufe(const Zeilenziel& ziel) {
-  switch (format_) {
-    case Bueroformat::OpenDocument:
-      return leseOpenDocument(ziel);
-    case Bueroformat::OfficeOpenXml:
-      return leseOfficeOpenXml(ziel);
-    case Bueroformat::Keins:
-      break;
+  if (abgeschrieben_) {
+    gibAbschriftWieder(ziel);
+    return true;
   }
-  return false;
+  abschrift_.leeren();
+  bool abschreiben = true;
+  QString zeile;
+  const Zeilenziel abschreibend = [&](qint64 nummer, std::vector<QString>&& zellen) {
+    if (abschreiben) {
+      zeile.setNum(nummer);
+      for (const QString& z : zellen) {
+        zeile += abschrifttrenner;
+        zeile += z;
+      }
+      try {
+        abschreiben = zeile.count(abschrifttrenner) == static_cast<qsizetype>(zellen.size());
+        if (abschreiben) abschrift_.dazu(zeile.toStdString());
+      } catch (const std::bad_alloc&) {
+        abschreiben = false;  // no room for the copy: later runs read the sheet again
+      }
+    }
+    ziel(nummer, std::move(zellen));
+  };
+  bool gelesen = false;
+  try {
+    switch (format_) {
+      case Bueroformat::OpenDocument:
+        gelesen = leseOpenDocument(abschreibend);
+        break;
+      case Bueroformat::OfficeOpenXml:
+        gelesen = leseOfficeOpenXml(abschreibend);
+        break;
+      case Bueroformat::Keins:
+        break;
+    }
+  } catch (...) {
+    abschrift_.leeren();
+    throw;
+  }
+  abgeschrieben_ = gelesen && abschreiben;
+  if (!abgeschrieben_) abschrift_.leeren();
+  return gelesen;
+}
+
+void Bueroliste::gibAbschriftWieder(const Zeilenziel& ziel) {
+  for (qint64 i = 0; i < abschrift_.anzahl(); ++i) {
+    const QString zeile = abschrift_.text(i);
+    const QList<QStringView> teile = QStringView(zeile).split(abschrifttrenner);
+    std::vector<QString> zellen;
+    zellen.reserve(static_cast<std::size_t>(teile.size() - 1));
+    for (qsizetype k = 1; k < teile.size(); ++k) zellen.push_back(teile[k].toString());
+    ziel(teile[0].toLongLong(), std::move(zellen));
+  }
 }
 
 bool Bueroliste::leseOpenDocument(const Zeilenziel& ziel) {

@@ -13,6 +13,7 @@
 #include "app/zustand/Programmzustand.h"
 #include "editor/liste/Listengrenzen.h"
 #include "editor/liste/Listenimport.h"
+#include "editor/liste/Listenstrom.h"
 #include "editor/liste/Tabelle.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
@@ -322,6 +323,64 @@ TEST_F(Listen, EineUnvollstaendigeOderFremdeDateiGibtKeineZeile) {
     EXPECT_FALSE(editor::leseTabelle(datei, t, fehler));
     EXPECT_TRUE(t.zeilen.empty());
     EXPECT_EQ(fehler, platform::zeichenkette(f.meldung, QString::fromStdString(datei)));
+  }
+}
+
+// The import reads a list twice (check, then store): every run of an opened sheet gives the same
+// rows, also after a run that stopped early, and a damaged sheet fails every time.
+TEST_F(Listen, JederLaufDurchEinBlattGibtDieselbenZeilen) {
+  using Zeilenfolge = std::vector<std::pair<qint64, std::vector<QString>>>;
+  const Zeilen zeilen = {{q("Name"), q(""), q("Ort")}, {q("Jäger"), q("Zwei\nZeilen"), q("")}, {}, {q(""), q("x")}};
+  struct Fall {
+    const char* name;
+    const char* datei;
+    std::function<void(const std::string&)> schreiben;
+    bool lesbar;
+  };
+  const std::vector<Fall> faelle = {
+      {"OpenDocument", "lauf.ods", [&](const std::string& d) { schreibeOds(d, odsInhalt(zeilen)); }, true},
+      {"Excel", "lauf.xlsx", [&](const std::string& d) { schreibeXlsx(d, zeilen); }, true},
+      {"Excel mit falschem Textbezug", "lauf_kaputt.xlsx",
+       [](const std::string& d) {
+         schreibeXlsxTeile(d,
+                           "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                           "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a</t></is></c></row>"
+                           "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>7</v></c></row></sheetData></worksheet>",
+                           "<sst/>");
+       },
+       false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string datei = pfad(f.datei);
+    f.schreiben(datei);
+    editor::Listenstrom strom;
+    QString fehler;
+    ASSERT_TRUE(strom.oeffne(datei, fehler)) << fehler.toStdString();
+    const auto lauf = [&](qint64 hoechstens, Zeilenfolge& aus) {
+      return strom.durchlaufe(
+          [&](qint64 nummer, std::vector<QString>& zellen) {
+            aus.emplace_back(nummer, zellen);
+            return static_cast<qint64>(aus.size()) < hoechstens;
+          },
+          fehler);
+    };
+    Zeilenfolge erster, zweiter, dritter;
+    EXPECT_TRUE(lauf(1, erster));
+    EXPECT_EQ(erster.size(), 1u);
+    fehler.clear();
+    EXPECT_EQ(lauf(100, zweiter), f.lesbar);
+    const QString ersterFehler = fehler;
+    EXPECT_EQ(lauf(100, dritter), f.lesbar);
+    EXPECT_EQ(fehler, ersterFehler);
+    EXPECT_EQ(dritter, zweiter);
+    if (f.lesbar) {
+      const Zeilenfolge erwartet = {
+          {1, {q("Name"), q(""), q("Ort")}}, {2, {q("Jäger"), q("Zwei\nZeilen")}}, {4, {q(""), q("x")}}};
+      EXPECT_EQ(zweiter, erwartet);
+    } else {
+      EXPECT_EQ(ersterFehler, platform::zeichenkette(tn::ListeBeschaedigt, QString::fromStdString(datei)));
+    }
   }
 }
 
