@@ -11,7 +11,7 @@ packages=(
   libchm-dev fp-utils
   libgraphicsmagick++1-dev
   libzip-dev libmspack-dev zip mscompress libcanberra-dev
-  libcsv-dev
+  libcsv-dev libexpat1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils time
   libzint-dev zbar-tools dmtx-utils

@@ -1,12 +1,15 @@
 #include "editor/liste/Bueroliste.h"
 
-#include "editor/liste/Exceldatum.h"
-#include "editor/liste/Listengrenzen.h"
-
-#include <QHash>
-#include <QIODevice>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <climits>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "editor/liste/Exceldatum.h"
+#include "editor/liste/Listengrenzen.h"
+#include "editor/liste/Xmlleser.h"
 
 namespace varnelo::editor {
 namespace {
@@ -16,20 +19,6 @@ namespace {
 constexpr qint64 maxZeilen = Listengrenzen::meisteZeilen;
 constexpr qint64 maxSpalten = Listengrenzen::meisteSpalten;
 constexpr qint64 maxZellen = Listengrenzen::meisteZellen;
-
-const QString tabelleNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
-const QString textNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
-const QString officeNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
-
-bool ist(const QXmlStreamReader& r, const QString& ns, QLatin1StringView name) {
-  return r.namespaceUri() == ns && r.name() == name;
-}
-
-qint64 wiederholung(const QXmlStreamReader& r, QLatin1StringView attribut) {
-  bool ok = false;
-  const qint64 n = r.attributes().value(tabelleNs, attribut).toLongLong(&ok);
-  return ok && n > 0 ? n : 1;
-}
 
 // Rows as they are found, empty ones only counted until something follows them.
 struct Zeilensammler {
@@ -74,137 +63,382 @@ void zelleAnfuegen(std::vector<QString>& zellen, qint64& leere, QString&& text, 
 
 // --- OpenDocument ---------------------------------------------------------------------
 
+constexpr std::string_view tabelleNs = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
+constexpr std::string_view textNs = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
+constexpr std::string_view officeNs = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
+
 // Spans in spans and groups of rows in groups go a few levels deep in any sheet an office
-// writes; a file nesting them thousands deep is damaged and would overflow the stack.
+// writes; a file nesting them thousands deep is damaged.
 constexpr int tiefsteVerschachtelung = 100;
-bool zuTief(QXmlStreamReader& r, int tiefe) {
-  if (tiefe <= tiefsteVerschachtelung) return false;
-  r.raiseError(QStringLiteral("nested too deep"));
-  return true;
-}
 
-// The text of a paragraph and what it contains, up to its end.
-void leseAbsatz(QXmlStreamReader& r, QString& aus, qint64& leerzeichenRest, int tiefe = 1) {
-  if (zuTief(r, tiefe)) return;
-  while (!r.atEnd()) {
-    const QXmlStreamReader::TokenType art = r.readNext();
-    if (art == QXmlStreamReader::EndElement) return;
-    if (art == QXmlStreamReader::Characters) {
-      aus += r.text();
-    } else if (art == QXmlStreamReader::StartElement) {
-      if (ist(r, textNs, QLatin1StringView("s"))) {
-        bool ok = false;
-        const int n = r.attributes().value(textNs, QLatin1StringView("c")).toInt(&ok);
-        const int leer = ok && n > 0 ? std::min(n, 1000) : 1;
-        leerzeichenRest -= leer;
-        if (leerzeichenRest < 0) {
-          r.raiseError(QStringLiteral("too many blanks"));
-          return;
-        }
-        aus += QString(leer, u' ');
-        r.skipCurrentElement();
-      } else if (ist(r, textNs, QLatin1StringView("tab"))) {
-        aus += u'\t';
-        r.skipCurrentElement();
-      } else if (ist(r, textNs, QLatin1StringView("line-break"))) {
-        aus += u'\n';
-        r.skipCurrentElement();
-      } else if (ist(r, officeNs, QLatin1StringView("annotation")) || ist(r, textNs, QLatin1StringView("note"))) {
-        r.skipCurrentElement();  // a comment is not the cell's text
-      } else {
-        leseAbsatz(r, aus, leerzeichenRest, tiefe + 1);  // spans, links: their text counts
-      }
-    }
-  }
-}
+// The names of content.xml the reader looks for, with their namespaces.
+std::string tabellenname(std::string_view lokal) { return Xmlleser::name(tabelleNs, lokal); }
+std::string textname(std::string_view lokal) { return Xmlleser::name(textNs, lokal); }
+struct OdsNamen {
+  std::string tabelle = tabellenname("table"), zeile = tabellenname("table-row"),
+              kopfzeilen = tabellenname("table-header-rows"), zeilen = tabellenname("table-rows"),
+              zeilengruppe = tabellenname("table-row-group"), zelle = tabellenname("table-cell"),
+              verdeckteZelle = tabellenname("covered-table-cell"),
+              zeilenWiederholt = tabellenname("number-rows-repeated"),
+              spaltenWiederholt = tabellenname("number-columns-repeated"), absatz = textname("p"),
+              ueberschrift = textname("h"), leerzeichen = textname("s"), anzahl = textname("c"),
+              tabulator = textname("tab"), umbruch = textname("line-break"), notiz = textname("note"),
+              anmerkung = Xmlleser::name(officeNs, "annotation");
+};
+const OdsNamen n_;
 
-QString leseOdsZelle(QXmlStreamReader& r, qint64& leerzeichenRest) {
-  QString text;
-  bool erster = true;
-  while (r.readNextStartElement()) {
-    if (ist(r, textNs, QLatin1StringView("p")) || ist(r, textNs, QLatin1StringView("h"))) {
-      if (!erster) text += u'\n';
-      erster = false;
-      leseAbsatz(r, text, leerzeichenRest);
-    } else {
-      r.skipCurrentElement();
-    }
-  }
-  return text;
-}
+// The first sheet of content.xml; the others are read only as far as the XML must be checked.
+class OdsLeser final : public Xmlleser {
+ public:
+  explicit OdsLeser(Zeilensammler& sammler) : sammler_(sammler) {}
 
-void leseOdsZeilen(QXmlStreamReader& r, Zeilensammler& sammler, int tiefe = 1) {
-  if (zuTief(r, tiefe)) return;
-  while (r.readNextStartElement()) {
-    if (ist(r, tabelleNs, QLatin1StringView("table-row"))) {
-      const qint64 zeilen = wiederholung(r, QLatin1StringView("number-rows-repeated"));
-      std::vector<QString> zellen;
-      qint64 leere = 0;
-      while (r.readNextStartElement()) {
-        if (ist(r, tabelleNs, QLatin1StringView("table-cell")) ||
-            ist(r, tabelleNs, QLatin1StringView("covered-table-cell"))) {
-          const qint64 spalten = wiederholung(r, QLatin1StringView("number-columns-repeated"));
-          zelleAnfuegen(zellen, leere, leseOdsZelle(r, sammler.leerzeichenRest), spalten);
+ protected:
+  void anfang(std::string_view name, const char** merkmale) override {
+    switch (ort_) {
+      case Ort::Aussen:
+        if (name != n_.tabelle) return;
+        if (gelesen_) {
+          ueberspringe();
         } else {
-          r.skipCurrentElement();
+          gelesen_ = true;
+          ort_ = Ort::Tabelle;
+          gruppen_ = 1;
         }
-      }
-      sammler.zeile(std::move(zellen), zeilen);
-    } else if (ist(r, tabelleNs, QLatin1StringView("table-header-rows")) ||
-               ist(r, tabelleNs, QLatin1StringView("table-rows")) ||
-               ist(r, tabelleNs, QLatin1StringView("table-row-group"))) {
-      leseOdsZeilen(r, sammler, tiefe + 1);
-    } else {
-      r.skipCurrentElement();
+        return;
+      case Ort::Tabelle:
+        if (name == n_.zeile) {
+          ort_ = Ort::Zeile;
+          zeilenMal_ = wiederholung(merkmale, n_.zeilenWiederholt);
+          zellen_.clear();
+          leere_ = 0;
+        } else if (name == n_.kopfzeilen || name == n_.zeilen || name == n_.zeilengruppe) {
+          if (++gruppen_ > tiefsteVerschachtelung) verwirf();
+        } else {
+          ueberspringe();
+        }
+        return;
+      case Ort::Zeile:
+        if (name == n_.zelle || name == n_.verdeckteZelle) {
+          ort_ = Ort::Zelle;
+          spaltenMal_ = wiederholung(merkmale, n_.spaltenWiederholt);
+          zelltext_.clear();
+          ersterAbsatz_ = true;
+        } else {
+          ueberspringe();
+        }
+        return;
+      case Ort::Zelle:
+        if (name == n_.absatz || name == n_.ueberschrift) {
+          if (!ersterAbsatz_) zelltext_ += '\n';
+          ersterAbsatz_ = false;
+          ort_ = Ort::Absatz;
+          absatz_ = 1;
+        } else {
+          ueberspringe();
+        }
+        return;
+      case Ort::Absatz:
+        imAbsatz(name, merkmale);
+        return;
     }
   }
-}
+
+  void ende() override {
+    switch (ort_) {
+      case Ort::Aussen:
+        return;
+      case Ort::Tabelle:
+        if (--gruppen_ == 0) ort_ = Ort::Aussen;
+        return;
+      case Ort::Zeile:
+        ort_ = Ort::Tabelle;
+        sammler_.zeile(std::move(zellen_), zeilenMal_);
+        zellen_.clear();
+        return;
+      case Ort::Zelle:
+        ort_ = Ort::Zeile;
+        zelleAnfuegen(zellen_, leere_, QString::fromUtf8(zelltext_.data(), static_cast<qsizetype>(zelltext_.size())),
+                      spaltenMal_);
+        return;
+      case Ort::Absatz:
+        if (--absatz_ == 0) ort_ = Ort::Zelle;
+        return;
+    }
+  }
+
+  void text(std::string_view stueck) override {
+    if (ort_ == Ort::Absatz) zelltext_.append(stueck);
+  }
+
+ private:
+  // Within a paragraph: blanks, tabs and breaks as their characters, spans and links by their
+  // text, a comment not at all.
+  void imAbsatz(std::string_view name, const char** merkmale) {
+    if (name == n_.leerzeichen) {
+      qint64 n = 0;
+      const bool ok = ganzzahl(merkmal(merkmale, n_.anzahl), n) && n >= INT_MIN && n <= INT_MAX;
+      const qint64 leer = ok && n > 0 ? std::min<qint64>(n, 1000) : 1;
+      sammler_.leerzeichenRest -= leer;
+      if (sammler_.leerzeichenRest < 0) {
+        verwirf();
+        return;
+      }
+      zelltext_.append(static_cast<std::size_t>(leer), ' ');
+      ueberspringe();
+    } else if (name == n_.tabulator) {
+      zelltext_ += '\t';
+      ueberspringe();
+    } else if (name == n_.umbruch) {
+      zelltext_ += '\n';
+      ueberspringe();
+    } else if (name == n_.anmerkung || name == n_.notiz) {
+      ueberspringe();
+    } else if (++absatz_ > tiefsteVerschachtelung) {
+      verwirf();
+    }
+  }
+
+  static qint64 wiederholung(const char** merkmale, const std::string& name) {
+    qint64 n = 0;
+    return ganzzahl(merkmal(merkmale, name), n) && n > 0 ? n : 1;
+  }
+
+  enum class Ort { Aussen, Tabelle, Zeile, Zelle, Absatz };
+  Zeilensammler& sammler_;
+  Ort ort_ = Ort::Aussen;
+  bool gelesen_ = false;  // the first sheet began
+  int gruppen_ = 0;       // the sheet and the groups of rows open in it
+  int absatz_ = 0;        // the paragraph and the spans open in it
+  qint64 zeilenMal_ = 1, spaltenMal_ = 1, leere_ = 0;
+  std::vector<QString> zellen_;
+  std::string zelltext_;
+  bool ersterAbsatz_ = true;
+};
 
 // --- Office Open XML ------------------------------------------------------------------
 
-// Every text run below the element, up to its end; phonetic hints are left out.
-QString leseOoxmlText(QXmlStreamReader& r) {
-  QString text;
-  int tiefe = 1;
+// Every text run below an element, up to its end; phonetic hints are left out. Names are taken
+// without their namespace.
+struct Ooxmltext {
+  std::string text;
+  long tiefe = 0;
   bool imText = false;
-  while (tiefe > 0 && !r.atEnd()) {
-    const QXmlStreamReader::TokenType art = r.readNext();
-    if (art == QXmlStreamReader::StartElement) {
-      if (r.name() == QLatin1StringView("rPh")) {
-        r.skipCurrentElement();
-        continue;
-      }
-      ++tiefe;
-      imText = r.name() == QLatin1StringView("t");
-    } else if (art == QXmlStreamReader::EndElement) {
-      --tiefe;
-      imText = false;
-    } else if (art == QXmlStreamReader::Characters && imText) {
-      text += r.text();
+
+  void beginne() {
+    text.clear();
+    tiefe = 1;
+    imText = false;
+  }
+  // False for an element to pass over.
+  bool anfang(std::string_view lokal) {
+    if (lokal == "rPh") return false;
+    ++tiefe;
+    imText = lokal == "t";
+    return true;
+  }
+  // True at the end of the element it began in.
+  bool ende() {
+    imText = false;
+    return --tiefe == 0;
+  }
+  void dazu(std::string_view stueck) {
+    if (imText) text.append(stueck);
+  }
+};
+
+class GemeinsameTexte final : public Xmlleser {
+ public:
+  explicit GemeinsameTexte(Textvorrat& texte) : texte_(texte) {}
+
+ protected:
+  void anfang(std::string_view name, const char**) override {
+    if (imText_) {
+      if (!text_.anfang(lokal(name))) ueberspringe();
+    } else if (lokal(name) == "si") {
+      // Each text is one cell at least: more of them than cells make no list.
+      if (texte_.anzahl() >= maxZellen) throw Grenzueberschreitung{Grenzueberschreitung::Zellen};
+      text_.beginne();
+      imText_ = true;
     }
   }
-  return text;
+  void ende() override {
+    if (imText_ && text_.ende()) {
+      imText_ = false;
+      texte_.dazu(text_.text);
+    }
+  }
+  void text(std::string_view stueck) override {
+    if (imText_) text_.dazu(stueck);
+  }
+
+ private:
+  Textvorrat& texte_;
+  Ooxmltext text_;
+  bool imText_ = false;
+};
+
+// "BC12" -> column 54 (0-based), or -1 without letters.
+qint64 spalteDesBezugs(const char* bezug) {
+  qint64 spalte = 0;
+  int buchstaben = 0;
+  for (; bezug && *bezug >= 'A' && *bezug <= 'Z'; ++bezug) {
+    spalte = spalte * 26 + (*bezug - 'A' + 1);
+    if (++buchstaben > 3) return -1;
+  }
+  return buchstaben ? spalte - 1 : -1;
 }
 
-bool leseGemeinsameTexte(QIODevice& xml, Textvorrat& texte) {
-  QXmlStreamReader r(&xml);
-  while (!r.atEnd()) {
-    if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1StringView("si")) continue;
-    // Each text is one cell at least: more of them than cells make no list.
-    if (texte.anzahl() >= maxZellen) throw Grenzueberschreitung{Grenzueberschreitung::Zellen};
-    texte.dazu(leseOoxmlText(r));
-  }
-  return !r.hasError();
-}
+// The rows of a sheet part. A row's cells are handed on once the next row begins. Rows come in
+// ascending order; a row whose number is the current one's adds to it, one with a smaller
+// number follows it.
+class Blattleser final : public Xmlleser {
+ public:
+  Blattleser(const Zeilenziel& ziel, Textvorrat& gemeinsam, const Zahlformate& formate)
+      : ziel_(ziel), gemeinsam_(gemeinsam), formate_(formate) {}
 
-// Reads what the XML reader left of the part, so that its checksum is compared: false for a
-// damaged part.
-bool bisZumEnde(Zipteil& teil) {
-  char rest[4096];
-  while (teil.read(rest, sizeof rest) > 0) {
+  // The last row, once the part is read whole.
+  void reiche() {
+    if (nummer_ > 0 && nummer_ <= maxZeilen) ziel_(nummer_, std::move(zeile_));
+    zeile_.clear();
   }
-  return !teil.fehlerhaft();
-}
+
+ protected:
+  void anfang(std::string_view name, const char** merkmale) override {
+    switch (ort_) {
+      case Ort::Aussen:
+        if (lokal(name) == "row") beginneZeile(merkmale);
+        return;
+      case Ort::Zeile:
+        if (lokal(name) == "c") beginneZelle(merkmale);
+        else ueberspringe();
+        return;
+      case Ort::Zelle:
+        if (lokal(name) == "v") {
+          wert_.clear();
+          ort_ = Ort::Wert;
+        } else if (lokal(name) == "is") {
+          eingebettet_.beginne();
+          ort_ = Ort::Eingebettet;
+        } else {
+          ueberspringe();
+        }
+        return;
+      case Ort::Wert:
+        verwirf();  // a value holds text only
+        return;
+      case Ort::Eingebettet:
+        if (!eingebettet_.anfang(lokal(name))) ueberspringe();
+        return;
+    }
+  }
+
+  void ende() override {
+    switch (ort_) {
+      case Ort::Aussen:
+        return;
+      case Ort::Zeile:
+        ort_ = Ort::Aussen;
+        return;
+      case Ort::Zelle:
+        ort_ = Ort::Zeile;
+        beendeZelle();
+        return;
+      case Ort::Wert:
+        ort_ = Ort::Zelle;
+        return;
+      case Ort::Eingebettet:
+        if (eingebettet_.ende()) ort_ = Ort::Zelle;
+        return;
+    }
+  }
+
+  void text(std::string_view stueck) override {
+    if (ort_ == Ort::Wert) wert_.append(stueck);
+    else if (ort_ == Ort::Eingebettet) eingebettet_.dazu(stueck);
+  }
+
+ private:
+  void beginneZeile(const char** merkmale) {
+    qint64 neu = 0;
+    if (!ganzzahl(merkmal(merkmale, "r"), neu) || neu < 1) neu = nummer_ + 1;
+    if (neu != nummer_) {
+      reiche();
+      nummer_ = std::max(neu, nummer_ + 1);
+    }
+    // A row beyond the limit is refused once a cell of it holds text; empty ones say nothing.
+    jenseits_ = nummer_ > maxZeilen;
+    ort_ = Ort::Zeile;
+  }
+
+  void beginneZelle(const char** merkmale) {
+    spalte_ = spalteDesBezugs(merkmal(merkmale, "r"));
+    if (spalte_ < 0) spalte_ = static_cast<qint64>(zeile_.size());
+    const std::string_view art = [&] {
+      const char* t = merkmal(merkmale, "t");
+      return t ? std::string_view(t) : std::string_view();
+    }();
+    art_ = art.empty() || art == "n" ? Zellart::Zahl
+           : art == "s"              ? Zellart::Gemeinsam
+           : art == "inlineStr"      ? Zellart::Eingebettet
+                                     : Zellart::Sonst;
+    qint64 stil = 0;
+    stil_ = ganzzahl(merkmal(merkmale, "s"), stil) ? static_cast<qsizetype>(stil) : 0;
+    wert_.clear();
+    eingebettet_.text.clear();
+    ort_ = Ort::Zelle;
+  }
+
+  void beendeZelle() {
+    const auto utf8 = [](const std::string& s) {
+      return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    };
+    QString text;
+    switch (art_) {
+      case Zellart::Gemeinsam: {
+        qint64 i = 0;
+        if (!ganzzahl(wert_.c_str(), i) || i < 0 || i >= gemeinsam_.anzahl()) {
+          verwirf();
+          return;
+        }
+        text = gemeinsam_.text(i);
+        break;
+      }
+      case Zellart::Eingebettet:
+        text = utf8(eingebettet_.text);
+        break;
+      case Zellart::Zahl:
+        text = zahlAlsText(utf8(wert_), formate_.art(stil_), formate_.ab1904);  // a number, or a date shown as one
+        break;
+      case Zellart::Sonst:
+        text = utf8(wert_);  // formula results, truth values
+        break;
+    }
+    if (text.isEmpty() || spalte_ >= maxSpalten) return;
+    if (jenseits_) throw Grenzueberschreitung{Grenzueberschreitung::Zeilen};
+    if (static_cast<qint64>(zeile_.size()) <= spalte_) {
+      zellen_ += spalte_ + 1 - static_cast<qint64>(zeile_.size());
+      if (zellen_ > maxZellen) throw Grenzueberschreitung{Grenzueberschreitung::Zellen};
+      zeile_.resize(static_cast<std::size_t>(spalte_ + 1));
+    }
+    zeile_[static_cast<std::size_t>(spalte_)] = std::move(text);
+  }
+
+  enum class Ort { Aussen, Zeile, Zelle, Wert, Eingebettet };
+  enum class Zellart { Zahl, Gemeinsam, Eingebettet, Sonst };
+  const Zeilenziel& ziel_;
+  Textvorrat& gemeinsam_;
+  const Zahlformate& formate_;
+  Ort ort_ = Ort::Aussen;
+  qint64 nummer_ = 0, zellen_ = 0;
+  bool jenseits_ = false;
+  std::vector<QString> zeile_;
+  // The cell being read.
+  qint64 spalte_ = 0;
+  Zellart art_ = Zellart::Zahl;
+  qsizetype stil_ = 0;
+  std::string wert_;
+  Ooxmltext eingebettet_;
+};
 
 QString ersterBlattteil(const Zipmappe& mappe) {
   const std::optional<QByteArray> arbeitsmappe = mappe.teil("xl/workbook.xml");
@@ -229,18 +463,6 @@ QString ersterBlattteil(const Zipmappe& mappe) {
   return {};
 }
 
-// "BC12" -> column 54 (0-based), or -1 without letters.
-qint64 spalteDesBezugs(QStringView bezug) {
-  qint64 spalte = 0;
-  int buchstaben = 0;
-  for (const QChar c : bezug) {
-    if (c < u'A' || c > u'Z') break;
-    spalte = spalte * 26 + (c.unicode() - u'A' + 1);
-    if (++buchstaben > 3) return -1;
-  }
-  return buchstaben ? spalte - 1 : -1;
-}
-
 }  // namespace
 
 Bueroliste::Bueroliste(int deskriptor) : mappe_(deskriptor) {
@@ -253,32 +475,71 @@ Bueroliste::Bueroliste(int deskriptor) : mappe_(deskriptor) {
   }
 }
 
+// U+0001 is no character of XML: it never stands in a cell read from a sheet.
+constexpr char16_t abschrifttrenner = u'\x01';
+
 bool Bueroliste::durchlaufe(const Zeilenziel& ziel) {
-  switch (format_) {
-    case Bueroformat::OpenDocument:
-      return leseOpenDocument(ziel);
-    case Bueroformat::OfficeOpenXml:
-      return leseOfficeOpenXml(ziel);
-    case Bueroformat::Keins:
-      break;
+  if (abgeschrieben_) {
+    gibAbschriftWieder(ziel);
+    return true;
   }
-  return false;
+  abschrift_.leeren();
+  bool abschreiben = true;
+  QString zeile;
+  const Zeilenziel abschreibend = [&](qint64 nummer, std::vector<QString>&& zellen) {
+    if (abschreiben) {
+      zeile.setNum(nummer);
+      for (const QString& z : zellen) {
+        zeile += abschrifttrenner;
+        zeile += z;
+      }
+      try {
+        abschreiben = zeile.count(abschrifttrenner) == static_cast<qsizetype>(zellen.size());
+        if (abschreiben) abschrift_.dazu(zeile.toStdString());
+      } catch (const std::bad_alloc&) {
+        abschreiben = false;  // no room for the copy: later runs read the sheet again
+      }
+    }
+    ziel(nummer, std::move(zellen));
+  };
+  bool gelesen = false;
+  try {
+    switch (format_) {
+      case Bueroformat::OpenDocument:
+        gelesen = leseOpenDocument(abschreibend);
+        break;
+      case Bueroformat::OfficeOpenXml:
+        gelesen = leseOfficeOpenXml(abschreibend);
+        break;
+      case Bueroformat::Keins:
+        break;
+    }
+  } catch (...) {
+    abschrift_.leeren();
+    throw;
+  }
+  abgeschrieben_ = gelesen && abschreiben;
+  if (!abgeschrieben_) abschrift_.leeren();
+  return gelesen;
+}
+
+void Bueroliste::gibAbschriftWieder(const Zeilenziel& ziel) {
+  for (qint64 i = 0; i < abschrift_.anzahl(); ++i) {
+    const QString zeile = abschrift_.text(i);
+    const QList<QStringView> teile = QStringView(zeile).split(abschrifttrenner);
+    std::vector<QString> zellen;
+    zellen.reserve(static_cast<std::size_t>(teile.size() - 1));
+    for (qsizetype k = 1; k < teile.size(); ++k) zellen.push_back(teile[k].toString());
+    ziel(teile[0].toLongLong(), std::move(zellen));
+  }
 }
 
 bool Bueroliste::leseOpenDocument(const Zeilenziel& ziel) {
   const std::unique_ptr<Zipteil> inhalt = mappe_.strom("content.xml");
   if (!inhalt) return false;
   Zeilensammler sammler{ziel, static_cast<qint64>(inhalt->groesse())};
-  QXmlStreamReader r(inhalt.get());
-  bool gelesen = false;
-  while (!r.atEnd()) {
-    if (r.readNext() != QXmlStreamReader::StartElement || !ist(r, tabelleNs, QLatin1StringView("table"))) continue;
-    // The first sheet is the list; the others are read only as far as the XML must be checked.
-    if (gelesen) r.skipCurrentElement();
-    else leseOdsZeilen(r, sammler);
-    gelesen = true;
-  }
-  return !r.hasError() && bisZumEnde(*inhalt);
+  OdsLeser leser(sammler);
+  return leser.lies(*inhalt);
 }
 
 bool Bueroliste::bereiteOfficeOpenXmlVor() {
@@ -288,7 +549,8 @@ bool Bueroliste::bereiteOfficeOpenXmlVor() {
   gemeinsam_.leeren();
   if (mappe_.hat("xl/sharedStrings.xml")) {
     const std::unique_ptr<Zipteil> texte = mappe_.strom("xl/sharedStrings.xml");
-    if (!texte || !leseGemeinsameTexte(*texte, gemeinsam_) || !bisZumEnde(*texte)) return false;
+    GemeinsameTexte leser(gemeinsam_);
+    if (!texte || !leser.lies(*texte)) return false;
   }
   formate_ = leseZahlformate(mappe_.teil("xl/styles.xml"), mappe_.teil("xl/workbook.xml"));
   vorbereitet_ = true;
@@ -299,79 +561,9 @@ bool Bueroliste::leseOfficeOpenXml(const Zeilenziel& ziel) {
   if (!bereiteOfficeOpenXmlVor()) return false;
   const std::unique_ptr<Zipteil> inhalt = mappe_.strom(blatt_.toUtf8().constData());
   if (!inhalt) return false;
-  qint64 zellen = 0;
-  // The row being read: a row's cells are handed on once the next row begins. Rows come in
-  // ascending order; a row whose number is the current one's adds to it, one with a smaller
-  // number follows it.
-  qint64 nummer = 0;
-  std::vector<QString> zeile;
-  auto reiche = [&] {
-    if (nummer > 0 && nummer <= maxZeilen) ziel(nummer, std::move(zeile));
-    zeile.clear();
-  };
-  QXmlStreamReader r(inhalt.get());
-  while (!r.atEnd()) {
-    if (r.readNext() != QXmlStreamReader::StartElement || r.name() != QLatin1StringView("row")) continue;
-    bool ok = false;
-    qint64 neu = r.attributes().value(QLatin1StringView("r")).toLongLong(&ok);
-    if (!ok || neu < 1) neu = nummer + 1;
-    if (neu != nummer) {
-      reiche();
-      nummer = std::max(neu, nummer + 1);
-    }
-    // A row beyond the limit is refused once a cell of it holds text; empty ones say nothing.
-    const bool jenseits = nummer > maxZeilen;
-    while (r.readNextStartElement()) {
-      if (r.name() != QLatin1StringView("c")) {
-        r.skipCurrentElement();
-        continue;
-      }
-      const QXmlStreamAttributes merkmale = r.attributes();
-      qint64 spalte = spalteDesBezugs(merkmale.value(QLatin1StringView("r")));
-      if (spalte < 0) spalte = static_cast<qint64>(zeile.size());
-      const QStringView artWert = merkmale.value(QLatin1StringView("t"));
-      enum class Zellart { Zahl, Gemeinsam, Eingebettet, Sonst };
-      const Zellart art = artWert.isEmpty() || artWert == QLatin1StringView("n") ? Zellart::Zahl
-                          : artWert == QLatin1StringView("s")                    ? Zellart::Gemeinsam
-                          : artWert == QLatin1StringView("inlineStr")            ? Zellart::Eingebettet
-                                                                                 : Zellart::Sonst;
-      const qsizetype stil = merkmale.value(QLatin1StringView("s")).toLongLong();
-      QString wert, inline_;
-      while (r.readNextStartElement()) {
-        if (r.name() == QLatin1StringView("v")) wert = r.readElementText();
-        else if (r.name() == QLatin1StringView("is")) inline_ = leseOoxmlText(r);
-        else r.skipCurrentElement();
-      }
-      QString text;
-      switch (art) {
-        case Zellart::Gemeinsam: {
-          const qint64 i = wert.toLongLong(&ok);
-          if (!ok || i < 0 || i >= gemeinsam_.anzahl()) return false;
-          text = gemeinsam_.text(i);
-          break;
-        }
-        case Zellart::Eingebettet:
-          text = std::move(inline_);
-          break;
-        case Zellart::Zahl:
-          text = zahlAlsText(wert, formate_.art(stil), formate_.ab1904);  // a number, or a date shown as one
-          break;
-        case Zellart::Sonst:
-          text = std::move(wert);  // formula results, truth values
-          break;
-      }
-      if (text.isEmpty() || spalte >= maxSpalten) continue;
-      if (jenseits) throw Grenzueberschreitung{Grenzueberschreitung::Zeilen};
-      if (static_cast<qint64>(zeile.size()) <= spalte) {
-        zellen += spalte + 1 - static_cast<qint64>(zeile.size());
-        if (zellen > maxZellen) throw Grenzueberschreitung{Grenzueberschreitung::Zellen};
-        zeile.resize(static_cast<std::size_t>(spalte + 1));
-      }
-      zeile[static_cast<std::size_t>(spalte)] = std::move(text);
-    }
-  }
-  if (r.hasError() || !bisZumEnde(*inhalt)) return false;
-  reiche();
+  Blattleser leser(ziel, gemeinsam_, formate_);
+  if (!leser.lies(*inhalt)) return false;
+  leser.reiche();
   return true;
 }
 

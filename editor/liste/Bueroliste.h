@@ -1,6 +1,6 @@
 #pragma once
 // The first sheet of an office spreadsheet: OpenDocument (.ods) and Office Open XML (.xlsx),
-// each a zip of XML parts, read with libzip and Qt's XML reader as the parts unpack.
+// each a zip of XML parts, read with libzip and expat as the parts unpack.
 #include <memory>
 #include <optional>
 
@@ -32,12 +32,18 @@ class Bueroliste {
   // strings, the number formats.
   bool bereiteOfficeOpenXmlVor();
 
+  // The rows of the first whole run, handed on again by the later ones (the import checks the
+  // list whole before it stores it) instead of unpacking and parsing the sheet once more.
+  void gibAbschriftWieder(const Zeilenziel& ziel);
+
   Zipmappe mappe_;
   Bueroformat format_ = Bueroformat::Keins;
   bool vorbereitet_ = false;
   QString blatt_;
   Textvorrat gemeinsam_;
   Zahlformate formate_;
+  Textvorrat abschrift_;  // a row each: its number and its cells, apart by a character no XML holds
+  bool abgeschrieben_ = false;
 };
 
 }  // namespace varnelo::editor

@@ -65,15 +65,14 @@ void Textvorrat::schreibeAus() {
   daten_.clear();
 }
 
-void Textvorrat::dazu(QStringView text) {
+void Textvorrat::dazu(std::string_view utf8) {
   if (anzahl_ % jeBlock == 0) bloecke_.emplace_back(ende_, laengen_.size());
-  const QByteArray utf8 = text.toUtf8();
   auto laenge = static_cast<quint64>(utf8.size());
   do {
     laengen_.push_back(static_cast<unsigned char>((laenge & 0x7f) | (laenge >= 0x80 ? 0x80 : 0)));
     laenge >>= 7;
   } while (laenge > 0);
-  daten_.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  daten_.append(utf8);
   ende_ += static_cast<quint64>(utf8.size());
   ++anzahl_;
   if (datei_ < 0 && daten_.size() > imSpeicherHoechstens) auslagern();

@@ -4,8 +4,8 @@
 // texts out of memory into an unnamed temporary file, which goes with the store, and reads
 // them back through a window, so that a sheet of millions of texts stays in little memory.
 #include <QString>
-#include <QStringView>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,8 +19,8 @@ class Textvorrat {
   Textvorrat& operator=(const Textvorrat&) = delete;
 
   void leeren();
-  // Throws std::bad_alloc when no temporary file can take the texts.
-  void dazu(QStringView text);
+  // The text as UTF-8. Throws std::bad_alloc when no temporary file can take the texts.
+  void dazu(std::string_view utf8);
   qint64 anzahl() const { return anzahl_; }
   // Text i (0 <= i < anzahl()); the texts added are read after the last one only.
   QString text(qint64 i);

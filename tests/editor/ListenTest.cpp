@@ -13,6 +13,7 @@
 #include "app/zustand/Programmzustand.h"
 #include "editor/liste/Listengrenzen.h"
 #include "editor/liste/Listenimport.h"
+#include "editor/liste/Listenstrom.h"
 #include "editor/liste/Tabelle.h"
 #include "editor/model/CKelvoDoc.h"
 #include "editor/model/Datenbankpfade.h"
@@ -126,6 +127,19 @@ TEST_F(Listen, JedeFormDerListeGibtIhreZeilen) {
        "l.xlsx",
        [&](const std::string& d) { schreibeXlsxTeile(d, xlsxBlatt, xlsxTexte); },
        {{q("Müller "), q(""), q("Straße")}, {}, {q("Groß"), q("42.5"), q(""), q("Groß")}}},
+      {"Excel mit Zeichenbezügen, CDATA und Dokumenttyp ohne Entitäten",
+       "m.xlsx",
+       [](const std::string& d) {
+         schreibeXlsxTeile(
+             d,
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE worksheet>"
+             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row>"
+             "<c t=\"inlineStr\"><is><t>A &amp; B &lt;&#228;&#x20AC;&quot;&apos;&gt;</t></is></c>"
+             "<c t=\"inlineStr\"><is><t><![CDATA[<b>&amp;</b>]]></t></is></c>"
+             "<c t=\"s\"><v>0</v></c></row></sheetData></worksheet>",
+             "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>x&#10;y</t></si></sst>");
+       },
+       {{q("A & B <ä€\"'>"), q("<b>&amp;</b>"), q("x\ny")}}},
   };
   for (const Lesefall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -243,6 +257,53 @@ TEST_F(Listen, EineUnvollstaendigeOderFremdeDateiGibtKeineZeile) {
          schreibeOds(d, odsInhalt({{q("Name")}}, zelle + "</text:p></table:table-cell></table:table-row>"));
        },
        tn::ListeBeschaedigt},
+      // Entities that multiply (a few hundred bytes of declarations make gigabytes of text) or
+      // name a file of this machine: a part that declares any is refused before one is used.
+      {"OpenDocument mit Entitäten, die sich vervielfachen",
+       [](const std::string& d) {
+         std::string inhalt = odsInhalt({{q("Name")}, {q("&e9;")}});
+         const std::size_t bezug = inhalt.find("&amp;e9;");
+         inhalt.replace(bezug, 8, "&e9;");
+         std::string dtd = "<!DOCTYPE office:document-content [<!ENTITY e0 \"lol\">";
+         for (int i = 1; i <= 9; ++i)
+           dtd += "<!ENTITY e" + std::to_string(i) + " \"" + [&] {
+             std::string zehn;
+             for (int k = 0; k < 10; ++k) zehn += "&e" + std::to_string(i - 1) + ";";
+             return zehn;
+           }() + "\">";
+         inhalt.insert(inhalt.find("?>") + 2, dtd + "]>");
+         schreibeOds(d, inhalt);
+       },
+       tn::ListeBeschaedigt},
+      {"Excel mit einer Entität, die eine Datei nennt",
+       [](const std::string& d) {
+         schreibeXlsxTeile(
+             d,
+             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+             "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData></worksheet>",
+             "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY geheim SYSTEM \"file:///etc/passwd\">]>"
+             "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>&geheim;</t></si></sst>");
+       },
+       tn::ListeBeschaedigt},
+      {"Excel mit einer inneren Entität im Blatt",
+       [](const std::string& d) {
+         schreibeXlsxTeile(
+             d,
+             "<!DOCTYPE worksheet [<!ENTITY name \"Meier\">]>"
+             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+             "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&name;</t></is></c></row></sheetData></worksheet>",
+             "<sst/>");
+       },
+       tn::ListeBeschaedigt},
+      {"Excel mit einer unbekannten Entität",
+       [](const std::string& d) {
+         schreibeXlsxTeile(
+             d,
+             "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+             "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&name;</t></is></c></row></sheetData></worksheet>",
+             "<sst/>");
+       },
+       tn::ListeBeschaedigt},
       {"Zip ohne Tabelle",
        [](const std::string& d) {
          schreibeZip(d, {{"mimetype", "application/vnd.oasis.opendocument.text"}, {"content.xml", "<x/>"}});
@@ -262,6 +323,64 @@ TEST_F(Listen, EineUnvollstaendigeOderFremdeDateiGibtKeineZeile) {
     EXPECT_FALSE(editor::leseTabelle(datei, t, fehler));
     EXPECT_TRUE(t.zeilen.empty());
     EXPECT_EQ(fehler, platform::zeichenkette(f.meldung, QString::fromStdString(datei)));
+  }
+}
+
+// The import reads a list twice (check, then store): every run of an opened sheet gives the same
+// rows, also after a run that stopped early, and a damaged sheet fails every time.
+TEST_F(Listen, JederLaufDurchEinBlattGibtDieselbenZeilen) {
+  using Zeilenfolge = std::vector<std::pair<qint64, std::vector<QString>>>;
+  const Zeilen zeilen = {{q("Name"), q(""), q("Ort")}, {q("Jäger"), q("Zwei\nZeilen"), q("")}, {}, {q(""), q("x")}};
+  struct Fall {
+    const char* name;
+    const char* datei;
+    std::function<void(const std::string&)> schreiben;
+    bool lesbar;
+  };
+  const std::vector<Fall> faelle = {
+      {"OpenDocument", "lauf.ods", [&](const std::string& d) { schreibeOds(d, odsInhalt(zeilen)); }, true},
+      {"Excel", "lauf.xlsx", [&](const std::string& d) { schreibeXlsx(d, zeilen); }, true},
+      {"Excel mit falschem Textbezug", "lauf_kaputt.xlsx",
+       [](const std::string& d) {
+         schreibeXlsxTeile(d,
+                           "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                           "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a</t></is></c></row>"
+                           "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>7</v></c></row></sheetData></worksheet>",
+                           "<sst/>");
+       },
+       false},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const std::string datei = pfad(f.datei);
+    f.schreiben(datei);
+    editor::Listenstrom strom;
+    QString fehler;
+    ASSERT_TRUE(strom.oeffne(datei, fehler)) << fehler.toStdString();
+    const auto lauf = [&](qint64 hoechstens, Zeilenfolge& aus) {
+      return strom.durchlaufe(
+          [&](qint64 nummer, std::vector<QString>& zellen) {
+            aus.emplace_back(nummer, zellen);
+            return static_cast<qint64>(aus.size()) < hoechstens;
+          },
+          fehler);
+    };
+    Zeilenfolge erster, zweiter, dritter;
+    EXPECT_TRUE(lauf(1, erster));
+    EXPECT_EQ(erster.size(), 1u);
+    fehler.clear();
+    EXPECT_EQ(lauf(100, zweiter), f.lesbar);
+    const QString ersterFehler = fehler;
+    EXPECT_EQ(lauf(100, dritter), f.lesbar);
+    EXPECT_EQ(fehler, ersterFehler);
+    EXPECT_EQ(dritter, zweiter);
+    if (f.lesbar) {
+      const Zeilenfolge erwartet = {
+          {1, {q("Name"), q(""), q("Ort")}}, {2, {q("Jäger"), q("Zwei\nZeilen")}}, {4, {q(""), q("x")}}};
+      EXPECT_EQ(zweiter, erwartet);
+    } else {
+      EXPECT_EQ(ersterFehler, platform::zeichenkette(tn::ListeBeschaedigt, QString::fromStdString(datei)));
+    }
   }
 }
 
