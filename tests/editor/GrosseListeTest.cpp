@@ -234,6 +234,44 @@ TEST_P(GrosseListe, EineBeiZeile99999BeschaedigteListeSpeichertNichts) {
   }
 }
 
+// Two workstations import at once, each a list whose cells hold the separator, quotes, a
+// backslash, braces, "NULL" and line breaks: both lists arrive whole, each as one block in its
+// order, and every text comes back as it stands in the list.
+TEST_P(GrosseListe, ZweiArbeitsplaetzeZugleichMitSonderzeichenKommenBeideGanzAn) {
+  constexpr int zeilen = 2000;
+  auto texte = [](int liste, int n) {
+    return std::vector<std::string>{"Liste " + std::to_string(liste) + " Zeile " + std::to_string(n), "a;b; c",
+                                    "Sie sagt \"Hallo\"", "Zeile eins\nZeile zwei", "{x,y} \\ NULL"};
+  };
+  for (int liste : {1, 2}) {
+    std::ofstream aus(pfad("zugleich" + std::to_string(liste) + ".csv"), std::ios::binary);
+    for (int n = 1; n <= zeilen; ++n) {
+      const auto t = texte(liste, n);
+      aus << t[0] << ";\"" << t[1] << "\";\"Sie sagt \"\"Hallo\"\"\";\"" << t[3] << "\";" << t[4] << "\n";
+    }
+  }
+  QProcess a, b;
+  a.start(QStringLiteral(VARNELO_PROGRAMM), aufruf(pfad("zugleich1.csv")));
+  b.start(QStringLiteral(VARNELO_PROGRAMM), aufruf(pfad("zugleich2.csv")));
+  for (QProcess* p : {&a, &b}) {
+    ASSERT_TRUE(p->waitForFinished(240000));
+    EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+  }
+  const auto gelesen = archiv();
+  ASSERT_EQ(gelesen.size(), 3u + 2 * zeilen);
+  // The first list in the archive is whichever committed first; each is one block.
+  const int erste = gelesen[3].felder[0].text.rfind("Liste 1 ", 0) == 0 ? 1 : 2;
+  for (int block = 0; block < 2; ++block) {
+    const int liste = block == 0 ? erste : 3 - erste;
+    for (int n = 1; n <= zeilen; ++n) {
+      const auto& z = gelesen[3 + static_cast<std::size_t>(block * zeilen + n - 1)];
+      const auto soll = texte(liste, n);
+      for (std::size_t s = 0; s < soll.size(); ++s)
+        ASSERT_EQ(z.felder[s].text, soll[s]) << "Liste " << liste << ", Zeile " << n << ", Feld " << s + 1;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ablagen, GrosseListe, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Server" : "Dateien"; });
 
