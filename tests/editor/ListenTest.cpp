@@ -24,6 +24,7 @@
 #include "storage/Archiv.h"
 #include "storage/Archivablage.h"
 #include "tests/support/Dateien.h"
+#include "tests/support/Programmlauf.h"
 
 namespace varnelo::test {
 
@@ -699,20 +700,10 @@ class Listenaufruf : public Datenordner {
     platform::iniSchreiben("Default", "Color", "255", einstellungen);
   }
 
-  struct Lauf {
-    int code;
-    QString ausgabe, fehler;
-  };
+  using Lauf = Programmlauf;
   Lauf starte(QStringList argumente) {
     argumente << QStringLiteral("--data") << QString::fromStdString(verzeichnis_);
-    QProcess p;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("VARNELO_COMPUTERNAME"), QStringLiteral("testpc"));
-    p.setProcessEnvironment(umgebung);
-    p.start(QStringLiteral(VARNELO_PROGRAMM), argumente);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
-            QString::fromUtf8(p.readAllStandardError()).trimmed()};
+    return laufeProgramm(QStringLiteral(VARNELO_PROGRAMM), argumente);
   }
   static QStringList import(const std::string& datei, const char* typ = "Probe Vierer") {
     return {QStringLiteral("--import-liste"), QString::fromStdString(datei), QStringLiteral("--brand"),

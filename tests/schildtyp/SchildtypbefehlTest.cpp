@@ -16,6 +16,7 @@
 #include "editor/model/Schildtypsuche.h"
 #include "schildtyp/model/Schildtyp.h"
 #include "tests/schildtyp/Probeboegen.h"
+#include "tests/support/Programmlauf.h"
 
 namespace varnelo::test {
 namespace {
@@ -41,10 +42,7 @@ void schreibe(const std::string& pfad, const QString& inhalt) {
   f.write(inhalt.toUtf8());
 }
 
-struct Lauf {
-  int code = -1;
-  QString ausgabe, fehler;
-};
+using Lauf = Programmlauf;
 
 class Schildtypbefehl : public Datenordner {
  protected:
@@ -58,16 +56,7 @@ class Schildtypbefehl : public Datenordner {
     ASSERT_TRUE(dateien_.isValid());
   }
 
-  Lauf rufe(const QStringList& argumente) {
-    QProcess p;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("VARNELO_COMPUTERNAME"), QStringLiteral("testpc"));
-    p.setProcessEnvironment(umgebung);
-    p.start(QStringLiteral(VARNELO_PROGRAMM), argumente);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
-            QString::fromUtf8(p.readAllStandardError()).trimmed()};
-  }
+  Lauf rufe(const QStringList& argumente) { return laufeProgramm(QStringLiteral(VARNELO_PROGRAMM), argumente); }
   QString daten() const { return QString::fromStdString(verzeichnis_); }
   std::string datei(const std::string& name) const {
     return dateien_.filePath(QString::fromStdString(name)).toStdString();
